@@ -1,0 +1,45 @@
+#pragma once
+// The four small modal dialogs and the plain message box, reached through one
+// seam: the program installs its windows, tests install scripted answers.
+#include <QString>
+#include <cstdint>
+
+namespace core {
+
+enum class ImageMessage { aucune, danger, robot_smile };
+
+class Dialogues
+{
+public:
+    virtual ~Dialogues() = default;
+    // aff_msg: message, at most one picture, label centred unless aligne_gauche.
+    virtual void message(const QString &texte, ImageMessage image, bool aligne_gauche) = 0;
+    // aff_input: 1 for OUI, 0 for NON. couleurs_sauvegarde paints OUI green and NON red.
+    virtual int oui_non(const QString &question, bool couleurs_sauvegarde) = 0;
+    // aff_saisie: the typed text, empty when nothing was typed.
+    virtual QString saisie(const QString &invite) = 0;
+    // motpasse: the typed password; empty when the window was closed any other way.
+    virtual QString mot_de_passe(const QString &titre) = 0;
+    // Plain system message box with an OK button, titled "Morvane".
+    virtual void boite_message(const QString &texte) = 0;
+};
+
+// The seam: the installed dialogs (not owned). Nothing installed: every call
+// answers as if the user had pressed the first button (used only by tests).
+void installer_dialogues(Dialogues *d);
+Dialogues *dialogues();
+
+// The calling idioms; each writes its answer into the program-wide state too.
+void afficher_message(const QString &texte, ImageMessage image = ImageMessage::aucune,
+                      bool aligne_gauche = false);
+int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = false);
+QString saisir_texte(const QString &invite);
+QString demander_mot_de_passe(const QString &titre = QString());
+void boite_message(const QString &texte);
+
+// code_saisi = 7 x sum of (Windows-1252 code x position); also returned.
+int32_t coder_mot_de_passe(const QString &texte);
+// Asks the teacher password once; false (after the message) when it is wrong.
+bool verifier_professeur();
+
+} // namespace core

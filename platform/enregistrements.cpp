@@ -1,0 +1,176 @@
+#include "enregistrements.h"
+#include "cp1252.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plateforme {
+
+FichierEnregistrements::FichierEnregistrements(const QString &chemin, int taille)
+    : m_chemin(chemin), m_taille(taille)
+{
+}
+
+FichierEnregistrements::~FichierEnregistrements() { fermer(); }
+
+bool FichierEnregistrements::ouvrir(bool creer)
+{
+    fermer();
+    const QByteArray nom = QFile::encodeName(m_chemin);
+    int drapeaux = O_RDWR | O_CLOEXEC;
+    if (creer)
+        drapeaux |= O_CREAT;
+    m_fd = ::open(nom.constData(), drapeaux, 0666);
+    return m_fd >= 0;
+}
+
+void FichierEnregistrements::fermer()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+int64_t FichierEnregistrements::nombre() const
+{
+    if (m_fd < 0)
+        return 0;
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return 0;
+    return st.st_size / m_taille;
+}
+
+QByteArray FichierEnregistrements::lire(int64_t n) const
+{
+    QByteArray b(m_taille, '\0');
+    if (m_fd < 0 || n < 1)
+        return b;
+    const off_t debut = static_cast<off_t>(n - 1) * m_taille;
+    int64_t lu = 0;
+    while (lu < m_taille) {
+        const ssize_t r = ::pread(m_fd, b.data() + lu, m_taille - lu, debut + lu);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        lu += r;
+    }
+    return b;
+}
+
+bool FichierEnregistrements::ecrire(int64_t n, const QByteArray &donnees)
+{
+    if (m_fd < 0 || n < 1)
+        return false;
+    QByteArray b = donnees.left(m_taille);
+    if (b.size() < m_taille)
+        b.append(QByteArray(m_taille - b.size(), '\0'));
+    const off_t debut = static_cast<off_t>(n - 1) * m_taille;
+    int64_t ecrit = 0;
+    while (ecrit < m_taille) {
+        const ssize_t r = ::pwrite(m_fd, b.constData() + ecrit, m_taille - ecrit, debut + ecrit);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        ecrit += r;
+    }
+    return true;
+}
+
+bool FichierEnregistrements::tronquer(int64_t nombre_enregistrements)
+{
+    return m_fd >= 0 && ::ftruncate(m_fd, static_cast<off_t>(nombre_enregistrements) * m_taille) == 0;
+}
+
+bool FichierEnregistrements::verrou(int type, int64_t debut, int64_t longueur)
+{
+    if (m_fd < 0)
+        return false;
+    if (type == F_UNLCK)
+        return deverrouiller_plage(m_fd, debut, longueur);
+    return verrouiller_plage(m_fd, debut, longueur);
+}
+
+bool FichierEnregistrements::verrouiller(int64_t n)
+{
+    return verrou(F_WRLCK, (n - 1) * m_taille, m_taille);
+}
+bool FichierEnregistrements::deverrouiller(int64_t n)
+{
+    return verrou(F_UNLCK, (n - 1) * m_taille, m_taille);
+}
+bool FichierEnregistrements::verrouiller_tout() { return verrou(F_WRLCK, 0, 0); }
+bool FichierEnregistrements::deverrouiller_tout() { return verrou(F_UNLCK, 0, 0); }
+
+static bool poser(int fd, short type, int64_t debut, int64_t longueur)
+{
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(debut);
+    fl.l_len = static_cast<off_t>(longueur);
+    fl.l_pid = 0; // required for open-file-description locks
+    int r;
+    do {
+        r = ::fcntl(fd, F_OFD_SETLK, &fl);
+    } while (r < 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool verrouiller_plage(int fd, int64_t debut, int64_t longueur, bool ecriture)
+{
+    return poser(fd, ecriture ? F_WRLCK : F_RDLCK, debut, longueur);
+}
+
+bool deverrouiller_plage(int fd, int64_t debut, int64_t longueur)
+{
+    return poser(fd, F_UNLCK, debut, longueur);
+}
+
+int16_t lire_i16(const QByteArray &b, int p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(b.constData());
+    return static_cast<int16_t>(u[p] | (u[p + 1] << 8));
+}
+
+int32_t lire_i32(const QByteArray &b, int p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(b.constData());
+    return static_cast<int32_t>(static_cast<uint32_t>(u[p]) | (static_cast<uint32_t>(u[p + 1]) << 8)
+                                | (static_cast<uint32_t>(u[p + 2]) << 16)
+                                | (static_cast<uint32_t>(u[p + 3]) << 24));
+}
+
+void ecrire_i16(QByteArray &b, int p, int16_t v)
+{
+    const auto u = static_cast<uint16_t>(v);
+    b[p] = static_cast<char>(u & 0xFF);
+    b[p + 1] = static_cast<char>(u >> 8);
+}
+
+void ecrire_i32(QByteArray &b, int p, int32_t v)
+{
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        b[p + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+QString lire_nom(const QByteArray &b, int p, int largeur)
+{
+    return depuis_cp1252(b.mid(p, largeur));
+}
+
+void ecrire_nom(QByteArray &b, int p, int largeur, const QString &nom)
+{
+    QByteArray o = vers_cp1252(nom.left(largeur));
+    o.append(QByteArray(largeur - o.size(), ' '));
+    for (int i = 0; i < largeur; ++i)
+        b[p + i] = o[i];
+}
+
+} // namespace plateforme

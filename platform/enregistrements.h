@@ -1,0 +1,63 @@
+#pragma once
+// Record files: fixed-size records numbered from 1, no header, little-endian
+// integers. Several machines may open one file on a shared folder, so a file
+// can lock one record or the whole file (open-file-description locks, which
+// stay with this open file and do not drop when another descriptor closes).
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace plateforme {
+
+class FichierEnregistrements
+{
+public:
+    FichierEnregistrements(const QString &chemin, int taille_enregistrement);
+    ~FichierEnregistrements();
+    FichierEnregistrements(const FichierEnregistrements &) = delete;
+    FichierEnregistrements &operator=(const FichierEnregistrements &) = delete;
+
+    // Opens for reading and writing; creates a missing file when asked to.
+    bool ouvrir(bool creer = true);
+    bool ouvert() const { return m_fd >= 0; }
+    void fermer();
+
+    // Whole records in the file.
+    int64_t nombre() const;
+    // Record n (from 1); past the end of the file it reads as zeros.
+    QByteArray lire(int64_t n) const;
+    // Writes record n whole (the data is cut or zero-filled to the record size).
+    bool ecrire(int64_t n, const QByteArray &donnees);
+    // Cuts the file to the given number of records.
+    bool tronquer(int64_t nombre_enregistrements);
+
+    // Non-blocking locks; false when another holder has the range.
+    bool verrouiller(int64_t n);
+    bool deverrouiller(int64_t n);
+    bool verrouiller_tout();
+    bool deverrouiller_tout();
+
+    const QString &chemin() const { return m_chemin; }
+    int taille() const { return m_taille; }
+
+private:
+    bool verrou(int type, int64_t debut, int64_t longueur);
+    QString m_chemin;
+    int m_taille;
+    int m_fd = -1;
+};
+
+// Non-blocking lock of a byte range on any open descriptor (length 0: to the end).
+bool verrouiller_plage(int fd, int64_t debut, int64_t longueur, bool ecriture = true);
+bool deverrouiller_plage(int fd, int64_t debut, int64_t longueur);
+
+// Little-endian fields of a record.
+int16_t lire_i16(const QByteArray &b, int position);
+int32_t lire_i32(const QByteArray &b, int position);
+void ecrire_i16(QByteArray &b, int position, int16_t v);
+void ecrire_i32(QByteArray &b, int position, int32_t v);
+// Fixed-width name: Windows-1252, cut or filled with blanks to the width.
+QString lire_nom(const QByteArray &b, int position, int largeur);
+void ecrire_nom(QByteArray &b, int position, int largeur, const QString &nom);
+
+} // namespace plateforme

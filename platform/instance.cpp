@@ -1,0 +1,25 @@
+#include "instance.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace plateforme {
+
+InstanceUnique::InstanceUnique(const QString &nom, const QString &dossier)
+{
+    QString d = dossier;
+    if (d.isEmpty())
+        d = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (d.isEmpty())
+        d = QDir::tempPath();
+    QDir().mkpath(d);
+    m_verrou = std::make_unique<QLockFile>(QDir(d).filePath(nom + QStringLiteral(".lock")));
+    m_verrou->setStaleLockTime(0); // a lock left by a crashed copy is stale once its process is gone
+}
+
+InstanceUnique::~InstanceUnique() = default;
+
+bool InstanceUnique::prendre() { return m_verrou->tryLock(0); }
+
+} // namespace plateforme

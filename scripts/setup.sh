@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build and run the programs.
+set -euo pipefail
+paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6printsupport6
+         fonts-liberation2 fonts-comic-neue fontconfig xvfb xauth)
+manque=()
+for p in "${paquets[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manque+=("$p")
+done
+if [ ${#manque[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${manque[@]}" >/dev/null
+fi

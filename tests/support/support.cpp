@@ -1,0 +1,1 @@
+#include "dialogues_factices.h"
