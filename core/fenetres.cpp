@@ -1,0 +1,11 @@
+#include "fenetres.h"
+
+namespace core {
+
+Fenetres &fenetres()
+{
+    static Fenetres f;
+    return f;
+}
+
+} // namespace core

@@ -1,0 +1,28 @@
+#pragma once
+// Calls from the core (and from lower window libraries) up to windows that
+// live in libraries above them. Each window library fills its entries when
+// the program starts (its inscription function); an empty entry means that
+// window is not available, and callers treat it so.
+#include <array>
+#include <functional>
+
+namespace core {
+
+struct Fenetres {
+    // Opens the window of exercise n (1..16) modeless, with no pre-check and no help window.
+    std::array<std::function<void()>, 17> exercices;
+
+    // Main window: Minuterie1 on or off; shows its text view and toolbar again;
+    // hides them while an exercise window is open.
+    std::function<void(bool)> activer_minuterie1;
+    std::function<void()> reafficher_fenetre_principale;
+    std::function<void()> cacher_fenetre_principale;
+
+    // Farewell window "maj": shown modally (exit), or shown and hidden at once (results saved).
+    std::function<void()> afficher_maj;
+    std::function<void()> eclair_maj;
+};
+
+Fenetres &fenetres();
+
+} // namespace core
