@@ -21,6 +21,14 @@ struct Fenetres {
     // Farewell window "maj": shown modally (exit), or shown and hidden at once (results saved).
     std::function<void()> afficher_maj;
     std::function<void()> eclair_maj;
+
+    // Pupil and group windows, each shown modally with its own load.
+    std::function<void()> changer_eleve;   // pupil list of the menu (after the teacher password)
+    std::function<void()> eleves;          // pupil list of the toolbar
+    std::function<void()> changer_classe;  // group list of the menu
+    std::function<void()> classes;         // group list of the toolbar
+    std::function<void()> resultats;       // the pupil's results window
+    std::function<void()> conseil;         // the advice window between exercises
 };
 
 Fenetres &fenetres();
