@@ -52,6 +52,11 @@ void boite_message(const QString &texte)
         g_dialogues->boite_message(texte);
 }
 
+bool boite_question(const QString &texte)
+{
+    return g_dialogues ? g_dialogues->boite_question(texte) == 1 : true;
+}
+
 int32_t coder_mot_de_passe(const QString &texte)
 {
     int64_t somme = 0;

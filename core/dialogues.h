@@ -22,6 +22,8 @@ public:
     virtual QString mot_de_passe(const QString &titre) = 0;
     // Plain system message box with an OK button, titled "Morvane".
     virtual void boite_message(const QString &texte) = 0;
+    // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No.
+    virtual int boite_question(const QString &texte) { return oui_non(texte, false); }
 };
 
 // The seam: the installed dialogs (not owned). Nothing installed: every call
@@ -36,6 +38,8 @@ int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = fal
 QString saisir_texte(const QString &invite);
 QString demander_mot_de_passe(const QString &titre = QString());
 void boite_message(const QString &texte);
+// Plain Yes/No box (No by default); true for Yes.
+bool boite_question(const QString &texte);
 
 // code_saisi = 7 x sum of (Windows-1252 code x position); also returned.
 int32_t coder_mot_de_passe(const QString &texte);
