@@ -1,0 +1,52 @@
+#pragma once
+// Saving a pending result (enregistrer_resultats), the pupil code and the
+// progression file "<base>.pro".
+//
+// Progression record, 36 bytes, appended only, locked while written:
+//   0 nom 20 bytes (as in the group file)  20 efficacite int32 (0..300)
+//   24 nom_groupe 12 bytes (group file name, blank padded)
+#include "etat.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace core {
+
+constexpr int TAILLE_PROGRESSION = 36;
+
+struct FicheProgression {
+    QString nom;        // 20 characters
+    int32_t efficacite = 0;
+    QString nom_groupe; // 12 characters, blank padded
+};
+
+QByteArray progression_vers_octets(const FicheProgression &f);
+FicheProgression progression_depuis_octets(const QByteArray &octets);
+
+// The program-wide record filled before each append.
+FicheProgression &fiche_progression();
+
+// Path of the current group's progression file (dossier_programme + base + ".pro").
+QString chemin_progression(const QString &groupe = QString());
+
+// Appends one record for fiche_eleve in groupe_courant (efficiency limited to
+// 0..300), the new record locked while written. False after a failure
+// (message shown).
+bool ajouter_progression();
+
+// The records of a group's progression file for one pupil (20-character
+// name) of that group, in file order. False when the file cannot be read.
+bool lire_progression(const QString &nom, const QString &groupe, QList<int32_t> &efficacites);
+
+// Pupil code: sum of the Windows-1252 codes of nom (20 characters) followed
+// by the group file name, less the first character, plus valeur_installation.
+int32_t code_eleve(const QString &nom, const QString &groupe);
+
+// The whole save dialogue (question, naming a new pupil, pupil code with
+// three tries, write in place, confirmation, progression record). Runs
+// whatever resultats_en_attente holds; callers test it first. Returns true
+// when the record was written.
+bool enregistrer_resultats();
+
+} // namespace core
