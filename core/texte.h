@@ -1,0 +1,42 @@
+#pragma once
+// The text model's first steps and its character rules: the word characters,
+// case changes one character at a time, the spacing tidy-up of a reading text
+// and its sentence count (the gate of every exercise menu).
+//
+// Texts are taken as the file has them (CR LF line ends); a bare LF works too.
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+namespace core {
+
+// The 122 word characters: digits, A-Z, a-z, the Latin-1 letters but
+// × Ø Þ å ÷ ø, the apostrophe and the hyphen-minus. Everything else
+// (œ, Œ, the typographic apostrophe, guillemets, blanks...) separates words.
+extern const QString caracteres_mot;
+bool est_caractere_mot(QChar c);
+
+// Case changes of one character at a time: a character never becomes two
+// (ß stays ß, where QString::toUpper would give "SS").
+QChar minuscule(QChar c);
+QChar majuscule(QChar c);
+QString en_minuscules(const QString &texte);
+QString en_majuscules(const QString &texte);
+
+// A lower-case initial: Windows-1252 code 97 to 122 or 224 to 254.
+bool est_initiale_minuscule(QChar c);
+
+// Tidies the spacing: runs of blanks shrink to one blank, and a blank is put
+// after , ; . ! : ? unless another of them or a blank follows (nothing after
+// a final mark). Only the blank (code 32) counts: tabs and line breaks stay.
+// Returns the new content of the text view; switches the wait cursor on and
+// leaves it on (the caller puts it back).
+QString normaliser_espaces(const QString &texte);
+
+// Counts the sentences, sets nombre_phrases and returns it. Shows, with the
+// warning picture, "La ponctuation de ce texte est absente !" when the text
+// holds none of ? . ! ; (count 0), or "Ce texte n'est pas correct. Il faut
+// des majuscules en début de phrase. etc..." when no sentence was found.
+int16_t compter_phrases(const QString &texte);
+
+} // namespace core
