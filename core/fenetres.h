@@ -29,6 +29,13 @@ struct Fenetres {
     std::function<void()> classes;         // group list of the toolbar
     std::function<void()> resultats;       // the pupil's results window
     std::function<void()> conseil;         // the advice window between exercises
+
+    // Main window: mirror the model in its menus after a pupil or group
+    // change: caption of "eleve" ("Elève:" + eleve_courant), of "groupe"
+    // ("Groupe: " + groupe_courant), of the library menu (legende_bib()),
+    // the tutor check mark (tuteur_coche) and the progress-chart entry
+    // (progression_active).
+    std::function<void()> actualiser_menus_eleve;
 };
 
 Fenetres &fenetres();
