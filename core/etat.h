@@ -83,6 +83,7 @@ struct Etat : TextesInterface {
     // Main window state kept in the model; the window mirrors it.
     bool tuteur_coche = false;    // check mark of the menu "tuteur"
     bool imp_exo_coche = false;   // check mark of the menu "imp_exo"
+    bool progression_active = false; // menu "progression" enabled (a named pupil chosen)
     QString transfert;            // caption of the hidden label "transfert"
 
     // Modes and preferences
