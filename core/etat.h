@@ -95,6 +95,7 @@ struct Etat : TextesInterface {
     int16_t code_eleve_requis = 0;
     int16_t correction_erreurs = 0;
     int16_t erreurs_anagrammes = 0;
+    int16_t option_anagramme = 0;  // anagram choice shown by the preferences window
     int16_t option_competition = 0;
     int16_t choix_liste_intrus = 0;
     int16_t option_liste_externe = 0;
