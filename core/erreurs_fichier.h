@@ -1,0 +1,15 @@
+#pragma once
+// File failures as the numbers and French messages the users know.
+#include <QString>
+
+namespace core {
+
+// The run-time error number of a system error (errno): 53 file not found,
+// 76 path not found, 70 permission denied or file in use, 61 disk full,
+// 75 path/file access error, 57 device error otherwise.
+int numero_erreur_fichier(int erreur_systeme);
+
+// Shows "<quoi> : <nom> (erreur=<n>)." in a plain message box.
+void signaler_erreur_fichier(const QString &quoi, const QString &nom, int numero);
+
+} // namespace core

@@ -1,0 +1,216 @@
+#include "fichier_groupe.h"
+#include "dialogues.h"
+#include "erreurs_fichier.h"
+
+#include "platform/cp1252.h"
+#include "platform/dossiers.h"
+#include "platform/enregistrements.h"
+#include "platform/fichiers_texte.h"
+
+#include <cerrno>
+
+namespace core {
+
+using plateforme::FichierEnregistrements;
+
+QByteArray fiche_vers_octets(const FicheEleve &f)
+{
+    QByteArray b(TAILLE_FICHE, '\0');
+    plateforme::ecrire_nom(b, 0, LARGEUR_NOM, f.nom);
+    plateforme::ecrire_i32(b, 20, f.vitesse);
+    plateforme::ecrire_i32(b, 24, f.comprehension);
+    plateforme::ecrire_i32(b, 28, f.efficacite);
+    for (int k = 1; k <= 15; ++k) {
+        plateforme::ecrire_i16(b, 32 + 2 * (k - 1), f.notes[k]);
+        plateforme::ecrire_i16(b, 62 + 2 * (k - 1), f.freq[k]);
+    }
+    return b;
+}
+
+FicheEleve fiche_depuis_octets(const QByteArray &octets)
+{
+    QByteArray b = octets.left(TAILLE_FICHE);
+    if (b.size() < TAILLE_FICHE)
+        b.append(QByteArray(TAILLE_FICHE - b.size(), '\0'));
+    FicheEleve f;
+    f.nom = plateforme::lire_nom(b, 0, LARGEUR_NOM);
+    f.vitesse = plateforme::lire_i32(b, 20);
+    f.comprehension = plateforme::lire_i32(b, 24);
+    f.efficacite = plateforme::lire_i32(b, 28);
+    for (int k = 1; k <= 15; ++k) {
+        f.notes[k] = plateforme::lire_i16(b, 32 + 2 * (k - 1));
+        f.freq[k] = plateforme::lire_i16(b, 62 + 2 * (k - 1));
+    }
+    return f;
+}
+
+bool fiche_vide(const FicheEleve &f) { return f.nom.isEmpty() || f.nom.at(0).unicode() == 0; }
+
+QString nom_stocke(const QString &nom)
+{
+    return nom.left(LARGEUR_NOM).leftJustified(LARGEUR_NOM, u' ');
+}
+
+QString base_groupe(const QString &groupe) { return groupe.left(qMax(0, groupe.size() - 4)); }
+
+QString chemin_groupe(const QString &groupe)
+{
+    const QString g = groupe.isEmpty() ? etat().groupe_courant : groupe;
+    return plateforme::chemin_sans_casse(etat().dossier_programme, g);
+}
+
+QString refus_nom_fichier(const QString &nom)
+{
+    bool refus = nom.contains(QStringLiteral(".."));
+    for (const QChar c : nom) {
+        const char16_t u = c.unicode();
+        if (u < 32 || u == 127 || QStringLiteral("\\/:*?\"<>|").contains(c)
+            || plateforme::code_cp1252(c) == '?')
+            refus = true;
+    }
+    if (!refus)
+        return QString();
+    return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir ni « .. », "
+                          "ni caractère de contrôle, ni aucun des caractères \\ / : * ? \" < > |");
+}
+
+void vider_fiche_eleve()
+{
+    Etat &e = etat();
+    e.fiche_eleve = FicheEleve();
+    e.fiche_eleve.nom = nom_stocke(e.txt_nouveau);
+    e.nombre_mesures = 0;
+}
+
+namespace {
+
+bool egal_nom(const FicheEleve &f, const QString &nom)
+{
+    return !fiche_vide(f) && f.nom == nom;
+}
+
+void erreur_groupe(const QString &quoi, int erreur_systeme)
+{
+    signaler_erreur_fichier(quoi, etat().groupe_courant, numero_erreur_fichier(erreur_systeme));
+}
+
+} // namespace
+
+bool chercher_eleve(const QString &nom)
+{
+    Etat &e = etat();
+    const QString cherche = nom_stocke(nom);
+    auto echec = [&](int etape, int numero) {
+        boite_message(QStringLiteral("eleve=") + nom + QStringLiteral("-fname=") + e.groupe_courant
+                      + QStringLiteral(" ligne=") + QString::number(etape) + QStringLiteral(" erreur=")
+                      + QString::number(numero));
+        return false;
+    };
+
+    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
+    if (!f.ouvrir())
+        return echec(3, numero_erreur_fichier(errno));
+    const int64_t n = f.nombre();
+    bool trouve = false;
+    for (int64_t k = 1; k <= n && !trouve; ++k) {
+        e.fiche_eleve = fiche_depuis_octets(f.lire(k));
+        trouve = egal_nom(e.fiche_eleve, cherche);
+    }
+    // Past the last record the read finds nothing: an empty record.
+    if (!trouve)
+        e.fiche_eleve = fiche_depuis_octets(QByteArray());
+    f.fermer();
+
+    if (e.fiche_eleve.vitesse > 30000)
+        e.fiche_eleve.vitesse = 30000;
+    const auto &q = e.fiche_eleve.freq;
+    const int64_t somme = int64_t(q[R_CLOSURE]) + q[R_MOTS_OUTILS] + q[R_LECTURE_RAPIDE] + q[R_MOTS_IDENTIQUES];
+    if (somme > 32767 || somme < -32768)
+        return echec(14, 6);
+    const int64_t total = somme + q[R_INTRUS] + q[R_TEXTE_MELANGE] + q[R_TEXTE_A_CORRIGER];
+    if (total > 32767 || total < -32768)
+        return echec(15, 6);
+    e.nombre_mesures = static_cast<int16_t>(total);
+    return true;
+}
+
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
+{
+    fiches.clear();
+    FichierEnregistrements f(chemin_groupe(groupe), TAILLE_FICHE);
+    if (!f.ouvrir())
+        return false;
+    const int64_t n = f.nombre();
+    for (int64_t k = 1; k <= n; ++k)
+        fiches << fiche_depuis_octets(f.lire(k));
+    return true;
+}
+
+bool verifier_nom_unique(QString &nom)
+{
+    Etat &e = etat();
+    nom = nom_stocke(nom);
+    for (;;) {
+        // A blank name means the pupil gave up: nothing to check.
+        if (nom.trimmed().isEmpty())
+            break;
+        const QString refus = refus_nom_fichier(nom.trimmed());
+        bool pris = false;
+        if (refus.isEmpty()) {
+            QList<FicheEleve> fiches;
+            if (!lire_fiches(QString(), fiches)) {
+                erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), errno);
+                return false;
+            }
+            for (const FicheEleve &f : fiches)
+                pris = pris || egal_nom(f, nom);
+        }
+        if (refus.isEmpty() && !pris)
+            break;
+        afficher_message(refus.isEmpty() ? e.txt_ce_nom_est_deja_enregistre : refus, ImageMessage::danger);
+        nom = nom_stocke(saisir_texte(e.txt_nom_de_l_eleve));
+    }
+    e.fiche_eleve.nom = nom;
+    return true;
+}
+
+bool ajouter_eleve()
+{
+    Etat &e = etat();
+    if (fiche_vide(e.fiche_eleve) || e.fiche_eleve.nom.trimmed().isEmpty())
+        return false;
+    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
+    if (!f.ouvrir()) {
+        erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), errno);
+        return false;
+    }
+    // After the last whole record; a torn tail of a failed write is overwritten.
+    if (!f.ecrire(f.nombre() + 1, fiche_vers_octets(e.fiche_eleve))) {
+        erreur_groupe(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), errno);
+        return false;
+    }
+    return true;
+}
+
+bool supprimer_eleve(const QString &nom)
+{
+    const QString cible = nom_stocke(nom);
+    QList<FicheEleve> fiches;
+    if (!lire_fiches(QString(), fiches)) {
+        erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), errno);
+        return false;
+    }
+    QByteArray gardees;
+    for (const FicheEleve &f : fiches)
+        if (!fiche_vide(f) && f.nom != cible)
+            gardees += fiche_vers_octets(f);
+    // Written aside and renamed over the group file in one step: the group
+    // file is never missing, even if the machine stops half-way.
+    if (!plateforme::remplacer_fichier(chemin_groupe(), gardees)) {
+        erreur_groupe(QStringLiteral("Impossible de réécrire le fichier du groupe"), errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace core

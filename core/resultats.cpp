@@ -1,0 +1,231 @@
+#include "resultats.h"
+#include "dialogues.h"
+#include "drapeaux.h"
+#include "erreurs_fichier.h"
+#include "fenetres.h"
+#include "fichier_groupe.h"
+
+#include "platform/arrondi.h"
+#include "platform/cp1252.h"
+#include "platform/dossiers.h"
+#include "platform/enregistrements.h"
+#include "platform/fichiers_texte.h"
+
+#include <QThread>
+#include <cerrno>
+
+namespace core {
+
+using plateforme::FichierEnregistrements;
+
+QByteArray progression_vers_octets(const FicheProgression &f)
+{
+    QByteArray b(TAILLE_PROGRESSION, '\0');
+    plateforme::ecrire_nom(b, 0, 20, f.nom);
+    plateforme::ecrire_i32(b, 20, f.efficacite);
+    plateforme::ecrire_nom(b, 24, 12, f.nom_groupe);
+    return b;
+}
+
+FicheProgression progression_depuis_octets(const QByteArray &octets)
+{
+    QByteArray b = octets.left(TAILLE_PROGRESSION);
+    if (b.size() < TAILLE_PROGRESSION)
+        b.append(QByteArray(TAILLE_PROGRESSION - b.size(), '\0'));
+    FicheProgression f;
+    f.nom = plateforme::lire_nom(b, 0, 20);
+    f.efficacite = plateforme::lire_i32(b, 20);
+    f.nom_groupe = plateforme::lire_nom(b, 24, 12);
+    return f;
+}
+
+FicheProgression &fiche_progression()
+{
+    static FicheProgression f;
+    return f;
+}
+
+QString chemin_progression(const QString &groupe)
+{
+    const Etat &e = etat();
+    const QString g = groupe.isEmpty() ? e.groupe_courant : groupe;
+    return plateforme::chemin_sans_casse(e.dossier_programme, base_groupe(g) + QStringLiteral(".pro"));
+}
+
+bool ajouter_progression()
+{
+    const Etat &e = etat();
+    FicheProgression &p = fiche_progression();
+    p.nom = nom_stocke(e.fiche_eleve.nom);
+    p.nom_groupe = e.groupe_courant.left(12).leftJustified(12, u' ');
+    p.efficacite = qBound<int32_t>(0, e.fiche_eleve.efficacite, 300);
+
+    const QString chemin = chemin_progression();
+    FichierEnregistrements f(chemin, TAILLE_PROGRESSION);
+    if (!f.ouvrir()) {
+        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier de progression"),
+                                base_groupe(e.groupe_courant) + QStringLiteral(".pro"),
+                                numero_erreur_fichier(errno));
+        return false;
+    }
+    // Another machine may be appending at the same moment: the record is
+    // locked before it is written, and the number is taken again once it is
+    // ours, so that two appends never share a record.
+    for (int essai = 0; essai < 40; ++essai) {
+        const int64_t n = f.nombre() + 1;
+        if (f.verrouiller(n)) {
+            if (f.nombre() + 1 == n) {
+                const bool ok = f.ecrire(n, progression_vers_octets(p));
+                const int erreur = errno;
+                f.deverrouiller(n);
+                if (!ok) {
+                    signaler_erreur_fichier(QStringLiteral("Impossible d'écrire dans le fichier de progression"),
+                                            base_groupe(e.groupe_courant) + QStringLiteral(".pro"),
+                                            numero_erreur_fichier(erreur));
+                    return false;
+                }
+                return true;
+            }
+            f.deverrouiller(n);
+        }
+        QThread::msleep(25);
+    }
+    signaler_erreur_fichier(QStringLiteral("Le fichier de progression est occupé par un autre poste"),
+                            base_groupe(e.groupe_courant) + QStringLiteral(".pro"), 70);
+    return false;
+}
+
+bool lire_progression(const QString &nom, const QString &groupe, QList<int32_t> &efficacites)
+{
+    efficacites.clear();
+    FichierEnregistrements f(chemin_progression(groupe), TAILLE_PROGRESSION);
+    if (!f.ouvrir(false))
+        return false;
+    const QString cherche = nom_stocke(nom);
+    const int64_t n = f.nombre();
+    for (int64_t k = 1; k <= n; ++k) {
+        const FicheProgression p = progression_depuis_octets(f.lire(k));
+        QString g = p.nom_groupe;
+        while (g.endsWith(u' '))
+            g.chop(1);
+        if (p.nom == cherche && g == groupe)
+            efficacites << p.efficacite;
+    }
+    return true;
+}
+
+int32_t code_eleve(const QString &nom, const QString &groupe)
+{
+    const QString t = nom + groupe;
+    int64_t somme = 0;
+    for (int i = 1; i < t.size(); ++i)
+        somme += plateforme::code_cp1252(t[i]);
+    return plateforme::borne32(somme + etat().valeur_installation);
+}
+
+namespace {
+
+// The typed code read as a number: blanks, tabs and line ends are ignored.
+double code_tape(QString texte)
+{
+    texte.remove(u'\t');
+    texte.remove(u'\n');
+    texte.remove(u'\r');
+    return plateforme::valeur_numerique(texte);
+}
+
+// Writes fiche_eleve over the record that bears its name. 1 written, 0 not
+// found, -1 file failure (message shown).
+int ecrire_fiche_en_place()
+{
+    Etat &e = etat();
+    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
+    if (!f.ouvrir()) {
+        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), e.groupe_courant,
+                                numero_erreur_fichier(errno));
+        return -1;
+    }
+    const QString nom = nom_stocke(e.fiche_eleve.nom);
+    const int64_t n = f.nombre();
+    for (int64_t k = 1; k <= n; ++k) {
+        const FicheEleve lue = fiche_depuis_octets(f.lire(k));
+        if (!fiche_vide(lue) && lue.nom == nom) {
+            if (!f.ecrire(k, fiche_vers_octets(e.fiche_eleve))) {
+                signaler_erreur_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"),
+                                        e.groupe_courant, numero_erreur_fichier(errno));
+                return -1;
+            }
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool enregistrer_resultats()
+{
+    Etat &e = etat();
+    effacer_drapeau(e.eleve_courant, e.groupe_courant);
+    if (fenetres().activer_minuterie1)
+        fenetres().activer_minuterie1(false);
+
+    const QString question = e.eleve_courant.trimmed() + QStringLiteral(":\n\r") + e.txt_veux_tu_enregistrer_tes_resultats;
+    if (demander_oui_non(question, true) == 0) {
+        e.resultats_en_attente = 0;
+        return false;
+    }
+
+    if (e.eleve_courant == e.txt_nouveau) {
+        const QString tape = saisir_texte(e.txt_nom_de_l_eleve);
+        if (tape.isEmpty())
+            return false;
+        QString nom = nom_stocke(tape);
+        e.fiche_eleve.nom = nom;
+        if (!verifier_nom_unique(nom) || nom.trimmed().isEmpty())
+            return false;
+        if (!ajouter_eleve())
+            return false;
+        if (e.code_eleve_requis == 1)
+            afficher_message(e.txt_code_eleve
+                             + plateforme::nombre_pour_gens(static_cast<qint64>(code_eleve(e.fiche_eleve.nom, e.groupe_courant))));
+    }
+
+    if (e.code_eleve_requis == 1) {
+        bool bon = false;
+        for (int essai = 1; essai <= 3 && !bon; ++essai) {
+            demander_mot_de_passe(e.txt_code_eleve);
+            bon = code_tape(e.mot_de_passe_saisi) == double(code_eleve(e.fiche_eleve.nom, e.groupe_courant));
+            if (!bon)
+                afficher_message(e.txt_code_incorrect_encore + plateforme::nombre_pour_gens(qint64(3 - essai))
+                                 + e.txt_essai_s);
+        }
+        if (!bon)
+            return false;
+    }
+
+    const int ecrit = ecrire_fiche_en_place();
+    if (ecrit < 0)
+        return false;
+    if (ecrit == 0) {
+        // Reporting a save that did not happen would lose the run silently.
+        afficher_message(QStringLiteral("Tes résultats n'ont pas été enregistrés : l'élève ")
+                             + e.fiche_eleve.nom.trimmed()
+                             + QStringLiteral(" n'est plus dans le fichier du groupe ") + e.groupe_courant
+                             + QStringLiteral("."),
+                         ImageMessage::danger);
+        return false;
+    }
+    e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
+
+    if (fenetres().eclair_maj)
+        fenetres().eclair_maj();
+    afficher_message(e.txt_tes_resultats_sont_enregistres, ImageMessage::robot_smile);
+
+    if (e.fiche_eleve.efficacite != 0)
+        ajouter_progression();
+    e.resultats_en_attente = 0;
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,110 @@
+#include "textes_lecture.h"
+#include "dialogues.h"
+#include "erreurs_fichier.h"
+#include "etat.h"
+
+#include "platform/cp1252.h"
+#include "platform/dossiers.h"
+#include "platform/enregistrements.h"
+#include "platform/fichiers_texte.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace core {
+
+namespace {
+
+QString resoudre(const QString &chemin)
+{
+    // No current folder here: a bare name is looked for in the program folder.
+    if (!chemin.contains(u'/'))
+        return plateforme::chemin_sans_casse(etat().dossier_programme, chemin);
+    return chemin;
+}
+
+void erreur_ecriture(int numero) { boite_message(QStringLiteral("Erreur=") + QString::number(numero)); }
+
+} // namespace
+
+bool charger_texte(const QString &chemin)
+{
+    Etat &e = etat();
+    e.texte_courant.clear();
+    QFile f(resoudre(chemin));
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (chemin.toUpper() != QStringLiteral("INTRO.TXT"))
+            boite_message(QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier."));
+        return false;
+    }
+    const qint64 taille = f.size();
+    // The limit holds for the text itself: the CR LF the writer adds is not counted.
+    qint64 utile = taille;
+    if (taille >= 2 && taille <= TAILLE_MAXI_TEXTE + 2) {
+        f.seek(taille - 2);
+        if (f.read(2) == QByteArray("\r\n"))
+            utile = taille - 2;
+        f.seek(0);
+    }
+    if (utile > TAILLE_MAXI_TEXTE) {
+        boite_message(e.txt_ce_texte_est_trop_long);
+        return false;
+    }
+    if (taille < TAILLE_MINI_TEXTE)
+        boite_message(e.txt_ce_texte_est_tres_court);
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFile::NoError || octets.size() != taille) {
+        if (chemin.toUpper() != QStringLiteral("INTRO.TXT"))
+            boite_message(QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier."));
+        return false;
+    }
+    e.texte_courant = plateforme::depuis_cp1252(octets);
+    return !e.texte_courant.isEmpty();
+}
+
+bool ecrire_texte(const QString &chemin, const QString &texte)
+{
+    const QString cible = resoudre(chemin);
+    const QByteArray nom = QFile::encodeName(cible);
+    const bool existait = QFileInfo::exists(cible);
+    if (existait && !boite_question(etat().txt_ecraser_le_fichier_existant))
+        return false;
+
+    // The whole file is locked while its replacement is written aside and
+    // renamed over it, so a machine saving the same text waits its turn and
+    // a reader never sees a half-written text.
+    const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        erreur_ecriture(errno == ENOENT ? 76 : numero_erreur_fichier(errno));
+        return false;
+    }
+    auto abandon = [&](int numero) {
+        if (!existait)
+            ::unlink(nom.constData());
+        ::close(fd);
+        erreur_ecriture(numero);
+        return false;
+    };
+    if (!plateforme::verrouiller_plage(fd, 0, 0))
+        return abandon(70);
+
+    QSaveFile f(cible);
+    if (!f.open(QIODevice::WriteOnly))
+        return abandon(numero_erreur_fichier(errno));
+    const QByteArray octets = plateforme::vers_cp1252(texte) + "\r\n";
+    if (f.write(octets) != octets.size()) {
+        f.cancelWriting();
+        return abandon(61);
+    }
+    if (!f.commit())
+        return abandon(numero_erreur_fichier(errno));
+    plateforme::deverrouiller_plage(fd, 0, 0);
+    ::close(fd);
+    return true;
+}
+
+} // namespace core
