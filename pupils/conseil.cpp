@@ -1,0 +1,265 @@
+#include "conseil.h"
+
+#include "core/fenetres.h"
+#include "platform/fichiers_texte.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+namespace eleves_groupes {
+
+QString nom_rubrique(int r)
+{
+    const core::Etat &e = core::etat();
+    switch (r) {
+    case 1: return e.txt_closure;
+    case 2: return e.txt_reconstitution;
+    case 3: return e.txt_mots_outils;
+    case 4: return e.txt_mots_eclairs;
+    case 5: return e.txt_phrase_melangee;
+    case 6: return e.txt_phrase_incomplete;
+    case 7: return e.txt_phrase_sans_espaces;
+    case 8: return e.txt_lecture_rapide;
+    case 9: return e.txt_mots_identiques;
+    case 10: return e.txt_l_intrus;
+    case 11: return e.txt_ordre_alphabetique;
+    case 12: return e.txt_memory_images;
+    case 13: return e.txt_texte_melange;
+    case 14: return e.txt_texte_a_corriger;
+    default: return QString();
+    }
+}
+
+int32_t calcul_efficacite(int32_t comprehension, int32_t vitesse)
+{
+    const double v = std::floor(static_cast<double>(comprehension) / 100.0 * static_cast<double>(vitesse) / 186.0);
+    // A record read from a damaged file may hold anything: keep the figure in range.
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente)
+{
+    const core::Etat &e = core::etat();
+    Conseil c;
+    int moins = 100;
+    for (int r = 1; r <= 14; ++r) {
+        if (f.freq[r] < moins) {
+            moins = f.freq[r];
+            c.rubrique = static_cast<int16_t>(r);
+        }
+        if (f.freq[r] == 0)
+            ++c.jamais_faits;
+    }
+    if (moins == 100) {
+        c.rien_a_conseiller = true;
+        c.efficacite = f.efficacite;
+        return c;
+    }
+
+    const QString nom = f.nom.trimmed();
+    if (resultats_en_attente != 0)
+        c.salutation = nom + QStringLiteral(" !");
+    else
+        c.salutation = e.txt_bonjour + QLatin1Char(' ') + nom + QStringLiteral(" !");
+
+    QString ouverture, performance, visuel;
+    if (c.jamais_faits == 0)
+        ouverture = e.txt_bien_tu_as_fait_tous;
+    if (c.jamais_faits == 14) {
+        ouverture = e.txt_c_est_ton_premier_entrainement;
+        c.rubrique = 1;
+    } else if (f.comprehension == 0 && f.vitesse == 0) {
+        ouverture = e.txt_je_ne_peux_pas_encore;
+    } else {
+        // The stored efficiency, before it is recomputed below.
+        if (f.efficacite >= 100)
+            performance = e.txt_bravo_tu_lis_vite;
+        if (f.comprehension >= 70 && f.vitesse < 20000)
+            performance = e.txt_bravo_tu_reponds_bien;
+        if (f.comprehension < 70 && f.vitesse >= 20000)
+            performance = e.txt_quand_je_regarde_tes_exercices;
+        if (f.comprehension >= 70 && f.vitesse >= 20000)
+            performance = e.txt_bravo_ta_lecture_est_performante;
+        if (c.jamais_faits == 0 && f.comprehension < 50 && f.vitesse < 19000) {
+            visuel = e.txt_il_faut_ameliorer_ton_habilete;
+            c.rubrique = core::R_MOTS_ECLAIRS;
+        }
+    }
+    c.proposition = ouverture + performance + visuel + QLatin1Char(' ') + e.txt_tu_pourrais_faire_l_exercice
+                    + QStringLiteral(": ") + nom_rubrique(c.rubrique) + QLatin1Char('.');
+
+    c.efficacite = calcul_efficacite(f.comprehension, f.vitesse);
+    if (f.vitesse != 0 && f.comprehension != 0 && c.jamais_faits != 14)
+        c.ligne_vitesse = e.txt_tu_lis_a_une_vitesse + plateforme::nombre_pour_gens(qint64(f.vitesse))
+                          + e.txt_mots_heure_et_tes_reponses + plateforme::nombre_pour_gens(qint64(f.comprehension))
+                          + e.txt_ton_efficacite_est + plateforme::nombre_pour_gens(qint64(c.efficacite))
+                          + QLatin1Char('.');
+    return c;
+}
+
+namespace {
+
+void arreter_minuterie()
+{
+    if (core::fenetres().activer_minuterie1)
+        core::fenetres().activer_minuterie1(false);
+}
+
+} // namespace
+
+// The tutor: a smiling robot head with a yellow lamp on top (1050 x 975 twips).
+QPixmap robot_souriant(const QSize &taille)
+{
+    QPixmap image(taille);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(taille.width() / 70.0, taille.height() / 65.0);
+    p.setPen(QPen(Qt::black, 1.5));
+    // Lamp on its stalk.
+    p.drawLine(QPointF(35, 16), QPointF(35, 10));
+    p.setBrush(QColor(255, 230, 0));
+    p.drawEllipse(QPointF(35, 7), 5, 5);
+    // Head and ears.
+    p.setBrush(QColor(170, 185, 200));
+    p.drawRect(QRectF(5, 27, 6, 14));
+    p.drawRect(QRectF(59, 27, 6, 14));
+    p.setBrush(QColor(200, 212, 225));
+    p.drawRoundedRect(QRectF(10, 16, 50, 45), 8, 8);
+    // Eyes.
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(25, 32), 6, 6);
+    p.drawEllipse(QPointF(45, 32), 6, 6);
+    p.setBrush(QColor(30, 60, 140));
+    p.drawEllipse(QPointF(25, 33), 2.5, 2.5);
+    p.drawEllipse(QPointF(45, 33), 2.5, 2.5);
+    // Smile.
+    QPainterPath sourire;
+    sourire.moveTo(22, 46);
+    sourire.quadTo(35, 57, 48, 46);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(sourire);
+    return image;
+}
+
+} // namespace eleves_groupes
+
+conseil::conseil(QWidget *parent) : QDialog(parent)
+{
+    core::Etat &e = core::etat();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+
+    auto *dessin = new QLabel(this);
+    dessin->setObjectName(QStringLiteral("Dessin1"));
+    Etiquette1 = new QLabel(this);
+    ma_vit = new QLabel(this);
+    Etiquette2 = new QLabel(this);
+    Commande1 = new QPushButton(this);
+    Command1 = new QPushButton(this);
+    Command2 = new QPushButton(this);
+    for (QLabel *l : {ma_vit, Etiquette2}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QFont gras = font();
+    gras.setBold(true);
+    for (QPushButton *b : {Commande1, Command1, Command2})
+        b->setFont(gras);
+
+    // 1. Scaling, interface font, centred.
+    core::MiseEnEchelle echelle;
+    echelle.ajouter(dessin, 200, 50, 1050, 975, 0);
+    echelle.ajouter(Etiquette1, 1320, 50, 3960, 420, 14.25);
+    echelle.ajouter(ma_vit, 120, 1080, 5040, 1125, 12);
+    echelle.ajouter(Etiquette2, 120, 2280, 5130, 1215, 12);
+    echelle.ajouter(Commande1, 120, 3600, 1155, 540, 9);
+    echelle.ajouter(Command1, 1800, 3600, 1095, 540, 8.25);
+    echelle.ajouter(Command2, 3840, 3600, 1455, 540, 9);
+    echelle.appliquer(this, 5475, 4350, e.facteur_echelle, core::TraitementPolice::police_interface);
+    setFixedSize(size());
+    core::centrer_fenetre(this);
+    dessin->setPixmap(eleves_groupes::robot_souriant(dessin->size()));
+
+    // 2. Captions and colours.
+    Command1->setText(e.txt_non);
+    Commande1->setText(e.txt_oui);
+    Command2->setText(e.txt_annuler);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(217, 239, 34));
+    setPalette(fond);
+    for (QPushButton *b : {Commande1, Command1, Command2})
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(154, 216, 43); color: black;"
+                                        " border: 1px solid #606060; }"));
+
+    // 3.-10. The advice.
+    m_avis = eleves_groupes::calculer_conseil(e.fiche_eleve, e.resultats_en_attente);
+    e.exercice_conseille = m_avis.rubrique;
+    if (m_avis.rien_a_conseiller) {
+        eleves_groupes::arreter_minuterie();
+        return;
+    }
+    Etiquette1->setText(m_avis.salutation);
+    Etiquette2->setText(m_avis.proposition);
+    e.fiche_eleve.efficacite = m_avis.efficacite;
+    ma_vit->setText(m_avis.ligne_vitesse);
+
+    connect(Commande1, &QPushButton::clicked, this, &conseil::oui);
+    connect(Command1, &QPushButton::clicked, this, &conseil::non);
+    connect(Command2, &QPushButton::clicked, this, &conseil::annuler);
+}
+
+void conseil::fermer()
+{
+    eleves_groupes::arreter_minuterie();
+    m_sans_fermeture->autoriser();
+    accept();
+}
+
+void conseil::oui() { fermer(); }
+
+void conseil::non()
+{
+    core::etat().exercice_conseille = 0;
+    fermer();
+}
+
+void conseil::annuler()
+{
+    core::Etat &e = core::etat();
+    e.tuteur_coche = false;
+    e.conseil_annule = 1;
+    e.exercice_conseille = 0;
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+    fermer();
+}
+
+namespace eleves_groupes {
+
+void afficher_conseil()
+{
+    conseil fenetre(nullptr);
+    if (fenetre.avis().rien_a_conseiller) {
+        // Every slot run 100 times or more: nothing to propose, and the
+        // timer was stopped so the pupil is not asked again.
+        core::etat().exercice_conseille = 0;
+        return;
+    }
+    fenetre.exec();
+}
+
+} // namespace eleves_groupes

@@ -1,0 +1,74 @@
+#pragma once
+// The advice window "conseil": between exercises it greets the pupil,
+// proposes the exercise slot practised least, comments the pupil's speed and
+// comprehension, and recomputes the efficiency of the record.
+#include "core/echelle.h"
+#include "core/etat.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace eleves_groupes {
+
+// Name of slot r (1..14) of the results as the windows show it.
+QString nom_rubrique(int r);
+
+// Int(comprehension / 100 x vitesse / 186), in floating point from left to right.
+int32_t calcul_efficacite(int32_t comprehension, int32_t vitesse);
+
+// What one showing of the advice window says and proposes.
+struct Conseil {
+    int16_t rubrique = 1;         // proposed slot 1..14 (what "OUI " starts)
+    int jamais_faits = 0;         // slots 1..14 never run
+    bool rien_a_conseiller = false; // every slot run 100 times or more
+    QString salutation;           // Etiquette1
+    QString proposition;          // Etiquette2: remarks and proposal
+    QString ligne_vitesse;        // ma_vit
+    int32_t efficacite = 0;       // the recomputed efficiency
+};
+
+// The advice for a record; resultats_en_attente chooses the greeting.
+Conseil calculer_conseil(const core::FicheEleve &fiche, int16_t resultats_en_attente);
+
+} // namespace eleves_groupes
+
+class conseil : public QDialog
+{
+    Q_OBJECT
+public:
+    // The load: computes the advice from fiche_eleve, stores the efficiency
+    // and exercice_conseille.
+    explicit conseil(QWidget *parent = nullptr);
+
+    const eleves_groupes::Conseil &avis() const { return m_avis; }
+    QLabel *Etiquette1 = nullptr;
+    QLabel *ma_vit = nullptr;
+    QLabel *Etiquette2 = nullptr;
+    QPushButton *Commande1 = nullptr; // OUI
+    QPushButton *Command1 = nullptr;  // NON
+    QPushButton *Command2 = nullptr;  // Annuler
+
+    void oui();
+    void non();
+    void annuler();
+
+private:
+    void fermer();
+    eleves_groupes::Conseil m_avis;
+    core::SansFermeture *m_sans_fermeture = nullptr;
+};
+
+namespace eleves_groupes {
+// The tutor's picture: a smiling robot head with a yellow lamp.
+QPixmap robot_souriant(const QSize &taille);
+
+// Entry of the table of windows: shows the advice modally. When there is
+// nothing to advise, shows nothing, stops the tutor timer and leaves
+// exercice_conseille at 0.
+void afficher_conseil();
+} // namespace eleves_groupes
