@@ -1,0 +1,297 @@
+// Group results file: layout, lookup, name check, append and delete.
+#include "core/etat.h"
+#include "core/fichier_groupe.h"
+#include "core/moyennes.h"
+#include "dialogues_factices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace core;
+
+namespace {
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void ecrire(const QString &chemin, const QByteArray &b)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+QString nom20(const QString &n) { return n.leftJustified(20, u' '); }
+FicheEleve fiche(const QString &nom, int32_t vitesse = 0)
+{
+    FicheEleve f;
+    f.nom = nom20(nom);
+    f.vitesse = vitesse;
+    return f;
+}
+QByteArray fichier_de(const QList<FicheEleve> &fiches)
+{
+    QByteArray b;
+    for (const FicheEleve &f : fiches)
+        b += fiche_vers_octets(f);
+    return b;
+}
+} // namespace
+
+class TstFichierGroupe : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    QString m_groupe;
+
+private slots:
+    void init()
+    {
+        reinitialiser_etat();
+        textes_interface(etat());
+        QDir(m_dossier.path()).removeRecursively();
+        QDir().mkpath(m_dossier.path());
+        etat().dossier_programme = m_dossier.path() + u'/';
+        etat().groupe_courant = QStringLiteral("cm1.qtx");
+        m_groupe = m_dossier.path() + QStringLiteral("/cm1.qtx");
+    }
+
+    // The fixture is read field by field and written back byte for byte.
+    void fixture_aller_retour()
+    {
+        const QByteArray octets = lire(QStringLiteral(PYX_TEST_DATA "/groupe.qtx"));
+        QCOMPARE(octets.size(), 4 * TAILLE_FICHE);
+        ecrire(m_groupe, octets);
+        QList<FicheEleve> fiches;
+        QVERIFY(lire_fiches(QString(), fiches));
+        QCOMPARE(fiches.size(), 4);
+        QCOMPARE(fiches[0].nom, nom20(QStringLiteral("Paul")));
+        QCOMPARE(fiches[0].vitesse, 12000);
+        QCOMPARE(fiches[0].comprehension, 75);
+        QCOMPARE(fiches[0].efficacite, 48);
+        QCOMPARE(fiches[0].notes[3], int16_t(3));
+        QCOMPARE(fiches[0].freq[14], int16_t(28));
+        QCOMPARE(fiches[0].notes[15], int16_t(60));
+        QCOMPARE(fiches[0].freq[15], int16_t(3));
+        QVERIFY(fiche_vide(fiches[1]));
+        QCOMPARE(fiches[2].nom, nom20(QStringLiteral("Zoé Lœuvre")));
+        QCOMPARE(fiches[2].vitesse, -10);
+        QCOMPARE(fiches[2].notes[1], int16_t(-2));
+        QByteArray reecrit;
+        for (const FicheEleve &f : fiches)
+            reecrit += fiche_vers_octets(f);
+        QCOMPARE(reecrit, octets);
+    }
+
+    void chercher_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("nom_obtenu");
+        QTest::addColumn<int>("vitesse");
+        QTest::addColumn<int>("mesures");
+        // Paul: freq 1,3,8,9,10,13,14 = 2+6+16+18+20+26+28
+        QTest::newRow("premier") << nom20("Paul") << nom20("Paul") << 12000 << 116;
+        QTest::newRow("la casse compte") << nom20("paul") << nom20("paul") << 30000 << 1;
+        QTest::newRow("accents") << nom20("Zoé Lœuvre") << nom20("Zoé Lœuvre") << -10 << 1;
+        QTest::newRow("absent") << nom20("Pierre") << QString(20, QChar(0)) << 0 << 0;
+    }
+    void chercher()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, nom_obtenu);
+        QFETCH(int, vitesse);
+        QFETCH(int, mesures);
+        DialoguesFactices d;
+        ecrire(m_groupe, lire(QStringLiteral(PYX_TEST_DATA "/groupe.qtx")));
+        etat().nombre_mesures = 77;
+        QVERIFY(chercher_eleve(nom));
+        QCOMPARE(etat().fiche_eleve.nom, nom_obtenu);
+        QCOMPARE(etat().fiche_eleve.vitesse, vitesse);
+        QCOMPARE(int(etat().nombre_mesures), mesures);
+        QVERIFY(d.journal.isEmpty());
+        // The cap is in memory only.
+        QCOMPARE(lire(m_groupe), lire(QStringLiteral(PYX_TEST_DATA "/groupe.qtx")));
+    }
+
+    void chercher_premier_des_homonymes_et_vitesse_30000()
+    {
+        FicheEleve a = fiche(QStringLiteral("Paul"), 30000), b = fiche(QStringLiteral("Paul"), 500);
+        ecrire(m_groupe, fichier_de({a, b}));
+        QVERIFY(chercher_eleve(nom20("Paul")));
+        QCOMPARE(etat().fiche_eleve.vitesse, 30000);
+    }
+
+    void chercher_echecs_data()
+    {
+        QTest::addColumn<bool>("sans_dossier");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dossier absent") << true << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=3 erreur=53");
+        QTest::newRow("somme hors 16 bits") << false << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=14 erreur=6");
+    }
+    void chercher_echecs()
+    {
+        QFETCH(bool, sans_dossier);
+        QFETCH(QString, message);
+        DialoguesFactices d;
+        if (sans_dossier) {
+            etat().dossier_programme = m_dossier.path() + QStringLiteral("/absent/");
+        } else {
+            FicheEleve f = fiche(QStringLiteral("Paul"));
+            f.freq[R_CLOSURE] = 20000;
+            f.freq[R_MOTS_OUTILS] = 20000;
+            ecrire(m_groupe, fichier_de({f}));
+        }
+        etat().nombre_mesures = 5;
+        QVERIFY(!chercher_eleve(QStringLiteral("Paul")));
+        QCOMPARE(d.journal, QStringList{message});
+        QCOMPARE(int(etat().nombre_mesures), 5);
+    }
+
+    void ajouter_data()
+    {
+        QTest::addColumn<int>("octets_avant");
+        QTest::addColumn<int>("taille_apres");
+        QTest::newRow("fichier vide") << 0 << 92;
+        QTest::newRow("cinq fiches") << 5 * 92 << 6 * 92;
+        QTest::newRow("fin déchirée") << 5 * 92 + 50 << 6 * 92;
+    }
+    void ajouter()
+    {
+        QFETCH(int, octets_avant);
+        QFETCH(int, taille_apres);
+        QByteArray avant;
+        for (int i = 0; i < octets_avant; ++i)
+            avant += char('a' + i % 26);
+        ecrire(m_groupe, avant);
+        etat().fiche_eleve = fiche(QStringLiteral("Léa"), 4000);
+        QVERIFY(ajouter_eleve());
+        const QByteArray apres = lire(m_groupe);
+        QCOMPARE(apres.size(), taille_apres);
+        QCOMPARE(apres.left(taille_apres - 92), avant.left(taille_apres - 92));
+        QCOMPARE(apres.right(92), fiche_vers_octets(etat().fiche_eleve));
+    }
+
+    void ajouter_nom_vide_n_ecrit_rien()
+    {
+        ecrire(m_groupe, QByteArray());
+        etat().fiche_eleve = fiche(QString());
+        QVERIFY(!ajouter_eleve());
+        QCOMPARE(lire(m_groupe).size(), 0);
+    }
+
+    void supprimer_data()
+    {
+        QTest::addColumn<QStringList>("avant");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QStringList>("apres");
+        // "" stands for an empty record (first byte 0).
+        QTest::newRow("homonymes") << QStringList{"Paul", "Léa", "Paul"} << "Paul" << QStringList{"Léa"};
+        QTest::newRow("la casse compte") << QStringList{"Paul", "paul"} << "paul" << QStringList{"Paul"};
+        QTest::newRow("fiche vide retirée") << QStringList{"Paul", "", "Léa"} << "Léa" << QStringList{"Paul"};
+        QTest::newRow("seule autre fiche vide") << QStringList{"", "Paul"} << "Paul" << QStringList{};
+        QTest::newRow("nom absent") << QStringList{"Paul", "Léa"} << "Zoé" << QStringList{"Paul", "Léa"};
+    }
+    void supprimer()
+    {
+        QFETCH(QStringList, avant);
+        QFETCH(QString, nom);
+        QFETCH(QStringList, apres);
+        auto construire = [](const QStringList &noms) {
+            QList<FicheEleve> l;
+            int i = 1;
+            for (const QString &n : noms) {
+                FicheEleve f = n.isEmpty() ? fiche_depuis_octets(QByteArray()) : fiche(n, 100 * i);
+                f.notes[i % 15 + 1] = int16_t(i);
+                l << f;
+                ++i;
+            }
+            return l;
+        };
+        const QList<FicheEleve> fiches = construire(avant);
+        ecrire(m_groupe, fichier_de(fiches));
+        // A leftover of the old temporary name must be neither used nor removed.
+        ecrire(m_dossier.path() + QStringLiteral("/xyyx.tmp"), "ancien");
+        QVERIFY(supprimer_eleve(nom20(nom)));
+        QList<FicheEleve> gardees;
+        for (const FicheEleve &f : fiches)
+            if (apres.contains(f.nom.trimmed()) && !fiche_vide(f))
+                gardees << f;
+        QCOMPARE(lire(m_groupe), fichier_de(gardees));
+        QCOMPARE(lire(m_dossier.path() + QStringLiteral("/xyyx.tmp")), QByteArray("ancien"));
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"cm1.qtx", "xyyx.tmp"}));
+    }
+
+    // Every record is checked, even one appended after the count was taken.
+    void nom_unique_data()
+    {
+        QTest::addColumn<QStringList>("saisies");
+        QTest::addColumn<QString>("nom_final");
+        QTest::addColumn<QStringList>("journal");
+        const QString deja = QStringLiteral("message:ce nom est déjà enregistré !");
+        const QString invite = QStringLiteral("saisie:nom de l'élève:");
+        QTest::newRow("doublon puis nouveau") << QStringList{"Marie"} << nom20("Marie") << QStringList{deja, invite};
+        QTest::newRow("doublon deux fois") << QStringList{"Zoé", "Marie"} << nom20("Marie")
+                                           << QStringList{deja, invite, deja, invite};
+        QTest::newRow("abandon") << QStringList{""} << QString(20, u' ') << QStringList{deja, invite};
+        QTest::newRow("coupé à 20") << QStringList{"Abcdefghijklmnopqrstuvwxyz"}
+                                    << QStringLiteral("Abcdefghijklmnopqrst") << QStringList{deja, invite};
+    }
+    void nom_unique()
+    {
+        QFETCH(QStringList, saisies);
+        QFETCH(QString, nom_final);
+        QFETCH(QStringList, journal);
+        ecrire(m_groupe, fichier_de({fiche(QStringLiteral("Paul")), fiche(QStringLiteral("Léa")),
+                                     fiche(QStringLiteral("Zoé"))}));
+        etat().nombre_eleves = 1;
+        DialoguesFactices d;
+        for (const QString &s : saisies)
+            d.saisies.enqueue(s);
+        QString nom = nom20("Zoé");
+        QVERIFY(verifier_nom_unique(nom));
+        QCOMPARE(nom, nom_final);
+        QCOMPARE(etat().fiche_eleve.nom, nom_final);
+        QCOMPARE(d.journal, journal);
+        QCOMPARE(int(etat().nombre_eleves), 1);
+    }
+
+    void noms_refuses_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("simple") << "Zoé Lœuvre" << false;
+        QTest::newRow("trait d'union") << "Jean-Paul" << false;
+        QTest::newRow("barre") << "a/b" << true;
+        QTest::newRow("contre-barre") << "a\\b" << true;
+        QTest::newRow("point point") << "..x" << true;
+        QTest::newRow("deux-points") << "a:b" << true;
+        QTest::newRow("étoile") << "a*" << true;
+        QTest::newRow("guillemet") << "a\"" << true;
+        QTest::newRow("contrôle") << QStringLiteral("a\tb") << true;
+        QTest::newRow("hors page de code") << QStringLiteral("a\u4e2d") << true;
+    }
+    void noms_refuses()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, refuse);
+        QCOMPARE(!refus_nom_fichier(nom).isEmpty(), refuse);
+    }
+
+    void vider_remet_les_mesures_a_zero()
+    {
+        etat().fiche_eleve = fiche(QStringLiteral("Paul"), 900);
+        etat().fiche_eleve.freq[1] = 4;
+        etat().nombre_mesures = 4;
+        vider_fiche_eleve();
+        QCOMPARE(etat().fiche_eleve.nom, nom20("nouveau"));
+        QCOMPARE(etat().fiche_eleve.vitesse, 0);
+        QCOMPARE(etat().fiche_eleve.freq[1], int16_t(0));
+        QCOMPARE(int(etat().nombre_mesures), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFichierGroupe)
+#include "tst_fichier_groupe.moc"
