@@ -119,12 +119,13 @@ static QFont police_de(const QString &nom, double taille, bool gras)
 
 double Imprimante::largeur_imprimable()
 {
-    return appareil()->pageRect(QPrinter::Inch).width() * 12.0;
+    // Device pixels: the page rectangle in inches is rounded to 1/100 inch.
+    return appareil()->pageRect(QPrinter::DevicePixel).width() / unite_x();
 }
 
 double Imprimante::hauteur_imprimable()
 {
-    return appareil()->pageRect(QPrinter::Inch).height() * 6.0;
+    return appareil()->pageRect(QPrinter::DevicePixel).height() / unite_y();
 }
 
 double Imprimante::largeur_texte(const QString &texte)
