@@ -5,6 +5,7 @@
 // window is not available, and callers treat it so.
 #include <array>
 #include <functional>
+#include <QString>
 
 namespace core {
 
@@ -17,6 +18,8 @@ struct Fenetres {
     std::function<void(bool)> activer_minuterie1;
     std::function<void()> reafficher_fenetre_principale;
     std::function<void()> cacher_fenetre_principale;
+    // The main window's text view (Feuille1.Texte1) as shown, CR LF line ends.
+    std::function<QString()> texte_affiche;
 
     // Farewell window "maj": shown modally (exit), or shown and hidden at once (results saved).
     std::function<void()> afficher_maj;
