@@ -1,11 +1,44 @@
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
+#include "feuille1.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
 
 namespace inscriptions {
 
-// Registers the main window's entries in the core's table of windows.
+// Registers the main window's entries in the core's table of windows. Each
+// entry reaches the running main window, and does nothing without one.
 void fenetre_principale()
 {
+    core::Fenetres &f = core::fenetres();
+    f.activer_minuterie1 = [](bool oui) {
+        if (Feuille1 *w = Feuille1::instance()) {
+            if (oui)
+                w->Minuterie1()->start();
+            else
+                w->Minuterie1()->stop();
+        }
+    };
+    f.reafficher_fenetre_principale = [] {
+        if (Feuille1 *w = Feuille1::instance()) {
+            w->Image1()->show();
+            w->Texte1()->show();
+            w->synchroniser();
+            w->update();
+        }
+    };
+    f.cacher_fenetre_principale = [] {
+        if (Feuille1 *w = Feuille1::instance()) {
+            w->Image1()->hide();
+            w->Texte1()->hide();
+        }
+    };
+    f.texte_affiche = []() -> QString {
+        if (Feuille1 *w = Feuille1::instance())
+            return w->texte_vue();
+        return QString();
+    };
 }
 
 void toutes()
