@@ -28,12 +28,15 @@ void compter_juste(Etat &e) { e.reponses_justes = plateforme::borne16(e.reponses
 int16_t verifier_reponse(QString &reponse)
 {
     Etat &e = etat();
-    // A gap outside the list expects nothing rather than reading past it.
-    const QString attendu = (e.mot_courant >= 0 && e.mot_courant < e.listemot.size())
-                                ? e.listemot.at(e.mot_courant)
-                                : QString();
+    // A gap outside the token list has no word to find: the answer is wrong
+    // rather than read past the list.
+    const bool dans_liste = e.mot_courant >= 0 && e.mot_courant < e.listemot.size();
+    const QString attendu = dans_liste ? e.listemot.at(e.mot_courant) : QString();
 
-    if (sans_blancs(attendu) == sans_blancs(reponse)) {
+    if (!dans_liste) {
+        reponse = en_minuscules(reponse);
+        e.resultat_reponse = reponse_fausse;
+    } else if (sans_blancs(attendu) == sans_blancs(reponse)) {
         e.resultat_reponse = reponse_exacte;
         compter_juste(e);
     } else {
