@@ -15,6 +15,22 @@ namespace plateforme {
 namespace {
 
 QString g_cible_pdf;
+double g_largeur_pdf = 0;
+
+// A4 with the quarter-inch margins of a common desk printer, so that the
+// printable width does not depend on the machine; or the width a test asked
+// for, in points (a column is 6 points).
+QPageLayout page_pdf()
+{
+    const QPageSize a4(QPageSize::A4);
+    if (g_largeur_pdf <= 0)
+        return QPageLayout(a4, QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                           QPageLayout::Millimeter);
+    const double large = a4.size(QPageSize::Point).width();
+    const double droite = std::max(0.0, large - 18.0 - g_largeur_pdf * 6.0);
+    return QPageLayout(a4, QPageLayout::Portrait, QMarginsF(18.0, 18.0, droite, 18.0),
+                       QPageLayout::Point);
+}
 
 // Line feeds and carriage returns are layout matters: they draw nothing.
 QString sans_fins_de_ligne(const QString &texte)
@@ -41,6 +57,7 @@ QString nombre(double v)
 
 void remplacer_cible_impression(const QString &pdf) { g_cible_pdf = pdf; }
 QString cible_impression() { return g_cible_pdf; }
+void remplacer_largeur_imprimable(double colonnes) { g_largeur_pdf = colonnes; }
 
 Imprimante::Imprimante() = default;
 
@@ -63,11 +80,7 @@ QPrinter *Imprimante::appareil()
         m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_imprimante->setOutputFormat(QPrinter::PdfFormat);
         m_imprimante->setOutputFileName(g_cible_pdf);
-        // A4 with the quarter-inch margins of a common desk printer, so that
-        // the printable width does not depend on the machine.
-        m_imprimante->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                QMarginsF(6.35, 6.35, 6.35, 6.35),
-                                                QPageLayout::Millimeter));
+        m_imprimante->setPageLayout(page_pdf());
         m_imprimante->setCreator(QCoreApplication::applicationName());
         m_vers_imprimante = true;
         return m_imprimante.get();
@@ -85,9 +98,7 @@ QPrinter *Imprimante::appareil()
     // fin_document().
     m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_imprimante->setOutputFormat(QPrinter::PdfFormat);
-    m_imprimante->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(6.35, 6.35, 6.35, 6.35),
-                                            QPageLayout::Millimeter));
+    m_imprimante->setPageLayout(page_pdf());
     m_vers_imprimante = false;
     return m_imprimante.get();
 }

@@ -22,6 +22,9 @@ namespace plateforme {
 // path is empty. Read when a document (or a measure) first needs the device.
 void remplacer_cible_impression(const QString &pdf);
 QString cible_impression();
+// The PDF page is A4 with quarter-inch margins; a test may ask for another
+// printable width in columns (the right margin gives way); 0: the usual one.
+void remplacer_largeur_imprimable(double colonnes);
 
 // One thing put on paper.
 struct PieceImprimee {

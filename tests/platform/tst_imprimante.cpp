@@ -126,14 +126,29 @@ private slots:
         QCOMPARE(imp.taille(), 24.0);
     }
 
-    // The printable area of the PDF page in cells.
+    // The printable area of the PDF page in cells, and the width a layout
+    // test may ask for (a page that is not a whole number of columns wide).
+    void zone_imprimable_data()
+    {
+        QTest::addColumn<double>("demandee");
+        QTest::addColumn<double>("largeur");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("A4, marges d'un quart de pouce") << 0.0 << (210.0 - 2 * 6.35) / 25.4 * 12 << 0.05;
+        QTest::newRow("90,5 colonnes") << 90.5 << 90.5 << 0.01;
+        QTest::newRow("60 colonnes") << 60.0 << 60.0 << 0.01;
+    }
     void zone_imprimable()
     {
+        QFETCH(double, demandee);
+        QFETCH(double, largeur);
+        QFETCH(double, tolerance);
+        plateforme::remplacer_largeur_imprimable(demandee);
         Imprimante imp;
-        const double pouces_large = (210.0 - 2 * 6.35) / 25.4;
-        const double pouces_haut = (297.0 - 2 * 6.35) / 25.4;
-        QVERIFY(qAbs(imp.largeur_imprimable() - pouces_large * 12) < 0.05);
-        QVERIFY(qAbs(imp.hauteur_imprimable() - pouces_haut * 6) < 0.05);
+        const double w = imp.largeur_imprimable();
+        const double h = imp.hauteur_imprimable();
+        plateforme::remplacer_largeur_imprimable(0);
+        QVERIFY2(qAbs(w - largeur) < tolerance, qPrintable(QString::number(w)));
+        QVERIFY(qAbs(h - (297.0 - 2 * 6.35) / 25.4 * 6) < 0.05);
     }
 
     // Name, size and bold go with every piece until changed again.
