@@ -10,19 +10,21 @@
 
 namespace core {
 
-const QString caracteres_mot = QStringLiteral(
-    "0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-    "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-");
-
 namespace {
+
+// Kept as a plain literal so that the table below never depends on the order
+// in which global objects are built.
+constexpr char16_t lettres_mot[] =
+    u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
+    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-";
 
 // Every word character lies below U+0100: one table answers at once.
 const std::array<bool, 256> &table_mots()
 {
     static const std::array<bool, 256> table = [] {
         std::array<bool, 256> t{};
-        for (QChar c : caracteres_mot)
-            t[c.unicode()] = true;
+        for (const char16_t *p = lettres_mot; *p; ++p)
+            t[*p] = true;
         return t;
     }();
     return table;
@@ -67,6 +69,8 @@ QChar garder_si_hors_page(QChar origine, QChar change)
 }
 
 } // namespace
+
+const QString caracteres_mot = QString::fromUtf16(lettres_mot);
 
 bool est_caractere_mot(QChar c)
 {
