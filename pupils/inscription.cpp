@@ -2,6 +2,7 @@
 #include "core/inscriptions.h"
 
 #include "conseil.h"
+#include "resultats.h"
 
 namespace inscriptions {
 
@@ -10,6 +11,7 @@ void eleves()
 {
     core::Fenetres &f = core::fenetres();
     f.conseil = eleves_groupes::afficher_conseil;
+    f.resultats = eleves_groupes::afficher_resultats;
 }
 
 } // namespace inscriptions
