@@ -1,0 +1,189 @@
+#include "cadre.h"
+
+#include "core/dialogues.h"
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "platform/arrondi.h"
+#include "pupils/tuteur.h"
+#include "teacher_dialogs/aide_exo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+#include <cmath>
+
+namespace cadre {
+
+namespace {
+std::function<QString(const OffreMots &)> g_proposer;
+std::function<void()> g_tuteur;
+std::function<void(int, QWidget *)> g_aide;
+} // namespace
+
+void cumuler_moyenne(int r, int note)
+{
+    if (r < 1 || r > 15)
+        return;
+    core::FicheEleve &f = core::etat().fiche_eleve;
+    // Formed in wide integers: the product no longer fits 16 bits once a
+    // count grows large; the mean itself always does.
+    if (f.freq[r] < 1)
+        f.notes[r] = plateforme::borne16(note);
+    else
+        f.notes[r] = plateforme::borne16((int64_t(f.notes[r]) * f.freq[r] + note) / (int64_t(f.freq[r]) + 1));
+    f.freq[r] = plateforme::borne16(int64_t(f.freq[r]) + 1);
+}
+
+void cumuler_moyenne_mesuree(int64_t vitesse, int note)
+{
+    core::Etat &e = core::etat();
+    core::FicheEleve &f = e.fiche_eleve;
+    const double n = e.nombre_mesures;
+    if (f.vitesse == 0)
+        f.vitesse = plateforme::borne32(vitesse);
+    else
+        f.vitesse = plateforme::borne32(plateforme::arrondi_entier((double(vitesse) + n * f.vitesse) / (n + 1)));
+    if (f.vitesse > 30000)
+        f.vitesse = 30000;
+    const int64_t c = int64_t(note) * 10;
+    if (f.comprehension == 0)
+        f.comprehension = plateforme::borne32(c);
+    else
+        f.comprehension = plateforme::borne32(plateforme::arrondi_entier((n * f.comprehension + c) / (n + 1)));
+}
+
+void cumuler_moyenne_lisibilite(PremierCas premier_cas)
+{
+    core::Etat &e = core::etat();
+    core::FicheEleve &f = e.fiche_eleve;
+    const bool premier = premier_cas == PremierCas::note_nulle ? f.notes[15] == 0 : f.freq[15] == 0;
+    if (premier) {
+        f.notes[15] = e.lisibilite_texte;
+    } else {
+        const double moyenne = (double(f.freq[15]) * f.notes[15] + e.lisibilite_texte) / (double(f.freq[15]) + 1);
+        f.notes[15] = plateforme::borne16(plateforme::partie_entiere(moyenne));
+    }
+    f.freq[15] = plateforme::borne16(int64_t(f.freq[15]) + 1);
+}
+
+int64_t vitesse_run(int nombre_elements, int64_t secondes)
+{
+    if (secondes < 1)
+        secondes = 1;
+    return plateforme::partie_entiere((double(nombre_elements) / 2.0) / double(secondes)) * 3600 * 3;
+}
+
+void regler_assistance(int rubrique, int seuil)
+{
+    core::Etat &e = core::etat();
+    if (rubrique >= 1 && rubrique <= 15)
+        e.tuteur_coche = e.fiche_eleve.notes[rubrique] < seuil;
+}
+
+void remplacer_proposer_mots(std::function<QString(const OffreMots &)> f) { g_proposer = std::move(f); }
+
+QString proposer_mots(const OffreMots &offre, QWidget *parent)
+{
+    core::Etat &e = core::etat();
+    if (g_proposer) {
+        e.transfert = g_proposer(offre);
+        return e.transfert;
+    }
+    aide_exo fenetre(parent);
+    if (!offre.titre.isEmpty())
+        fenetre.definir_titre(offre.titre);
+    if (offre.titre_gauche >= 0 || offre.titre_largeur >= 0 || offre.titre_points > 0)
+        fenetre.placer_titre(offre.titre_gauche, offre.titre_largeur, offre.titre_points);
+    for (int i = 0; i < offre.mots.size() && i < 10; ++i) {
+        fenetre.definir_mot(i, QStringLiteral(" ") + offre.mots[i] + QStringLiteral(" "));
+        fenetre.Etiquette2[i]->show();
+    }
+    fenetre.Dessin1->setVisible(offre.robot_sourire);
+    fenetre.dessin2->setVisible(!offre.robot_sourire);
+    fenetre.hand->setVisible(offre.main_bas);
+    fenetre.handbis->setVisible(!offre.main_bas);
+    if (offre.haut >= 0)
+        fenetre.definir_haut(offre.haut);
+    if (offre.hauteur >= 0)
+        fenetre.definir_hauteur(offre.hauteur);
+    e.transfert = QString();
+    fenetre.exec();
+    return e.transfert;
+}
+
+void remplacer_tuteur(std::function<void()> f) { g_tuteur = std::move(f); }
+
+void afficher_tuteur(QWidget *parent)
+{
+    if (g_tuteur) {
+        g_tuteur();
+        return;
+    }
+    tuteur fenetre(parent);
+    fenetre.exec();
+}
+
+void rendre_fenetre_principale(bool minuterie)
+{
+    core::Fenetres &f = core::fenetres();
+    if (f.reafficher_fenetre_principale)
+        f.reafficher_fenetre_principale();
+    if (minuterie && f.activer_minuterie1)
+        f.activer_minuterie1(true);
+}
+
+bool terminer_exercice(const RegleFin &r, QWidget *parent)
+{
+    Q_UNUSED(parent);
+    core::Etat &e = core::etat();
+    if (core::demander_oui_non(e.txt_veux_tu_vraiment_quitter) != 1)
+        return false;
+    if (r.compte && r.compte())
+        e.resultats_en_attente = 1;
+    if (r.replier)
+        r.replier();
+    if (r.tuteur && r.tuteur()) {
+        if (r.couvrir)
+            r.couvrir();
+        afficher_tuteur(parent);
+    }
+    if (r.messages)
+        r.messages();
+    rendre_fenetre_principale(r.minuterie && r.minuterie());
+    return true;
+}
+
+void preparer_fenetre_exercice(QWidget *w)
+{
+    // Borderless, without control box; it blocks the main window under it
+    // while the pupil works, without stopping the caller (shown, not exec'd).
+    w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void montrer_exercice(QWidget *w) { w->showMaximized(); }
+
+void signaler_texte_protege()
+{
+    core::afficher_message(core::etat().txt_texte_protege, core::ImageMessage::danger);
+}
+
+double taille_texte_exercice(const QString &texte, double facteur)
+{
+    return (texte.size() < 600 ? 14.0 : 12.0) * facteur;
+}
+
+void remplacer_aide_exercice(std::function<void(int, QWidget *)> f) { g_aide = std::move(f); }
+
+void afficher_aide_exercice(int numero, QWidget *parent)
+{
+    if (g_aide)
+        g_aide(numero, parent);
+}
+
+} // namespace cadre

@@ -1,0 +1,53 @@
+#pragma once
+// The body of a printed text: the token list laid out on the character-cell
+// printer, double-spaced, with French quotation marks, dashes and the right
+// margin handled, and some tokens printed as runs of underscores (the
+// blanks of a worksheet). The main window's text print uses it without
+// blanks.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace plateforme {
+class Imprimante;
+}
+
+namespace cadre {
+
+// Which tokens are printed as blanks, and how long the blanks are.
+struct RegleBlancs {
+    enum Genre {
+        aucune,         // the text print
+        reconstitution, // tokens listed in mots_caches, 1.3 x their length
+        etiquettes      // the tokens of the gap labels, in label order, their length
+    };
+    Genre genre = aucune;
+    QString mots_caches;      // " word word ... " (reconstitution)
+    QList<int> indices;       // token index of gap label k, -1 for a label without gap
+    int capacite = 0;         // labels consulted at most (10 cloze, 40 function words)
+};
+
+// Layout case of a token (0 to 6) and the attached-token test.
+int cas_jeton(const QString &t);
+bool jeton_accroche(const QString &t);
+
+// Prints the tokens from (1, start row). The printer is set up by the
+// caller (font, 12 points) and the caller ends the document. Returns the
+// number of blanks printed. When mots_otes is given, each blanked token is
+// added to it followed by ", ", keeping the list sorted with case ignored.
+int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
+                         const RegleBlancs &regle = RegleBlancs(), QStringList *mots_otes = nullptr);
+
+// The same on the program's printer and the current text's token list.
+int imprimer_corps_texte(int ligne_depart, const RegleBlancs &regle = RegleBlancs(),
+                         QStringList *mots_otes = nullptr);
+
+// A rule across the page: as many "_" as the printable width rounded, in
+// 12 points, with line end.
+void imprimer_trait(plateforme::Imprimante &imp);
+
+// Inserts an entry in a list kept sorted with case ignored, after the
+// entries equal to it (a sorted list box).
+void inserer_sans_casse(QStringList &liste, const QString &entree);
+
+} // namespace cadre

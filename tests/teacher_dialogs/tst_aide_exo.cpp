@@ -1,0 +1,107 @@
+// The word help window: what a click and OK leave in "transfert", the hover
+// colours, and the caller's settings.
+#include "core/etat.h"
+#include "core/textes_interface.h"
+#include "exercises/cadre/cadre.h"
+#include "teacher_dialogs/aide_exo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestAideExo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+    }
+
+    void chargement()
+    {
+        aide_exo f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Aide"));
+        QCOMPARE(f.Etiquette1->text(), core::etat().txt_non_ce_n_est_pas);
+        QVERIFY(f.Etiquette1->text().startsWith(QStringLiteral("Non!  Ce n'est pas")));
+        for (QLabel *l : f.Etiquette2)
+            QVERIFY(l->isHidden());
+        QVERIFY(f.Dessin1->isHidden());
+        QVERIFY(!f.dessin2->isHidden());
+        QVERIFY(!f.handbis->isHidden());
+        QVERIFY(f.hand->isHidden());
+        QCOMPARE(f.survole(), 0);
+    }
+
+    void clic_data()
+    {
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("mot sans ses blancs") << " maison " << false << "maison";
+        QTest::newRow("OK apres survol") << " maison " << true << "";
+    }
+    void clic()
+    {
+        QFETCH(QString, legende);
+        QFETCH(bool, ok);
+        QFETCH(QString, attendu);
+        core::etat().transfert = QStringLiteral("avant");
+        aide_exo f;
+        f.definir_mot(3, legende);
+        f.Etiquette2[3]->show();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseMove(f.Etiquette2[3]);
+        if (ok)
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        else
+            QTest::mouseClick(f.Etiquette2[3], Qt::LeftButton);
+        QCOMPARE(core::etat().transfert, attendu);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+    }
+
+    void survol()
+    {
+        aide_exo f;
+        f.survoler(2);
+        f.survoler(5);
+        QCOMPARE(f.Etiquette2[5]->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(f.Etiquette2[2]->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(f.Etiquette2[7]->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(f.survole(), 5);
+    }
+
+    // proposer_mots fills the window as the caller asks and returns the word.
+    void proposer_mots_remplit_la_fenetre()
+    {
+        cadre::OffreMots offre;
+        offre.mots = {QStringLiteral("chat"), QStringLiteral("chien")};
+        offre.titre = QStringLiteral("Voici 3 mots");
+        offre.robot_sourire = true;
+        offre.main_bas = true;
+        QStringList vus;
+        bool sourire = false, main_bas = false;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<aide_exo *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            for (QLabel *l : f->Etiquette2)
+                if (!l->isHidden())
+                    vus << l->text();
+            sourire = !f->Dessin1->isHidden() && f->dessin2->isHidden();
+            main_bas = !f->hand->isHidden() && f->handbis->isHidden();
+            QCOMPARE(f->Etiquette1->text(), QStringLiteral("Voici 3 mots"));
+            f->choisir(1);
+        });
+        QCOMPARE(cadre::proposer_mots(offre), QStringLiteral("chien"));
+        QCOMPARE(vus, QStringList({" chat ", " chien "}));
+        QVERIFY(sourire);
+        QVERIFY(main_bas);
+        QCOMPARE(core::etat().transfert, QStringLiteral("chien"));
+    }
+};
+
+QTEST_MAIN(TestAideExo)
+#include "tst_aide_exo.moc"
