@@ -135,6 +135,8 @@ private slots:
             << QStringList{"abcdefghijklmnopqrstuvwxy", b, "fin"} << "mot";
         QTest::newRow("œ et apostrophe courbe séparent") << "œuf l’an"
             << QStringList{"œ", "uf", " ", "l", "’", "an"} << "sep";
+        QTest::newRow("Å lettre, å et ø séparateurs") << "Åke på øre"
+            << QStringList{"Åke", " ", "p", "å ø", "re"} << "mot";
         QTest::newRow("texte vide") << "" << QStringList{} << "mot";
     }
     void elements()
