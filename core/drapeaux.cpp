@@ -83,7 +83,9 @@ void message_occupe()
     boite_message(QStringLiteral("\r") + texte);
 }
 
-// Releases the flag this program holds: deleted while still locked, then closed.
+} // namespace
+
+// Deleted while still locked, then closed: nobody can take a file on its way out.
 void liberer_drapeau_tenu()
 {
     Etat &e = etat();
@@ -95,6 +97,8 @@ void liberer_drapeau_tenu()
     e.fichier_drapeau = -1;
     chemin_tenu().clear();
 }
+
+namespace {
 
 // One attempt at holding the flag file; -1 on failure, 0 when held, 1 when
 // the file changed under us (deleted by its holder) and the claim must start again.

@@ -31,6 +31,9 @@ void effacer_drapeau(const QString &eleve, const QString &groupe);
 // (Group management removes stale flags this way.)
 bool effacer_drapeau_libre(const QString &chemin);
 
+// Releases whatever flag this program holds (deleted, then closed).
+void liberer_drapeau_tenu();
+
 // The flag this program holds (empty when none).
 QString drapeau_tenu();
 
