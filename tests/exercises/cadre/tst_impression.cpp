@@ -1,0 +1,249 @@
+// The printed body of a text: quotes, dashes, line breaks, the right
+// margin and the blanks of the worksheets, read back from the printer's
+// record of a PDF document.
+#include "exercises/cadre/impression.h"
+#include "platform/imprimante.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Piece {
+    QString texte;
+    double colonne;
+    double ligne;
+    double largeur;
+};
+
+QList<Piece> pieces(const plateforme::Imprimante &imp)
+{
+    QList<Piece> l;
+    for (const auto &p : imp.journal())
+        l << Piece{p.texte, p.colonne, p.ligne, p.largeur};
+    return l;
+}
+
+int trouver(const QList<Piece> &l, const QString &texte, int depuis = 0)
+{
+    for (int i = depuis; i < l.size(); ++i)
+        if (l[i].texte == texte)
+            return i;
+    return -1;
+}
+
+const QChar og(0x00AB), fg(0x00BB);
+
+} // namespace
+
+class TestImpression : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    plateforme::Imprimante *m_imp = nullptr;
+
+private slots:
+    void init()
+    {
+        plateforme::remplacer_cible_impression(m_dossier.filePath(QStringLiteral("page.pdf")));
+        m_imp = new plateforme::Imprimante;
+        m_imp->definir_police(QStringLiteral("Arial"));
+        m_imp->definir_taille(12);
+    }
+    void cleanup()
+    {
+        QVERIFY(m_imp->fin_document());
+        delete m_imp;
+        plateforme::remplacer_cible_impression(QString());
+    }
+
+    void cas_des_jetons_data()
+    {
+        QTest::addColumn<QString>("jeton");
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<bool>("accroche");
+        QTest::newRow("mot") << "chat" << 0 << false;
+        QTest::newRow("virgule") << ", " << 0 << true;
+        QTest::newRow("guillemet") << QString(" ") + og + " " << 1 << false;
+        QTest::newRow("tiret") << " - " << 1 << false;
+        QTest::newRow("fin de ligne puis ouvrant") << QString(".\n") + og + " " << 2 << true;
+        QTest::newRow("ouvrant puis fin de ligne") << QString(" ") + og + "\n" << 3 << false;
+        QTest::newRow("fin de ligne puis fermant") << QString("\n") + fg << 4 << false;
+        QTest::newRow("fermant, fin de ligne, ouvrant") << QString(fg) + "\n" + og << 5 << false;
+        QTest::newRow("fin de ligne puis tiret") << QString(".\n-") << 6 << true;
+        QTest::newRow("apostrophe") << "'" << 0 << true;
+    }
+    void cas_des_jetons()
+    {
+        QFETCH(QString, jeton);
+        QFETCH(int, cas);
+        QFETCH(bool, accroche);
+        QCOMPARE(cadre::cas_jeton(jeton), cas);
+        QCOMPARE(cadre::jeton_accroche(jeton), accroche);
+    }
+
+    // Line breaks, quotes and dashes: where the token after them stands.
+    void sauts_de_ligne_data()
+    {
+        QTest::addColumn<QStringList>("jetons");
+        QTest::addColumn<QStringList>("attendu"); // "text@column,row" of the pieces printed
+        QTest::newRow("point et fin de ligne") << QStringList{"Il", ".\n", "Elle"}
+                                               << QStringList{"Il@1,6", ".\n@*,6", "Elle@1,8"};
+        QTest::newRow("paragraphe entre guillemets")
+            << QStringList{"Il", QString(".\n") + og + " ", "Viens"}
+            << QStringList{"Il@1,6", ".@*,6", "\"@1,8", "Viens@3,8"};
+        QTest::newRow("tiret de dialogue") << QStringList{"Il", ".\n-", "Oui"}
+                                           << QStringList{"Il@1,6", ".@*,6", "-@1,8", "Oui@3,8"};
+        QTest::newRow("fermant, ligne, ouvrant") << QStringList{"Il", QString(fg) + "\n" + og, "Non"}
+                                                 << QStringList{"Il@1,6", QString(fg) + "\n" + og + "@*,6", "Non@1,8"};
+        QTest::newRow("ouvrant puis fin de ligne")
+            << QStringList{"dit", QString(" ") + og + "\n", "Oui"}
+            << QStringList{"dit@1,6", QString(" ") + og + "@*,6", QString(og) + "\n@1,8", "Oui@3,8"};
+        QTest::newRow("ligne vide sans ligne de plus") << QStringList{"Fin", ".\n\n", "Puis"}
+                                                       << QStringList{"Fin@1,6", ".\n\n@*,6", "Puis@1,8"};
+    }
+    void sauts_de_ligne()
+    {
+        QFETCH(QStringList, jetons);
+        QFETCH(QStringList, attendu);
+        cadre::imprimer_corps_texte(*m_imp, jetons, 6);
+        const auto l = pieces(*m_imp);
+        QStringList obtenu;
+        for (int i = 0; i < l.size(); ++i) {
+            // Columns 0, 1 and 3 are set by the layout; others follow drawn widths.
+            const double c = l[i].colonne;
+            const bool fixe = c == 0 || c == 1 || c == 3;
+            obtenu << l[i].texte + "@" + (fixe ? QString::number(c) : QStringLiteral("*")) + ","
+                          + QString::number(l[i].ligne);
+        }
+        QCOMPARE(obtenu, attendu);
+    }
+
+    // A word that would reach W - 5 goes to column 1 two rows lower; single
+    // spaces and attached separators stay on their line.
+    void marge_droite()
+    {
+        QStringList jetons;
+        for (int i = 0; i < 60; ++i)
+            jetons << QStringLiteral("abcdef") << (i % 5 == 4 ? QStringLiteral(", ") : QStringLiteral(" "));
+        cadre::imprimer_corps_texte(*m_imp, jetons, 6);
+        const double W = m_imp->largeur_imprimable();
+        const auto l = pieces(*m_imp);
+        QCOMPARE(l.size(), jetons.size());
+        int lignes = 1;
+        for (int i = 1; i < l.size(); ++i) {
+            if (l[i].ligne != l[i - 1].ligne) {
+                ++lignes;
+                QCOMPARE(l[i].ligne, l[i - 1].ligne + 2);
+                QCOMPARE(l[i].texte, QStringLiteral("abcdef"));
+                QCOMPARE(l[i].colonne, 1.0);
+                // moved because it would have reached the margin
+                QVERIFY(l[i - 1].colonne + l[i - 1].largeur + 6 >= W - 5);
+            } else if (l[i].texte == QLatin1String("abcdef")) {
+                QVERIFY(l[i].colonne + 6 < W - 5);
+            }
+        }
+        QVERIFY(lignes > 2);
+    }
+
+    // An attached separator with a quote at the margin: the comma ends the
+    // line, the quote starts the next at column 0, the word follows at 3.
+    void coupure_cas_1()
+    {
+        const double W = m_imp->largeur_imprimable();
+        QString long_mot;
+        while (1 + m_imp->largeur_texte(long_mot + "m") < W - 9)
+            long_mot += "m";
+        long_mot += "m";
+        const QString sep = QStringLiteral(", ") + og + " ";
+        cadre::imprimer_corps_texte(*m_imp, {long_mot, sep, "Bonjour"}, 6);
+        const auto l = pieces(*m_imp);
+        QCOMPARE(l.size(), 4);
+        QCOMPARE(l[1].texte, QStringLiteral(","));
+        QCOMPARE(l[1].ligne, 6.0);
+        QCOMPARE(l[2].texte, QString(og) + " ");
+        QCOMPARE(l[2].colonne, 0.0);
+        QCOMPARE(l[2].ligne, 8.0);
+        QCOMPARE(l[3].texte, QStringLiteral("Bonjour"));
+        QCOMPARE(l[3].colonne, 3.0);
+        QCOMPARE(l[3].ligne, 8.0);
+    }
+
+    void blancs_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("mots_caches");
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<QStringList>("attendu");
+        QTest::addColumn<QStringList>("otes");
+        const QStringList jetons{"Le", " ", "chat", " ", "dort", " ", "chat", "."};
+        QTest::newRow("closure en ordre") << int(cadre::RegleBlancs::etiquettes) << QString()
+                                          << QList<int>{4, 6, -1, -1, -1}
+                                          << QStringList{"Le", " ", "chat", " ", "____", " ", "____", "."}
+                                          << QStringList{"chat, ", "dort, "};
+        QTest::newRow("etiquette hors ordre") << int(cadre::RegleBlancs::etiquettes) << QString()
+                                              << QList<int>{6, 2}
+                                              << QStringList{"Le", " ", "chat", " ", "dort", " ", "____", "."}
+                                              << QStringList{"chat, "};
+        QTest::newRow("reconstitution 1.3") << int(cadre::RegleBlancs::reconstitution) << QString(" chat dort ")
+                                            << QList<int>{}
+                                            << QStringList{"Le", " ", "_____", " ", "_____", " ", "_____", "."}
+                                            << QStringList{"chat, ", "chat, ", "dort, "};
+        QTest::newRow("texte sans blancs") << int(cadre::RegleBlancs::aucune) << QString() << QList<int>{} << jetons
+                                           << QStringList{};
+    }
+    void blancs()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, mots_caches);
+        QFETCH(QList<int>, indices);
+        QFETCH(QStringList, attendu);
+        QFETCH(QStringList, otes);
+        cadre::RegleBlancs r;
+        r.genre = cadre::RegleBlancs::Genre(genre);
+        r.mots_caches = mots_caches;
+        r.indices = indices;
+        r.capacite = 10;
+        QStringList liste;
+        const int n = cadre::imprimer_corps_texte(*m_imp, {"Le", " ", "chat", " ", "dort", " ", "chat", "."}, 6, r,
+                                                  &liste);
+        QStringList obtenu;
+        for (const auto &p : pieces(*m_imp))
+            obtenu << p.texte;
+        QCOMPARE(obtenu, attendu);
+        QCOMPARE(liste, otes);
+        QCOMPARE(n, otes.size());
+    }
+
+    void longueur_reconstitution_data()
+    {
+        QTest::addColumn<int>("lettres");
+        QTest::addColumn<int>("blancs");
+        QTest::newRow("4") << 4 << 5;
+        QTest::newRow("5") << 5 << 6;
+        QTest::newRow("6") << 6 << 8;
+        QTest::newRow("10") << 10 << 13;
+        QTest::newRow("15") << 15 << 20;
+    }
+    void longueur_reconstitution()
+    {
+        QFETCH(int, lettres);
+        QFETCH(int, blancs);
+        const QString mot(lettres, u'a');
+        cadre::RegleBlancs r;
+        r.genre = cadre::RegleBlancs::reconstitution;
+        r.mots_caches = " " + mot + " ";
+        cadre::imprimer_corps_texte(*m_imp, {mot}, 6, r);
+        QCOMPARE(m_imp->journal().value(0).texte, QString(blancs, u'_'));
+    }
+
+    void trait()
+    {
+        cadre::imprimer_trait(*m_imp);
+        QCOMPARE(m_imp->journal().value(0).texte.size(), int(std::nearbyint(m_imp->largeur_imprimable())));
+        QCOMPARE(m_imp->x(), 0.0);
+    }
+};
+
+QTEST_MAIN(TestImpression)
+#include "tst_impression.moc"
