@@ -14,6 +14,8 @@
 #include "core/texte.h"
 #include "core/textes_lecture.h"
 #include "platform/aide.h"
+#include "teacher_dialogs/aides_exercices.h"
+#include "teacher_dialogs/bibliotheque.h"
 #include "platform/arrondi.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
@@ -126,6 +128,12 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
         return QMessageBox::question(this, titre, texte, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
             == QMessageBox::Ok;
     };
+    choisir_bibliotheque = [this] {
+        ::bibliotheque picker(this);
+        picker.exec();
+        return etat().texte_choisi;
+    };
+    montrer_aide = [this](int numero, bool couleur) { aides::afficher_aide_exercice(numero, couleur, this); };
     synchroniser();
 }
 

@@ -1,6 +1,8 @@
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
+#include "exercises/cadre/cadre.h"
 #include "feuille1.h"
+#include "teacher_dialogs/aides_exercices.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -39,6 +41,10 @@ void fenetre_principale()
             return w->texte_vue();
         return QString();
     };
+    // The exercise windows' help menus show the same help windows, in their
+    // own colours.
+    cadre::remplacer_aide_exercice(
+        [](int numero, QWidget *parent) { aides::afficher_aide_exercice(numero, false, parent); });
 }
 
 void toutes()
