@@ -27,6 +27,30 @@ bool est_mot_outil(const QString &jeton)
     return core::etat().liste_mots_outils.contains(u' ' + jeton.toLower() + u' ');
 }
 
+// The six words of a series "/w1/w2/w3/w4/w5/w6/", or an empty list when the
+// series is not in that form.
+QStringList mots_serie(const QString &serie)
+{
+    if (serie.size() < 2 || !serie.startsWith(u'/') || !serie.endsWith(u'/'))
+        return {};
+    const QStringList mots = serie.mid(1, serie.size() - 2).split(u'/');
+    for (const QString &mot : mots)
+        if (!mot_valide(mot) || mot != mot.normalized(QString::NormalizationForm_C))
+            return {};
+    return mots;
+}
+
+qsizetype plus_long(const QStringList &mots)
+{
+    qsizetype n = 0;
+    for (const QString &mot : mots)
+        n = qMax(n, mot.size());
+    return n;
+}
+
+const QSet<int> SERIES_MELANGEES{16, 45, 46, 50, 58, 71, 92, 99, 136, 186, 342, 355, 364, 379};
+const QSet<int> SERIES_AVEC_DOUBLON{24, 39, 49, 135, 161, 169, 176, 192, 385};
+
 } // namespace
 
 class TstListesIntegrees : public QObject
@@ -201,6 +225,134 @@ private slots:
         core::etat().themes_intrus[12] = QStringLiteral(" animaux chien chat ");
         core::listes_themes_intrus();
         QVERIFY(core::etat().themes_intrus.at(12).startsWith(QStringLiteral(" ferme boeuf porc ")));
+    }
+
+    void series_donnees_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("serie");
+        QTest::newRow("1") << 1 << QStringLiteral("/face/race/café/sage/cage/rage/");
+        QTest::newRow("16") << 16 << QStringLiteral("/sexe/égal/agir/chat/thé/chef/");
+        QTest::newRow("24") << 24 << QStringLiteral("/élan/plat/plat/bleu/bloc/clos/");
+        QTest::newRow("45") << 45 << QStringLiteral("/lune/mûr/curé/ours/rusé/avec/");
+        QTest::newRow("46") << 46 << QStringLiteral("/avis/ivre/azur/arabe/glace/trace/");
+        QTest::newRow("134") << 134 << QStringLiteral("/revue/fixer/royal/loyal/tuyau/moyen/");
+        QTest::newRow("135") << 135 << QStringLiteral("/noyer/noyer/foyer/payer/stylo/rayon/");
+        QTest::newRow("136") << 136 << QStringLiteral("/bazar/gazon/espace/façade/salade/malade/");
+        QTest::newRow("234") << 234 << QStringLiteral("/contact/estrade/paysage/passage/langage/dommage/");
+        QTest::newRow("268") << 268 << QStringLiteral("/ménager/diriger/changer/charger/voyager/oranger/");
+        QTest::newRow("342") << 342 << QStringLiteral("/balayer/ennuyer/essayer/appuyer/carapace/camarade/");
+        QTest::newRow("365") << 365 << QStringLiteral("/jardinage/feuillage/chauffage/patronage/voisinage/lendemain/");
+        QTest::newRow("383") << 383 << QStringLiteral("/coquillage/souterrain/maintenant/commandant/commerçant/combattant/");
+        QTest::newRow("399") << 399 << QStringLiteral("/complaisant/bienfaisant/appétissant/intéressant/imperméable/remarquable/");
+        QTest::newRow("403") << 403 << QStringLiteral("/raisonnement/construction/conversation/distribution/introduction/satisfaction/");
+        QTest::newRow("404") << 404 << QStringLiteral("/stupéfaction/interruption/superstition/propriétaire/dictionnaire/reconstruire/");
+    }
+    void series_donnees()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, serie);
+        core::series_mots_identiques();
+        QCOMPARE(core::etat().series_identiques.at(index), serie);
+    }
+
+    // Each length of longest word owns one run of indexes; the runs follow
+    // each other, so the length never decreases down the table.
+    void series_par_longueur_data()
+    {
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<int>("premiere");
+        QTest::addColumn<int>("derniere");
+        QTest::newRow("4") << 4 << 1 << 45;
+        QTest::newRow("5") << 5 << 46 << 135;
+        QTest::newRow("6") << 6 << 136 << 233;
+        QTest::newRow("7") << 7 << 234 << 341;
+        QTest::newRow("8") << 8 << 342 << 364;
+        QTest::newRow("9") << 9 << 365 << 382;
+        QTest::newRow("10") << 10 << 383 << 398;
+        QTest::newRow("11") << 11 << 399 << 402;
+        QTest::newRow("12") << 12 << 403 << 404;
+    }
+    void series_par_longueur()
+    {
+        QFETCH(int, longueur);
+        QFETCH(int, premiere);
+        QFETCH(int, derniere);
+        core::series_mots_identiques();
+        const QStringList &series = core::etat().series_identiques;
+        for (int i = premiere; i <= derniere; ++i) {
+            const QString ou = QStringLiteral("série %1: ").arg(i) + series.at(i);
+            const QStringList mots = mots_serie(series.at(i));
+            QVERIFY2(mots.size() == 6, qPrintable(ou));
+            QVERIFY2(plus_long(mots) == longueur, qPrintable(ou));
+            QSet<qsizetype> longueurs;
+            for (const QString &mot : mots)
+                longueurs.insert(mot.size());
+            const QSet<qsizetype> attendues = SERIES_MELANGEES.contains(i)
+                ? QSet<qsizetype>{longueur - 1, longueur} : QSet<qsizetype>{longueur};
+            QVERIFY2(longueurs == attendues, qPrintable(ou));
+            const QSet<QString> differents(mots.begin(), mots.end());
+            QVERIFY2(differents.size() == (SERIES_AVEC_DOUBLON.contains(i) ? 5 : 6), qPrintable(ou));
+        }
+    }
+
+    void series_tout_le_tableau()
+    {
+        core::series_mots_identiques();
+        const QStringList &series = core::etat().series_identiques;
+        QCOMPARE(core::etat().nombre_series, int16_t(404));
+        QCOMPARE(series.size(), 407);
+        QHash<QString, int> place;
+        for (int i = 1; i <= 404; ++i) {
+            const QStringList mots = mots_serie(series.at(i));
+            QVERIFY2(mots.size() == 6, qPrintable(series.at(i)));
+            // The levels draw from thirds of the table: 1 to 135 short words,
+            // 134 to 269 middle ones, 268 to 404 long ones.
+            for (const QString &mot : mots) {
+                const qsizetype n = mot.size();
+                if (i <= 135)
+                    QVERIFY2(n >= 3 && n <= 5, qPrintable(mot));
+                if (i >= 134 && i <= 269)
+                    QVERIFY2(n >= 5 && n <= 7, qPrintable(mot));
+                if (i >= 268)
+                    QVERIFY2(n >= 7 && n <= 12, qPrintable(mot));
+                if (i >= 250 && i <= 253)
+                    QVERIFY2(mot.endsWith(QStringLiteral("eau")), qPrintable(mot));
+                if (i >= 389 && i <= 391)
+                    QVERIFY2(mot.endsWith(QStringLiteral("ion")), qPrintable(mot));
+                // A word belongs to one place in the order of look-alikes.
+                const int deja = place.value(mot, i);
+                QVERIFY2(deja == i, qPrintable(QStringLiteral("%1 en %2 et %3").arg(mot).arg(deja).arg(i)));
+                place.insert(mot, i);
+            }
+        }
+    }
+
+    void series_gardent_les_entrees_hors_table()
+    {
+        core::etat().series_identiques = QStringList(407, QStringLiteral("/lu/"));
+        core::etat().nombre_series = 7;
+        core::series_mots_identiques();
+        const QStringList &series = core::etat().series_identiques;
+        QCOMPARE(series.size(), 407);
+        QCOMPARE(series.at(0), QStringLiteral("/lu/"));
+        QCOMPARE(series.at(405), QStringLiteral("/lu/"));
+        QCOMPARE(series.at(406), QStringLiteral("/lu/"));
+        QCOMPARE(series.at(404).left(14), QStringLiteral("/stupéfaction/"));
+        QCOMPARE(core::etat().nombre_series, int16_t(404));
+    }
+
+    void series_restaurees_apres_une_liste_de_mots()
+    {
+        // A flashed-words run puts the words of a text's list into entries
+        // 1 to 10; the next identical-words load must show series again.
+        core::series_mots_identiques();
+        const QStringList integrees = core::etat().series_identiques;
+        for (int i = 1; i <= 10; ++i)
+            core::etat().series_identiques[i] = QStringLiteral("mot%1").arg(i);
+        core::series_mots_identiques();
+        QCOMPARE(core::etat().series_identiques, integrees);
+        QCOMPARE(core::etat().series_identiques.at(1), QStringLiteral("/face/race/café/sage/cage/rage/"));
     }
 
     void appels_repetes_restaurent_le_contenu()
