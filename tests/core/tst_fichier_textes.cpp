@@ -1,0 +1,189 @@
+// Reading-text files: size limits, the start text, and the locked write.
+#include "core/etat.h"
+#include "core/textes_lecture.h"
+#include "dialogues_factices.h"
+#include "platform/cp1252.h"
+#include "platform/enregistrements.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace core;
+
+namespace {
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void ecrire(const QString &chemin, const QByteArray &b)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+const QString TROP_LONG = QStringLiteral("boite:Ce texte est trop long ! (taille maxi=1700 octets)");
+const QString TRES_COURT = QStringLiteral(
+    "boite:Ce texte est très court ! (taille <100 octets), certains exercices risquent un disfonctionnement");
+const QString ERREUR_OUVERTURE = QStringLiteral("boite:Erreur lors d'une tentative d'ouverture de fichier.");
+} // namespace
+
+class TstFichierTextes : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    QString d(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
+
+private slots:
+    void init()
+    {
+        reinitialiser_etat();
+        textes_interface(etat());
+        QDir(m_dossier.path()).removeRecursively();
+        QDir().mkpath(m_dossier.path());
+        etat().dossier_programme = m_dossier.path() + u'/';
+    }
+
+    void fixture_aller_retour()
+    {
+        DialoguesFactices f;
+        const QByteArray octets = lire(QStringLiteral(PYX_TEST_DATA "/texte.txt"));
+        ecrire(d("conte.txt"), octets);
+        QVERIFY(charger_texte(d("conte.txt")));
+        QVERIFY(etat().texte_courant.contains(QStringLiteral("œuf")));
+        QVERIFY(etat().texte_courant.endsWith(QStringLiteral("lait.\r\n")));
+        QString texte = etat().texte_courant;
+        texte.chop(2);
+        QVERIFY(ecrire_texte(d("copie.txt"), texte));
+        QCOMPARE(lire(d("copie.txt")), octets);
+        QVERIFY(f.journal.isEmpty());
+    }
+
+    void tailles_data()
+    {
+        QTest::addColumn<int>("taille");
+        QTest::addColumn<bool>("crlf_final");
+        QTest::addColumn<bool>("lu");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("1700") << 1700 << false << true << QStringList{};
+        QTest::newRow("1701") << 1701 << false << false << QStringList{TROP_LONG};
+        QTest::newRow("1699 écrits, 1701 octets") << 1701 << true << true << QStringList{};
+        QTest::newRow("1700 + CR LF") << 1702 << true << true << QStringList{};
+        QTest::newRow("1701 + CR LF") << 1703 << true << false << QStringList{TROP_LONG};
+        QTest::newRow("100") << 100 << false << true << QStringList{};
+        QTest::newRow("99") << 99 << false << true << QStringList{TRES_COURT};
+        QTest::newRow("vide") << 0 << false << false << QStringList{TRES_COURT};
+    }
+    void tailles()
+    {
+        QFETCH(int, taille);
+        QFETCH(bool, crlf_final);
+        QFETCH(bool, lu);
+        QFETCH(QStringList, journal);
+        QByteArray b;
+        for (int i = 0; i < taille; ++i)
+            b += (i % 7 == 6) ? ' ' : char('a' + i % 26);
+        if (crlf_final) {
+            b[taille - 2] = '\r';
+            b[taille - 1] = '\n';
+        }
+        ecrire(d("t.txt"), b);
+        DialoguesFactices f;
+        etat().texte_courant = QStringLiteral("ancien");
+        QCOMPARE(charger_texte(d("t.txt")), lu);
+        QCOMPARE(f.journal, journal);
+        QCOMPARE(etat().texte_courant, lu ? QString::fromLatin1(b) : QString());
+    }
+
+    void ouverture_impossible_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("intro.txt nu") << "intro.txt" << QStringList{};
+        QTest::newRow("INTRO.TXT nu") << "INTRO.TXT" << QStringList{};
+        QTest::newRow("intro.txt avec dossier") << "%1/intro.txt" << QStringList{ERREUR_OUVERTURE};
+        QTest::newRow("autre") << "%1/absent.txt" << QStringList{ERREUR_OUVERTURE};
+        QTest::newRow("dossier") << "%1" << QStringList{ERREUR_OUVERTURE};
+    }
+    void ouverture_impossible()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QStringList, journal);
+        DialoguesFactices f;
+        etat().texte_courant = QStringLiteral("ancien");
+        QVERIFY(!charger_texte(chemin.contains(QStringLiteral("%1")) ? chemin.arg(m_dossier.path()) : chemin));
+        QCOMPARE(f.journal, journal);
+        QVERIFY(etat().texte_courant.isEmpty());
+    }
+
+    // A bare name is the program folder's file, whatever its case.
+    void nom_nu_dans_le_dossier_du_programme()
+    {
+        const QByteArray octets = lire(QStringLiteral(PYX_TEST_DATA "/texte.txt"));
+        ecrire(d("Intro.TXT"), octets);
+        QVERIFY(charger_texte(QStringLiteral("intro.txt")));
+        QCOMPARE(platform_octets(etat().texte_courant), octets);
+    }
+
+    void ecraser_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("oui") << 1 << true;
+        QTest::newRow("non") << 0 << false;
+    }
+    void ecraser()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, ecrit);
+        ecrire(d("conte.txt"), "ancien texte\r\n");
+        DialoguesFactices f;
+        f.reponses_oui_non.enqueue(reponse);
+        QCOMPARE(ecrire_texte(d("conte.txt"), QStringLiteral("Un nouveau texte.")), ecrit);
+        QCOMPARE(f.journal, QStringList{QStringLiteral("oui_non:Ecraser le fichier existant ?")});
+        QCOMPARE(lire(d("conte.txt")), ecrit ? QByteArray("Un nouveau texte.\r\n") : QByteArray("ancien texte\r\n"));
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"conte.txt"});
+    }
+
+    void ecriture_impossible_data()
+    {
+        QTest::addColumn<bool>("verrouille");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dossier absent") << false << "boite:Erreur=76";
+        QTest::newRow("fichier verrouillé ailleurs") << true << "boite:Erreur=70";
+    }
+    void ecriture_impossible()
+    {
+        QFETCH(bool, verrouille);
+        QFETCH(QString, message);
+        QString chemin = d("absent/conte.txt");
+        int fd = -1;
+        if (verrouille) {
+            chemin = d("conte.txt");
+            ecrire(chemin, "ancien texte\r\n");
+            fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR);
+            QVERIFY(plateforme::verrouiller_plage(fd, 0, 0));
+        }
+        DialoguesFactices f;
+        f.reponses_oui_non.enqueue(1);
+        QVERIFY(!ecrire_texte(chemin, QStringLiteral("Un nouveau texte.")));
+        QCOMPARE(f.journal.last(), message);
+        if (verrouille) {
+            QCOMPARE(lire(chemin), QByteArray("ancien texte\r\n"));
+            ::close(fd);
+        } else {
+            QVERIFY(!QFile::exists(chemin));
+        }
+    }
+
+private:
+    static QByteArray platform_octets(const QString &s) { return plateforme::vers_cp1252(s); }
+};
+
+QTEST_GUILESS_MAIN(TstFichierTextes)
+#include "tst_fichier_textes.moc"
