@@ -1,0 +1,19 @@
+#pragma once
+// aff_msg: a message with an OK button, optionally with the warning picture
+// (errors, refusals) or the smiling robot (success).
+#include "dialogues_fenetres.h"
+
+class QLabel;
+class QPushButton;
+
+class aff_msg : public dialogues_prof::CadreDialogue
+{
+    Q_OBJECT
+public:
+    explicit aff_msg(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QPushButton *Command1;
+    QLabel *danger;       // hidden until a caller shows it
+    QLabel *robot_smile;  // hidden until a caller shows it
+};

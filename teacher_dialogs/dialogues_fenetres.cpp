@@ -1,0 +1,160 @@
+#include "dialogues_fenetres.h"
+#include "aff_input.h"
+#include "aff_msg.h"
+#include "aff_saisie.h"
+#include "motpasse.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+// The pictures live in the resource library, which the program and the tests
+// pull in (Q_INIT_RESOURCE(dialogues)); this library only registers them when
+// that library is there, so that linking it alone never fails.
+extern int qInitResources_dialogues() __attribute__((weak));
+
+namespace dialogues_prof {
+
+void charger_images()
+{
+    static bool fait = false;
+    if (!fait && qInitResources_dialogues) {
+        qInitResources_dialogues();
+        fait = true;
+    }
+}
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte, int rayon)
+{
+    const QString c = fond.name(), t = texte.name();
+    const QString bord = fond.darker(160).name();
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset %3;"
+                       " border-radius: %4px; }"
+                       "QPushButton:pressed { border-style: inset; }"
+                       "QPushButton:focus { border-color: black; }")
+            .arg(c, t, bord)
+            .arg(rayon));
+}
+
+QLabel *image(QWidget *parent, const QString &nom)
+{
+    charger_images();
+    auto *l = new QLabel(parent);
+    l->setPixmap(QPixmap(QStringLiteral(":/dialogues/") + nom));
+    l->setScaledContents(true);
+    return l;
+}
+
+CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_sans_fermeture(new core::SansFermeture(this))
+{
+    installEventFilter(m_sans_fermeture);
+    setModal(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, fond);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void CadreDialogue::fermer(int code)
+{
+    m_sans_fermeture->autoriser();
+    done(code);
+}
+
+void CadreDialogue::definir_titre(const QString &titre)
+{
+    if (titre.isEmpty())
+        return;
+    m_titre = true;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(titre);
+}
+
+void CadreDialogue::keyPressEvent(QKeyEvent *e)
+{
+    // Enter presses the button that holds the focus, as the space bar does;
+    // there is no default button, and Escape closes nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
+            b->click();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void CadreDialogue::paintEvent(QPaintEvent *e)
+{
+    QDialog::paintEvent(e);
+    if (m_titre)
+        return;
+    // The fixed single border of a window without title bar.
+    QPainter p(this);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void DialoguesFenetres::message(const QString &texte, core::ImageMessage image, bool aligne_gauche)
+{
+    aff_msg f;
+    f.Label1->setText(texte);
+    if (image == core::ImageMessage::danger)
+        f.danger->show();
+    else if (image == core::ImageMessage::robot_smile)
+        f.robot_smile->show();
+    if (aligne_gauche)
+        f.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.exec();
+}
+
+int DialoguesFenetres::oui_non(const QString &question, bool couleurs_sauvegarde)
+{
+    aff_input f;
+    f.Label1->setText(question);
+    if (couleurs_sauvegarde)
+        f.couleurs_sauvegarde();
+    f.exec();
+    return f.reponse();
+}
+
+QString DialoguesFenetres::saisie(const QString &invite)
+{
+    aff_saisie f;
+    f.Label1->setText(invite);
+    f.exec();
+    return f.texte_saisi();
+}
+
+QString DialoguesFenetres::mot_de_passe(const QString &titre)
+{
+    motpasse f;
+    f.definir_titre(titre);
+    f.exec();
+    return f.texte_saisi();
+}
+
+void DialoguesFenetres::boite_message(const QString &texte)
+{
+    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Ok);
+    b.exec();
+}
+
+int DialoguesFenetres::boite_question(const QString &texte)
+{
+    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Yes | QMessageBox::No);
+    b.setDefaultButton(QMessageBox::No);
+    return b.exec() == QMessageBox::Yes ? 1 : 0;
+}
+
+} // namespace dialogues_prof

@@ -1,0 +1,60 @@
+#pragma once
+// The real windows behind the dialog seam, and what the four small dialogs
+// share: a frame without a title bar, buttons drawn in their own colour,
+// Enter pressing the focused button, Escape and the window manager's close
+// doing nothing.
+#include "core/dialogues.h"
+#include "core/echelle.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QLabel;
+
+namespace dialogues_prof {
+
+// Makes sure the pictures of these windows are registered (the resources live
+// in a static library).
+void charger_images();
+
+// A button drawn with its own background colour.
+void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte = Qt::black,
+                    int rayon = 0);
+// A label showing a picture of the resources, stretched to its box.
+QLabel *image(QWidget *parent, const QString &nom);
+QColor rgb(int r, int g, int b);
+
+// A small modal window without caption or close box.
+class CadreDialogue : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CadreDialogue(const QColor &fond, QWidget *parent = nullptr);
+    // Closes the window from one of its own buttons.
+    void fermer(int code = QDialog::Accepted);
+    // A caption gives the window a title bar (still without close box).
+    void definir_titre(const QString &titre);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    core::MiseEnEchelle m_echelle;
+
+private:
+    core::SansFermeture *m_sans_fermeture;
+    bool m_titre = false;
+};
+
+// The program's windows behind the seam; the plain boxes carry the title "Morvane".
+class DialoguesFenetres : public core::Dialogues
+{
+public:
+    void message(const QString &texte, core::ImageMessage image, bool aligne_gauche) override;
+    int oui_non(const QString &question, bool couleurs_sauvegarde) override;
+    QString saisie(const QString &invite) override;
+    QString mot_de_passe(const QString &titre) override;
+    void boite_message(const QString &texte) override;
+    int boite_question(const QString &texte) override;
+};
+
+} // namespace dialogues_prof

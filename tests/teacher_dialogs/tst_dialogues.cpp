@@ -1,0 +1,285 @@
+// The four small dialogs: their look by the control tables, their keyboard
+// rules, and the dialog seam with the real windows behind it.
+#include "teacher_dialogs/aff_input.h"
+#include "teacher_dialogs/aff_msg.h"
+#include "teacher_dialogs/aff_saisie.h"
+#include "teacher_dialogs/dialogues_fenetres.h"
+#include "teacher_dialogs/motpasse.h"
+
+#include "core/dialogues.h"
+#include "core/etat.h"
+#include "core/textes_interface.h"
+#include "platform/ecran.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QDialog> creer(const QString &nom)
+{
+    if (nom == QLatin1String("aff_msg"))
+        return std::make_unique<aff_msg>();
+    if (nom == QLatin1String("aff_input"))
+        return std::make_unique<aff_input>();
+    if (nom == QLatin1String("aff_saisie"))
+        return std::make_unique<aff_saisie>();
+    return std::make_unique<motpasse>();
+}
+
+// What the window gives back: OUI/NON as 1/0, the typed text, nothing for a message.
+QString reponse(QDialog *d)
+{
+    if (auto *f = qobject_cast<aff_input *>(d))
+        return QString::number(f->reponse());
+    if (auto *f = qobject_cast<aff_saisie *>(d))
+        return f->texte_saisi();
+    if (auto *f = qobject_cast<motpasse *>(d))
+        return f->texte_saisi();
+    return QString();
+}
+
+QPushButton *bouton(QDialog *d)
+{
+    if (auto *f = qobject_cast<aff_msg *>(d))
+        return f->Command1;
+    if (auto *f = qobject_cast<aff_input *>(d))
+        return f->bouton_oui;
+    if (auto *f = qobject_cast<aff_saisie *>(d))
+        return f->Command1;
+    return static_cast<motpasse *>(d)->Commande1;
+}
+
+QColor couleur_a(QWidget *w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+// Runs action on the modal window as soon as it shows.
+void quand_modal(std::function<void(QWidget *)> action)
+{
+    auto *t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, action] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            action(m);
+        }
+    });
+    t->start(10);
+}
+
+} // namespace
+
+class TestDialogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Q_INIT_RESOURCE(dialogues);
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::installer_dialogues(nullptr);
+    }
+
+    void aspect_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<double>("facteur");
+        QTest::addColumn<QSize>("base");
+        QTest::addColumn<QColor>("fond");
+        QTest::addColumn<QColor>("couleur_bouton");
+        QTest::addColumn<QString>("legende_bouton");
+        QTest::addColumn<double>("points_bouton");
+        const QColor or_(255, 233, 10), vert_clair(217, 239, 34);
+        QTest::newRow("aff_msg 1") << "aff_msg" << 1.0 << QSize(3420, 1665) << or_ << vert_clair << "OK" << 12.0;
+        QTest::newRow("aff_msg 1.85") << "aff_msg" << 1.85574 << QSize(3420, 1665) << or_ << vert_clair << "OK"
+                                      << 12.0;
+        QTest::newRow("aff_input") << "aff_input" << 1.51779 << QSize(4800, 2520) << or_ << QColor(255, 0, 0)
+                                   << "OUI " << 9.75;
+        QTest::newRow("aff_saisie") << "aff_saisie" << 2.13439 << QSize(4750, 2430) << or_ << vert_clair << "OK"
+                                    << 8.25;
+        QTest::newRow("motpasse") << "motpasse" << 1.0 << QSize(4590, 1365) << QColor(192, 192, 0)
+                                  << QColor(255, 128, 0) << "Ok" << 9.75;
+    }
+
+    // Size, background, button colour, caption and font size of each window.
+    void aspect()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(double, facteur);
+        QFETCH(QSize, base);
+        QFETCH(QColor, fond);
+        QFETCH(QColor, couleur_bouton);
+        QFETCH(QString, legende_bouton);
+        QFETCH(double, points_bouton);
+        core::etat().facteur_echelle = facteur;
+        auto d = creer(fenetre);
+        QCOMPARE(d->size(), QSize(core::px(base.width(), facteur), core::px(base.height(), facteur)));
+        QCOMPARE(d->windowTitle(), QString());
+        QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(couleur_a(d.get(), QPoint(d->width() / 2, d->height() - 3)), fond);
+        QPushButton *b = bouton(d.get());
+        QCOMPARE(b->text(), legende_bouton);
+        QCOMPARE(couleur_a(b, QPoint(4, b->height() - 5)), couleur_bouton);
+        QCOMPARE(b->font().pointSizeF(), points_bouton * facteur);
+    }
+
+    void images_data()
+    {
+        QTest::addColumn<double>("facteur");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2.13") << 2.13439;
+    }
+
+    // The question pictures keep 1200 twips at any factor, 100 twips from the right edge.
+    void images()
+    {
+        QFETCH(double, facteur);
+        core::etat().facteur_echelle = facteur;
+        aff_input q;
+        aff_saisie s;
+        for (QLabel *img : {q.Image1, s.Image1}) {
+            QCOMPARE(img->size(), QSize(80, 80));
+            QVERIFY(!img->pixmap().isNull());
+            QCOMPARE(img->geometry().right() + 1, img->parentWidget()->width() - core::px(100));
+        }
+        QCOMPARE(q.Image1->y(), core::px(90, facteur));
+        QCOMPARE(s.Image1->y(), core::px(75, facteur));
+        aff_msg m;
+        QVERIFY(!m.danger->pixmap().isNull() && !m.robot_smile->pixmap().isNull());
+        QVERIFY(m.danger->isHidden() && m.robot_smile->isHidden());
+    }
+
+    void clavier_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QStringList>("touches");
+        QTest::addColumn<bool>("fermeture_systeme");
+        QTest::addColumn<bool>("ferme");
+        QTest::addColumn<QString>("attendu");
+        const QStringList entree{"Entree"}, echap{"Echap"}, tab_entree{"Tab", "Entree"};
+        QTest::newRow("aff_msg Entrée: OK") << "aff_msg" << "" << entree << false << true << "";
+        QTest::newRow("aff_msg espace: OK") << "aff_msg" << "" << QStringList{"Espace"} << false << true << "";
+        QTest::newRow("aff_msg Échap: rien") << "aff_msg" << "" << echap << false << false << "";
+        QTest::newRow("aff_msg fermeture: rien") << "aff_msg" << "" << QStringList{} << true << false << "";
+        QTest::newRow("aff_input Entrée: OUI") << "aff_input" << "" << entree << false << true << "1";
+        QTest::newRow("aff_input espace: OUI") << "aff_input" << "" << QStringList{"Espace"} << false << true
+                                               << "1";
+        QTest::newRow("aff_input Tab Entrée: NON") << "aff_input" << "" << tab_entree << false << true << "0";
+        QTest::newRow("aff_input Échap: rien") << "aff_input" << "" << echap << false << false << "0";
+        QTest::newRow("aff_input fermeture: rien") << "aff_input" << "" << QStringList{} << true << false << "0";
+        QTest::newRow("aff_saisie Entrée dans la boîte: reste")
+            << "aff_saisie" << "Lea" << entree << false << false << "";
+        QTest::newRow("aff_saisie blancs gardés") << "aff_saisie" << "  Lea " << tab_entree << false << true
+                                                  << "  Lea ";
+        QTest::newRow("aff_saisie vide") << "aff_saisie" << "" << tab_entree << false << true << "";
+        QTest::newRow("aff_saisie Échap: rien") << "aff_saisie" << "Lea" << echap << false << false << "";
+        QTest::newRow("motpasse Entrée") << "motpasse" << "ecole" << entree << false << true << "ecole";
+        QTest::newRow("motpasse Tab Entrée") << "motpasse" << "ecole" << tab_entree << false << true << "ecole";
+        QTest::newRow("motpasse vide") << "motpasse" << "" << entree << false << true << "";
+        QTest::newRow("motpasse Échap: rien, rien ne passe")
+            << "motpasse" << "ecole" << echap << false << false << "";
+        QTest::newRow("motpasse fermeture: rien, rien ne passe")
+            << "motpasse" << "ecole" << QStringList{} << true << false << "";
+    }
+
+    void clavier()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, tape);
+        QFETCH(QStringList, touches);
+        QFETCH(bool, fermeture_systeme);
+        QFETCH(bool, ferme);
+        QFETCH(QString, attendu);
+        auto d = creer(fenetre);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QVERIFY(d->focusWidget());
+        if (!tape.isEmpty()) {
+            QVERIFY(qobject_cast<QLineEdit *>(d->focusWidget()));
+            QTest::keyClicks(d->focusWidget(), tape);
+        }
+        for (const QString &t : touches) {
+            const Qt::Key k = t == QLatin1String("Entree") ? Qt::Key_Return
+                              : t == QLatin1String("Echap") ? Qt::Key_Escape
+                              : t == QLatin1String("Tab")   ? Qt::Key_Tab
+                                                            : Qt::Key_Space;
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.get(), k);
+        }
+        if (fermeture_systeme)
+            QVERIFY(!d->close());
+        QCOMPARE(!d->isVisible(), ferme);
+        QCOMPARE(reponse(d.get()), attendu);
+        if (auto *m = qobject_cast<motpasse *>(d.get()))
+            QCOMPARE(m->saisie_mp->echoMode(), QLineEdit::Password);
+    }
+
+    // Through the seam: the idioms show the windows and read their answers.
+    void par_le_passage()
+    {
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        core::Etat &e = core::etat();
+
+        QString vu;
+        quand_modal([&](QWidget *w) {
+            auto *m = qobject_cast<motpasse *>(w);
+            QVERIFY(m);
+            vu = m->windowTitle() + u'|' + m->Label1->text();
+            QTest::keyClicks(m->saisie_mp, QStringLiteral("abc"));
+            QTest::keyClick(m->saisie_mp, Qt::Key_Return);
+        });
+        e.mot_de_passe_saisi = QStringLiteral("ancien");
+        QCOMPARE(core::demander_mot_de_passe(e.txt_code_eleve), QStringLiteral("abc"));
+        QCOMPARE(vu, QStringLiteral("Code élève: |Mot de passe ?"));
+
+        e.code_professeur = core::coder_mot_de_passe(QStringLiteral("abc"));
+        QStringList images;
+        auto lire_message = [&](QWidget *w) {
+            auto *m = qobject_cast<aff_msg *>(w);
+            QVERIFY(m);
+            images << QString::number(!m->danger->isHidden()) + QString::number(!m->robot_smile->isHidden())
+                          + m->Label1->text();
+            m->Command1->click();
+        };
+        quand_modal([&](QWidget *w) {
+            quand_modal(lire_message);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        });
+        QVERIFY(core::verifier_professeur() == false); // nothing typed: code 0
+        // The refusal came with the warning picture.
+        QCOMPARE(images, QStringList{QStringLiteral("10") + e.txt_mot_de_passe_incorrect});
+
+        quand_modal(lire_message);
+        core::afficher_message(QStringLiteral("Bravo"));
+        QCOMPARE(images.last(), QStringLiteral("00Bravo"));
+
+        QString couleurs;
+        quand_modal([&](QWidget *w) {
+            auto *q = qobject_cast<aff_input *>(w);
+            couleurs = couleur_a(q->bouton_oui, QPoint(4, 4)).name() + couleur_a(q->bouton_non, QPoint(4, 4)).name();
+            q->bouton_non->click();
+        });
+        e.reponse_oui_non = 1;
+        QCOMPARE(core::demander_oui_non(QStringLiteral("Enregistrer ?"), true), int16_t(0));
+        QCOMPARE(couleurs, QStringLiteral("#00ff00#ff0000"));
+
+        quand_modal([](QWidget *w) {
+            auto *s = qobject_cast<aff_saisie *>(w);
+            QTest::keyClicks(s->Text1, QStringLiteral("  "));
+            s->Command1->click();
+        });
+        QCOMPARE(core::saisir_texte(QStringLiteral("Nom ?")), QStringLiteral("  "));
+        core::installer_dialogues(nullptr);
+    }
+};
+
+QTEST_MAIN(TestDialogues)
+#include "tst_dialogues.moc"
