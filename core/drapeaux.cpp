@@ -170,8 +170,9 @@ int16_t poser_drapeau(const QString &eleve, const QString &groupe)
 
     const QString chemin = chemin_drapeau(eleve, groupe);
     // A name that cannot be a file name can never be held.
-    if (!refus_nom_fichier(eleve.trimmed() + base_groupe(groupe)).isEmpty()) {
-        message_occupe();
+    const QString refus = refus_nom_fichier(eleve.trimmed() + base_groupe(groupe));
+    if (!refus.isEmpty()) {
+        boite_message(refus);
         return -1;
     }
     for (int essai = 0; essai < 5; ++essai) {

@@ -13,6 +13,7 @@ namespace core {
 constexpr int TAILLE_DRAPEAU = 20;
 
 // The flag file of a pupil (blanks around the name dropped) of a group file.
+// A name that cannot be a file name (refus_nom_fichier) is refused with that message.
 QString chemin_drapeau(const QString &eleve, const QString &groupe);
 // One record as written: length 15 (0F 00), "drapeau fichier", 3 zero bytes.
 QByteArray enregistrement_drapeau();

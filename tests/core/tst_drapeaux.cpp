@@ -3,6 +3,7 @@
 // a flag with the same code and holds it until told to stop.
 #include "core/drapeaux.h"
 #include "core/etat.h"
+#include "core/fichier_groupe.h"
 #include "dialogues_factices.h"
 #include "platform/enregistrements.h"
 
@@ -206,8 +207,9 @@ private slots:
     {
         DialoguesFactices d;
         QCOMPARE(poser_drapeau(QStringLiteral("../../x"), QStringLiteral("cm1.qtx")), int16_t(-1));
-        QCOMPARE(d.journal, QStringList{OCCUPE});
+        QCOMPARE(d.journal, QStringList{QStringLiteral("boite:") + refus_nom_fichier(QStringLiteral("../../x"))});
         QCOMPARE(QDir(m_flags).entryList(QDir::Files).size(), 0);
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).size(), 0);
     }
 
     // Another process holds the pupil: refused, its file and lock untouched.
