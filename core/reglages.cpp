@@ -147,15 +147,15 @@ void lire_preferences()
     const QString chemin = chemin_reglage(QStringLiteral("passe.dat"));
     if (!QFileInfo::exists(chemin))
         creer_si_absent(chemin);
-    plateforme::FichierEnregistrements f(chemin, TAILLE_PREFERENCE);
-    if (!f.ouvrir(false))
+    // Read only: a settings file the program may not write is still read.
+    QByteArray octets;
+    if (QFileInfo(chemin).isDir() || !plateforme::lire_fichier(chemin, octets))
         return;
     // Only whole records count; a torn last record reads as empty.
-    const int64_t n = f.nombre();
+    const int64_t n = octets.size() / TAILLE_PREFERENCE;
     std::array<int32_t, 8> r{};
     for (int k = 1; k <= 7; ++k)
-        r[k] = k <= n ? valeur_typee(f.lire(k)) : 0;
-    f.fermer();
+        r[k] = k <= n ? valeur_typee(octets.mid((k - 1) * TAILLE_PREFERENCE, TAILLE_PREFERENCE)) : 0;
 
     e.option_anagramme = 0;
     if (r[1] == 1)
