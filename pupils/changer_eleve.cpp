@@ -1,0 +1,264 @@
+#include "changer_eleve.h"
+
+#include "core/dialogues.h"
+#include "core/drapeaux.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/tri_francais.h"
+#include "resultats.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+namespace eleves_groupes {
+
+void peindre_fond(QWidget *w, const QColor &c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+void peindre_bouton(QPushButton *b, const QColor &c)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060; }"
+                                    "QPushButton:disabled { color: #707070; }")
+                         .arg(c.name()));
+}
+
+void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
+{
+    int16_t &moyenne = f.notes[core::R_LISIBILITE];
+    int16_t &nombre = f.freq[core::R_LISIBILITE];
+    if (moyenne == 0) {
+        moyenne = lisibilite;
+    } else {
+        // In floating point: the 16-bit product overflows after a few hundred texts.
+        const double m = std::floor((double(moyenne) * double(nombre) + double(lisibilite)) / (double(nombre) + 1.0));
+        moyenne = static_cast<int16_t>(qBound(-32768.0, m, 32767.0));
+    }
+    if (nombre < 32767)
+        ++nombre;
+}
+
+bool noms_du_groupe(QStringList &noms)
+{
+    noms.clear();
+    QList<core::FicheEleve> fiches;
+    if (!core::lire_fiches(core::etat().groupe_courant, fiches))
+        return false;
+    for (const core::FicheEleve &f : fiches)
+        if (!core::fiche_vide(f))
+            noms << f.nom;
+    core::trier_francais(noms);
+    return true;
+}
+
+QString message_eleve_introuvable(const QString &nom)
+{
+    return QStringLiteral("L'élève ") + nom.trimmed()
+           + QStringLiteral(" n'est plus dans ce groupe : il a été supprimé depuis un autre poste.");
+}
+
+namespace {
+
+void actualiser_menus()
+{
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+}
+
+QString nombre(qint64 n) { return QString::number(n); }
+
+} // namespace
+
+IssueChoix choisir_eleve(const QString &nom, VarianteChoix variante)
+{
+    Q_UNUSED(variante);
+    core::Etat &e = core::etat();
+    // 1. Claim: the same pupil cannot work on two machines.
+    if (core::poser_drapeau(nom, e.groupe_courant) == -1)
+        return IssueChoix::occupe;
+
+    // 2. Load. The record is read before the pupil is made current, so that a
+    // failed or empty read leaves the pupil "nouveau" with no flag held.
+    const bool lu = core::chercher_eleve(nom);
+    const bool trouve = lu && !core::fiche_vide(e.fiche_eleve) && e.fiche_eleve.nom == core::nom_stocke(nom);
+    if (!trouve) {
+        core::effacer_drapeau(nom, e.groupe_courant);
+        core::vider_fiche_eleve();
+        if (lu)
+            core::afficher_message(message_eleve_introuvable(nom), core::ImageMessage::danger);
+        return lu ? IssueChoix::introuvable : IssueChoix::echec;
+    }
+    e.conseil_annule = 0;
+    e.eleve_courant = e.fiche_eleve.nom;
+
+    // 3. The results labels of the (hidden) results window.
+    EtiquettesEleve &r = etiquettes_eleve();
+    r.vitesse = nombre(e.fiche_eleve.vitesse);
+    r.comprehension = nombre(e.fiche_eleve.comprehension);
+    r.efficacite = nombre(e.fiche_eleve.efficacite);
+
+    // 4. Readability fold, in memory only until the next saved result.
+    cumuler_lisibilite(e.fiche_eleve, e.lisibilite_texte);
+    r.lisibilite = nombre(e.fiche_eleve.notes[core::R_LISIBILITE]);
+
+    // 5. The progress chart now has a pupil.
+    e.progression_active = true;
+    actualiser_menus();
+    return IssueChoix::choisi;
+}
+
+void afficher_changer_eleve()
+{
+    changer_eleve fenetre;
+    QStringList noms;
+    noms_du_groupe(noms);
+    fenetre.remplir(noms);
+    fenetre.exec();
+}
+
+} // namespace eleves_groupes
+
+using namespace eleves_groupes;
+
+changer_eleve::changer_eleve(QWidget *parent) : QDialog(parent)
+{
+    core::Etat &e = core::etat();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+    QFont arial(QStringLiteral("Arial"));
+    setFont(arial);
+
+    Etiquette1 = new QLabel(this);
+    Etiquette2 = new QLabel(this);
+    Etiquette3 = new QLabel(this);
+    nenr = new QLabel(this);
+    listenoms = new QListWidget(this);
+    Commande4 = new QPushButton(this);
+    Commande3 = new QPushButton(this);
+    Command1 = new QPushButton(this);
+    Commande2 = new QPushButton(this);
+    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
+    imprimliste = new QPushButton(this);
+
+    peindre_fond(Etiquette2, Qt::white);
+    Etiquette2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nenr->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette pl = listenoms->palette();
+    pl.setColor(QPalette::Base, Qt::white);
+    pl.setColor(QPalette::Text, Qt::black);
+    listenoms->setPalette(pl);
+
+    // 1. Scaling (design font, bold cleared), list height again, centred.
+    core::MiseEnEchelle m;
+    m.ajouter(Etiquette1, 240, 120, 1515, 255);
+    m.ajouter(Etiquette2, 240, 360, 2292, 372);
+    m.ajouter(Etiquette3, 240, 840, 1695, 255);
+    m.ajouter(nenr, 2040, 840, 492, 372);
+    m.ajouter(listenoms, 240, 1080, 2295, 1950);
+    m.ajouter(Commande4, 2730, 375, 1212, 492);
+    m.ajouter(Commande3, 2730, 915, 1212, 492);
+    m.ajouter(Command1, 2730, 1605, 1215, 525);
+    m.ajouter(Commande2, 2730, 2565, 1212, 492);
+    m.ajouter(Commande1, 2730, 3210, 1212, 492);
+    m.ajouter(imprimliste, 240, 3210, 1470, 510);
+    m.appliquer(this, 4290, 4515, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
+    listenoms->resize(listenoms->width(), core::px(1950, e.facteur_echelle));
+    setFixedSize(size());
+    core::centrer_fenetre(this);
+
+    // 2. Texts.
+    Etiquette2->clear();
+    Etiquette1->setText(e.txt_eleve_prefixe);
+    Etiquette3->setText(e.txt_eleves_existants);
+    Commande4->setText(e.txt_supprimer);
+    Commande3->setText(e.txt_ajouter);
+    Command1->setText(e.txt_importer);
+    Commande2->setText(e.txt_annuler);
+    imprimliste->setText(e.txt_imprimer_liste);
+    setWindowTitle(e.txt_eleves_du_groupe + e.groupe_courant);
+    nenr->setText(QString::number(e.nombre_eleves));
+    // Adding, importing, deleting and printing pupils are not in this program.
+    for (QPushButton *b : {Commande4, Commande3, Command1, imprimliste})
+        b->setEnabled(false);
+
+    // 3. The pupil's flag released.
+    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+
+    // 4. Colours.
+    for (QPushButton *b : {Commande4, Commande3, Command1, Commande2, Commande1, imprimliste})
+        peindre_bouton(b, QColor(154, 216, 43));
+    peindre_fond(this, QColor(217, 239, 34));
+    pl = listenoms->palette();
+    pl.setColor(QPalette::Base, Qt::white);
+    listenoms->setPalette(pl);
+
+    connect(listenoms, &QListWidget::itemSelectionChanged, this, &changer_eleve::clic_ligne);
+    connect(listenoms, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *i) { double_clic_ligne(i->text()); });
+    connect(Commande1, &QPushButton::clicked, this, &changer_eleve::ok);
+    connect(Commande2, &QPushButton::clicked, this, &changer_eleve::annuler);
+    Commande1->setDefault(true);
+}
+
+void changer_eleve::remplir(const QStringList &noms)
+{
+    QStringList tries = noms;
+    core::trier_francais(tries);
+    listenoms->clear();
+    listenoms->addItems(tries);
+    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
+    nenr->setText(QString::number(core::etat().nombre_eleves));
+}
+
+void changer_eleve::clic_ligne()
+{
+    const QList<QListWidgetItem *> choix = listenoms->selectedItems();
+    if (!choix.isEmpty() && !choix.first()->text().isEmpty())
+        Etiquette2->setText(choix.first()->text());
+}
+
+void changer_eleve::retirer(const QString &nom)
+{
+    for (QListWidgetItem *i : listenoms->findItems(nom, Qt::MatchExactly))
+        delete listenoms->takeItem(listenoms->row(i));
+    core::etat().nombre_eleves = static_cast<int16_t>(listenoms->count());
+    nenr->setText(QString::number(listenoms->count()));
+}
+
+void changer_eleve::double_clic_ligne(const QString &texte)
+{
+    const IssueChoix issue = choisir_eleve(texte, VarianteChoix::double_clic);
+    if (issue == IssueChoix::choisi) {
+        fermer();
+        return;
+    }
+    // Refused: the window stays open for another choice.
+    Etiquette2->clear();
+    if (issue == IssueChoix::introuvable)
+        QMetaObject::invokeMethod(this, [this, texte] { retirer(texte); }, Qt::QueuedConnection);
+}
+
+void changer_eleve::ok()
+{
+    if (!Etiquette2->text().isEmpty())
+        choisir_eleve(Etiquette2->text(), VarianteChoix::ok);
+    Etiquette2->clear();
+    fermer();
+}
+
+void changer_eleve::annuler() { fermer(); }
+
+void changer_eleve::fermer()
+{
+    m_sans_fermeture->autoriser();
+    accept();
+}

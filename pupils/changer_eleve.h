@@ -1,0 +1,86 @@
+#pragma once
+// Choosing the current pupil of the current group: the pupil window of the
+// menu, "changer_eleve" (after the teacher password), and the operation
+// choisir_eleve that it shares with the toolbar's quick picker "eleves".
+#include "core/echelle.h"
+#include "core/etat.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace eleves_groupes {
+
+// Which gesture chose the name (they differ in what follows a refusal).
+enum class VarianteChoix { ok, double_clic, choix_rapide };
+
+enum class IssueChoix {
+    choisi,      // the pupil is current, the flag held
+    occupe,      // working on another machine (the busy message was shown)
+    introuvable, // no longer in the group file (message shown, flag released)
+    echec        // the group file could not be read (message shown, flag released)
+};
+
+// Claims the pupil's flag, loads the record, makes the pupil current and
+// fills the results labels; the current text's readability is folded into
+// the record's mean. Nothing changes but the message unless it succeeds.
+IssueChoix choisir_eleve(const QString &nom, VarianteChoix variante);
+
+// The readability fold of slot 15: the text's readability becomes the mean
+// when the mean is 0, else Int((mean x count + readability) / (count + 1));
+// the count grows by 1. Both stay within 16 bits.
+void cumuler_lisibilite(core::FicheEleve &fiche, int16_t lisibilite);
+
+// The 20-character names of the used records of the current group file, in
+// the order of a sorted list. False (list empty) when the file cannot be read.
+bool noms_du_groupe(QStringList &noms);
+
+// Message when the chosen pupil has left the group file meanwhile.
+QString message_eleve_introuvable(const QString &nom);
+
+// Entry of the table of windows: the pupil window, loaded for each use,
+// filled from the current group file and shown modally.
+void afficher_changer_eleve();
+
+// Colours shared by the pupil and group windows.
+void peindre_fond(QWidget *w, const QColor &c);
+void peindre_bouton(QPushButton *b, const QColor &c);
+
+} // namespace eleves_groupes
+
+class changer_eleve : public QDialog
+{
+    Q_OBJECT
+public:
+    // The load: scaled (design font, bold cleared), captions, the pupil's
+    // flag released, centred.
+    explicit changer_eleve(QWidget *parent = nullptr);
+
+    // Fills the list (sorted) and the count; nombre_eleves = the count.
+    void remplir(const QStringList &noms);
+
+    QLabel *Etiquette1 = nullptr;
+    QLabel *Etiquette2 = nullptr; // the name chosen so far
+    QLabel *Etiquette3 = nullptr;
+    QLabel *nenr = nullptr;
+    QListWidget *listenoms = nullptr;
+    QPushButton *Commande4 = nullptr;   // Supprimer
+    QPushButton *Commande3 = nullptr;   // Ajouter
+    QPushButton *Command1 = nullptr;    // Importer
+    QPushButton *Commande2 = nullptr;   // Annuler
+    QPushButton *Commande1 = nullptr;   // Ok
+    QPushButton *imprimliste = nullptr; // Imprimer liste
+
+    void clic_ligne();
+    void double_clic_ligne(const QString &texte);
+    void ok();
+    void annuler();
+
+private:
+    void retirer(const QString &nom);
+    void fermer();
+    core::SansFermeture *m_sans_fermeture = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The toolbar's quick pupil picker "eleves": placed at the lower right of the
+// main window's text, one click on a name chooses the pupil.
+#include "core/echelle.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class eleves : public QDialog
+{
+    Q_OBJECT
+public:
+    // The load: scaled with the interface font, placed by the main window,
+    // the pupil's flag released.
+    explicit eleves(QWidget *parent = nullptr);
+
+    void remplir(const QStringList &noms);
+
+    QListWidget *listenoms = nullptr;
+    QPushButton *Commande2 = nullptr; // Annuler
+    QLabel *etiquette2 = nullptr;     // hidden: the clicked name
+
+    void clic_ligne();
+    void annuler();
+
+private:
+    void fermer();
+    core::SansFermeture *m_sans_fermeture = nullptr;
+};
+
+namespace eleves_groupes {
+// Where the quick pickers stand: at the lower right of the main window's text
+// (left = text width - window width + main window left + 420 x factor; top
+// likewise with the heights and 250 x factor), in pixels.
+QPoint place_pres_du_texte(const QSize &fenetre, double facteur);
+
+// Entry of the table of windows: the quick picker, filled from the current
+// group file and shown modally.
+void afficher_eleves();
+} // namespace eleves_groupes
