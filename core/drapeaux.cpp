@@ -3,10 +3,12 @@
 #include "etat.h"
 #include "fichier_groupe.h"
 
+#include "platform/dossiers.h"
 #include "platform/enregistrements.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -145,8 +147,9 @@ int tenter(const QString &chemin, bool nouveau)
 
 QString chemin_drapeau(const QString &eleve, const QString &groupe)
 {
-    return etat().dossier_programme + QStringLiteral("flags/") + eleve.trimmed() + base_groupe(groupe)
-           + QStringLiteral(".flg");
+    // The folder may have come from a Windows machine as "Flags" or "FLAGS".
+    return plateforme::chemin_sans_casse(etat().dossier_programme, QStringLiteral("flags")) + u'/' + eleve.trimmed()
+           + base_groupe(groupe) + QStringLiteral(".flg");
 }
 
 QByteArray enregistrement_drapeau()
@@ -220,8 +223,8 @@ void effacer_drapeau(const QString &eleve, const QString &groupe)
 
 bool creer_dossier_drapeaux()
 {
-    QDir d(etat().dossier_programme);
-    return d.exists(QStringLiteral("flags")) || d.mkdir(QStringLiteral("flags"));
+    const QString chemin = plateforme::chemin_sans_casse(etat().dossier_programme, QStringLiteral("flags"));
+    return QFileInfo(chemin).isDir() || QDir().mkdir(chemin);
 }
 
 } // namespace core

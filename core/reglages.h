@@ -32,7 +32,7 @@ bool ecrire_preferences(const std::array<int16_t, 8> &valeurs);
 bool ecrire_valeur_nombre(const QString &nom_fichier, int64_t valeur); // " n " CR LF
 bool ecrire_valeur_texte(const QString &nom_fichier, const QString &texte); // text CR LF
 
-// passe.dat: the record bytes of one value, and the 700-byte file.
+// One passe.dat record: type tag 2, the value, zero padding to 100 bytes.
 QByteArray enregistrement_preference(int16_t valeur);
 
 // Sets bibliotheque_groupe and legende_bib() from the current group's text
