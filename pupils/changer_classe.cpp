@@ -1,0 +1,166 @@
+#include "changer_classe.h"
+
+#include "changer_eleve.h"
+#include "core/drapeaux.h"
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/reglages.h"
+#include "core/tri_francais.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace eleves_groupes {
+
+QStringList fichiers_groupes()
+{
+    QDir dossier(core::etat().dossier_programme);
+    QStringList noms = dossier.entryList({QStringLiteral("*.qtx")}, QDir::Files | QDir::Hidden | QDir::System);
+    core::trier_francais(noms);
+    return noms;
+}
+
+namespace {
+
+void actualiser_menus()
+{
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+}
+
+} // namespace
+
+void choisir_groupe(const QString &groupe)
+{
+    core::Etat &e = core::etat();
+    e.groupe_courant = groupe;
+    e.eleve_courant = e.txt_nouveau;
+    core::FicheEleve &f = e.fiche_eleve;
+    f.vitesse = 0;
+    f.comprehension = 0;
+    f.efficacite = 0;
+    f.notes.fill(0);
+    f.freq.fill(0);
+    e.progression_active = false;
+    core::verifier_bibliotheque();
+    actualiser_menus();
+}
+
+void annuler_choix_groupe()
+{
+    core::Etat &e = core::etat();
+    e.eleve_courant = e.txt_nouveau;
+    e.progression_active = false;
+    actualiser_menus();
+}
+
+void afficher_changer_classe()
+{
+    changer_classe fenetre;
+    fenetre.exec();
+}
+
+} // namespace eleves_groupes
+
+using namespace eleves_groupes;
+
+changer_classe::changer_classe(QWidget *parent) : QDialog(parent)
+{
+    core::Etat &e = core::etat();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+    setFont(QFont(QStringLiteral("Arial")));
+
+    Etiquette1 = new QLabel(this);
+    Fichier1 = new QListWidget(this);
+    Commande2 = new QPushButton(this);
+    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
+    peindre_fond(Etiquette1, Qt::white);
+    Etiquette1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    // 1. Scaled, design font, bold cleared.
+    core::MiseEnEchelle m;
+    m.ajouter(Etiquette1, 240, 240, 1572, 372);
+    m.ajouter(Fichier1, 240, 840, 1575, 1560);
+    m.ajouter(Commande2, 240, 2520, 1572, 492);
+    m.ajouter(Commande1, 240, 3240, 1572, 492);
+    m.appliquer(this, 2205, 4515, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
+    setFixedSize(size());
+
+    // 2. The group files of the program folder.
+    Fichier1->resize(Fichier1->width(), core::px(1560, e.facteur_echelle));
+    QPalette p = Fichier1->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    Fichier1->setPalette(p);
+    Fichier1->addItems(fichiers_groupes());
+
+    // 3. Centred; 4. captions and colours.
+    core::centrer_fenetre(this);
+    setWindowTitle(e.txt_groupe);
+    Commande2->setText(e.txt_annuler);
+    peindre_bouton(Commande1, QColor(154, 216, 43));
+    peindre_bouton(Commande2, QColor(154, 216, 43));
+    peindre_fond(this, QColor(217, 239, 34));
+    Commande1->setDefault(true);
+
+    connect(Fichier1, &QListWidget::itemSelectionChanged, this, &changer_classe::clic_fichier);
+    connect(Fichier1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *i) { double_clic_fichier(i->text()); });
+    connect(Commande1, &QPushButton::clicked, this, &changer_classe::ok);
+    connect(Commande2, &QPushButton::clicked, this, &changer_classe::annuler);
+}
+
+void changer_classe::clic_fichier()
+{
+    const QList<QListWidgetItem *> choix = Fichier1->selectedItems();
+    if (!choix.isEmpty() && !choix.first()->text().isEmpty())
+        Etiquette1->setText(choix.first()->text());
+}
+
+void changer_classe::double_clic_fichier(const QString &fichier)
+{
+    if (fichier.isEmpty())
+        return;
+    Etiquette1->setText(fichier);
+    choisir_groupe(fichier);
+    fermer();
+}
+
+void changer_classe::ok()
+{
+    core::Etat &e = core::etat();
+    if (!Etiquette1->text().isEmpty()) {
+        choisir_groupe(Etiquette1->text());
+    } else if (e.eleve_courant != e.txt_nouveau) {
+        // The group stays and so does the pupil; the flag that was released
+        // before this window opened is claimed again, so that no other
+        // machine can take the same pupil meanwhile. Taken already: the
+        // pupil here becomes "nouveau".
+        if (core::poser_drapeau(e.eleve_courant, e.groupe_courant) == -1) {
+            e.eleve_courant = e.txt_nouveau;
+            core::vider_fiche_eleve();
+        }
+    }
+    e.progression_active = false;
+    core::verifier_bibliotheque();
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+    fermer();
+}
+
+void changer_classe::annuler()
+{
+    Etiquette1->clear();
+    annuler_choix_groupe();
+    fermer();
+}
+
+void changer_classe::fermer()
+{
+    m_sans_fermeture->autoriser();
+    accept();
+}

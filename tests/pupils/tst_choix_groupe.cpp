@@ -1,0 +1,275 @@
+// Choosing the current group: the listed group files, the gestures of both
+// group windows, and a whole change of group with and without a pending result.
+#include "core/drapeaux.h"
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/moyennes.h"
+#include "core/reglages.h"
+#include "core/resultats.h"
+#include "core/textes_interface.h"
+#include "dialogues_factices.h"
+#include "platform/enregistrements.h"
+#include "pupils/changer_classe.h"
+#include "pupils/changer_eleve.h"
+#include "pupils/classes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace eleves_groupes;
+
+namespace {
+
+core::FicheEleve eleve(const QString &nom, int vitesse, int comprehension, int note1)
+{
+    core::FicheEleve f;
+    f.nom = core::nom_stocke(nom);
+    f.vitesse = vitesse;
+    f.comprehension = comprehension;
+    f.notes[1] = static_cast<int16_t>(note1);
+    f.freq[1] = 1;
+    return f;
+}
+
+} // namespace
+
+class TstChoixGroupe : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+
+    void ecrire(const QString &nom, const QList<core::FicheEleve> &fiches)
+    {
+        QByteArray octets;
+        for (const core::FicheEleve &f : fiches)
+            octets += core::fiche_vers_octets(f);
+        QFile fichier(m_dossier.path() + QLatin1Char('/') + nom);
+        QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(octets);
+    }
+
+    QListWidgetItem *ligne(QListWidget *liste, const QString &nom)
+    {
+        const auto trouves = liste->findItems(nom, Qt::MatchExactly);
+        return trouves.isEmpty() ? nullptr : trouves.first();
+    }
+
+    // A pupil chosen and working in cm1.qtx.
+    void eleve_au_travail()
+    {
+        core::Etat &e = core::etat();
+        e.groupe_courant = QStringLiteral("cm1.qtx");
+        QCOMPARE(int(choisir_eleve(core::nom_stocke("Léa"), VarianteChoix::ok)), int(IssueChoix::choisi));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir d(m_dossier.path());
+        ecrire(QStringLiteral("cm1.qtx"), {eleve("Léa", 12000, 80, 6), eleve("Tom", 9000, 60, 4)});
+        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        ecrire(QStringLiteral("Élan.qtx"), {});
+        ecrire(QStringLiteral("notes.txt"), {});
+        QVERIFY(d.mkdir(QStringLiteral("dossier.qtx")));
+        // The text library of the group "cm1".
+        QVERIFY(d.mkdir(QStringLiteral("cm1")));
+        QFile t(m_dossier.path() + QStringLiteral("/cm1/lecture.txt"));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("Un texte.");
+    }
+
+    void init()
+    {
+        core::effacer_drapeau(core::etat().eleve_courant, core::etat().groupe_courant);
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().langue = QStringLiteral("Français");
+        core::fenetres() = core::Fenetres();
+        core::Etat &e = core::etat();
+        e.dossier_programme = m_dossier.path() + QLatin1Char('/');
+        e.groupe_courant = QStringLiteral("CE2.QTX");
+        e.eleve_courant = e.txt_nouveau;
+        core::vider_fiche_eleve();
+        QVERIFY(core::creer_dossier_drapeaux());
+        ecrire(QStringLiteral("cm1.qtx"), {eleve("Léa", 12000, 80, 6), eleve("Tom", 9000, 60, 4)});
+    }
+
+    void fichiers_listes()
+    {
+        QCOMPARE(fichiers_groupes(), QStringList({"CE2.QTX", "cm1.qtx", "Élan.qtx"}));
+        changer_classe w;
+        QCOMPARE(w.Fichier1->count(), 3);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Groupe"));
+        QVERIFY(w.Etiquette1->text().isEmpty());
+        classes c;
+        QCOMPARE(c.Fichier1->count(), 3);
+        QCOMPARE(c.Commande2->text(), QStringLiteral("Annuler"));
+    }
+
+    void gestes_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("gestes");
+        QTest::addColumn<QString>("groupe");
+        QTest::addColumn<QString>("eleve");
+        QTest::addColumn<bool>("fiche_gardee");
+        QTest::addColumn<bool>("drapeau_tenu");
+        QTest::addColumn<int>("bibliotheque");
+
+        QTest::newRow("menu: clic puis ok") << "changer_classe" << "clic ok" << "cm1.qtx" << "nouveau" << false
+                                            << false << 1;
+        QTest::newRow("menu: double clic") << "changer_classe" << "double" << "cm1.qtx" << "nouveau" << false << false
+                                           << 1;
+        // The pupil keeps its name, and its flag is claimed again.
+        QTest::newRow("menu: ok sans clic") << "changer_classe" << "ok" << "CE2.QTX" << "Ana" << true << true << 0;
+        QTest::newRow("menu: clic puis annuler")
+            << "changer_classe" << "clic annuler" << "CE2.QTX" << "nouveau" << true << false << 0;
+        QTest::newRow("barre: clic") << "classes" << "clic" << "cm1.qtx" << "nouveau" << false << false << 1;
+        QTest::newRow("barre: annuler") << "classes" << "annuler" << "CE2.QTX" << "nouveau" << true << false << 0;
+        QTest::newRow("barre: meme groupe") << "classes" << "clic_courant" << "CE2.QTX" << "nouveau" << false << false
+                                            << 0;
+    }
+    void gestes()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, gestes);
+        QFETCH(bool, fiche_gardee);
+        DialoguesFactices dialogues;
+        core::Etat &e = core::etat();
+        QCOMPARE(int(choisir_eleve(core::nom_stocke("Ana"), VarianteChoix::ok)), int(IssueChoix::choisi));
+        const core::FicheEleve avant = e.fiche_eleve;
+        int menus = 0;
+        core::fenetres().actualiser_menus_eleve = [&] { ++menus; };
+        // As the main window does before showing a group window.
+        core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+
+        std::unique_ptr<changer_classe> menu;
+        std::unique_ptr<classes> barre;
+        QListWidget *liste;
+        QDialog *w;
+        if (fenetre == "changer_classe") {
+            menu = std::make_unique<changer_classe>();
+            liste = menu->Fichier1;
+            w = menu.get();
+        } else {
+            barre = std::make_unique<classes>();
+            liste = barre->Fichier1;
+            w = barre.get();
+        }
+        w->show();
+        for (const QString &g : gestes.split(QLatin1Char(' '))) {
+            if (g == "clic") {
+                liste->setCurrentItem(ligne(liste, "cm1.qtx"));
+            } else if (g == "clic_courant") {
+                liste->setCurrentItem(ligne(liste, "CE2.QTX"));
+            } else if (g == "double") {
+                emit liste->itemDoubleClicked(ligne(liste, "cm1.qtx"));
+            } else if (g == "ok") {
+                menu->Commande1->click();
+            } else {
+                (menu ? menu->Commande2 : barre->Commande2)->click();
+            }
+        }
+        QVERIFY(!w->isVisible());
+        QTEST(e.groupe_courant, "groupe");
+        QTEST(e.eleve_courant.trimmed(), "eleve");
+        QVERIFY(!e.progression_active);
+        QVERIFY(menus >= 1);
+        // The record keeps its name; its numbers go with a change of group.
+        QCOMPARE(e.fiche_eleve.nom, avant.nom);
+        if (fiche_gardee) {
+            QCOMPARE(e.fiche_eleve.vitesse, avant.vitesse);
+            QCOMPARE(e.fiche_eleve.notes, avant.notes);
+        } else {
+            QCOMPARE(e.fiche_eleve.vitesse, 0);
+            QCOMPARE(e.fiche_eleve.comprehension, 0);
+            QCOMPARE(e.fiche_eleve.notes, (std::array<int16_t, 16>{}));
+            QCOMPARE(e.fiche_eleve.freq, (std::array<int16_t, 16>{}));
+        }
+        QTEST(!core::drapeau_tenu().isEmpty(), "drapeau_tenu");
+        if (gestes != "clic annuler" && gestes != "annuler")
+            QTEST(int(e.bibliotheque_groupe), "bibliotheque");
+        QVERIFY(dialogues.journal.isEmpty());
+    }
+
+    void ok_sans_clic_eleve_pris_ailleurs()
+    {
+        // Between the release and "Ok", another machine took the pupil.
+        DialoguesFactices dialogues;
+        core::Etat &e = core::etat();
+        QCOMPARE(int(choisir_eleve(core::nom_stocke("Ana"), VarianteChoix::ok)), int(IssueChoix::choisi));
+        core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+        auto autre = std::make_unique<plateforme::FichierEnregistrements>(core::chemin_drapeau("Ana", "CE2.QTX"),
+                                                                          core::TAILLE_DRAPEAU);
+        QVERIFY(autre->ouvrir());
+        QVERIFY(autre->verrouiller(2));
+        changer_classe w;
+        w.show();
+        w.Commande1->click();
+        autre.reset();
+        QCOMPARE(e.eleve_courant, e.txt_nouveau);
+        QCOMPARE(e.fiche_eleve.nom, core::nom_stocke("nouveau"));
+        QCOMPARE(dialogues.journal.size(), 1);
+        QVERIFY(core::drapeau_tenu().isEmpty());
+    }
+
+    void changement_complet_data()
+    {
+        QTest::addColumn<bool>("en_attente");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("note_enregistree");
+        QTest::newRow("sans resultat en attente") << false << 1 << 6;
+        QTest::newRow("resultat en attente, enregistre") << true << 1 << 9;
+        QTest::newRow("resultat en attente, refuse") << true << 0 << 6;
+    }
+    void changement_complet()
+    {
+        QFETCH(bool, en_attente);
+        QFETCH(int, reponse);
+        DialoguesFactices dialogues;
+        dialogues.reponses_oui_non.enqueue(reponse);
+        core::Etat &e = core::etat();
+        eleve_au_travail();
+        const QString drapeau_lea = core::drapeau_tenu();
+        QVERIFY(!drapeau_lea.isEmpty());
+        if (en_attente) {
+            e.fiche_eleve.notes[1] = 9;
+            e.resultats_en_attente = 1;
+        }
+
+        // The toolbar's group button: the pending result offered for saving,
+        // the flag released, the quick picker, then the group means.
+        if (e.resultats_en_attente != 0)
+            core::enregistrer_resultats();
+        core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+        QVERIFY(!QFile::exists(drapeau_lea));
+        {
+            classes w;
+            w.show();
+            w.Fichier1->setCurrentItem(ligne(w.Fichier1, "CE2.QTX"));
+        }
+        QVERIFY(core::calculer_moyennes_groupe(e.groupe_courant));
+
+        QCOMPARE(dialogues.journal.filter("oui_non:").size(), en_attente ? 1 : 0);
+        QCOMPARE(e.groupe_courant, QStringLiteral("CE2.QTX"));
+        QCOMPARE(e.eleve_courant, e.txt_nouveau);
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        QCOMPARE(core::moyennes_groupe().notes[1], 8);
+        QCOMPARE(core::moyennes_groupe().vitesse, 20000);
+        QCOMPARE(int(e.nombre_eleves), 1);
+        // The old group's file holds what was saved, and only that.
+        QList<core::FicheEleve> fiches;
+        QVERIFY(core::lire_fiches(QStringLiteral("cm1.qtx"), fiches));
+        QCOMPARE(fiches.size(), 2);
+        QTEST(int(fiches[0].notes[1]), "note_enregistree");
+    }
+};
+
+QTEST_MAIN(TstChoixGroupe)
+#include "tst_choix_groupe.moc"
