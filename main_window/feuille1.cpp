@@ -13,7 +13,11 @@
 #include "core/segmentation.h"
 #include "core/texte.h"
 #include "core/textes_lecture.h"
+#include "core/sortie.h"
+#include "exercises/cadre/impression.h"
 #include "platform/aide.h"
+#include "platform/imprimante.h"
+#include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/bibliotheque.h"
 #include "platform/arrondi.h"
@@ -27,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,9 +105,12 @@ void BoutonBarre::paintEvent(QPaintEvent *e)
 
 Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments)
 {
+    // The toolbar pictures live in a static library's resources.
+    Q_INIT_RESOURCE(fenetre_principale);
     g_instance = this;
     setObjectName(QStringLiteral("Feuille1"));
     setWindowTitle(QStringLiteral("Pyx32fr"));
+    setWindowIcon(QIcon(QStringLiteral(":/icones_barre/pyx32fr.png")));
     // Opens maximised, without border or title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
@@ -442,7 +450,7 @@ bool Feuille1::eventFilter(QObject *o, QEvent *e)
             break;
         case QEvent::MouseButtonPress: {
             auto *me = static_cast<QMouseEvent *>(e);
-            if (m_texte1->isReadOnly() && me->button() != Qt::LeftButton && actif(QStringLiteral("modifier")))
+            if (o == m_texte1->viewport() && m_texte1->isReadOnly() && me->button() != Qt::LeftButton && actif(QStringLiteral("modifier")))
                 core::afficher_message(etat().txt_texte_protege);
             break;
         }
@@ -462,7 +470,7 @@ void Feuille1::closeEvent(QCloseEvent *e)
 {
     // Closing is refused and turned into the exit of the program.
     e->ignore();
-    QTimer::singleShot(0, this, &Feuille1::quitter);
+    core::quitter_programme();
 }
 
 // ---------------------------------------------------------------------------
@@ -932,10 +940,10 @@ void Feuille1::menu_exercice(const QString &nom)
         e.mode_deux_joueurs = 1;
     else if (nom == QLatin1String("j_seul") || nom == QLatin1String("j2_seul"))
         e.mode_memory = 1;
-    else if (nom == QLatin1String("n_débutant") || nom == QLatin1String("n2_débutant")) {
+    else if (nom == QStringLiteral("n_débutant") || nom == QStringLiteral("n2_débutant")) {
         e.mode_memory = 2;
         e.niveau_memory = 1;
-    } else if (nom == QLatin1String("n_confirmé") || nom == QLatin1String("n2_confirmé")) {
+    } else if (nom == QStringLiteral("n_confirmé") || nom == QStringLiteral("n2_confirmé")) {
         e.mode_memory = 2;
         e.niveau_memory = 2;
     }
@@ -1143,6 +1151,7 @@ QString Feuille1::chemin_aide()
 
 void Feuille1::about()
 {
+    aproposb::montrer_depuis_menu(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -1169,7 +1178,7 @@ void Feuille1::tic_minuterie1()
     // No advice stacks on another window (Qt timers run inside dialogs).
     if (m_tic_minuterie_en_cours || autre_fenetre_ouverte())
         return;
-    if (!m_texte1->isVisible() || e.eleve_courant == e.txt_nouveau || e.consigne_affichee != 0
+    if (m_texte1->isHidden() || e.eleve_courant == e.txt_nouveau || e.consigne_affichee != 0
         || e.conseil_annule != 0 || !e.tuteur_coche || !core::fenetres().conseil)
         return;
     m_tic_minuterie_en_cours = true;
@@ -1198,9 +1207,31 @@ void Feuille1::tic_timer1()
 
 void Feuille1::imprimer()
 {
+    core::Etat &e = etat();
+    // 1. The question; Cancel prints nothing.
+    if (confirmer_impression && !confirmer_impression(e.txt_impression_du_texte, e.nom_texte_courant))
+        return;
+    plateforme::curseur_attente(true);
+    // 2-3. Character cells, the interface font at 12 points.
+    plateforme::Imprimante &imp = plateforme::imprimante();
+    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_taille(12);
+    imp.definir_gras(false);
+    // 4. Header: the file name at column 5 of row 1, a rule under it.
+    imp.position(5, 1);
+    imp.imprimer(e.nom_texte_courant);
+    cadre::imprimer_trait(imp);
+    // 5. The text double-spaced from row 5.
+    cadre::imprimer_corps_texte(imp, e.listemot, 5);
+    // 6. The page goes to the printer.
+    const bool envoye = imp.fin_document();
+    plateforme::curseur_attente(false);
+    setCursor(Qt::ArrowCursor);
+    if (!envoye)
+        core::boite_message(imp.message_erreur());
 }
 
 void Feuille1::quitter()
 {
-    QApplication::quit();
+    core::quitter_programme();
 }

@@ -1,0 +1,867 @@
+// The main window: its load with and without a command line, the text
+// commands and the menu states they leave, the keys, the exercise menus and
+// toolbar, the tutor and instruction timers, the text print and the exit.
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/inscriptions.h"
+#include "core/sortie.h"
+#include "dialogues_factices.h"
+#include "main_window/feuille1.h"
+#include "platform/cp1252.h"
+#include "platform/dossiers.h"
+#include "platform/imprimante.h"
+#include "pdf_lu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString texte_court = QStringLiteral(
+    "Le petit chat dort au soleil. Il r\u00eave d'une souris grise qui court dans le jardin. "
+    "Puis il se r\u00e9veille et part jouer.");
+
+QString phrases(int longueur)
+{
+    // A text of exactly `longueur` characters, with sentences.
+    QString t = QStringLiteral("Le chat dort.");
+    while (t.size() < longueur)
+        t += QStringLiteral(" Il joue.");
+    t = t.left(longueur);
+    if (!t.endsWith(QLatin1Char('.')))
+        t[t.size() - 1] = QLatin1Char('.');
+    return t;
+}
+
+} // namespace
+
+class TestFeuille1 : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_programme;
+    QTemporaryDir m_donnees;
+    QList<int> m_ouverts;
+    QStringList m_aides;
+
+    QString chemin(const QString &nom) const { return m_programme.path() + QLatin1Char('/') + nom; }
+
+    void ecrire(const QString &nom, const QString &texte)
+    {
+        QFile f(chemin(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(plateforme::vers_cp1252(texte));
+    }
+
+    bool actif(Feuille1 &w, const char *nom) { return w.action(QLatin1String(nom))->isEnabled(); }
+
+    // A window loaded on the program folder, its seams scripted.
+    Feuille1 *fenetre(const QStringList &arguments = {})
+    {
+        auto *w = new Feuille1(arguments);
+        w->montrer_aide = [this](int numero, bool couleur) {
+            m_aides << QStringLiteral("%1%2").arg(numero).arg(couleur ? QStringLiteral(" couleur") : QString());
+        };
+        w->charger();
+        // What the start-up sequence does after the load.
+        if (core::etat().modification_libre == 0)
+            w->modifier()->setEnabled(false);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        plateforme::remplacer_dossier_executable(m_programme.path());
+        plateforme::remplacer_dossier_donnees(m_donnees.path());
+        core::textes_interface(core::etat());
+    }
+
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::Etat &e = core::etat();
+        core::textes_interface(e);
+        e.dossier_programme = m_programme.path() + QLatin1Char('/');
+        e.police_ecran = QStringLiteral("Arial");
+        e.facteur_echelle = 1;
+        e.modification_libre = 1;
+        e.modification_protegee = 0;
+        for (const QString &n : QDir(m_programme.path()).entryList(QDir::Files))
+            QFile::remove(chemin(n));
+        ecrire(QStringLiteral("intro.txt"), texte_court);
+        m_ouverts.clear();
+        m_aides.clear();
+        core::Fenetres &f = core::fenetres();
+        f = core::Fenetres();
+        for (int n = 1; n <= 16; ++n)
+            f.exercices[n] = [this, n] { m_ouverts << n; };
+        inscriptions::fenetre_principale();
+    }
+
+    void cleanup()
+    {
+        if (Feuille1 *w = Feuille1::instance())
+            delete w;
+    }
+
+    // ---- the load ----
+
+    void chargement_data()
+    {
+        QTest::addColumn<QString>("intro");      // "" : no intro.txt
+        QTest::addColumn<QString>("argument");   // the command line
+        QTest::addColumn<bool>("texte_visible");
+        QTest::addColumn<bool>("barre_visible");
+        QTest::addColumn<QStringList>("actives");
+        QTest::addColumn<QStringList>("inactives");
+        QTest::addColumn<QString>("message");
+        const QStringList texte = {"exo", "eleve", "groupe", "imprimer", "imp_exo", "modifier", "bib", "open",
+                                   "nouveau", "infos", "file", "tuteur", "aide", "about"};
+        const QStringList sans_texte_act = {"bib", "open", "nouveau", "infos", "file"};
+        const QStringList sans_texte = {"exo", "eleve", "groupe", "imprimer", "imp_exo", "enregistrer", "edition"};
+        const core::Etat &e = core::etat();
+        QTest::newRow("intro.txt") << texte_court << QString() << true << true << texte
+                                   << QStringList{"enregistrer", "edition", "progression"} << QString();
+        QTest::newRow("sans intro.txt") << QString() << QString() << false << false << sans_texte_act << sans_texte
+                                        << QString();
+        QTest::newRow("intro.txt sans ponctuation")
+            << QStringLiteral("Un texte sans aucune marque de fin de phrase mais assez long pour passer la taille "
+                              "minimale des textes lus")
+            << QString() << false << false << sans_texte_act << sans_texte << e.txt_la_ponctuation_de_ce_texte;
+        QTest::newRow("ligne de commande") << QString() << QStringLiteral("cmd.txt") << true << true
+                                           << QStringList{"exo", "eleve", "groupe", "imp_exo", "file"}
+                                           << QStringList{"bib", "open", "modifier", "nouveau", "infos", "imprimer"}
+                                           << QString();
+        QTest::newRow("ligne de commande sans ponctuation")
+            << QString() << QStringLiteral("sans.txt") << false << true << sans_texte_act << sans_texte
+            << e.txt_la_ponctuation_de_ce_texte;
+    }
+    void chargement()
+    {
+        QFETCH(QString, intro);
+        QFETCH(QString, argument);
+        QFETCH(bool, texte_visible);
+        QFETCH(bool, barre_visible);
+        QFETCH(QStringList, actives);
+        QFETCH(QStringList, inactives);
+        QFETCH(QString, message);
+        QFile::remove(chemin(QStringLiteral("intro.txt")));
+        if (!intro.isEmpty())
+            ecrire(QStringLiteral("intro.txt"), intro);
+        ecrire(QStringLiteral("cmd.txt"), texte_court);
+        ecrire(QStringLiteral("sans.txt"), QStringLiteral("Pas une seule marque de fin dans ce texte qui reste "
+                                                          "pourtant assez long pour la taille minimale voulue"));
+        DialoguesFactices d;
+        const QStringList args = argument.isEmpty() ? QStringList() : QStringList{chemin(argument)};
+        std::unique_ptr<Feuille1> w(fenetre(args));
+        QCOMPARE(!w->Texte1()->isHidden(), texte_visible);
+        QCOMPARE(!w->Image1()->isHidden(), barre_visible);
+        for (const QString &n : actives)
+            QVERIFY2(actif(*w, n.toLatin1()), qPrintable(n));
+        for (const QString &n : inactives)
+            QVERIFY2(!actif(*w, n.toLatin1()), qPrintable(n));
+        QStringList attendu;
+        if (!message.isEmpty())
+            attendu << QStringLiteral("message:") + message;
+        QCOMPARE(d.journal, attendu);
+        const core::Etat &e = core::etat();
+        QCOMPARE(e.eleve_courant, e.txt_nouveau);
+        QCOMPARE(w->action(QStringLiteral("eleve"))->text(), QStringLiteral("El\u00e8ve:nouveau"));
+        QCOMPARE(w->action(QStringLiteral("groupe"))->text(), QStringLiteral("Groupe: inconnue.qtx"));
+        QVERIFY(w->action(QStringLiteral("tuteur"))->isChecked());
+        QVERIFY(!w->Minuterie1()->isActive());
+        QCOMPARE(w->Minuterie1()->interval(), 500);
+        QCOMPARE(w->Timer1()->interval(), 600);
+        QVERIFY(w->apercu_touches());
+        if (texte_visible)
+            QCOMPARE(e.nom_texte_courant, args.isEmpty() ? QStringLiteral("intro.txt") : args.first());
+        // The group file is created empty when missing.
+        QVERIFY(QFile::exists(chemin(QStringLiteral("inconnue.qtx"))));
+    }
+
+    void chemin_introuvable_en_ligne_de_commande()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre({chemin(QStringLiteral("absent.txt"))}));
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(d.journal.first().contains(QStringLiteral("ouverture de fichier")));
+        QVERIFY(w->Texte1()->isHidden());
+        QVERIFY(actif(*w, "open"));
+    }
+
+    void nombre_eleves_du_groupe()
+    {
+        QFile g(chemin(QStringLiteral("inconnue.qtx")));
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(QByteArray(460, '\0'));
+        g.close();
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QCOMPARE(core::etat().nombre_eleves, int16_t(5));
+    }
+
+    void taille_du_texte_data()
+    {
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<double>("points");
+        QTest::newRow("599") << 599 << 14.0;
+        QTest::newRow("600") << 600 << 12.0;
+    }
+    void taille_du_texte()
+    {
+        QFETCH(int, longueur);
+        QFETCH(double, points);
+        core::etat().facteur_echelle = 1.5;
+        ecrire(QStringLiteral("intro.txt"), phrases(longueur));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QCOMPARE(w->Texte1()->font().pointSizeF(), points * 1.5);
+    }
+
+    // ---- text commands and menu states ----
+
+    void etats_des_menus_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("protegee");
+        QTest::addColumn<QStringList>("actives");
+        QTest::addColumn<QStringList>("inactives");
+        QTest::addColumn<bool>("barre");
+        QTest::addColumn<bool>("apercu");
+        const QStringList saisie_off = {"modifier", "exo", "eleve", "groupe"};
+        for (int p : {0, 1}) {
+            const QString suffixe = p ? QStringLiteral(" protege") : QStringLiteral(" libre");
+            QTest::addRow("nouveau%s", qPrintable(suffixe))
+                << "nouveau" << p << QStringList{"enregistrer", "edition", "open", "nouveau", "bib"} << saisie_off
+                << false << false;
+            const QStringList lecture = {"exo", "eleve", "groupe", "imp_exo", "bib"};
+            QStringList lecture_act = lecture, lecture_inact = {"enregistrer", "edition"};
+            (p ? lecture_inact : lecture_act) << "modifier";
+            QTest::addRow("ouvrir%s", qPrintable(suffixe)) << "ouvrir" << p << (lecture_act + QStringList{"imprimer"})
+                                                          << lecture_inact << true << true;
+            QTest::addRow("bibliotheque%s", qPrintable(suffixe))
+                << "bibliotheque" << p << (lecture_act + QStringList{"imprimer"}) << lecture_inact << true << true;
+            QTest::addRow("nouveau puis enregistrer%s", qPrintable(suffixe))
+                << "enregistrer" << p << lecture_act << lecture_inact << true << true;
+        }
+        QTest::newRow("modifier") << "modifier" << 0 << QStringList{"enregistrer", "edition", "open", "nouveau"}
+                                  << QStringList{"modifier", "exo", "eleve", "groupe", "bib"} << false << false;
+    }
+    void etats_des_menus()
+    {
+        QFETCH(QString, commande);
+        QFETCH(int, protegee);
+        QFETCH(QStringList, actives);
+        QFETCH(QStringList, inactives);
+        QFETCH(bool, barre);
+        QFETCH(bool, apercu);
+        core::Etat &e = core::etat();
+        e.modification_protegee = static_cast<int16_t>(protegee);
+        e.modification_libre = static_cast<int16_t>(1 - protegee);
+        ecrire(QStringLiteral("autre.txt"), phrases(300));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QCOMPARE(actif(*w, "modifier"), protegee == 0);
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("autre.txt")); };
+        w->choisir_bibliotheque = [] { return QStringLiteral("autre.txt"); };
+        if (commande == QLatin1String("nouveau"))
+            w->nouveau();
+        else if (commande == QLatin1String("modifier"))
+            w->modifier_texte();
+        else if (commande == QLatin1String("ouvrir"))
+            w->ouvrir();
+        else if (commande == QLatin1String("bibliotheque"))
+            w->bibliotheque();
+        else {
+            w->nouveau();
+            w->Texte1()->setPlainText(phrases(200));
+            w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("neuf.txt")); };
+            w->enregistrer();
+            QVERIFY(QFile::exists(chemin(QStringLiteral("neuf.txt"))));
+            QCOMPARE(e.nom_texte_courant, QStringLiteral("neuf.txt"));
+        }
+        for (const QString &n : actives)
+            QVERIFY2(actif(*w, n.toLatin1()), qPrintable(n));
+        for (const QString &n : inactives)
+            QVERIFY2(!actif(*w, n.toLatin1()), qPrintable(n));
+        QCOMPARE(!w->Image1()->isHidden(), barre);
+        QCOMPARE(w->apercu_touches(), apercu);
+        QCOMPARE(w->Texte1()->isReadOnly(), apercu);
+    }
+
+    void ouvrir_texte_sans_phrase_garde_le_precedent()
+    {
+        ecrire(QStringLiteral("plat.txt"), QStringLiteral("Aucune marque de fin ici mais une longueur suffisante pour "
+                                                          "ne pas recevoir l'avertissement de taille"));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        const core::Etat &e = core::etat();
+        const QString avant = w->texte_vue();
+        const int16_t phrases_avant = e.nombre_phrases;
+        const QStringList jetons = e.listemot;
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("plat.txt")); };
+        w->ouvrir();
+        QCOMPARE(d.journal, QStringList{QStringLiteral("message:") + e.txt_la_ponctuation_de_ce_texte});
+        QCOMPARE(w->texte_vue(), avant);
+        QCOMPARE(e.nombre_phrases, phrases_avant);
+        QCOMPARE(e.listemot, jetons);
+        QCOMPARE(e.nom_texte_courant, QStringLiteral("intro.txt"));
+    }
+
+    void ouvrir_annule_ne_change_rien()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        const QString avant = w->texte_vue();
+        w->choisir_fichier = [](bool) { return QString(); };
+        w->ouvrir();
+        QVERIFY(d.journal.isEmpty());
+        QCOMPARE(w->texte_vue(), avant);
+        QVERIFY(w->apercu_touches());
+    }
+
+    void bibliotheque_du_groupe()
+    {
+        QDir(m_programme.path()).mkdir(QStringLiteral("cm1"));
+        QFile f(chemin(QStringLiteral("cm1/loup.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(plateforme::vers_cp1252(phrases(250)));
+        f.close();
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.groupe_courant = QStringLiteral("cm1.qtx");
+        e.bibliotheque_groupe = 1;
+        w->choisir_bibliotheque = [] { return QStringLiteral("loup.txt"); };
+        w->bibliotheque();
+        QCOMPARE(e.nom_texte_courant, QStringLiteral("loup.txt"));
+        QCOMPARE(e.texte_courant, phrases(250));
+        // Annuler leaves ".txt": nothing is read.
+        w->choisir_bibliotheque = [] { return QStringLiteral(".txt"); };
+        w->bibliotheque();
+        QCOMPARE(e.nom_texte_courant, QStringLiteral("loup.txt"));
+        QVERIFY(d.journal.isEmpty());
+    }
+
+    void enregistrer_controles_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("message"); // empty: saved
+        const core::Etat &e = core::etat();
+        QTest::newRow("99") << phrases(99) << e.txt_ce_texte_est_tres_court;
+        QTest::newRow("100") << phrases(100) << QString();
+        QTest::newRow("1699") << phrases(1699) << QString();
+        QTest::newRow("1700") << phrases(1700) << e.txt_ce_texte_est_trop_long;
+        QTest::newRow("souligne") << phrases(150).replace(20, 1, QStringLiteral("_"))
+                                  << e.txt_attention_votre_texte_contient;
+        QTest::newRow("court sans ponctuation") << QStringLiteral("Trop court") << e.txt_la_ponctuation_de_ce_texte;
+        QTest::newRow("lignes comptent double") << (phrases(49) + QStringLiteral("\r\n") + phrases(49))
+                                                << QString();
+    }
+    void enregistrer_controles()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, message);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->nouveau();
+        w->definir_texte_vue(texte);
+        bool dialogue = false;
+        w->choisir_fichier = [&](bool enregistrer) {
+            dialogue = enregistrer;
+            return chemin(QStringLiteral("sauve.txt"));
+        };
+        w->enregistrer();
+        if (message.isEmpty()) {
+            QVERIFY(dialogue);
+            QVERIFY(d.journal.isEmpty());
+            QFile f(chemin(QStringLiteral("sauve.txt")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.size(), qint64(texte.size() + 2));
+            QVERIFY(w->Texte1()->isReadOnly());
+        } else {
+            QVERIFY(!dialogue);
+            QCOMPARE(d.journal, QStringList{QStringLiteral("message:") + message});
+            QVERIFY(!QFile::exists(chemin(QStringLiteral("sauve.txt"))));
+            QVERIFY(!w->Texte1()->isReadOnly()); // still typing
+        }
+    }
+
+    void enregistrer_tiret_et_nom_long()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->nouveau();
+        w->definir_texte_vue(QStringLiteral("-") + phrases(120));
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("un_nom_tres_long.txt")); };
+        w->enregistrer();
+        QCOMPARE(w->texte_vue(), phrases(120));
+        QFile f(chemin(QStringLiteral("un_nom_tres_long.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), plateforme::vers_cp1252(phrases(120)) + "\r\n");
+        QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("res_long.txt"));
+        QCOMPARE(core::etat().nom_texte_courant.size(), 12);
+    }
+
+    // Declining to replace the file writes nothing; the view still becomes
+    // the current text under that name.
+    void enregistrer_refus_ecraser()
+    {
+        ecrire(QStringLiteral("garde.txt"), QStringLiteral("ancien"));
+        DialoguesFactices d;
+        d.reponses_oui_non << 0;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->nouveau();
+        w->definir_texte_vue(phrases(130));
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("garde.txt")); };
+        w->enregistrer();
+        QFile f(chemin(QStringLiteral("garde.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("ancien"));
+        QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("garde.txt"));
+        QVERIFY(w->Texte1()->isReadOnly());
+        QVERIFY(actif(*w, "exo"));
+    }
+
+    void touches_et_presse_papiers()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        const QString avant = w->texte_vue();
+        w->Texte1()->setFocus();
+        QTest::keyClicks(w->Texte1(), QStringLiteral("xyz"));
+        QCOMPARE(w->texte_vue(), avant);
+        w->modifier_texte();
+        w->Texte1()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(w->Texte1(), QStringLiteral("xyz"));
+        QCOMPARE(w->texte_vue(), QStringLiteral("xyz") + avant);
+        // Cut and copy need a selection; paste is always there.
+        w->Texte1()->moveCursor(QTextCursor::Start);
+        w->edition_deroulee();
+        QVERIFY(!actif(*w, "edititem(0)"));
+        QVERIFY(!actif(*w, "edititem(1)"));
+        QVERIFY(actif(*w, "edititem(2)"));
+        w->Texte1()->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        w->Texte1()->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        w->Texte1()->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+        w->edition_deroulee();
+        QVERIFY(actif(*w, "edititem(0)"));
+        w->couper();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("xyz"));
+        QCOMPARE(w->texte_vue(), avant);
+        w->Texte1()->moveCursor(QTextCursor::End);
+        w->coller();
+        QCOMPARE(w->texte_vue(), avant + QStringLiteral("xyz"));
+    }
+
+    void clic_droit_texte_protege_data()
+    {
+        QTest::addColumn<bool>("modifiable");
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("droit, modifiable") << true << int(Qt::RightButton) << true;
+        QTest::newRow("gauche") << true << int(Qt::LeftButton) << false;
+        QTest::newRow("droit, protege") << false << int(Qt::RightButton) << false;
+    }
+    void clic_droit_texte_protege()
+    {
+        QFETCH(bool, modifiable);
+        QFETCH(int, bouton);
+        QFETCH(bool, message);
+        core::etat().modification_protegee = modifiable ? 0 : 1;
+        core::etat().modification_libre = modifiable ? 1 : 0;
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        QTest::mouseClick(w->Texte1()->viewport(), Qt::MouseButton(bouton));
+        QCOMPARE(d.journal, message ? QStringList{QStringLiteral("message:") + core::etat().txt_texte_protege}
+                                    : QStringList());
+    }
+
+    // ---- exercise menus and toolbar ----
+
+    void menus_exercices_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("aide"); // "" : none
+        QTest::addColumn<int>("exercice");
+        QTest::addColumn<int>("mode_memory");
+        QTest::addColumn<int>("niveau_memory");
+        QTest::newRow("closure") << "closure" << "1" << 1 << 0 << 0;
+        QTest::newRow("seul") << "seul" << "" << 2 << 0 << 0;
+        QTest::newRow("a_deux") << "a_deux" << "2" << 2 << 0 << 0;
+        QTest::newRow("flash") << "flash" << "4 couleur" << 4 << 0 << 0;
+        QTest::newRow("Ph_melang") << "Ph_melang" << "5 couleur" << 5 << 0 << 0;
+        QTest::newRow("vitesse") << "vitesse" << "8 couleur" << 8 << 0 << 0;
+        QTest::newRow("j_seul") << "j_seul" << "13" << 13 << 1 << 0;
+        QTest::newRow("n_confirme") << "n_confirmé" << "13" << 13 << 2 << 2;
+        QTest::newRow("n2_debutant") << "n2_débutant" << "12" << 12 << 2 << 1;
+        QTest::newRow("quiz") << "quiz" << "" << 14 << 0 << 0;
+        QTest::newRow("texte_mel") << "texte_mel" << "15 couleur" << 15 << 0 << 0;
+        QTest::newRow("ch_erreurs") << "ch_erreurs" << "16" << 16 << 0 << 0;
+    }
+    void menus_exercices()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, aide);
+        QFETCH(int, exercice);
+        QFETCH(int, mode_memory);
+        QFETCH(int, niveau_memory);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::etat().mots_differents = 12;
+        QStringList aides_au_lancement;
+        core::fenetres().exercices[exercice] = [&] {
+            aides_au_lancement = m_aides;
+            m_ouverts << exercice;
+        };
+        w->action(entree)->trigger();
+        QCOMPARE(m_ouverts, QList<int>{exercice});
+        // The help window was shown, and closed, before the exercise opened.
+        QCOMPARE(aides_au_lancement, aide.isEmpty() ? QStringList() : QStringList{aide});
+        QCOMPARE(int(core::etat().mode_memory), mode_memory);
+        QCOMPARE(int(core::etat().niveau_memory), niveau_memory);
+    }
+
+    void refus_des_menus_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("mots_differents");
+        QTest::addColumn<QString>("message");
+        const core::Etat &e = core::etat();
+        QTest::newRow("Ph_incompl sans marque") << "Ph_incompl" << "Pas de marque" << 20
+                                                << e.txt_ce_texte_ne_comporte_pas;
+        QTest::newRow("j2_seul 9 mots") << "j2_seul" << "" << 9
+                                        << QStringLiteral("Ce texte ne contient que  9 mots diff\u00e9rents!");
+        QTest::newRow("texte_mel une phrase") << "texte_mel" << "" << 20 << e.txt_il_faut_au_moins_deux_phrases;
+    }
+    void refus_des_menus()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, texte);
+        QFETCH(int, mots_differents);
+        QFETCH(QString, message);
+        ecrire(QStringLiteral("intro.txt"), phrases(20).left(13)); // one sentence
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        d.journal.clear();
+        if (!texte.isEmpty())
+            w->definir_texte_vue(texte);
+        core::etat().mots_differents = static_cast<int16_t>(mots_differents);
+        core::etat().mode_memory = 5;
+        w->menu_exercice(entree);
+        QVERIFY(m_ouverts.isEmpty());
+        QVERIFY(m_aides.isEmpty());
+        QCOMPARE(d.journal, QStringList{QStringLiteral("boite:") + message});
+        QCOMPARE(core::etat().mode_memory, int16_t(5));
+    }
+
+    // ";" alone passes the sentence-mark check.
+    void point_virgule_suffit()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->definir_texte_vue(QStringLiteral("Un mot; un autre"));
+        w->menu_exercice(QStringLiteral("Ph_melang"));
+        QCOMPARE(m_ouverts, QList<int>{5});
+    }
+
+    void barre_d_outils_data()
+    {
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<int>("exercice");
+        for (int i = 0; i <= 15; ++i)
+            QTest::addRow("%d", i) << i << i + 1;
+    }
+    void barre_d_outils()
+    {
+        QFETCH(int, bouton);
+        QFETCH(int, exercice);
+        ecrire(QStringLiteral("intro.txt"), phrases(300));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::etat().mots_differents = 12;
+        w->show();
+        BoutonBarre *b = w->bouton(bouton);
+        QVERIFY(b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(m_ouverts, QList<int>{exercice});
+        QVERIFY(m_aides.isEmpty());
+    }
+
+    void barre_places_et_bulles()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        const core::Etat &e = core::etat();
+        const QStringList bulles = {e.txt_closure, e.txt_reconstitution, e.txt_mots_outils, e.txt_mots_eclairs,
+                                    e.txt_phrase_melangee, e.txt_phrase_incomplete, e.txt_phrase_sans_espaces,
+                                    e.txt_lecture_rapide, e.txt_mots_identiques, e.txt_l_intrus,
+                                    e.txt_ordre_alphabetique, e.txt_memory_mots, e.txt_memory_images, e.txt_quiz,
+                                    e.txt_texte_melange, e.txt_texte_a_corriger, e.txt_liste_des_eleves,
+                                    e.txt_liste_des_groupes, e.txt_dictee};
+        for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i) {
+            const int x = i <= 15 ? 30 + 525 * i : (i == 16 ? 8880 : (i == 17 ? 9405 : 8460));
+            QCOMPARE(w->bouton(i)->geometry(), QRect(core::px(x), core::px(30), core::px(495), core::px(555)));
+            QCOMPARE(w->bouton(i)->toolTip(), bulles[i]);
+            QVERIFY(!w->bouton(i)->pixmap().isNull());
+        }
+        QVERIFY(w->bouton(18)->isHidden());
+        QCOMPARE(w->Image1()->height(), core::px(660));
+        // The pupil and group lists are not registered here: their pictures stay disabled.
+        QVERIFY(!w->bouton(16)->isEnabled());
+        QVERIFY(!w->bouton(17)->isEnabled());
+    }
+
+    void survol_de_la_barre()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        QTest::mouseMove(w->bouton(3));
+        w->survol_bouton(3);
+        QVERIFY(w->bouton(3)->bordure());
+        w->survol_bouton(4);
+        QVERIFY(!w->bouton(3)->bordure());
+        QVERIFY(w->bouton(4)->bordure());
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(w->Texte1()->viewport(), &mouvement);
+        for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i)
+            QVERIFY(!w->bouton(i)->bordure());
+    }
+
+    // An exercise whose window is not in the program keeps its entry and picture disabled.
+    void exercice_absent_desactive()
+    {
+        core::fenetres().exercices[9] = nullptr;
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QVERIFY(!actif(*w, "mots_identiques"));
+        QVERIFY(!w->bouton(8)->isEnabled());
+        QVERIFY(actif(*w, "intrus"));
+        QVERIFY(!actif(*w, "pref"));
+        QVERIFY(!actif(*w, "res_groupe"));
+        QVERIFY(actif(*w, "resul_gr"));
+    }
+
+    // ---- timers ----
+
+    void tic_du_tuteur_data()
+    {
+        QTest::addColumn<QString>("reponse");  // "oui", "non", "annuler"
+        QTest::addColumn<int>("rubrique");
+        QTest::addColumn<int>("exercice");     // 0: nothing opened
+        QTest::addColumn<bool>("tuteur_apres");
+        QTest::newRow("oui 11") << "oui" << 11 << 11 << true;
+        QTest::newRow("oui 12") << "oui" << 12 << 12 << true;
+        QTest::newRow("oui 13") << "oui" << 13 << 15 << true;
+        QTest::newRow("oui 14") << "oui" << 14 << 16 << true;
+        QTest::newRow("non") << "non" << 3 << 0 << true;
+        QTest::newRow("annuler") << "annuler" << 3 << 0 << false;
+    }
+    void tic_du_tuteur()
+    {
+        QFETCH(QString, reponse);
+        QFETCH(int, rubrique);
+        QFETCH(int, exercice);
+        QFETCH(bool, tuteur_apres);
+        ecrire(QStringLiteral("intro.txt"), phrases(400));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.eleve_courant = QStringLiteral("Julie");
+        e.mots_differents = 20;
+        int vus = 0;
+        // A fake advice window that answers as the pupil would.
+        core::fenetres().conseil = [&] {
+            ++vus;
+            core::fenetres().activer_minuterie1(false);
+            e.exercice_conseille = reponse == QLatin1String("oui") ? int16_t(rubrique) : int16_t(0);
+            if (reponse == QLatin1String("annuler")) {
+                e.tuteur_coche = false;
+                e.conseil_annule = 1;
+            }
+        };
+        w->Minuterie1()->start();
+        w->tic_minuterie1();
+        QCOMPARE(vus, 1);
+        QCOMPARE(m_ouverts, exercice ? QList<int>{exercice} : QList<int>());
+        QVERIFY(!w->Minuterie1()->isActive());
+        QCOMPARE(w->action(QStringLiteral("tuteur"))->isChecked(), tuteur_apres);
+        // After "annuler" the next ticks show nothing.
+        if (reponse == QLatin1String("annuler")) {
+            w->tic_minuterie1();
+            QCOMPARE(vus, 1);
+        }
+    }
+
+    void tic_du_tuteur_attend_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("eleve nouveau") << "nouveau";
+        QTest::newRow("consignes ouvertes") << "consignes";
+        QTest::newRow("tuteur decoche") << "tuteur";
+        QTest::newRow("texte cache") << "cache";
+        QTest::newRow("conseil annule") << "annule";
+    }
+    void tic_du_tuteur_attend()
+    {
+        QFETCH(QString, condition);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.eleve_courant = QStringLiteral("Julie");
+        if (condition == QLatin1String("nouveau"))
+            e.eleve_courant = e.txt_nouveau;
+        else if (condition == QLatin1String("consignes"))
+            e.consigne_affichee = 1;
+        else if (condition == QLatin1String("tuteur"))
+            e.tuteur_coche = false;
+        else if (condition == QLatin1String("cache"))
+            core::fenetres().cacher_fenetre_principale();
+        else
+            e.conseil_annule = 1;
+        int vus = 0;
+        core::fenetres().conseil = [&] { ++vus; };
+        w->Minuterie1()->start();
+        w->tic_minuterie1();
+        QCOMPARE(vus, 0);
+        QVERIFY(w->Minuterie1()->isActive()); // the timer keeps running
+    }
+
+    // Ticks that come while the advice window is open do not open it again.
+    void tic_pendant_le_conseil()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.eleve_courant = QStringLiteral("Julie");
+        int vus = 0;
+        core::fenetres().conseil = [&] {
+            ++vus;
+            w->tic_minuterie1(); // a tick inside the modal window
+            e.exercice_conseille = 0;
+        };
+        w->tic_minuterie1();
+        QCOMPARE(vus, 1);
+    }
+
+    void menu_tuteur_bascule()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.conseil_annule = 1;
+        QAction *t = w->action(QStringLiteral("tuteur"));
+        t->trigger(); // off; the timer goes on
+        QVERIFY(!t->isChecked());
+        QVERIFY(!e.tuteur_coche);
+        QVERIFY(w->Minuterie1()->isActive());
+        QCOMPARE(e.conseil_annule, int16_t(1));
+        t->trigger(); // on again; the advice may come back
+        QVERIFY(t->isChecked());
+        QVERIFY(!w->Minuterie1()->isActive());
+        QCOMPARE(e.conseil_annule, int16_t(0));
+        QAction *imp = w->action(QStringLiteral("imp_exo"));
+        imp->trigger();
+        imp->trigger();
+        QVERIFY(!imp->isChecked());
+        QVERIFY(!e.imp_exo_coche);
+    }
+
+    // ---- printing ----
+
+    void impression_du_texte()
+    {
+        const QString pdf = m_donnees.path() + QStringLiteral("/texte.pdf");
+        plateforme::remplacer_cible_impression(pdf);
+        ecrire(QStringLiteral("intro.txt"),
+               QStringLiteral("Le chat dort.\r\n\u00ab Viens ! \u00bb dit Paul. Le chien court dans le jardin."
+                              " Il aboie tr\u00e8s fort et fait peur aux oiseaux du voisin."));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QString question, titre;
+        w->confirmer_impression = [&](const QString &q, const QString &t) {
+            question = q;
+            titre = t;
+            return true;
+        };
+        w->imprimer();
+        QCOMPARE(question, core::etat().txt_impression_du_texte);
+        QCOMPARE(titre, QStringLiteral("intro.txt"));
+        const QVector<plateforme::PieceImprimee> pieces = plateforme::imprimante().journal();
+        QVERIFY(pieces.size() > 4);
+        // The name at column 5 of row 1, the rule at column 0 under it.
+        QCOMPARE(pieces[0].texte, QStringLiteral("intro.txt"));
+        QCOMPARE(pieces[0].colonne, 5.0);
+        QCOMPARE(pieces[0].ligne, 1.0);
+        QCOMPARE(pieces[0].taille, 12.0);
+        QVERIFY(pieces[1].texte.startsWith(QStringLiteral("____")));
+        QCOMPARE(pieces[1].colonne, 0.0);
+        // The body from column 1 of row 5, double-spaced.
+        QCOMPARE(pieces[2].texte, QStringLiteral("Le"));
+        QCOMPARE(pieces[2].colonne, 1.0);
+        QCOMPARE(pieces[2].ligne, 5.0);
+        // After the line feed, "«" starts a line as a straight quote, the word at column 3.
+        int guillemet = -1;
+        for (int i = 2; i < pieces.size(); ++i)
+            if (pieces[i].texte == QLatin1String("\"")) {
+                guillemet = i;
+                break;
+            }
+        QVERIFY(guillemet > 0);
+        QCOMPARE(pieces[guillemet].colonne, 1.0);
+        QCOMPARE(pieces[guillemet].ligne, 7.0);
+        QCOMPARE(pdf_lu::pages(pdf), 1);
+        if (pdf_lu::outil_disponible()) {
+            const QString lu = pdf_lu::texte(pdf);
+            QVERIFY(lu.contains(QStringLiteral("intro.txt")));
+            QVERIFY(lu.contains(QStringLiteral("voisin")));
+        }
+        plateforme::remplacer_cible_impression(QString());
+    }
+
+    void impression_annulee()
+    {
+        const QString pdf = m_donnees.path() + QStringLiteral("/rien.pdf");
+        plateforme::remplacer_cible_impression(pdf);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->confirmer_impression = [](const QString &, const QString &) { return false; };
+        w->imprimer();
+        QVERIFY(!QFile::exists(pdf));
+        plateforme::remplacer_cible_impression(QString());
+    }
+
+    // ---- exit ----
+
+    void fermeture_passe_par_la_sortie()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        int fins = 0;
+        core::remplacer_fin_programme([&] { ++fins; });
+        core::reinitialiser_sortie();
+        w->close();
+        QCOMPARE(fins, 1);
+        QVERIFY(w->isVisible()); // the close itself is refused
+        core::reinitialiser_sortie();
+        w->action(QStringLiteral("quitter"))->trigger();
+        QCOMPARE(fins, 2);
+        core::remplacer_fin_programme(nullptr);
+    }
+};
+
+QTEST_MAIN(TestFeuille1)
+#include "tst_feuille1.moc"
