@@ -11,6 +11,11 @@ done
 if [ -d resources/programme ]; then
     cp -rn resources/programme/. "$dest/"
 fi
+# The help file of the French edition goes to the edition folder of the
+# user's data folder.
+aide="${XDG_DATA_HOME:-$HOME/.local/share}/ostrade/Pyx32fr"
+mkdir -p "$aide"
+cp -f resources/aide/aide_pyx32fr.html "$aide/"
 if [ -x scripts/installation.sh ]; then
     scripts/installation.sh "$dest"
 fi
