@@ -1138,7 +1138,7 @@ void Feuille1::passwrd() {}
 void Feuille1::aide()
 {
     core::Etat &e = etat();
-    if (e.langue != QLatin1String("Français"))
+    if (e.langue != QStringLiteral("Français"))
         return;
     e.dossier_donnees = plateforme::dossier_donnees_commun();
     plateforme::ouvrir_aide(chemin_aide(), QString(), this);

@@ -9,6 +9,7 @@
 #include "main_window/feuille1.h"
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
+#include "platform/aide.h"
 #include "platform/imprimante.h"
 #include "pdf_lu.h"
 
@@ -841,6 +842,55 @@ private slots:
         w->imprimer();
         QVERIFY(!QFile::exists(pdf));
         plateforme::remplacer_cible_impression(QString());
+    }
+
+    // ---- help and shipped files ----
+
+    // The help file is looked up in the data folder read at the click.
+    void aide_dans_le_dossier_de_l_edition()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QTemporaryDir autre;
+        plateforme::remplacer_dossier_donnees(autre.path());
+        QDir(autre.path()).mkpath(QStringLiteral("ostrade/Pyx32fr"));
+        QVERIFY(QFile::copy(QStringLiteral(PYX_SOURCE_DIR "/resources/aide/aide_pyx32fr.html"),
+                            autre.path() + QStringLiteral("/ostrade/Pyx32fr/aide_pyx32fr.html")));
+        w->action(QStringLiteral("aide"))->trigger();
+        QCOMPARE(core::etat().dossier_donnees, autre.path() + QLatin1Char('/'));
+        QCOMPARE(plateforme::fenetres_aide().size(), 1);
+        plateforme::fermer_aides();
+        plateforme::remplacer_dossier_donnees(m_donnees.path());
+    }
+
+    // Every text the program folder ships is taken whole: size, sentences, no "_".
+    void textes_livres_data()
+    {
+        QTest::addColumn<QString>("nom");
+        const QDir d(QStringLiteral(PYX_SOURCE_DIR "/resources/programme"));
+        for (const QString &n : d.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QTest::newRow(qPrintable(n)) << n;
+        QVERIFY(d.exists(QStringLiteral("intro.txt")));
+    }
+    void textes_livres()
+    {
+        QFETCH(QString, nom);
+        QFile source(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + nom);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray octets = source.readAll();
+        QVERIFY(octets.endsWith("\r\n"));
+        QVERIFY(!octets.contains('_'));
+        QVERIFY(octets.size() - 2 >= 100 && octets.size() - 2 <= 1699);
+        QCOMPARE(octets.count('\n'), octets.count("\r\n"));
+        QFile cible(chemin(QStringLiteral("intro.txt")));
+        QVERIFY(cible.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cible.write(octets);
+        cible.close();
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QVERIFY(d.journal.isEmpty());
+        QVERIFY(!w->Texte1()->isHidden());
+        QVERIFY(core::etat().nombre_phrases > 1);
     }
 
     // ---- exit ----
