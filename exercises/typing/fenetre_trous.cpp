@@ -1,0 +1,641 @@
+#include "fenetre_trous.h"
+
+#include "core/dialogues.h"
+#include "core/etat.h"
+#include "core/listes_integrees.h"
+#include "exercises/typing/listes_externes.h"
+#include "platform/arrondi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+namespace saisie {
+
+namespace {
+
+const QColor gris_boite(224, 224, 224);
+const QColor jaune(255, 255, 0);
+
+QColor couleur_palette(int n)
+{
+    switch (n) {
+    case 2:
+        return QColor(0, 128, 0);
+    case 6:
+        return QColor(128, 128, 0);
+    case 12:
+        return QColor(255, 0, 0);
+    case 14:
+        return jaune;
+    case 15:
+        return Qt::white;
+    default:
+        return Qt::black;
+    }
+}
+
+void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Button, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QPushButton *bouton(QWidget *parent, const QString &texte)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    return b;
+}
+
+QLabel *compteur(QWidget *parent, const QColor &texte)
+{
+    auto *l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    peindre(l, jaune, texte);
+    return l;
+}
+
+QLabel *legende(QWidget *parent, const QString &texte)
+{
+    auto *l = new QLabel(texte, parent);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 64, 0));
+    l->setPalette(p);
+    return l;
+}
+
+// The print picture: a small printer.
+QPixmap dessin_imprimante(int largeur, int hauteur)
+{
+    QPixmap pm(qMax(1, largeur), qMax(1, hauteur));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pm.width() / 34.0, pm.height() / 31.0);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 2, 16, 11));   // paper in
+    p.setBrush(QColor(120, 130, 150));
+    p.drawRoundedRect(QRectF(2, 11, 30, 12), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 18, 10));  // paper out
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(11, 23), QPointF(23, 23));
+    p.drawLine(QPointF(11, 26), QPointF(20, 26));
+    return pm;
+}
+
+} // namespace
+
+void SurfaceTexte::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(police, this);
+    for (const Morceau &m : morceaux)
+        p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
+}
+
+void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (rect().contains(e->position().toPoint()))
+        emit clic();
+}
+
+// ---- the common window ----
+
+fenetre_trous::fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes, FenetreClavier clavier,
+                             QWidget *parent)
+    : QWidget(parent), m_regles(std::move(regles))
+{
+    core::Etat &e = core::etat();
+    m_f = e.facteur_echelle;
+    cadre::preparer_fenetre_exercice(this);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+    m_pt = logicalDpiX() / 72.0;
+
+    barre = new QMenuBar(this);
+    aide = barre->addAction(e.txt_aide);
+    connect(aide, &QAction::triggered, this, [this] {
+        m_regles->dialogue(true);
+        cadre::afficher_aide_exercice(numero_exercice(), this);
+        m_regles->dialogue(false);
+    });
+
+    surface = new SurfaceTexte(this);
+    Texte1 = new QPlainTextEdit(surface);
+    Texte1->setReadOnly(true);
+    Texte1->setFrameShape(QFrame::NoFrame);
+    Texte1->setContextMenuPolicy(Qt::NoContextMenu);
+    Texte1->viewport()->installEventFilter(this);
+    Texte1->installEventFilter(this);
+    for (int k = 0; k < nombre_etiquettes; ++k) {
+        auto *l = new QLabel(surface);
+        peindre(l, gris_boite);
+        l->hide();
+        Etiquette1 << l;
+    }
+    cache = new QLabel(surface);
+    peindre(cache, Qt::white);
+    cache->hide();
+
+    Picture1 = new QWidget(this);
+    peindre(Picture1, Qt::white);
+    panneau = new SSPanel1(clavier, Picture1);
+    panneau->hide();
+    connect(panneau, &SSPanel1::touche, this, [this](int, const QString &c) {
+        if (m_regles->touche_accent(c))
+            Etiquette1[m_regles->trou_courant()]->setText(m_regles->texte_trou(m_regles->trou_courant()));
+    });
+    duree = compteur(Picture1, QColor(0, 0, 192));
+    Etiquette3 = legende(Picture1, e.txt_s);
+    score = compteur(Picture1, QColor(0, 0, 192));
+    legende_score = legende(Picture1, e.txt_reponse_s_exacte_s);
+    imp = new ImageCliquable(Picture1);
+    imp->setCursor(Qt::PointingHandCursor);
+    imp->hide();
+    connect(imp, &ImageCliquable::clic, this, &fenetre_trous::imprimer);
+    Commande2 = bouton(Picture1, e.txt_mot_suivant);
+    commencer = bouton(Picture1, e.txt_commencer);
+    Commande1 = bouton(Picture1, e.txt_fin);
+    connect(Commande2, &QPushButton::clicked, this, &fenetre_trous::juger);
+    connect(commencer, &QPushButton::clicked, this, &fenetre_trous::cliquer_commencer);
+    connect(Commande1, &QPushButton::clicked, this, &fenetre_trous::terminer);
+    for (QWidget *w : {static_cast<QWidget *>(Commande1), static_cast<QWidget *>(Commande2),
+                       static_cast<QWidget *>(commencer)})
+        w->installEventFilter(this);
+
+    Minuterie1 = new QTimer(this);
+    Minuterie1->setInterval(1000);
+    connect(Minuterie1, &QTimer::timeout, this, &fenetre_trous::tic);
+    installEventFilter(this); // keys are previewed by the window
+}
+
+fenetre_trous::~fenetre_trous() = default;
+
+void fenetre_trous::charger()
+{
+    core::Etat &e = core::etat();
+    core::MiseEnEchelle echelle;
+    disposer(echelle);
+    echelle.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    for (QLabel *l : {duree, score}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    imp->setPixmap(dessin_imprimante(imp->width(), imp->height()));
+    panneau->disposer(e.langue);
+
+    m_regles->charger();
+    const double taille = cadre::taille_texte_exercice(e.texte_courant, m_f);
+    QFont ft = Texte1->font();
+    ft.setPointSizeF(taille);
+    Texte1->setFont(ft);
+    m_taille_texte = double(plateforme::arrondi_entier(taille));
+    QString affiche = e.texte_courant;
+    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texte1->setPlainText(affiche);
+    commencer->show();
+    Commande1->show();
+    Commande2->hide();
+    duree->show();
+    score->show();
+    score->setText(QString());
+    aide->setEnabled(true);
+    resizeEvent(nullptr);
+}
+
+void fenetre_trous::resizeEvent(QResizeEvent *)
+{
+    // The bottom strip is docked: full width, 660 twips high.
+    const int h = barre->sizeHint().height();
+    barre->setGeometry(0, 0, width(), h);
+    const int bande = core::px(660, m_f);
+    Picture1->setGeometry(0, height() - bande, width(), bande);
+    surface->setGeometry(0, h, width(), qMax(0, height() - bande - h));
+}
+
+void fenetre_trous::closeEvent(QCloseEvent *e)
+{
+    if (!m_ferme) {
+        e->ignore();
+        return;
+    }
+    Minuterie1->stop();
+    QWidget::closeEvent(e);
+}
+
+double fenetre_trous::haut_trou_points(int k) const { return m_haut_trous.value(k); }
+
+void fenetre_trous::dessiner(double x0, double interligne, bool outils)
+{
+    const core::Etat &e = core::etat();
+    QFont police = surface->font();
+    police.setFamily(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    police.setPointSizeF((e.texte_courant.size() < 600 ? 14.0 : 12.0) * m_f);
+    surface->police = police;
+    surface->effacer();
+    const QFontMetricsF fm(police, surface);
+    const double hauteur = fm.height() / m_pt; // points
+    auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
+    const double limite = 480 * m_f;
+    double x = x0, y = 0;
+    m_haut_trous.clear();
+    const QVector<int> &trous = m_regles->trous();
+    int k = 0;
+    const int n = qMin<int>(e.nombre_elements, e.listemot.size());
+    for (int i = 0; i < n; ++i) {
+        QString t = e.listemot[i];
+        t.remove(u'\r');
+        const double w = largeur(t);
+        const bool trou = k < trous.size() && trous[k] == i;
+        bool tester = outils ? (trou || w > 10) : t.size() > 2;
+        if (tester && float(x + w) > float(limite)) {
+            x = x0;
+            y += hauteur + interligne;
+        }
+        if (trou) {
+            const double marge = outils ? m_f : 1;
+            QLabel *l = Etiquette1[k];
+            QFont fl = police;
+            fl.setPointSizeF(m_taille_texte);
+            l->setFont(fl);
+            l->setText(QString());
+            l->setGeometry(int(std::lround((x + marge) * m_pt)), int(std::lround(y * m_pt)),
+                           int(std::lround((w + marge) * m_pt)), int(std::lround(hauteur * m_pt)));
+            m_haut_trous << y;
+            x += marge + w;
+            ++k;
+            continue;
+        }
+        const QStringList lignes = t.split(u'\n');
+        for (int j = 0; j < lignes.size(); ++j) {
+            if (j > 0) {
+                y += hauteur;
+                x = x0;
+            }
+            if (!lignes[j].isEmpty())
+                surface->morceaux.append({lignes[j], QPointF(x * m_pt, y * m_pt)});
+            x += largeur(lignes[j]);
+        }
+        if (lignes.size() > 1)
+            x = x0;
+    }
+    surface->update();
+}
+
+void fenetre_trous::montrer_trous()
+{
+    for (int k = 0; k < Etiquette1.size(); ++k) {
+        Etiquette1[k]->setVisible(k < m_regles->nombre_trous());
+        if (k < m_regles->nombre_trous())
+            peindre(Etiquette1[k], gris_boite);
+    }
+    peindre_boite(0);
+}
+
+void fenetre_trous::peindre_boite(int k)
+{
+    if (k >= 0 && k < m_regles->nombre_trous())
+        peindre(Etiquette1[k], couleur_palette(14));
+}
+
+void fenetre_trous::cliquer_commencer()
+{
+    core::Etat &e = core::etat();
+    aide->setEnabled(false);
+    Texte1->hide();
+    panneau->show();
+    if (e.langue == QStringLiteral("English")) {
+        if (panneau->clavier.contains(0))
+            panneau->clavier[0]->hide();
+        if (panneau->clavier.contains(1))
+            panneau->clavier[1]->hide();
+    }
+    if (!demarrer())
+        return;
+    montrer_trous();
+    commencer->hide();
+    Commande2->show();
+    Commande2->setFocus();
+    duree->setText(QStringLiteral("0"));
+    Minuterie1->start();
+    imp->setVisible(e.imp_exo_coche);
+}
+
+void fenetre_trous::taper(QChar c)
+{
+    const int k = m_regles->trou_courant();
+    switch (m_regles->touche(c)) {
+    case ExerciceTrous::Touche::ignoree:
+        break;
+    case ExerciceTrous::Touche::modifiee:
+        Etiquette1[k]->setText(m_regles->texte_trou(k));
+        break;
+    case ExerciceTrous::Touche::juger:
+        juger();
+        break;
+    }
+}
+
+void fenetre_trous::juger()
+{
+    ExerciceTrous &r = *m_regles;
+    const int k = r.trou_courant();
+    switch (r.juger()) {
+    case ExerciceTrous::Jugement::rien:
+        return;
+    case ExerciceTrous::Jugement::aide: {
+        cadre::OffreMots offre = r.offre_aide();
+        offre.haut = 120 * m_f >= haut_trou_points(k) ? 3000 : 100;
+        r.dialogue(true);
+        const QString mot = cadre::proposer_mots(offre, this);
+        r.dialogue(false);
+        r.reponse_aide(mot);
+        Etiquette1[k]->setText(r.texte_trou(k));
+        return;
+    }
+    case ExerciceTrous::Jugement::juge:
+    case ExerciceTrous::Jugement::fin_du_run:
+        break;
+    }
+    reveler(Etiquette1[k], r.resultat_trou(k));
+    int justes = 0;
+    for (int j = 0; j <= k; ++j)
+        justes += r.resultat_trou(j) == 2 || r.resultat_trou(j) == 6;
+    score->setText(QString::number(justes));
+    if (r.trou_actif()) {
+        peindre_boite(r.trou_courant());
+        return;
+    }
+    Minuterie1->stop();
+    Commande2->hide();
+    Commande1->setFocus();
+}
+
+void fenetre_trous::tic()
+{
+    if (m_fin_en_cours)
+        return;
+    if (m_regles->tic()) {
+        terminer();
+        return;
+    }
+    if (m_regles->demarre() && !m_regles->dialogue_ouvert() && m_regles->secondes_ecoulees() <= 1900)
+        duree->setText(QString::number(m_regles->secondes_ecoulees()));
+}
+
+void fenetre_trous::terminer()
+{
+    if (m_fin_en_cours)
+        return;
+    m_fin_en_cours = true;
+    m_regles->dialogue(true);
+    cadre::RegleFin regle = m_regles->regle_fin();
+    regle.couvrir = [this] {
+        cache->show();
+        cache->raise();
+        repaint();
+    };
+    const bool fini = cadre::terminer_exercice(regle, this);
+    m_regles->dialogue(false);
+    m_fin_en_cours = false;
+    if (fini) {
+        m_ferme = true;
+        m_sans_fermeture->autoriser();
+        close();
+    }
+}
+
+void fenetre_trous::imprimer()
+{
+    FeuilleExercice f = feuille();
+    imp->hide();
+    imprimer_feuille(f);
+    if (auto *c = qobject_cast<newclosure *>(this))
+        c->Liste_mots_otes = f.mots_otes;
+}
+
+bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
+{
+    if (Texte1 && o == Texte1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton) {
+            cadre::signaler_texte_protege();
+            QTextCursor c = Texte1->textCursor();
+            c.clearSelection();
+            Texte1->setTextCursor(c);
+            return true;
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    auto *ke = static_cast<QKeyEvent *>(e);
+    // Enter presses the button that has the focus, else the default button.
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()); b && b->isVisible())
+            b->click();
+        else if (qobject_cast<newclosure *>(this))
+            Commande1->click();
+        return true;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(o); combo && m_regles->saisie_bloquee()) {
+        // The list is chosen with the arrows before the start.
+        return !(ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down);
+    }
+    if (m_regles->saisie_bloquee())
+        return true;
+    QChar c;
+    if (ke->key() == Qt::Key_Tab)
+        c = QChar(9);
+    else if (ke->key() == Qt::Key_Backspace)
+        c = QChar(8);
+    else if (!ke->text().isEmpty())
+        c = ke->text().at(0);
+    if (!c.isNull())
+        taper(c);
+    return true;
+}
+
+// ---- the cloze ----
+
+newclosure::newclosure(QWidget *parent)
+    : fenetre_trous(std::make_unique<Closure>(), 10, FenetreClavier::closure, parent)
+{
+    setObjectName(QStringLiteral("newclosure"));
+    charger();
+}
+
+void newclosure::disposer(core::MiseEnEchelle &m)
+{
+    m.ajouter(Texte1, 80, 5, 9635, 7215, 14);
+    m.ajouter(cache, -132, 12, 9708, 5712, 0);
+    m.ajouter(panneau, 50, 0, 3330, 615, 0);
+    m.ajouter(duree, 3480, 0, 480, 300, 9);
+    m.ajouter(Etiquette3, 3960, 0, 345, 255, 9);
+    m.ajouter(score, 4215, 0, 480, 300, 9);
+    m.ajouter(legende_score, 4730, 0, 1730, 255, 9);
+    m.ajouter(imp, 6015, 210, 510, 465, 0);
+    m.ajouter(Commande2, 6555, 45, 1700, 375, 9.75);
+    m.ajouter(commencer, 6870, 45, 1260, 375, 9.75);
+    m.ajouter(Commande1, 8475, 45, 1100, 375, 9.75);
+    Commande1->setDefault(true);
+}
+
+bool newclosure::demarrer()
+{
+    const bool court = core::etat().texte_courant.size() < 600;
+    const bool place = m_regles->demarrer();
+    dessiner(6, court ? 2 : 0, false);
+    return place;
+}
+
+void newclosure::reveler(QLabel *boite, int resultat)
+{
+    QFont f = boite->font();
+    f.setPointSizeF(m_taille_texte);
+    f.setUnderline(true);
+    boite->setFont(f);
+    boite->setText(m_regles->texte_trou(m_regles->trou_courant() - 1));
+    peindre(boite, Qt::white, couleur_palette(resultat));
+}
+
+FeuilleExercice newclosure::feuille()
+{
+    FeuilleExercice f;
+    f.genre = Feuille::closure;
+    f.blancs.genre = cadre::RegleBlancs::etiquettes;
+    f.blancs.capacite = 10;
+    for (int k = 0; k < 10; ++k)
+        f.blancs.indices << m_regles->trous().value(k, -1);
+    return f;
+}
+
+// ---- the function words ----
+
+newoutils::newoutils(QWidget *parent)
+    : fenetre_trous(std::make_unique<MotsOutils>(), MotsOutils::capacite, FenetreClavier::outils, parent)
+{
+    setObjectName(QStringLiteral("newoutils"));
+    const core::Etat &e = core::etat();
+    ListeModif1 = new QComboBox(Picture1);
+    ListeModif1->setEditable(false);
+    ListeModif1->installEventFilter(this);
+    ListeModif1->addItem(e.txt_articles_pronoms);
+    ListeModif1->addItem(e.txt_prepositions_adverbes_conjonctions);
+    const QString base = base_nom_texte(e.nom_texte_courant);
+    for (int n = 1; n <= 3; ++n)
+        ListeModif1->addItem(base + QStringLiteral(".da%1 (").arg(n) + e.txt_fichier_externe + QStringLiteral(")"));
+    ListeModif1->addItem(e.txt_ponctuation);
+    connect(ListeModif1, &QComboBox::activated, this, &newoutils::choisir_liste);
+    charger(); // leaves the tutor check mark as it is
+    ListeModif1->setCurrentIndex(0);
+    choisir_liste(0);
+    for (QLabel *l : Etiquette1)
+        l->hide();
+    commencer->show();
+}
+
+void newoutils::disposer(core::MiseEnEchelle &m)
+{
+    m.ajouter(Texte1, 80, 5, 9635, 7215, 14);
+    m.ajouter(cache, 15, 15, 9540, 5730, 0);
+    m.ajouter_combo(ListeModif1, 2715, 30, 3615, 9);
+    m.ajouter(panneau, 75, 60, 3300, 615, 0);
+    m.ajouter(score, 3405, 45, 345, 255, 9);
+    m.ajouter(legende_score, 3810, 75, 1700, 255, 8.25);
+    m.ajouter(duree, 5550, 45, 420, 255, 9);
+    m.ajouter(Etiquette3, 6030, 75, 300, 255, 9);
+    m.ajouter(imp, 6345, 15, 510, 465, 0);
+    m.ajouter(Commande2, 6855, 45, 1575, 375, 9.75);
+    m.ajouter(commencer, 7005, 45, 1425, 375, 9.75);
+    m.ajouter(Commande1, 8475, 45, 1100, 375, 9.75);
+}
+
+void newoutils::choisir_liste(int item)
+{
+    core::Etat &e = core::etat();
+    e.liste_mots_outils.clear();
+    if (item == 5) {
+        e.liste_mots_outils = QStringLiteral("  ;  .  ,  ?  !  :  ");
+        return;
+    }
+    if (item == 1) {
+        core::ajouter_mots_invariables();
+        return;
+    }
+    if (item < 2 || item > 4) {
+        core::mots_outils_articles();
+        return;
+    }
+    const int n = item - 1;
+    QString liste;
+    if (lire_liste_externe(chemin_liste_externe(n), liste)) {
+        e.liste_mots_outils = liste;
+        return;
+    }
+    const QString nom = nom_liste_externe(n).isEmpty() ? QStringLiteral(".da%1").arg(n) : nom_liste_externe(n);
+    core::afficher_message(e.txt_fichier + QStringLiteral(" <") + nom + QStringLiteral("> ") + e.txt_pas_disponible,
+                           core::ImageMessage::danger);
+    ListeModif1->setCurrentIndex(0);
+    choisir_liste(0);
+}
+
+bool newoutils::demarrer()
+{
+    const core::Etat &e = core::etat();
+    const bool court = e.texte_courant.size() < 600;
+    const bool place = m_regles->demarrer();
+    dessiner(4 * m_f, court ? double(plateforme::arrondi_entier(2 * m_f)) : 0, true);
+    if (!place) {
+        core::boite_message(e.txt_ce_texte_ne_contient_pas + ListeModif1->currentText());
+        return false;
+    }
+    ListeModif1->hide();
+    return true;
+}
+
+void newoutils::reveler(QLabel *boite, int resultat)
+{
+    QFont f = boite->font();
+    f.setPointSizeF(m_taille_texte);
+    f.setBold(ListeModif1->currentText() == QStringLiteral("ponctuation"));
+    boite->setFont(f);
+    boite->setText(m_regles->texte_trou(m_regles->trou_courant() - 1));
+    peindre(boite, Qt::white, couleur_palette(resultat));
+}
+
+FeuilleExercice newoutils::feuille()
+{
+    FeuilleExercice f;
+    f.genre = Feuille::outils;
+    f.nom_liste = ListeModif1->currentText();
+    f.blancs.genre = cadre::RegleBlancs::etiquettes;
+    f.blancs.capacite = MotsOutils::capacite;
+    for (int k = 0; k < MotsOutils::capacite; ++k)
+        f.blancs.indices << m_regles->trous().value(k, -1);
+    return f;
+}
+
+void ouvrir_newclosure() { cadre::montrer_exercice(new newclosure); }
+void ouvrir_newoutils() { cadre::montrer_exercice(new newoutils); }
+
+} // namespace saisie

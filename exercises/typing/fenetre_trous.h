@@ -1,0 +1,164 @@
+#pragma once
+// The windows of the cloze (newclosure) and the function words (newoutils):
+// the text for reading, then the text drawn in points with grey boxes over
+// the tokens to find, typed back one box after the other.
+#include "exercises/typing/clavier_accents.h"
+#include "exercises/typing/feuilles.h"
+#include "exercises/typing/trous.h"
+
+#include "core/echelle.h"
+
+#include <QLabel>
+#include <QList>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QMenuBar;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace saisie {
+
+// The surface the text is drawn on; the drawing is kept across repaints.
+class SurfaceTexte : public QWidget
+{
+public:
+    explicit SurfaceTexte(QWidget *parent) : QWidget(parent) {}
+    struct Morceau {
+        QString texte;
+        QPointF position; // pixels, top-left
+    };
+    QVector<Morceau> morceaux;
+    QFont police;
+    void effacer()
+    {
+        morceaux.clear();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A clickable picture (the print image "imp").
+class ImageCliquable : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clic();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+class fenetre_trous : public QWidget
+{
+    Q_OBJECT
+public:
+    ~fenetre_trous() override;
+
+    ExerciceTrous &regles() { return *m_regles; }
+
+    // Controls under their design names.
+    QMenuBar *barre = nullptr;
+    QAction *aide = nullptr;
+    SurfaceTexte *surface = nullptr;
+    QPlainTextEdit *Texte1 = nullptr;
+    QVector<QLabel *> Etiquette1;
+    QLabel *cache = nullptr;
+    QWidget *Picture1 = nullptr;
+    SSPanel1 *panneau = nullptr;  // SSPanel1
+    QLabel *duree = nullptr;
+    QLabel *Etiquette3 = nullptr;
+    QLabel *score = nullptr;       // newclosure_sc / newoutils_sc
+    QLabel *legende_score = nullptr;
+    ImageCliquable *imp = nullptr;
+    QPushButton *Commande2 = nullptr;
+    QPushButton *commencer = nullptr;
+    QPushButton *Commande1 = nullptr;
+    QTimer *Minuterie1 = nullptr;
+
+    // The events, callable by tests.
+    void cliquer_commencer();
+    void juger();
+    void tic();
+    void terminer();
+    void taper(QChar c);
+    void imprimer();
+
+    // Top of box k in points (for the word help's place).
+    double haut_trou_points(int k) const;
+
+protected:
+    fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes, FenetreClavier clavier,
+                  QWidget *parent);
+    // The window's own look: positions of the controls, its start.
+    virtual void disposer(core::MiseEnEchelle &echelle) = 0;
+    virtual bool demarrer() = 0;
+    virtual int numero_exercice() const = 0;
+    virtual void reveler(QLabel *boite, int resultat) = 0;
+    virtual FeuilleExercice feuille() = 0;
+    void charger(); // the load, run by the derived constructor
+    void dessiner(double x0, double interligne, bool outils);
+    void montrer_trous();
+    void peindre_boite(int k);
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+    std::unique_ptr<ExerciceTrous> m_regles;
+    double m_f = 1.0;
+    double m_taille_texte = 14;
+    double m_pt = 4.0 / 3.0; // pixels a point
+    QVector<double> m_haut_trous; // points
+    bool m_fin_en_cours = false;
+    bool m_ferme = false;
+    core::SansFermeture *m_sans_fermeture = nullptr;
+};
+
+class newclosure : public fenetre_trous
+{
+    Q_OBJECT
+public:
+    explicit newclosure(QWidget *parent = nullptr);
+    Closure &closure() { return static_cast<Closure &>(*m_regles); }
+    QStringList Liste_mots_otes; // the removed words of the last worksheet
+
+protected:
+    void disposer(core::MiseEnEchelle &echelle) override;
+    bool demarrer() override;
+    int numero_exercice() const override { return 1; }
+    void reveler(QLabel *boite, int resultat) override;
+    FeuilleExercice feuille() override;
+};
+
+class newoutils : public fenetre_trous
+{
+    Q_OBJECT
+public:
+    explicit newoutils(QWidget *parent = nullptr);
+    QComboBox *ListeModif1 = nullptr;
+    // The list choice (item 0..5), as a click on the list does.
+    void choisir_liste(int item);
+
+protected:
+    void disposer(core::MiseEnEchelle &echelle) override;
+    bool demarrer() override;
+    int numero_exercice() const override { return 3; }
+    void reveler(QLabel *boite, int resultat) override;
+    FeuilleExercice feuille() override;
+};
+
+// Opens the exercise windows modeless over the main window.
+void ouvrir_newclosure();
+void ouvrir_newoutils();
+
+} // namespace saisie

@@ -1,0 +1,59 @@
+#include "feuilles.h"
+
+#include "core/dialogues.h"
+#include "core/etat.h"
+#include "platform/curseur.h"
+#include "platform/imprimante.h"
+
+namespace saisie {
+
+QString consigne_feuille(Feuille genre, const QString &nom_liste)
+{
+    const core::Etat &e = core::etat();
+    switch (genre) {
+    case Feuille::reconstitution:
+        return e.txt_reconstitution;
+    case Feuille::closure:
+        return e.txt_trouve_les_mots_qui_manquent;
+    case Feuille::outils:
+        return e.txt_trouve_les + nom_liste + e.txt_qui_manquent_dans_le_texte;
+    }
+    return QString();
+}
+
+bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
+{
+    core::Etat &e = core::etat();
+    f.mots_otes.clear();
+    plateforme::curseur_attente(true);
+    imp.definir_taille(12);
+    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    // Header: a rule, an empty line, the instruction in 8 points, a rule.
+    imp.position(1, 1);
+    cadre::imprimer_trait(imp);
+    imp.imprimer(QString());
+    imp.definir_x(1);
+    imp.definir_taille(8);
+    imp.imprimer(consigne_feuille(f.genre, f.nom_liste));
+    imp.definir_taille(12);
+    imp.definir_x(1);
+    cadre::imprimer_trait(imp);
+    f.nombre_blancs = cadre::imprimer_corps_texte(imp, e.listemot, 6, f.blancs,
+                                                  f.genre == Feuille::closure ? &f.mots_otes : nullptr);
+    e.nombre_mots = int16_t(f.nombre_blancs);
+    if (f.genre == Feuille::closure) {
+        imp.imprimer(QString());
+        cadre::imprimer_trait(imp);
+        for (const QString &m : f.mots_otes)
+            imp.imprimer_suite(m);
+    }
+    const bool envoye = imp.fin_document();
+    plateforme::curseur_attente(false);
+    if (!envoye)
+        core::afficher_message(imp.message_erreur(), core::ImageMessage::danger);
+    return envoye;
+}
+
+bool imprimer_feuille(FeuilleExercice &f) { return imprimer_feuille(plateforme::imprimante(), f); }
+
+} // namespace saisie

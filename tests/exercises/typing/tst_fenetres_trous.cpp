@@ -1,0 +1,297 @@
+// The cloze and function-words windows driven as a pupil would: start,
+// type, ask for help, finish, and find the result pending; the list
+// choice with its files; the protected text; the worksheet.
+#include "dialogues_factices.h"
+#include "outils_test.h"
+
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/inscriptions.h"
+#include "core/listes_integrees.h"
+#include "core/textes_interface.h"
+#include "exercises/typing/fenetre_trous.h"
+#include "platform/imprimante.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace saisie;
+
+namespace {
+const QString phrase = QStringLiteral("Le petit chat gris dort sur le grand lit de la chambre bleue.");
+
+void ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+} // namespace
+
+class TestFenetresTrous : public QObject
+{
+    Q_OBJECT
+    QStringList m_trace;
+    QTemporaryDir m_dossier;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().police_ecran = QStringLiteral("Arial");
+        core::etat().dossier_programme = m_dossier.path() + "/";
+        core::horloge_manuelle(true);
+        m_trace.clear();
+        core::fenetres().reafficher_fenetre_principale = [this] { m_trace << "principale"; };
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_trace << (on ? "minuterie" : "arret"); };
+        cadre::remplacer_tuteur([this] { m_trace << "tuteur"; });
+    }
+    void cleanup()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_tuteur(nullptr);
+        cadre::remplacer_proposer_mots(nullptr);
+    }
+
+    // A whole cloze run from the table of windows, with the keyboard.
+    void closure_au_clavier()
+    {
+        poser_texte(phrase);
+        auto &e = core::etat();
+        e.lisibilite_texte = 30;
+        e.fiche_eleve.notes[1] = 5; // below 8: the tutor is on
+        inscriptions::exercices_saisie();
+        DialoguesFactices d;
+        d.reponses_oui_non << 0 << 1;
+        HasardFixe h({0.5});
+        QVERIFY(core::fenetres().exercices[1]);
+        core::fenetres().exercices[1]();
+        auto *w = qobject_cast<newclosure *>(QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->objectName() == QLatin1String("newclosure"))
+                    return t;
+            return static_cast<QWidget *>(nullptr);
+        }());
+        QVERIFY(w);
+        QPointer<newclosure> garde(w);
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QVERIFY(e.tuteur_coche);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->Texte1->isVisible());
+        QVERIFY(w->aide->isEnabled());
+        // keys are swallowed before the start
+        QTest::keyClicks(w->Commande1, QStringLiteral("abc"));
+        QTest::mouseClick(w->commencer, Qt::LeftButton);
+        QVERIFY(!w->Texte1->isVisible());
+        QVERIFY(!w->aide->isEnabled());
+        QVERIFY(w->panneau->isVisible());
+        QVERIFY(w->Commande2->hasFocus());
+        QCOMPARE(w->closure().trous(), QVector<int>({4, 6, 8, 10, 12}));
+        for (int k = 0; k < 5; ++k)
+            QVERIFY(w->Etiquette1[k]->isVisible());
+        QVERIFY(!w->Etiquette1[5]->isVisible());
+        QCOMPARE(w->Etiquette1[0]->palette().color(QPalette::Window), QColor(255, 255, 0));
+
+        // Gap 1: typed right, Enter on "Mot suivant".
+        QTest::keyClicks(w->Commande2, QStringLiteral("chat"));
+        QCOMPARE(w->Etiquette1[0]->text(), QStringLiteral("chat"));
+        QTest::keyClick(w->Commande2, Qt::Key_Return);
+        QCOMPARE(w->Etiquette1[0]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QVERIFY(w->Etiquette1[0]->font().underline());
+        QCOMPARE(w->score->text(), QStringLiteral("1"));
+        // Gap 2: wrong twice, the word help answers; a key on the accent panel.
+        QStringList offres;
+        cadre::remplacer_proposer_mots([&](const cadre::OffreMots &o) {
+            offres << o.mots.join('|');
+            return offres.size() == 1 ? QString() : QStringLiteral("gris");
+        });
+        QTest::keyClicks(w->Commande2, QStringLiteral("zz"));
+        QTest::keyClick(w->Commande2, Qt::Key_Tab);
+        QCOMPARE(w->Etiquette1[1]->text(), QString());
+        QTest::keyClick(w->Commande2, Qt::Key_Return);
+        QCOMPARE(w->Etiquette1[1]->text(), QStringLiteral("gris"));
+        QCOMPARE(offres.size(), 2);
+        QCOMPARE(offres[0].split('|').size(), 5);
+        QVERIFY(offres[1].split('|').contains("gris"));
+        QTest::keyClick(w->Commande2, Qt::Key_Return);
+        QCOMPARE(w->Etiquette1[1]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        // Gaps 3 to 5
+        core::avancer_horloge(10);
+        w->tic();
+        QCOMPARE(w->duree->text(), QStringLiteral("10"));
+        for (const QString &m : {QStringLiteral("dort"), QStringLiteral("sur"), QStringLiteral("le")}) {
+            QTest::keyClicks(w->Commande2, m);
+            QTest::keyClick(w->Commande2, Qt::Key_Return);
+        }
+        QVERIFY(!w->Commande2->isVisible());
+        QVERIFY(!w->Minuterie1->isActive());
+        QCOMPARE(int(e.fiche_eleve.notes[1]), 10);
+        QCOMPARE(int(e.fiche_eleve.vitesse), 10800); // Int(13 words / 10 s) x 10800
+        // End: NON stays, OUI closes with the tutor and the timer.
+        QTest::keyClick(w->Commande1, Qt::Key_Return);
+        QVERIFY(garde);
+        QVERIFY(w->isVisible());
+        QCOMPARE(d.journal.last(), QStringLiteral("oui_non:Veux-tu vraiment quitter l'exercice?"));
+        QTest::mouseClick(w->Commande1, Qt::LeftButton);
+        QTRY_VERIFY(!garde);
+        QCOMPARE(m_trace, QStringList({"tuteur", "principale", "minuterie"}));
+        QCOMPARE(int(e.resultats_en_attente), 1);
+        QCOMPARE(int(e.comprehension_tuteur), 100);
+        QCOMPARE(int(e.nombre_mesures), 1);
+        QCOMPARE(int(e.fiche_eleve.notes[15]), 30);
+    }
+
+    // Right click on the reading text: the message, no selection.
+    void texte_protege()
+    {
+        poser_texte(phrase);
+        DialoguesFactices d;
+        newclosure w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Texte1->selectAll();
+        QTest::mouseClick(w.Texte1->viewport(), Qt::RightButton);
+        QCOMPARE(d.journal, QStringList({"message:Texte protégé!"}));
+        QCOMPARE(d.images.value(0), core::ImageMessage::danger);
+        QVERIFY(!w.Texte1->textCursor().hasSelection());
+    }
+
+    // The clock past 1900 s asks the end question; NON keeps the window.
+    void limite_de_temps()
+    {
+        poser_texte(phrase);
+        DialoguesFactices d;
+        d.reponses_oui_non << 0;
+        HasardFixe h({0.5});
+        newclosure w;
+        w.cliquer_commencer();
+        core::avancer_horloge(1901);
+        w.tic();
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(m_trace.isEmpty());
+        w.tic();
+        QCOMPARE(d.journal.size(), 2); // asked again, and this time OUI (default)
+        QCOMPARE(m_trace, QStringList({"principale"}));
+    }
+
+    // List choice: a file of the program folder or of the group's folder,
+    // a missing file, and a list the text does not hold.
+    void choix_des_listes_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("groupe");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("articles") << 0 << false << QString() << QStringList();
+        QTest::newRow("da1 du dossier du programme") << 2 << false << " le la les un des enfants " << QStringList();
+        QTest::newRow("da1 du dossier du groupe") << 2 << true << " chat " << QStringList();
+        QTest::newRow("da2 manquant") << 3 << false << QString()
+                                      << QStringList{"message:Fichier  <conte.da2>  pas disponible!"};
+        QTest::newRow("ponctuation") << 5 << false << "  ;  .  ,  ?  !  :  " << QStringList();
+    }
+    void choix_des_listes()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, groupe);
+        QFETCH(QString, liste);
+        QFETCH(QStringList, messages);
+        auto &e = core::etat();
+        poser_texte(QStringLiteral("Le chat et la souris."));
+        e.nom_texte_courant = QStringLiteral("conte.txt");
+        e.groupe_courant = QStringLiteral("CM1.qtx");
+        e.bibliotheque_groupe = groupe ? 1 : 0;
+        QDir(m_dossier.path()).mkpath(QStringLiteral("CM1"));
+        QFile::remove(m_dossier.filePath(QStringLiteral("conte.da1")));
+        QVERIFY(QFile::copy(QStringLiteral(PYX_TEST_DATA "/conte.da1"), m_dossier.filePath(QStringLiteral("conte.da1"))));
+        ecrire(m_dossier.filePath(QStringLiteral("CM1/conte.da1")), "chat\r\n\r\n");
+        DialoguesFactices d;
+        newoutils w;
+        core::mots_outils_articles();
+        const QString articles = e.liste_mots_outils;
+        QCOMPARE(w.ListeModif1->count(), 6);
+        QCOMPARE(w.ListeModif1->itemText(2), QStringLiteral("conte.da1 (fichier externe)"));
+        w.choisir_liste(item);
+        QCOMPARE(e.liste_mots_outils, liste.isEmpty() ? articles : liste);
+        QCOMPARE(d.journal, messages);
+        if (!messages.isEmpty())
+            QCOMPARE(w.ListeModif1->currentIndex(), 0);
+    }
+
+    void nom_de_texte_trop_court()
+    {
+        auto &e = core::etat();
+        poser_texte(QStringLiteral("Le chat."));
+        e.nom_texte_courant = QStringLiteral("a.t");
+        DialoguesFactices d;
+        newoutils w;
+        QCOMPARE(w.ListeModif1->itemText(3), QStringLiteral(".da2 (fichier externe)"));
+        w.choisir_liste(3);
+        QCOMPARE(d.journal, QStringList({"message:Fichier  <.da2>  pas disponible!"}));
+    }
+
+    // Function words: a start without any listed token stays for another
+    // choice; then a whole run with the tutor and the worksheet.
+    void mots_outils_run()
+    {
+        auto &e = core::etat();
+        poser_texte(QStringLiteral("Oui, le chat et la souris."));
+        e.tuteur_coche = true;
+        e.imp_exo_coche = true;
+        DialoguesFactices d;
+        d.reponses_oui_non << 1;
+        newoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(e.tuteur_coche); // untouched at load
+        w.ListeModif1->setCurrentIndex(1);
+        w.choisir_liste(1);
+        e.liste_mots_outils = QStringLiteral(" nulle ");
+        w.cliquer_commencer();
+        QCOMPARE(d.journal.value(0), QStringLiteral("boite:Ce texte ne contient pas les mots du type: ")
+                                         + e.txt_prepositions_adverbes_conjonctions);
+        QVERIFY(w.commencer->isVisible());
+        QVERIFY(w.ListeModif1->isVisible());
+        w.ListeModif1->setCurrentIndex(5);
+        w.choisir_liste(5);
+        w.cliquer_commencer();
+        QVERIFY(!w.ListeModif1->isVisible());
+        QCOMPARE(w.regles().nombre_trous(), 2); // ", " and "."
+        QVERIFY(w.imp->isVisible());
+        // Worksheet to a PDF file
+        QTemporaryDir pdf;
+        plateforme::remplacer_cible_impression(pdf.filePath(QStringLiteral("f.pdf")));
+        w.imprimer();
+        plateforme::remplacer_cible_impression(QString());
+        QVERIFY(!w.imp->isVisible());
+        QVERIFY(QFile::exists(pdf.filePath(QStringLiteral("f.pdf"))));
+        QStringList textes;
+        for (const auto &p : plateforme::imprimante().journal())
+            textes << p.texte;
+        QVERIFY(textes.contains(QStringLiteral("Trouve les ponctuation qui manquent dans le texte.")));
+        QVERIFY(textes.contains(QStringLiteral("__")));
+        QCOMPARE(int(e.nombre_mots), 2);
+        // Typing: punctuation accepted
+        core::avancer_horloge(2);
+        w.tic();
+        QTest::keyClicks(w.Commande2, QStringLiteral(","));
+        QTest::mouseClick(w.Commande2, Qt::LeftButton);
+        QVERIFY(w.Etiquette1[0]->font().bold());
+        QTest::keyClicks(w.Commande2, QStringLiteral("!"));
+        QTest::mouseClick(w.Commande2, Qt::LeftButton);
+        QCOMPARE(int(e.fiche_eleve.notes[3]), 5);
+        QTest::mouseClick(w.Commande1, Qt::LeftButton);
+        QCOMPARE(m_trace, QStringList({"tuteur", "principale", "minuterie"}));
+        QCOMPARE(int(e.resultats_en_attente), 1);
+    }
+};
+
+QTEST_MAIN(TestFenetresTrous)
+#include "tst_fenetres_trous.moc"
