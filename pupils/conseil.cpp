@@ -1,11 +1,10 @@
 #include "conseil.h"
 
 #include "core/fenetres.h"
+#include "teacher_dialogs/aide_exo.h"
 #include "platform/fichiers_texte.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <cmath>
 #include <limits>
@@ -115,42 +114,6 @@ void arreter_minuterie()
 
 } // namespace
 
-// The tutor: a smiling robot head with a yellow lamp on top (1050 x 975 twips).
-QPixmap robot_souriant(const QSize &taille)
-{
-    QPixmap image(taille);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(taille.width() / 70.0, taille.height() / 65.0);
-    p.setPen(QPen(Qt::black, 1.5));
-    // Lamp on its stalk.
-    p.drawLine(QPointF(35, 16), QPointF(35, 10));
-    p.setBrush(QColor(255, 230, 0));
-    p.drawEllipse(QPointF(35, 7), 5, 5);
-    // Head and ears.
-    p.setBrush(QColor(170, 185, 200));
-    p.drawRect(QRectF(5, 27, 6, 14));
-    p.drawRect(QRectF(59, 27, 6, 14));
-    p.setBrush(QColor(200, 212, 225));
-    p.drawRoundedRect(QRectF(10, 16, 50, 45), 8, 8);
-    // Eyes.
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(25, 32), 6, 6);
-    p.drawEllipse(QPointF(45, 32), 6, 6);
-    p.setBrush(QColor(30, 60, 140));
-    p.drawEllipse(QPointF(25, 33), 2.5, 2.5);
-    p.drawEllipse(QPointF(45, 33), 2.5, 2.5);
-    // Smile.
-    QPainterPath sourire;
-    sourire.moveTo(22, 46);
-    sourire.quadTo(35, 57, 48, 46);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(sourire);
-    return image;
-}
-
 } // namespace eleves_groupes
 
 conseil::conseil(QWidget *parent) : QDialog(parent)
@@ -191,7 +154,9 @@ conseil::conseil(QWidget *parent) : QDialog(parent)
     echelle.appliquer(this, 5475, 4350, e.facteur_echelle, core::TraitementPolice::police_interface);
     setFixedSize(size());
     core::centrer_fenetre(this);
-    dessin->setPixmap(eleves_groupes::robot_souriant(dessin->size()));
+    // The same robot as the tutor window's: smiling, yellow lamp.
+    dessin->setPixmap(dessin_robot(true, true, e.facteur_echelle));
+    dessin->setScaledContents(true);
 
     // 2. Captions and colours.
     Command1->setText(e.txt_non);

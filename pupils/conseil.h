@@ -6,7 +6,6 @@
 #include "core/etat.h"
 
 #include <QDialog>
-#include <QPixmap>
 #include <QString>
 #include <cstdint>
 
@@ -64,9 +63,6 @@ private:
 };
 
 namespace eleves_groupes {
-// The tutor's picture: a smiling robot head with a yellow lamp.
-QPixmap robot_souriant(const QSize &taille);
-
 // Entry of the table of windows: shows the advice modally. When there is
 // nothing to advise, shows nothing, stops the tutor timer and leaves
 // exercice_conseille at 0.
