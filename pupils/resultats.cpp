@@ -1,3 +1,4 @@
+#include "core/lancer_exercice.h"
 #include "resultats.h"
 
 #include "conseil.h"
@@ -78,26 +79,6 @@ int numero_exercice_ligne(int ligne)
     }
 }
 
-int16_t compter_entrees_fichier(const QString &nom)
-{
-    core::Etat &e = core::etat();
-    e.nombre_entrees_externes = 0;
-    QByteArray octets;
-    const QString chemin = plateforme::chemin_sans_casse(e.dossier_programme, nom);
-    if (!plateforme::lire_fichier(chemin, octets)) {
-        core::boite_message(QStringLiteral("Pas de fichier externe disponible!"));
-        return 0;
-    }
-    plateforme::LecteurChamps lecteur(octets);
-    int n = 0;
-    while (!lecteur.fin() && n < 32767) {
-        lecteur.champ();
-        ++n;
-    }
-    e.nombre_entrees_externes = static_cast<int16_t>(n);
-    return e.nombre_entrees_externes;
-}
-
 bool verifier_ligne(int ligne)
 {
     core::Etat &e = core::etat();
@@ -114,7 +95,7 @@ bool verifier_ligne(int ligne)
     }
     case 8:
         if (e.option_liste_externe == 1) {
-            const int n = compter_entrees_fichier(QStringLiteral("discrim.lim"));
+            const int n = core::compter_entrees_fichier(QStringLiteral("discrim.lim"));
             if (n == 0)
                 return false;
             if (n < 6) {

@@ -55,10 +55,6 @@ ValeursResultats preparer_resultats(core::FicheEleve &fiche, const core::Moyenne
 // Exercise number started by row 0..13 (slot row + 1).
 int numero_exercice_ligne(int ligne);
 
-// Counts the fields of a file of the program folder into nombre_entrees_externes;
-// a missing or unreadable file warns "Pas de fichier externe disponible!" and gives 0.
-int16_t compter_entrees_fichier(const QString &nom);
-
 // The pre-check of a row: true when the exercise may start; otherwise any
 // message was shown in a plain message box.
 bool verifier_ligne(int ligne);

@@ -1,5 +1,6 @@
 // The pupil results window: values and bars from a small record, the rows'
 // pre-checks and launch, the highlight, and the print.
+#include "core/lancer_exercice.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/moyennes.h"
@@ -283,7 +284,7 @@ private slots:
     {
         DialoguesFactices dialogues;
         ecrire(QStringLiteral("DISCRIM.LIM"), "/a/b/\r\n\"x\",y\r\n/z/\r\n");
-        QCOMPARE(int(compter_entrees_fichier(QStringLiteral("discrim.lim"))), 4);
+        QCOMPARE(int(core::compter_entrees_fichier(QStringLiteral("discrim.lim"))), 4);
         QCOMPARE(int(core::etat().nombre_entrees_externes), 4);
         QVERIFY(dialogues.journal.isEmpty());
         QFile::remove(m_dossier.path() + QStringLiteral("/DISCRIM.LIM"));
