@@ -32,6 +32,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScreen>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,14 +75,16 @@ void BoutonBarre::set_bordure(bool b)
 
 void BoutonBarre::mousePressEvent(QMouseEvent *e)
 {
+    e->accept();
     if (e->button() == Qt::LeftButton && isEnabled())
         emit clique(m_index);
 }
 
 void BoutonBarre::mouseMoveEvent(QMouseEvent *e)
 {
+    // Kept here: the bar under the button clears every border on its own moves.
+    e->accept();
     emit survole(m_index);
-    QLabel::mouseMoveEvent(e);
 }
 
 void BoutonBarre::enterEvent(QEnterEvent *e)
@@ -604,6 +607,11 @@ void Feuille1::charger()
 
     // 1-3. Size, scaling, black toolbar.
     m_echelle.appliquer(this, LARGEUR_BASE, HAUTEUR_BASE, s, core::TraitementPolice::police_interface);
+    // The base size holds while the window is restored; it opens maximised
+    // (a frameless window gets the whole screen, window manager or not).
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (isVisible() && screen())
+        setGeometry(screen()->availableGeometry());
     placer_barre();
 
     // 5-6. Tooltips and captions.

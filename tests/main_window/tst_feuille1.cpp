@@ -628,17 +628,22 @@ private slots:
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
         w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTest::mouseMove(w->bouton(3));
-        w->survol_bouton(3);
-        QVERIFY(w->bouton(3)->bordure());
-        w->survol_bouton(4);
-        QVERIFY(!w->bouton(3)->bordure());
+        QTRY_VERIFY(w->bouton(3)->bordure());
+        QTest::mouseMove(w->bouton(4));
+        QTRY_VERIFY(!w->bouton(3)->bordure());
         QVERIFY(w->bouton(4)->bordure());
         QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                               Qt::NoModifier);
         QApplication::sendEvent(w->Texte1()->viewport(), &mouvement);
         for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i)
             QVERIFY(!w->bouton(i)->bordure());
+        // Over the bar between two buttons, the border goes too.
+        QTest::mouseMove(w->bouton(5));
+        QTRY_VERIFY(w->bouton(5)->bordure());
+        QTest::mouseMove(w->Image1(), QPoint(core::px(8430), 3));
+        QTRY_VERIFY(!w->bouton(5)->bordure());
     }
 
     // An exercise whose window is not in the program keeps its entry and picture disabled.
