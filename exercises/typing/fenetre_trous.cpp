@@ -78,6 +78,8 @@ QLabel *legende(QWidget *parent, const QString &texte)
     return l;
 }
 
+} // namespace
+
 // The print picture: a small printer.
 QPixmap dessin_imprimante(int largeur, int hauteur)
 {
@@ -98,8 +100,6 @@ QPixmap dessin_imprimante(int largeur, int hauteur)
     p.drawLine(QPointF(11, 26), QPointF(20, 26));
     return pm;
 }
-
-} // namespace
 
 void SurfaceTexte::paintEvent(QPaintEvent *)
 {

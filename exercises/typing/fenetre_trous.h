@@ -24,6 +24,9 @@ class QTimer;
 
 namespace saisie {
 
+// The print picture of the worksheets: a small printer.
+QPixmap dessin_imprimante(int largeur, int hauteur);
+
 // The surface the text is drawn on; the drawing is kept across repaints.
 class SurfaceTexte : public QWidget
 {

@@ -1,0 +1,364 @@
+#include "wrecons.h"
+
+#include "core/etat.h"
+#include "exercises/typing/fenetre_trous.h"
+#include "exercises/typing/feuilles.h"
+#include "platform/curseur.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace saisie {
+
+namespace {
+
+QPixmap signe(bool juste, int cote)
+{
+    QPixmap pm(qMax(1, cote), qMax(1, cote));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(cote / 20.0, cote / 20.0);
+    if (juste) {
+        p.setPen(QPen(QColor(0, 160, 0), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(3, 11), QPointF(8, 16), QPointF(17, 4)}));
+    } else {
+        p.setPen(QPen(QColor(220, 0, 0), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 4), QPointF(16, 16));
+        p.drawLine(QPointF(16, 4), QPointF(4, 16));
+    }
+    return pm;
+}
+
+QLabel *etiquette(QWidget *parent, const QString &texte = QString())
+{
+    return new QLabel(texte, parent);
+}
+
+} // namespace
+
+Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
+{
+    core::Etat &e = core::etat();
+    setObjectName(QStringLiteral("Wrecons"));
+    m_f = e.facteur_echelle;
+    cadre::preparer_fenetre_exercice(this);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+
+    barre = new QMenuBar(this);
+    aide = barre->addAction(e.txt_aide);
+    connect(aide, &QAction::triggered, this, [this] {
+        m_regles.dialogue(true);
+        cadre::afficher_aide_exercice(2, this);
+        m_regles.dialogue(false);
+    });
+    Texte = new QPlainTextEdit(this);
+    Texte->setReadOnly(true);
+    Texte->setFrameShape(QFrame::NoFrame);
+    Texte->setContextMenuPolicy(Qt::NoContextMenu);
+    Texte->installEventFilter(this);
+    Texte->viewport()->installEventFilter(this);
+
+    Picture1 = new QWidget(this);
+    Picture1->setAutoFillBackground(true);
+    fin = new QPushButton(e.txt_fin, Picture1);
+    commencer = new QPushButton(e.txt_commencer, Picture1);
+    for (QPushButton *b : {fin, commencer})
+        b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    reponse = new QLineEdit(Picture1);
+    reponse->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    reponse->installEventFilter(this);
+    quest = etiquette(Picture1, e.txt_propose_un_mot);
+    quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
+    joker = new QPushButton(e.txt_joker, Picture1);
+    panneau = new SSPanel1(FenetreClavier::recons, Picture1);
+    tessais = etiquette(Picture1, e.txt_nombre_d_essais);
+    nessais = etiquette(Picture1);
+    Etiq_score = etiquette(Picture1, e.txt_reponses_justes);
+    score = etiquette(Picture1);
+    Label4 = etiquette(Picture1);
+    Label2 = etiquette(Picture1, QStringLiteral("0"));
+    Label5 = etiquette(Picture1);
+    Label3 = etiquette(Picture1, QStringLiteral("0"));
+    just = etiquette(Picture1);
+    faux = etiquette(Picture1);
+    chrono = etiquette(Picture1);
+    chrono->setAlignment(Qt::AlignCenter);
+    imp = new ImageCliquable(Picture1);
+    imp->setCursor(Qt::PointingHandCursor);
+    Minuterie1 = new QTimer(this);
+
+    // Design places in twips. The countdown stands inside the bottom panel,
+    // where the pupil can see it.
+    core::MiseEnEchelle m;
+    m.ajouter(fin, 8475, 225, 1100, 375, 9.75);
+    m.ajouter(commencer, 6980, 225, 1260, 375, 9.75);
+    m.ajouter(reponse, 1530, 60, 2220, 372, 12);
+    m.ajouter(quest, 120, 60, 1400, 330, 9.75);
+    m.ajouter(joker, 3780, 60, 900, 372, 9.75);
+    m.ajouter(panneau, -30, 390, 5655, 390, 0);
+    m.ajouter(tessais, 5355, 120, 1750, 255, 9);
+    m.ajouter(nessais, 7155, 120, 400, 255, 9);
+    m.ajouter(Etiq_score, 5355, 390, 1750, 255, 9);
+    m.ajouter(score, 7155, 390, 400, 255, 9);
+    m.ajouter(Label4, 5370, 120, 1550, 255, 9);
+    m.ajouter(Label2, 6945, 120, 500, 255, 9);
+    m.ajouter(Label5, 5010, 390, 1900, 255, 9);
+    m.ajouter(Label3, 6945, 390, 500, 255, 9);
+    m.ajouter(just, 7485, 285, 420, 420, 0);
+    m.ajouter(faux, 7485, 285, 420, 420, 0);
+    m.ajouter(chrono, 270, 0, 690, 345, 12);
+    m.ajouter(imp, 7920, 240, 510, 465, 0);
+    m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    just->setPixmap(signe(true, just->width()));
+    faux->setPixmap(signe(false, faux->width()));
+    imp->setPixmap(dessin_imprimante(imp->width(), imp->height()));
+    just->hide();
+    faux->hide();
+    imp->hide();
+    panneau->hide();
+
+    QFont ft = Texte->font();
+    ft.setPointSizeF(cadre::taille_texte_exercice(e.texte_courant, m_f));
+    if (!e.police_ecran.isEmpty())
+        ft.setFamily(e.police_ecran);
+    Texte->setFont(ft);
+    panneau->disposer(e.langue);
+
+    m_regles.charger();
+    if (m_regles.deux_joueurs()) {
+        quest->setText(m_regles.joueur2);
+        Label5->setText(m_regles.joueur2);
+        Label4->setText(m_regles.joueur1.trimmed());
+        for (QWidget *w : {Etiq_score, score, nessais, tessais})
+            w->hide();
+    } else {
+        for (QWidget *w : {Label2, Label3, Label4, Label5})
+            w->hide();
+    }
+    Minuterie1->setInterval(1000);
+    connect(Minuterie1, &QTimer::timeout, this, &Wrecons::tic);
+    connect(commencer, &QPushButton::clicked, this, &Wrecons::cliquer_commencer);
+    connect(joker, &QPushButton::clicked, this, &Wrecons::cliquer_joker);
+    connect(fin, &QPushButton::clicked, this, &Wrecons::terminer);
+    connect(imp, &ImageCliquable::clic, this, &Wrecons::imprimer);
+    connect(panneau, &SSPanel1::touche, this, [this](int, const QString &c) {
+        reponse->setText(reponse->text() + c);
+        reponse->setFocus();
+        reponse->setCursorPosition(reponse->text().size());
+    });
+    afficher_texte(e.texte_courant);
+    commencer->show();
+    reponse->hide();
+    quest->hide();
+    joker->hide();
+    installEventFilter(this);
+    Minuterie1->start();
+    tic();
+}
+
+void Wrecons::afficher_texte(const QString &texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texte->setPlainText(t);
+}
+
+void Wrecons::afficher_compteurs()
+{
+    nessais->setText(QString::number(m_regles.nombre_essais()));
+    score->setText(QString::number(m_regles.nombre_trouves()));
+    Label2->setText(QString::number(m_regles.points_joueur1));
+    Label3->setText(QString::number(m_regles.points_joueur2));
+    just->setVisible(m_regles.just);
+    faux->setVisible(m_regles.faux);
+    if (m_regles.deux_joueurs())
+        quest->setText(m_regles.joueur_courant());
+}
+
+void Wrecons::resizeEvent(QResizeEvent *)
+{
+    const int h = barre->sizeHint().height();
+    barre->setGeometry(0, 0, width(), h);
+    const int bande = core::px(840, m_f);
+    Picture1->setGeometry(0, height() - bande, width(), bande);
+    Texte->setGeometry(0, h, width(), qMax(0, height() - bande - h));
+}
+
+void Wrecons::closeEvent(QCloseEvent *e)
+{
+    if (!m_ferme) {
+        e->ignore();
+        return;
+    }
+    Minuterie1->stop();
+    QWidget::closeEvent(e);
+}
+
+void Wrecons::tic()
+{
+    if (m_fin_en_cours || m_regles.demarre())
+        return;
+    int64_t restant = 0;
+    if (m_regles.tic_lecture(restant)) {
+        if (!m_regles.dialogue_ouvert())
+            chrono->setText(restant >= 0 ? QStringLiteral(" ") + QString::number(restant) : QString::number(restant));
+        return;
+    }
+    cliquer_commencer();
+}
+
+void Wrecons::cliquer_commencer()
+{
+    if (m_regles.demarre())
+        return;
+    core::Etat &e = core::etat();
+    Minuterie1->stop();
+    chrono->hide();
+    plateforme::curseur_attente(true);
+    m_regles.masquer();
+    afficher_compteurs();
+    if (e.langue != QStringLiteral("English"))
+        panneau->show();
+    afficher_texte(m_regles.texte_masque());
+    plateforme::curseur_attente(false);
+    commencer->hide();
+    for (QWidget *w : {static_cast<QWidget *>(reponse), static_cast<QWidget *>(quest),
+                       static_cast<QWidget *>(tessais), static_cast<QWidget *>(nessais),
+                       static_cast<QWidget *>(Etiq_score), static_cast<QWidget *>(score)})
+        w->show();
+    reponse->setFocus();
+    joker->setVisible(!e.tuteur_coche);
+    if (m_regles.deux_joueurs()) {
+        e.tuteur_coche = false;
+        for (QWidget *w : {static_cast<QWidget *>(joker), static_cast<QWidget *>(Etiq_score),
+                           static_cast<QWidget *>(score), static_cast<QWidget *>(nessais),
+                           static_cast<QWidget *>(tessais)})
+            w->hide();
+        for (QWidget *w : {Label2, Label3, Label5, Label4})
+            w->show();
+    }
+    imp->setVisible(e.imp_exo_coche);
+}
+
+void Wrecons::soumettre()
+{
+    const QString mot = reponse->text();
+    if (mot.isEmpty() || !m_regles.demarre())
+        return;
+    reponse->clear();
+    const auto verdict = m_regles.verifier_mot(mot);
+    if (verdict == Reconstitution::Verdict::aide) {
+        const bool indice = m_regles.etape_aide() != 0;
+        cadre::OffreMots offre = m_regles.offre_aide();
+        afficher_compteurs();
+        m_regles.dialogue(true);
+        const QString choisi = cadre::proposer_mots(offre, this);
+        m_regles.dialogue(false);
+        if (indice) {
+            joker->show();
+            joker->setFocus();
+        }
+        reponse->setText(choisi);
+        if (!indice)
+            reponse->setFocus();
+        return;
+    }
+    if (verdict == Reconstitution::Verdict::juste || verdict == Reconstitution::Verdict::joker)
+        afficher_texte(m_regles.texte_masque());
+    afficher_compteurs();
+    if (m_regles.tout_trouve()) {
+        reponse->hide();
+        quest->hide();
+        joker->hide();
+        fin->setFocus();
+    }
+}
+
+void Wrecons::cliquer_joker()
+{
+    const QString mot = m_regles.joker();
+    if (mot.isEmpty())
+        return;
+    reponse->setText(mot);
+    afficher_compteurs();
+    reponse->setFocus();
+    if (core::etat().tuteur_coche)
+        joker->hide();
+}
+
+void Wrecons::terminer()
+{
+    if (m_fin_en_cours)
+        return;
+    m_fin_en_cours = true;
+    m_regles.dialogue(true);
+    const bool fini = cadre::terminer_exercice(m_regles.regle_fin(), this);
+    m_regles.dialogue(false);
+    m_fin_en_cours = false;
+    if (fini) {
+        m_ferme = true;
+        m_sans_fermeture->autoriser();
+        close();
+    }
+}
+
+void Wrecons::imprimer()
+{
+    FeuilleExercice f;
+    f.genre = Feuille::reconstitution;
+    f.blancs.genre = cadre::RegleBlancs::reconstitution;
+    f.blancs.mots_caches = m_regles.mots_caches();
+    imp->hide();
+    imprimer_feuille(f);
+}
+
+bool Wrecons::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Texte->viewport() && e->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton) {
+            cadre::signaler_texte_protege();
+            QTextCursor c = Texte->textCursor();
+            c.clearSelection();
+            Texte->setTextCursor(c);
+            return true;
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    auto *ke = static_cast<QKeyEvent *>(e);
+    const bool entree = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+    if (o == reponse) {
+        if (entree) {
+            soumettre();
+            return true;
+        }
+        return ke->key() == Qt::Key_Space;
+    }
+    if (o == Texte) {
+        // The text refuses keys: the caret goes back to its start and the
+        // answer box takes the focus.
+        QTextCursor c = Texte->textCursor();
+        c.movePosition(QTextCursor::Start);
+        Texte->setTextCursor(c);
+        if (reponse->isVisible())
+            reponse->setFocus();
+        return true;
+    }
+    if (o == this)
+        return true;
+    return QWidget::eventFilter(o, e);
+}
+
+void ouvrir_wrecons() { cadre::montrer_exercice(new Wrecons); }
+
+} // namespace saisie

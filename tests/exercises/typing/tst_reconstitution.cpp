@@ -1,0 +1,293 @@
+// The reconstruction: which words are hidden, how typed words reveal them,
+// the mark, the word help and the joker, two pupils, the reading time and
+// the end roads; then one run through the window with the keyboard.
+#include "dialogues_factices.h"
+#include "outils_test.h"
+
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/typing/reconstitution.h"
+#include "exercises/typing/wrecons.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using saisie::Reconstitution;
+
+class TestReconstitution : public QObject
+{
+    Q_OBJECT
+    QStringList m_trace;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().police_ecran = QStringLiteral("Arial");
+        core::etat().eleve_courant = core::etat().txt_nouveau;
+        core::etat().fiche_eleve.notes[2] = 9; // tutor off
+        core::horloge_manuelle(true);
+        m_trace.clear();
+        core::fenetres().reafficher_fenetre_principale = [this] { m_trace << "principale"; };
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_trace << (on ? "minuterie" : "arret"); };
+    }
+    void cleanup()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_proposer_mots(nullptr);
+    }
+
+    void masquage_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("masque");
+        QTest::addColumn<QString>("caches");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("premier mot jamais cache")
+            << "Pierre mange. Pierre dort dans jusqu'au soir."
+            << "Pierre _____. Pierre ____ ____ ________ ____." << " mange dort dans jusqu'au soir " << 5;
+        QTest::newRow("texte commencant par un blanc") << " Pierre mange." << " ______ _____." << " Pierre mange " << 2;
+        QTest::newRow("trois lettres et apostrophe visibles") << "Le roi jusqu' aime bien." << "Le roi jusqu' ____ ____."
+                                                              << " aime bien " << 2;
+        QTest::newRow("mot cache deux fois compte une fois") << "Un loup, un loup!" << "Un ____, un ____!"
+                                                             << " loup loup " << 1;
+        QTest::newRow("elles et elle") << "Oh elles et elle." << "Oh _____ et ____." << " elles elle " << 2;
+        QTest::newRow("dans un mot plus long") << "Maisonnette et sonnette." << "Mai________ et sonnette."
+                                               << " sonnette " << 1;
+    }
+    void masquage()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, masque);
+        QFETCH(QString, caches);
+        QFETCH(int, nombre);
+        poser_texte(texte);
+        Reconstitution r;
+        r.charger();
+        r.masquer();
+        QCOMPARE(r.texte_masque(), masque);
+        QCOMPARE(r.mots_caches(), caches);
+        QCOMPARE(r.nombre_caches(), nombre);
+    }
+
+    void revelation_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QString>("masque");
+        QTest::newRow("chat sans chateau") << "Le chat voit le chateau du chat." << "chat"
+                                           << "Le chat ____ le _______ du chat.";
+        QTest::newRow("sonnette rend Maisonnette") << "Maisonnette et sonnette." << "sonnette"
+                                                   << "Maisonnette et sonnette.";
+        QTest::newRow("fin du texte") << "Un gros chat" << "chat" << "Un ____ chat";
+        QTest::newRow("majuscule differente: faux") << "Un gros chat." << "Chat" << "Un ____ ____.";
+    }
+    void revelation()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, mot);
+        QFETCH(QString, masque);
+        poser_texte(texte);
+        Reconstitution r;
+        r.charger();
+        r.masquer();
+        r.verifier_mot(mot);
+        QCOMPARE(r.texte_masque(), masque);
+    }
+
+    void notes_data()
+    {
+        QTest::addColumn<int>("caches");
+        QTest::addColumn<int>("trouves");
+        QTest::addColumn<int>("essais");
+        QTest::addColumn<int>("note");
+        QTest::newRow("8 sur 10 en 12 essais") << 10 << 8 << 12 << 7;
+        QTest::newRow("1 sur 10 en 9 essais") << 10 << 1 << 9 << 0;
+        QTest::newRow("2 sur 3 en 5 essais") << 3 << 2 << 5 << 6;
+    }
+    void notes()
+    {
+        QFETCH(int, caches);
+        QFETCH(int, trouves);
+        QFETCH(int, essais);
+        QFETCH(int, note);
+        static const QStringList mots{"maison", "jardin", "arbre", "fleur", "soleil",
+                                      "nuage", "rivière", "pont", "route", "ville"};
+        QString texte = QStringLiteral("Voici");
+        for (int i = 0; i < caches; ++i)
+            texte += " " + mots[i];
+        poser_texte(texte + ".");
+        auto &e = core::etat();
+        e.lisibilite_texte = 50;
+        Reconstitution r;
+        r.charger();
+        r.masquer();
+        QCOMPARE(r.nombre_caches(), caches);
+        for (int i = 0; i < essais; ++i)
+            QCOMPARE(r.verifier_mot(i < trouves ? mots[i] : QStringLiteral("zzz")),
+                     i < trouves ? Reconstitution::Verdict::juste : Reconstitution::Verdict::faux);
+        QCOMPARE(r.note(), note);
+        DialoguesFactices d;
+        QVERIFY(cadre::terminer_exercice(r.regle_fin()));
+        QCOMPARE(int(e.fiche_eleve.notes[2]), note);
+        QCOMPARE(int(e.fiche_eleve.freq[2]), 1);
+        QCOMPARE(int(e.fiche_eleve.notes[15]), 50);
+        QCOMPARE(int(e.resultats_en_attente), 1);
+        QCOMPARE(int(e.nombre_mesures), 0);
+        QCOMPARE(m_trace, QStringList({"principale", "minuterie"}));
+    }
+
+    // Tutor on: the ten-word list, then the joker hint; a credited word
+    // brings the list back; the joker reveals without credit.
+    void aide_et_joker()
+    {
+        poser_texte(QStringLiteral("Voici une maison avec un jardin."));
+        auto &e = core::etat();
+        e.fiche_eleve.notes[2] = 5;
+        HasardFixe h({0.0});
+        Reconstitution r;
+        r.charger();
+        QVERIFY(e.tuteur_coche);
+        QCOMPARE(r.listemot.size(), int(e.nombre_mots_liste));
+        r.masquer();
+        QCOMPARE(r.verifier_mot(QStringLiteral("zzz")), Reconstitution::Verdict::aide);
+        auto offre = r.offre_aide();
+        QCOMPARE(offre.mots.size(), 10);
+        QVERIFY(offre.robot_sourire);
+        // with a source stuck at 0 the order is the digit order: proposals 8 and 9 last
+        QCOMPARE(offre.mots.mid(8), QStringList({"maison", "avec"}));
+        QCOMPARE(r.verifier_mot(QStringLiteral("zzz")), Reconstitution::Verdict::aide);
+        offre = r.offre_aide();
+        QVERIFY(offre.mots.isEmpty());
+        QCOMPARE(offre.titre, e.txt_non_ce_mot_n_est_pas);
+        QCOMPARE(offre.hauteur, 4100.0);
+        QVERIFY(offre.main_bas);
+        QCOMPARE(r.verifier_mot(QStringLiteral("maison")), Reconstitution::Verdict::juste);
+        QCOMPARE(r.etape_aide(), 0);
+        QCOMPARE(r.joker(), QStringLiteral("avec"));
+        QCOMPARE(r.verifier_mot(QStringLiteral("avec")), Reconstitution::Verdict::joker);
+        QCOMPARE(r.nombre_trouves(), 1);
+        QCOMPARE(r.nombre_essais(), 4);
+        QCOMPARE(r.verifier_mot(QStringLiteral("jardin")), Reconstitution::Verdict::juste);
+        QVERIFY(r.tout_trouve());
+        QCOMPARE(r.joker(), QString());
+    }
+
+    void deux_joueurs_data()
+    {
+        QTest::addColumn<QStringList>("mots");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("match nul") << QStringList{"maison", "jardin"} << "message:Match nul!";
+        QTest::newRow("le second gagne") << QStringList{"maison", "zzz", "jardin"}
+                                         << "message:Bravo  Zoé!Tu as gagné !";
+    }
+    void deux_joueurs()
+    {
+        QFETCH(QStringList, mots);
+        QFETCH(QString, message);
+        poser_texte(QStringLiteral("Voici une maison avec un jardin."));
+        auto &e = core::etat();
+        e.mode_deux_joueurs = 1;
+        e.fiche_eleve.notes[2] = 2;
+        DialoguesFactices d;
+        d.saisies << QString() << QStringLiteral("Zoé");
+        Reconstitution r;
+        r.charger();
+        QVERIFY(!e.tuteur_coche);
+        QCOMPARE(r.joueur1, e.txt_eleve_prefixe + " 1");
+        QCOMPARE(r.joueur_courant(), QStringLiteral("Zoé"));
+        QCOMPARE(d.journal.value(1), QStringLiteral("saisie:nom de l'élève: N°1 ?"));
+        r.masquer();
+        for (const QString &m : mots)
+            r.verifier_mot(m);
+        QVERIFY(cadre::terminer_exercice(r.regle_fin()));
+        QCOMPARE(d.journal.last(), QString(message).replace("Tu as", " Tu as"));
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        QCOMPARE(int(e.fiche_eleve.freq[2]), 0);
+        QCOMPARE(m_trace, QStringList({"principale"}));
+    }
+
+    void lecture()
+    {
+        poser_texte(QStringLiteral("Le chat dort. Il rêve."));
+        auto &e = core::etat();
+        e.nombre_phrases = 2;
+        Reconstitution r;
+        r.charger();
+        const double n = e.nombre_elements;
+        QCOMPARE(r.temps_lecture(), n / 2 + n / 4);
+        int64_t reste = 0;
+        QVERIFY(r.tic_lecture(reste));
+        QCOMPARE(reste, qint64(std::floor(r.temps_lecture())));
+        core::avancer_horloge(int64_t(r.temps_lecture()) + 1);
+        QVERIFY(!r.tic_lecture(reste));
+        e.nombre_phrases = 0; // no sentence: read as one
+        QCOMPARE(r.temps_lecture(), n);
+    }
+
+    // Ended while reading: nothing recorded, the tutor timer untouched.
+    void fin_pendant_la_lecture()
+    {
+        poser_texte(QStringLiteral("Voici une maison."));
+        DialoguesFactices d;
+        Reconstitution r;
+        r.charger();
+        QVERIFY(cadre::terminer_exercice(r.regle_fin()));
+        QCOMPARE(int(core::etat().resultats_en_attente), 0);
+        QCOMPARE(m_trace, QStringList({"principale"}));
+    }
+
+    // One pupil, with the keyboard and an accent key, through the window.
+    void fenetre()
+    {
+        poser_texte(QStringLiteral("Voici une fête et un gâteau."));
+        auto &e = core::etat();
+        e.nombre_phrases = 1;
+        DialoguesFactices d;
+        auto *w = new saisie::Wrecons;
+        QPointer<saisie::Wrecons> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->commencer->isVisible());
+        QVERIFY(!w->reponse->isVisible());
+        // The countdown reaches its end and starts the reconstruction.
+        core::avancer_horloge(100);
+        w->tic();
+        QVERIFY(!w->commencer->isVisible());
+        QVERIFY(w->reponse->hasFocus());
+        QVERIFY(w->panneau->isVisible());
+        QCOMPARE(w->Texte->toPlainText(), QStringLiteral("Voici une ____ et un ______."));
+        QTest::keyClicks(w->reponse, QStringLiteral("f"));
+        QTest::mouseClick(w->panneau->clavier[1], Qt::LeftButton); // ê
+        QTest::keyClicks(w->reponse, QStringLiteral("te "));
+        QCOMPARE(w->reponse->text(), QStringLiteral("fête"));
+        QTest::keyClick(w->reponse, Qt::Key_Return);
+        QVERIFY(w->just->isVisible());
+        QCOMPARE(w->score->text(), QStringLiteral("1"));
+        QTest::keyClicks(w->reponse, QStringLiteral("gateau"));
+        QTest::keyClick(w->reponse, Qt::Key_Return);
+        QVERIFY(w->faux->isVisible());
+        QCOMPARE(w->nessais->text(), QStringLiteral("2"));
+        QTest::mouseClick(w->joker, Qt::LeftButton);
+        QCOMPARE(w->reponse->text(), QStringLiteral("gâteau"));
+        QTest::keyClick(w->reponse, Qt::Key_Return);
+        QVERIFY(!w->reponse->isVisible());
+        QCOMPARE(w->Texte->toPlainText(), QStringLiteral("Voici une fête et un gâteau."));
+        // keys in the text are refused
+        QTest::keyClicks(w->Texte, QStringLiteral("x"));
+        QCOMPARE(w->Texte->toPlainText(), QStringLiteral("Voici une fête et un gâteau."));
+        QTest::mouseClick(w->fin, Qt::LeftButton);
+        QTRY_VERIFY(!garde);
+        QCOMPARE(int(e.fiche_eleve.notes[2]), 5 - 0); // 10 x 1 / 2 - Int(2 / 4)
+        QCOMPARE(int(e.resultats_en_attente), 1);
+        QCOMPARE(m_trace, QStringList({"principale", "minuterie"}));
+    }
+};
+
+QTEST_MAIN(TestReconstitution)
+#include "tst_reconstitution.moc"
