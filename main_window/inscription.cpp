@@ -36,6 +36,10 @@ void fenetre_principale()
             w->Texte1()->hide();
         }
     };
+    f.actualiser_menus_eleve = [] {
+        if (Feuille1 *w = Feuille1::instance())
+            w->synchroniser();
+    };
     f.texte_affiche = []() -> QString {
         if (Feuille1 *w = Feuille1::instance())
             return w->texte_vue();
