@@ -2,23 +2,14 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "core/sortie.h"
 #include "teacher_dialogs/aide_exo.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 
-namespace {
-
-int16_t efficacite(int comprehension, int32_t vitesse)
-{
-    // Int(comprehension / 100 x speed / 186), in floating point, in that order.
-    return static_cast<int16_t>(std::floor(double(comprehension) / 100.0 * double(vitesse) / 186.0));
-}
-
-} // namespace
 
 QString commentaire_tuteur(int c, int32_t v)
 {
@@ -76,9 +67,8 @@ tuteur::tuteur(QWidget *parent) : QDialog(parent)
     Minuterie1->setInterval(500);
 
     Etiquette1->setText(e.eleve_courant.trimmed() + QStringLiteral(" !"));
-    if (e.vitesse_tuteur > 30000)
-        e.vitesse_tuteur = 30000;
-    e.efficacite_tuteur = efficacite(e.comprehension_tuteur, e.vitesse_tuteur);
+    // Caps the speed at 30000 and computes the run's efficiency.
+    core::calculer_efficacite();
     Etiquette2->setText(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur));
 
     connect(Minuterie1, &QTimer::timeout, this, &tuteur::tic);

@@ -6,6 +6,7 @@
 #include "platform/arrondi.h"
 #include "pupils/tuteur.h"
 #include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/aides_exercices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -184,6 +185,8 @@ void afficher_aide_exercice(int numero, QWidget *parent)
 {
     if (g_aide)
         g_aide(numero, parent);
+    else
+        aides::afficher_aide_exercice(numero, false, parent);
 }
 
 } // namespace cadre
