@@ -1206,8 +1206,11 @@ void Feuille1::tic_timer1()
     if (m_tic_timer_en_cours || autre_fenetre_ouverte())
         return;
     // The instruction window is not in this program yet: with nothing to
-    // show, the tick stops its timer and leaves the tutor as it is.
+    // show, the tick does what that window's load does to this window (its
+    // timer off, the file menu back) and leaves the tutor as it is.
     m_timer1->stop();
+    if (QAction *f = file())
+        f->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------

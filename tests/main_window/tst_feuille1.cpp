@@ -785,6 +785,92 @@ private slots:
         QVERIFY(!e.imp_exo_coche);
     }
 
+    // Without the instruction window, its timer gives the file menu back once.
+    void tic_des_consignes()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->file()->setEnabled(false);
+        w->Timer1()->start();
+        w->tic_timer1();
+        QVERIFY(!w->Timer1()->isActive());
+        QVERIFY(w->file()->isEnabled());
+        QVERIFY(w->action(QStringLiteral("tuteur"))->isChecked());
+    }
+
+    // The pupil list of the menu asks the teacher password; afterwards the
+    // instructions follow a chosen pupil when they are on, else the tutor runs.
+    void liste_des_eleves_data()
+    {
+        QTest::addColumn<QString>("mot_de_passe");
+        QTest::addColumn<QString>("choisi");      // "" : cancelled
+        QTest::addColumn<int>("consigne");
+        QTest::addColumn<bool>("montree");        // the pupil window was shown
+        QTest::addColumn<bool>("minuterie");
+        QTest::addColumn<bool>("timer1");
+        QTest::newRow("mauvais mot de passe") << "faux" << "" << 0 << false << false << false;
+        QTest::newRow("annule") << "ecole" << "" << 1 << true << true << false;
+        QTest::newRow("choisi sans consignes") << "ecole" << "Julie" << 0 << true << true << false;
+        QTest::newRow("choisi avec consignes") << "ecole" << "Julie" << 1 << true << false << true;
+    }
+    void liste_des_eleves()
+    {
+        QFETCH(QString, mot_de_passe);
+        QFETCH(QString, choisi);
+        QFETCH(int, consigne);
+        QFETCH(bool, montree);
+        QFETCH(bool, minuterie);
+        QFETCH(bool, timer1);
+        core::Etat &e = core::etat();
+        e.code_professeur = core::coder_mot_de_passe(QStringLiteral("ecole"));
+        e.afficher_consigne = static_cast<int16_t>(consigne);
+        bool montre = false;
+        core::fenetres().changer_eleve = [&] {
+            montre = true;
+            QCOMPARE(e.eleve_courant, e.txt_nouveau); // reset before the window
+            if (!choisi.isEmpty()) {
+                e.eleve_courant = choisi;
+                e.progression_active = true;
+            }
+        };
+        DialoguesFactices d;
+        d.mots_de_passe << mot_de_passe;
+        std::unique_ptr<Feuille1> w(fenetre());
+        e.eleve_courant = QStringLiteral("Paul");
+        w->action(QStringLiteral("changer"))->trigger();
+        QCOMPARE(montre, montree);
+        QCOMPARE(w->Minuterie1()->isActive(), minuterie);
+        QCOMPARE(w->Timer1()->isActive(), timer1);
+        if (!montree) {
+            QCOMPARE(e.eleve_courant, QStringLiteral("Paul"));
+            QCOMPARE(d.journal.last(), QStringLiteral("message:") + e.txt_mot_de_passe_incorrect);
+        } else {
+            const QString nom = choisi.isEmpty() ? e.txt_nouveau : choisi;
+            QCOMPARE(w->action(QStringLiteral("eleve"))->text(), e.txt_eleve_prefixe + nom);
+        }
+    }
+
+    // The export question answered No writes nothing and keeps the pupil.
+    void export_du_groupe_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::newRow("non") << 0;
+        QTest::newRow("oui") << 1;
+    }
+    void export_du_groupe()
+    {
+        QFETCH(int, reponse);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.eleve_courant = QStringLiteral("Julie");
+        d.reponses_oui_non << reponse;
+        w->action(QStringLiteral("resul_gr"))->trigger();
+        QCOMPARE(QFile::exists(chemin(QStringLiteral("inconnue.xls"))), reponse == 1);
+        QCOMPARE(e.eleve_courant, reponse ? e.txt_nouveau : QStringLiteral("Julie"));
+        QVERIFY(d.journal.first().endsWith(QStringLiteral("inconnue.xls")));
+    }
+
     // ---- printing ----
 
     void impression_du_texte()
