@@ -62,7 +62,8 @@ INTRO::Issue INTRO::charger()
     // (the teacher password's initial code).
     QString message;
     if (!core::lire_installation(&message)) {
-        core::afficher_message(message, core::ImageMessage::danger);
+        // A long text with a path: the plain box, which grows with it.
+        core::boite_message(message);
         return Issue::installation_absente;
     }
 

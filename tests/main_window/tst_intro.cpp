@@ -200,9 +200,8 @@ private slots:
         intro.montrer_apropos = [&] { boite = true; };
         QCOMPARE(intro.charger(), INTRO::Issue::installation_absente);
         QCOMPARE(dialogues.journal.size(), 1);
-        QVERIFY(dialogues.journal.first().startsWith(QStringLiteral("message:")));
+        QVERIFY(dialogues.journal.first().startsWith(QStringLiteral("boite:")));
         QVERIFY(dialogues.journal.first().contains(mot));
-        QCOMPARE(dialogues.images, QList<core::ImageMessage>{core::ImageMessage::danger});
         QVERIFY(!boite);
         QVERIFY(!intro.feuille());
         QCOMPARE(core::etat().code_professeur, 0);
