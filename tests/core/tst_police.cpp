@@ -4,6 +4,7 @@
 #include "core/textes_interface.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
@@ -35,9 +36,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dossier.isValid());
-        const QStringList familles = QFontDatabase::families();
-        QVERIFY(!familles.isEmpty());
-        m_installee = familles.first();
+        // A font the machine has, with a plain name that a file can hold.
+        for (const QString &f : QFontDatabase::families())
+            if (m_installee.isEmpty() && !f.contains(u',')
+                && std::all_of(f.begin(), f.end(), [](QChar c) { return c.unicode() < 128; }))
+                m_installee = f;
+        QVERIFY(!m_installee.isEmpty());
     }
 
     void init()

@@ -12,6 +12,7 @@
 #include "platform/ecran.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
@@ -41,7 +42,10 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(dialogues);
-        m_installee = QFontDatabase::families().value(0);
+        for (const QString &f : QFontDatabase::families())
+            if (m_installee.isEmpty() && !f.contains(u',')
+                && std::all_of(f.begin(), f.end(), [](QChar c) { return c.unicode() < 128; }))
+                m_installee = f;
         QVERIFY(!m_installee.isEmpty());
     }
 
