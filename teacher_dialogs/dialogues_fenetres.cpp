@@ -153,6 +153,8 @@ void DialoguesFenetres::boite_message(const QString &texte)
 int DialoguesFenetres::boite_question(const QString &texte)
 {
     QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Yes | QMessageBox::No);
+    b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
     b.setDefaultButton(QMessageBox::No);
     return b.exec() == QMessageBox::Yes ? 1 : 0;
 }
