@@ -224,6 +224,13 @@ private slots:
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
         QCOMPARE(w->Texte1()->font().pointSizeF(), points * 1.5);
+        QCOMPARE(w->Texte1()->font().family(), QStringLiteral("Arial"));
+        // The text view at its design place, scaled.
+        QCOMPARE(w->Texte1()->geometry(),
+                 QRect(core::px(80, 1.5), core::px(5, 1.5), core::px(9635, 1.5), core::px(7215, 1.5)));
+        QCOMPARE(w->Image1()->height(), core::px(660, 1.5));
+        QCOMPARE(w->bouton(17)->geometry(),
+                 QRect(core::px(9405, 1.5), core::px(30, 1.5), core::px(495, 1.5), core::px(555, 1.5)));
     }
 
     // ---- text commands and menu states ----
