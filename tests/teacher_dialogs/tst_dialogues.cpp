@@ -277,6 +277,22 @@ private slots:
             s->Command1->click();
         });
         QCOMPARE(core::saisir_texte(QStringLiteral("Nom ?")), QStringLiteral("  "));
+
+        // The plain boxes carry the program's title; No is the default answer.
+        QString titre;
+        quand_modal([&](QWidget *w) {
+            titre = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QVERIFY(!core::boite_question(QStringLiteral("Supprimer ?")));
+        QCOMPARE(titre, QStringLiteral("Morvane"));
+        titre.clear();
+        quand_modal([&](QWidget *w) {
+            titre = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        core::boite_message(QStringLiteral("Fichier introuvable"));
+        QCOMPARE(titre, QStringLiteral("Morvane"));
         core::installer_dialogues(nullptr);
     }
 };
