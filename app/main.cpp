@@ -9,7 +9,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(dialogues);
     // The system's own dialogs (font chooser, file dialogs) in French when
     // the machine has Qt's French translations.
     QTranslator traduction_qt;

@@ -108,8 +108,6 @@ void BoutonBarre::paintEvent(QPaintEvent *e)
 
 Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments)
 {
-    // The toolbar pictures live in a static library's resources.
-    Q_INIT_RESOURCE(fenetre_principale);
     g_instance = this;
     setObjectName(QStringLiteral("Feuille1"));
     setWindowTitle(QStringLiteral("Pyx32fr"));

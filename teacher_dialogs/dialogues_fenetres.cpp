@@ -11,21 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-// The pictures live in the resource library, which the program and the tests
-// pull in (Q_INIT_RESOURCE(dialogues)); this library only registers them when
-// that library is there, so that linking it alone never fails.
-extern int qInitResources_dialogues() __attribute__((weak));
-
 namespace dialogues_prof {
-
-void charger_images()
-{
-    static bool fait = false;
-    if (!fait && qInitResources_dialogues) {
-        qInitResources_dialogues();
-        fait = true;
-    }
-}
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
@@ -44,7 +30,6 @@ void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte
 
 QLabel *image(QWidget *parent, const QString &nom)
 {
-    charger_images();
     auto *l = new QLabel(parent);
     l->setPixmap(QPixmap(QStringLiteral(":/dialogues/") + nom));
     l->setScaledContents(true);

@@ -13,10 +13,6 @@ class QLabel;
 
 namespace dialogues_prof {
 
-// Makes sure the pictures of these windows are registered (the resources live
-// in a static library).
-void charger_images();
-
 // A button drawn with its own background colour.
 void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte = Qt::black,
                     int rayon = 0);

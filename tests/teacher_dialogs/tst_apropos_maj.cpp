@@ -41,7 +41,6 @@ class TestAproposMaj : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(dialogues);
         for (const QString &f : QFontDatabase::families())
             if (m_installee.isEmpty() && !f.contains(u',')
                 && std::all_of(f.begin(), f.end(), [](QChar c) { return c.unicode() < 128; }))

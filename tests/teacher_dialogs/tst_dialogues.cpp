@@ -81,7 +81,6 @@ class TestDialogues : public QObject
 private slots:
     void init()
     {
-        Q_INIT_RESOURCE(dialogues);
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::installer_dialogues(nullptr);
