@@ -2,7 +2,8 @@
 # Installs what a fresh Debian machine lacks to build and run the programs.
 set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6printsupport6
-         fonts-liberation2 fonts-comic-neue fontconfig xvfb xauth poppler-utils)
+         fonts-liberation2 fonts-comic-neue fontconfig xvfb xauth poppler-utils
+         qt6-translations-l10n)
 manque=()
 for p in "${paquets[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manque+=("$p")
