@@ -1,6 +1,7 @@
 // Pupil-working flags, within one program and between two processes. The
 // second process is this same test binary started in helper mode: it claims
 // a flag with the same code and holds it until told to stop.
+#include "fichiers_essai.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
@@ -22,17 +23,8 @@
 using namespace core;
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &b)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using essai::lire;
+using essai::ecrire;
 // True when some open file holds the lock of record 2.
 bool record2_tenu(const QString &chemin)
 {

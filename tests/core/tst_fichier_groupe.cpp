@@ -1,4 +1,5 @@
 // Group results file: layout, lookup, name check, append and delete.
+#include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/moyennes.h"
@@ -12,17 +13,8 @@
 using namespace core;
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &b)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using essai::lire;
+using essai::ecrire;
 QString nom20(const QString &n) { return n.leftJustified(20, u' '); }
 FicheEleve fiche(const QString &nom, int32_t vitesse = 0)
 {

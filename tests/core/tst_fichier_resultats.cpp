@@ -1,5 +1,6 @@
 // Saving a pending result: the whole dialogue, the pupil code and the
 // progression records.
+#include "fichiers_essai.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -16,17 +17,8 @@
 using namespace core;
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &b)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using essai::lire;
+using essai::ecrire;
 QString nom20(const QString &n) { return n.leftJustified(20, u' '); }
 FicheEleve fiche(const QString &nom, int32_t vitesse)
 {

@@ -1,4 +1,5 @@
 // Reading-text files: size limits, the start text, and the locked write.
+#include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/textes_lecture.h"
 #include "dialogues_factices.h"
@@ -16,17 +17,8 @@
 using namespace core;
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &b)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using essai::lire;
+using essai::ecrire;
 const QString TROP_LONG = QStringLiteral("boite:Ce texte est trop long ! (taille maxi=1700 octets)");
 const QString TRES_COURT = QStringLiteral(
     "boite:Ce texte est très court ! (taille <100 octets), certains exercices risquent un disfonctionnement");

@@ -1,4 +1,5 @@
 // screen.dat: the interface font stored per machine in the edition folder.
+#include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/police.h"
 #include "core/textes_interface.h"
@@ -11,18 +12,8 @@
 #include <QtTest>
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
+using essai::lire;
+using essai::ecrire;
 } // namespace
 
 class TestPolice : public QObject

@@ -1,5 +1,6 @@
 // Settings files: byte layouts, readers with their fallbacks, writers, and
 // the group library check.
+#include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/reglages.h"
 #include "dialogues_factices.h"
@@ -12,17 +13,8 @@
 using namespace core;
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString &chemin, const QByteArray &b)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
+using essai::lire;
+using essai::ecrire;
 QByteArray fixture(const char *nom) { return lire(QStringLiteral(PYX_TEST_DATA "/") + QLatin1String(nom)); }
 // passe.dat with the given typed values (record k+1 holds valeurs[k]).
 QByteArray passe(const QList<int> &valeurs)

@@ -1,4 +1,5 @@
 // The about box (font choice, screen.dat, scale factor) and the farewell window.
+#include "fichiers_essai.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/maj.h"
 
@@ -22,11 +23,7 @@
 #include <QtTest>
 
 namespace {
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using essai::lire;
 } // namespace
 
 class TestAproposMaj : public QObject
