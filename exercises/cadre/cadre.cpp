@@ -9,6 +9,8 @@
 #include "teacher_dialogs/aides_exercices.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QWidget>
 #include <cmath>
@@ -167,7 +169,13 @@ void preparer_fenetre_exercice(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-void montrer_exercice(QWidget *w) { w->showMaximized(); }
+void montrer_exercice(QWidget *w)
+{
+    // The whole screen even where no window manager honours "maximised".
+    if (QScreen *ecran = QGuiApplication::primaryScreen())
+        w->setGeometry(ecran->availableGeometry());
+    w->showMaximized();
+}
 
 void signaler_texte_protege()
 {

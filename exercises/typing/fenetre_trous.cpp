@@ -221,6 +221,8 @@ void fenetre_trous::charger()
     score->setText(QString());
     aide->setEnabled(true);
     resizeEvent(nullptr);
+    // Enter starts the run from the keyboard.
+    commencer->setFocus();
 }
 
 void fenetre_trous::resizeEvent(QResizeEvent *)

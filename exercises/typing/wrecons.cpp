@@ -160,6 +160,7 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     reponse->hide();
     quest->hide();
     joker->hide();
+    commencer->setFocus();
     installEventFilter(this);
     Minuterie1->start();
     tic();
