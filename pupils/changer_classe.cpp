@@ -44,6 +44,7 @@ void choisir_groupe(const QString &groupe)
     f.efficacite = 0;
     f.notes.fill(0);
     f.freq.fill(0);
+    e.nombre_mesures = 0;
     e.progression_active = false;
     core::verifier_bibliotheque();
     actualiser_menus();
