@@ -309,7 +309,7 @@ const char16_t *const SERIES[NOMBRE_SERIES_INTEGREES] = {
     /* 292 */ u"/caleçon/hameçon/soupçon/bouchon/opinion/réunion/",
     /* 293 */ u"/évasion/pension/tension/version/passion/mission/",
     /* 294 */ u"/station/section/fiction/édition/mention/émotion/",
-    /* 295 */ u"/gestion/caution/chanson/boisson/poisson/frisson/",
+    /* 295 */ u"/buisson/torchon/chanson/boisson/poisson/frisson/",
     /* 296 */ u"/effacer/menacer/avancer/coincer/balader/aborder/",
     /* 297 */ u"/dégager/engager/plonger/cracher/pencher/clocher/",
     /* 298 */ u"/boucher/coucher/toucher/sorcier/soucier/étudier/",
