@@ -427,6 +427,10 @@ void Feuille1::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (!m_charge)
         charger();
+    // The window takes the keyboard when it comes up: without it, no key
+    // reaches it (the shortcuts Ctrl+L, Ctrl+R, Ctrl+P included) until the
+    // user clicks, and on a desktop without a window manager never.
+    activateWindow();
 }
 
 void Feuille1::changeEvent(QEvent *e)

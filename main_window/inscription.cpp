@@ -28,6 +28,8 @@ void fenetre_principale()
             w->Texte1()->show();
             w->synchroniser();
             w->update();
+            // The keyboard comes back with the text, for the menus' shortcuts.
+            w->activateWindow();
         }
     };
     f.cacher_fenetre_principale = [] {

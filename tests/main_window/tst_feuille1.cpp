@@ -857,6 +857,54 @@ private slots:
         }
     }
 
+    // The pupil menu's shortcut keys reach their entries while the text is
+    // only shown (key preview on), once the window has come up by itself and
+    // again after an exercise window has closed over it.
+    void raccourcis_du_menu_eleve_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("apres_exercice");
+        QTest::addColumn<QString>("attendu"); // "resultats", "mdp" or "" (entry disabled)
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << false << "resultats";
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << false << "mdp";
+        QTest::newRow("Ctrl+P, pas d'eleve") << int(Qt::Key_P) << false << "";
+        QTest::newRow("Ctrl+R apres un exercice") << int(Qt::Key_R) << true << "resultats";
+    }
+    void raccourcis_du_menu_eleve()
+    {
+        QFETCH(int, touche);
+        QFETCH(bool, apres_exercice);
+        QFETCH(QString, attendu);
+        QStringList vus;
+        core::fenetres().resultats = [&] { vus << QStringLiteral("resultats"); };
+        core::fenetres().changer_eleve = [&] { vus << QStringLiteral("changer_eleve"); };
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (apres_exercice) {
+            // An exercise window over the main window, closed at its end.
+            QWidget exercice;
+            core::fenetres().cacher_fenetre_principale();
+            exercice.show();
+            exercice.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&exercice));
+            exercice.hide();
+            core::fenetres().reafficher_fenetre_principale();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        }
+        QVERIFY(w->apercu_touches());
+        w->Texte1()->setFocus();
+        QTest::keyClick(w->Texte1(), Qt::Key(touche), Qt::ControlModifier);
+        if (attendu == QLatin1String("resultats"))
+            QCOMPARE(vus, QStringList{QStringLiteral("resultats")});
+        else if (attendu == QLatin1String("mdp"))
+            QCOMPARE(d.journal, QStringList{QStringLiteral("mdp:")});
+        else
+            QVERIFY(vus.isEmpty() && d.journal.isEmpty());
+        QCOMPARE(w->Texte1()->toPlainText(), texte_court); // the key typed nothing
+    }
+
     // The export question answered No writes nothing and keeps the pupil.
     void export_du_groupe_data()
     {
