@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("Å lettre, å et ø séparateurs") << "Åke på øre"
             << QStringList{"Åke", " ", "p", "å ø", "re"} << "mot";
         QTest::newRow("texte vide") << "" << QStringList{} << "mot";
+        QTest::newRow("séparateurs seuls") << " ?! «\t»\n" << QStringList{" ?! «    »\n"} << "sep";
     }
     void elements()
     {
@@ -184,6 +185,8 @@ private slots:
         // gives 410 and -168.
         QTest::newRow("ordre des arrondis")
             << "Maisonnette" + repete(" maisonnette", 24) + " maisonnettes." << 52 << 25 << 2 << -167;
+        // A full-size text of marks alone: one separator, no word, no score.
+        QTest::newRow("ponctuation seule") << repete("?!.,;:", 283) << 1 << 0 << 0 << avant;
     }
     void comptes()
     {
