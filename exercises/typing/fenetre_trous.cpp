@@ -452,8 +452,11 @@ bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
         return QWidget::eventFilter(o, e);
     auto *ke = static_cast<QKeyEvent *>(e);
     // Enter presses the button that has the focus, else the default button.
+    // The window's own focus child counts: once a modal dialog of the
+    // exercise has closed, the window may not be the active one again, and
+    // the application then reports no focus widget at all.
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-        if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()); b && b->isVisible())
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && b->isVisible())
             b->click();
         else if (qobject_cast<newclosure *>(this))
             Commande1->click();

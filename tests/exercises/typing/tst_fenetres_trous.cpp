@@ -149,6 +149,31 @@ private slots:
         QCOMPARE(int(e.fiche_eleve.notes[15]), 30);
     }
 
+    // Once a dialog of the exercise has closed the window may not be the
+    // active one again: Enter still presses the button that had the focus
+    // (the gap is judged) rather than the end button.
+    void entree_sans_fenetre_active()
+    {
+        poser_texte(phrase);
+        DialoguesFactices d;
+        HasardFixe h({0.5});
+        newclosure w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cliquer_commencer();
+        QVERIFY(w.Commande2->hasFocus());
+        QWidget autre;
+        autre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&autre));
+        autre.activateWindow();
+        QTRY_VERIFY(autre.isActiveWindow());
+        QVERIFY(!w.isActiveWindow());
+        QTest::keyClicks(w.Commande2, QStringLiteral("chat"));
+        QTest::keyClick(w.Commande2, Qt::Key_Return);
+        QCOMPARE(w.closure().trou_courant(), 1);
+        QVERIFY(d.journal.isEmpty());
+    }
+
     // Right click on the reading text: the message, no selection.
     void texte_protege()
     {
