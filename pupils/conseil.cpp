@@ -26,7 +26,9 @@ QString nom_rubrique(int r)
     case 9: return e.txt_mots_identiques;
     case 10: return e.txt_l_intrus;
     case 11: return e.txt_ordre_alphabetique;
-    case 12: return e.txt_memory_images;
+    // The slot is shared by both memory games and the quiz; "OUI " starts
+    // exercise 12, the word memory game, so the advice names that game.
+    case 12: return e.txt_memory_mots;
     case 13: return e.txt_texte_melange;
     case 14: return e.txt_texte_a_corriger;
     default: return QString();

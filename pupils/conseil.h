@@ -14,7 +14,8 @@ class QPushButton;
 
 namespace eleves_groupes {
 
-// Name of slot r (1..14) of the results as the windows show it.
+// Name of the exercise that the advice proposes for slot r (1..14): the one
+// that "OUI " starts.
 QString nom_rubrique(int r);
 
 // Int(comprehension / 100 x vitesse / 186), in floating point from left to right.

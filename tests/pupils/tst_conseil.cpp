@@ -105,10 +105,11 @@ private slots:
             << "4,4,4,4,4,4,4,4,1,4,4,4,4,4" << 49 << 19000 << 99 << 0 << 9 << "Bonjour  Léa !"
             << QString("Bien! Tu as fait tous les exercices. " + suite + "Mots identiques.")
             << "Tu lis à une vitesse de  19000 mots/heure et tes réponses sont justes à  49% . Ton efficacité est de  50.";
-        QTest::newRow("rubrique 12 nommee memory")
+        // "OUI " starts exercise 12, the word memory game: the advice names it.
+        QTest::newRow("rubrique 12: le memory des mots")
             << "3,3,3,3,3,3,3,3,3,3,3,1,3,3" << 90 << 25000 << 120 << 0 << 12 << "Bonjour  Léa !"
             << QString("Bien! Tu as fait tous les exercices. Bravo! Ta lecture est performante! " + suite
-                       + "Mémory (images).")
+                       + "Mémory (mots).")
             << "Tu lis à une vitesse de  25000 mots/heure et tes réponses sont justes à  90% . Ton efficacité est de  120.";
         QTest::newRow("cent fois ou plus: jamais proposee")
             << "100,100,99,100,100,100,100,100,100,100,100,100,100,100" << 80 << 15000 << 0 << 0 << 3
