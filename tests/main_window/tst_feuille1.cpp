@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -630,27 +631,41 @@ private slots:
         QVERIFY(!w->bouton(17)->isEnabled());
     }
 
+    // The pointer goes through the window system's own delivery (the widget
+    // under it found by hit testing, enter and move events), synchronously:
+    // nothing waits on the platform cursor or on a timer.
     void survol_de_la_barre()
     {
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTest::mouseMove(w->bouton(3));
-        QTRY_VERIFY(w->bouton(3)->bordure());
-        QTest::mouseMove(w->bouton(4));
-        QTRY_VERIFY(!w->bouton(3)->bordure());
-        QVERIFY(w->bouton(4)->bordure());
-        QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(w->Texte1()->viewport(), &mouvement);
-        for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i)
-            QVERIFY(!w->bouton(i)->bordure());
+        QWindow *fenetre_systeme = w->windowHandle();
+        QVERIFY(fenetre_systeme);
+        auto pointer = [&](QWidget *cible, QPoint p) { QTest::mouseMove(fenetre_systeme, cible->mapTo(w.get(), p)); };
+        auto au_centre = [&](QWidget *cible) { pointer(cible, cible->rect().center()); };
+        auto bordures = [&] {
+            QList<int> l;
+            for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i)
+                if (w->bouton(i)->bordure())
+                    l << i;
+            return l;
+        };
+        au_centre(w->bouton(3));
+        QCOMPARE(bordures(), QList<int>{3});
+        QCOMPARE(w->bouton(3)->cursor().shape(), Qt::PointingHandCursor);
+        // From one button to the next, the border follows the pointer.
+        au_centre(w->bouton(4));
+        QCOMPARE(bordures(), QList<int>{4});
+        // Over the text, every border goes.
+        pointer(w->Texte1()->viewport(), QPoint(5, 5));
+        QCOMPARE(bordures(), QList<int>());
         // Over the bar between two buttons, the border goes too.
-        QTest::mouseMove(w->bouton(5));
-        QTRY_VERIFY(w->bouton(5)->bordure());
-        QTest::mouseMove(w->Image1(), QPoint(core::px(8430), 3));
-        QTRY_VERIFY(!w->bouton(5)->bordure());
+        au_centre(w->bouton(5));
+        QCOMPARE(bordures(), QList<int>{5});
+        const QPoint entre_deux(w->bouton(15)->geometry().right() + 5, w->bouton(15)->geometry().center().y());
+        QVERIFY(!w->Image1()->childAt(entre_deux));
+        pointer(w->Image1(), entre_deux);
+        QCOMPARE(bordures(), QList<int>());
     }
 
     // An exercise whose window is not in the program keeps its entry and picture disabled.
