@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace dialogues_prof {
 
@@ -77,6 +79,35 @@ void CadreDialogue::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void CadreDialogue::showEvent(QShowEvent *e)
+{
+    const bool place = testAttribute(Qt::WA_Moved);
+    QDialog::showEvent(e);
+    if (place || e->spontaneous())
+        return;
+    // Qt's own placement allows for a title bar and a border that it guesses
+    // from other windows, which leaves a window without them off centre: the
+    // window is centred here on the one that opens it (the parent, else the
+    // active window), or on the screen when there is none.
+    QWidget *ouvrant = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (ouvrant == this || (ouvrant && !ouvrant->isVisible()))
+        ouvrant = nullptr;
+    QScreen *ecran = ouvrant ? ouvrant->screen() : screen();
+    const QRect zone = ouvrant ? ouvrant->frameGeometry() : (ecran ? ecran->availableGeometry() : QRect());
+    if (zone.isEmpty())
+        return;
+    QRect cadre(QPoint(0, 0), frameGeometry().size());
+    cadre.moveCenter(zone.center());
+    if (ecran) {
+        // Kept on the screen, as the run-time keeps it.
+        const QRect dispo = ecran->availableGeometry();
+        cadre.moveLeft(qMax(dispo.left(), qMin(cadre.left(), dispo.right() + 1 - cadre.width())));
+        cadre.moveTop(qMax(dispo.top(), qMin(cadre.top(), dispo.bottom() + 1 - cadre.height())));
+    }
+    move(cadre.topLeft());
+    setAttribute(Qt::WA_Moved, false); // not a position of the window's own
 }
 
 void CadreDialogue::paintEvent(QPaintEvent *e)

@@ -34,6 +34,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // A window its load does not place stands in the middle of the window
+    // that opens it.
+    void showEvent(QShowEvent *e) override;
     core::MiseEnEchelle m_echelle;
 
 private:

@@ -220,6 +220,43 @@ private slots:
             QCOMPARE(m->saisie_mp->echoMode(), QLineEdit::Password);
     }
 
+    void placement_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("aff_msg") << "aff_msg";
+        QTest::newRow("aff_input") << "aff_input";
+        QTest::newRow("aff_saisie") << "aff_saisie";
+        QTest::newRow("motpasse") << "motpasse";
+    }
+
+    // Each window opens in the middle of the window that opens it, not where
+    // a guessed title bar and border would put it.
+    void placement()
+    {
+        QFETCH(QString, fenetre);
+        core::etat().facteur_echelle = 1.0;
+        QWidget ouvrant;
+        ouvrant.setWindowFlags(Qt::FramelessWindowHint);
+        ouvrant.setGeometry(130, 90, 620, 480);
+        ouvrant.show();
+        ouvrant.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ouvrant));
+        QCOMPARE(QApplication::activeWindow(), &ouvrant);
+
+        auto d = creer(fenetre);
+        QRect place;
+        quand_modal([&](QWidget *w) {
+            place = w->frameGeometry();
+            bouton(static_cast<QDialog *>(w))->click();
+        });
+        d->exec();
+        QVERIFY(place.isValid());
+        QVERIFY2(qAbs(place.center().x() - ouvrant.frameGeometry().center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1 / %2").arg(place.center().x()).arg(ouvrant.frameGeometry().center().x())));
+        QVERIFY2(qAbs(place.center().y() - ouvrant.frameGeometry().center().y()) <= 1,
+                 qPrintable(QStringLiteral("%1 / %2").arg(place.center().y()).arg(ouvrant.frameGeometry().center().y())));
+    }
+
     // Through the seam: the idioms show the windows and read their answers.
     void par_le_passage()
     {
