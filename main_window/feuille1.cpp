@@ -134,8 +134,11 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
                            : QFileDialog::getOpenFileName(this, QString(), QString(), filtre);
     };
     confirmer_impression = [this](const QString &texte, const QString &titre) {
-        return QMessageBox::question(this, titre, texte, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-            == QMessageBox::Ok;
+        // A plain box without an icon; closing it counts as Cancel.
+        QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Ok | QMessageBox::Cancel, this);
+        boite.setDefaultButton(QMessageBox::Ok);
+        boite.setEscapeButton(QMessageBox::Cancel);
+        return boite.exec() == QMessageBox::Ok;
     };
     choisir_bibliotheque = [this] {
         ::bibliotheque picker(this);

@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -991,6 +993,53 @@ private slots:
             QVERIFY(lu.contains(QStringLiteral("voisin")));
         }
         plateforme::remplacer_cible_impression(QString());
+    }
+
+    // The question before printing: the text, the text's name as title, OK
+    // and Cancel with OK the default, no icon; Cancel prints nothing.
+    void question_avant_impression_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Annuler") << false;
+    }
+    void question_avant_impression()
+    {
+        QFETCH(bool, ok);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        QMessageBox::Icon icone = QMessageBox::Question;
+        QString titre, texte;
+        bool ok_par_defaut = false;
+        int essais = 0;
+        QTimer repondre;
+        repondre.setInterval(10);
+        connect(&repondre, &QTimer::timeout, [&] {
+            QMessageBox *b = nullptr;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMessageBox *>(t); m && m->isVisible())
+                    b = m;
+            if (!b) {
+                if (++essais > 500) // never left hanging
+                    for (QWidget *t : QApplication::topLevelWidgets())
+                        if (auto *dlg = qobject_cast<QDialog *>(t))
+                            dlg->reject();
+                return;
+            }
+            repondre.stop();
+            icone = b->icon();
+            titre = b->windowTitle();
+            texte = b->text();
+            ok_par_defaut = static_cast<QAbstractButton *>(b->defaultButton()) == b->button(QMessageBox::Ok);
+            b->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        repondre.start();
+        const core::Etat &e = core::etat();
+        QCOMPARE(w->confirmer_impression(e.txt_impression_du_texte, QStringLiteral("intro.txt")), ok);
+        QCOMPARE(icone, QMessageBox::NoIcon);
+        QCOMPARE(titre, QStringLiteral("intro.txt"));
+        QCOMPARE(texte, e.txt_impression_du_texte);
+        QVERIFY(ok_par_defaut);
     }
 
     void impression_annulee()
