@@ -3,6 +3,7 @@
 #include "main_window/intro.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
     QTranslator traduction_qt;
     if (traduction_qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traduction_qt);
+    // Fontconfig maps Arial and Courier New to their metric twins, but the
+    // old "MS Sans Serif" of a few windows to whatever sans face comes
+    // first; it takes the Arial twin as well.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // The program ends through its farewell window, never by a last window closing.
     app.setQuitOnLastWindowClosed(false);
     inscriptions::toutes();
