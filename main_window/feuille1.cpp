@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -671,7 +672,10 @@ void Feuille1::charger_texte_depart()
     const bool ligne_commande = !ligne.isEmpty();
     const QString chemin = ligne_commande ? ligne : QStringLiteral("intro.txt");
 
-    core::charger_texte(chemin);
+    // The command-line path is the user's: a relative one names a file of
+    // the current folder (the reader looks bare names up in the program
+    // folder, which is right only for "intro.txt").
+    core::charger_texte(ligne_commande ? QDir::current().absoluteFilePath(ligne) : chemin);
     if (e.texte_courant.isEmpty())
         return;
     const QString ancien = texte_vue();

@@ -190,6 +190,27 @@ private slots:
         QVERIFY(QFile::exists(chemin(QStringLiteral("inconnue.qtx"))));
     }
 
+    // A bare name on the command line is a file of the current folder, not of
+    // the program folder; the name stays as it was given.
+    void ligne_de_commande_relative_au_dossier_courant()
+    {
+        QTemporaryDir courant;
+        const QString ancien = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(courant.path()));
+        QFile f(courant.path() + QStringLiteral("/ma_lecture.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(plateforme::vers_cp1252(texte_court));
+        f.close();
+        ecrire(QStringLiteral("ma_lecture.txt"), phrases(300)); // a namesake in the program folder
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre({QStringLiteral("ma_lecture.txt")}));
+        QDir::setCurrent(ancien);
+        QCOMPARE(d.journal, QStringList());
+        QCOMPARE(w->Texte1()->toPlainText(), texte_court);
+        QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("ma_lecture.txt"));
+        QVERIFY(!actif(*w, "open"));
+    }
+
     void chemin_introuvable_en_ligne_de_commande()
     {
         DialoguesFactices d;
