@@ -1179,8 +1179,11 @@ bool Feuille1::autre_fenetre_ouverte() const
     if (QApplication::activeModalWidget())
         return true;
     const auto fenetres = QApplication::topLevelWidgets();
+    // The help viewer stays open beside the program as long as the reader
+    // likes: it holds back neither the tutor nor the instructions.
+    const QList<QWidget *> aides = plateforme::fenetres_aide();
     for (QWidget *w : fenetres) {
-        if (w == this || !w->isVisible() || qobject_cast<QMenu *>(w))
+        if (w == this || !w->isVisible() || qobject_cast<QMenu *>(w) || aides.contains(w))
             continue;
         const Qt::WindowType t = w->windowType();
         if (t == Qt::Window || t == Qt::Dialog || t == Qt::Sheet)

@@ -790,6 +790,47 @@ private slots:
         QVERIFY(w->Minuterie1()->isActive()); // the timer keeps running
     }
 
+    // An exercise window open over the main window holds the tutor back; the
+    // help viewer left open beside the program does not.
+    void tic_du_tuteur_et_autres_fenetres_data()
+    {
+        QTest::addColumn<QString>("autre");
+        QTest::addColumn<int>("conseils");
+        QTest::newRow("aucune") << "" << 1;
+        QTest::newRow("exercice ouvert") << "exercice" << 0;
+        QTest::newRow("aide ouverte") << "aide" << 1;
+    }
+    void tic_du_tuteur_et_autres_fenetres()
+    {
+        QFETCH(QString, autre);
+        QFETCH(int, conseils);
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::Etat &e = core::etat();
+        e.eleve_courant = QStringLiteral("Julie");
+        int vus = 0;
+        core::fenetres().conseil = [&] {
+            ++vus;
+            e.exercice_conseille = 0;
+        };
+        QWidget exercice;
+        if (autre == QLatin1String("exercice")) {
+            exercice.show();
+        } else if (autre == QLatin1String("aide")) {
+            const QString aide = m_donnees.path() + QStringLiteral("/aide.html");
+            QFile f(aide);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><body>Aide</body></html>");
+            f.close();
+            QVERIFY(plateforme::ouvrir_aide(aide, QString(), w.get()));
+            QCOMPARE(plateforme::fenetres_aide().size(), 1);
+            QVERIFY(plateforme::fenetres_aide().first()->isVisible());
+        }
+        w->tic_minuterie1();
+        plateforme::fermer_aides();
+        QCOMPARE(vus, conseils);
+    }
+
     // Ticks that come while the advice window is open do not open it again.
     void tic_pendant_le_conseil()
     {
