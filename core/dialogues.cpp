@@ -12,27 +12,34 @@ Dialogues *g_dialogues = nullptr;
 void installer_dialogues(Dialogues *d) { g_dialogues = d; }
 Dialogues *dialogues() { return g_dialogues; }
 
-void afficher_message(const QString &texte, ImageMessage image, bool aligne_gauche)
+void afficher_message(const QString &texte, ImageMessage image, bool aligne_gauche, double points)
 {
-    if (g_dialogues)
+    if (!g_dialogues)
+        return;
+    if (points > 0)
+        g_dialogues->message_taille(texte, image, aligne_gauche, points);
+    else
         g_dialogues->message(texte, image, aligne_gauche);
 }
 
-int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde)
+int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde, double points)
 {
     Etat &e = etat();
     e.reponse_oui_non = 0; // the window's load
-    if (g_dialogues)
-        e.reponse_oui_non = g_dialogues->oui_non(question, couleurs_sauvegarde) == 1 ? 1 : 0;
+    if (g_dialogues) {
+        const int r = points > 0 ? g_dialogues->oui_non_taille(question, couleurs_sauvegarde, points)
+                                 : g_dialogues->oui_non(question, couleurs_sauvegarde);
+        e.reponse_oui_non = r == 1 ? 1 : 0;
+    }
     return e.reponse_oui_non;
 }
 
-QString saisir_texte(const QString &invite)
+QString saisir_texte(const QString &invite, double points)
 {
     Etat &e = etat();
     e.saisie.clear();
     if (g_dialogues)
-        e.saisie = g_dialogues->saisie(invite);
+        e.saisie = points > 0 ? g_dialogues->saisie_taille(invite, points) : g_dialogues->saisie(invite);
     return e.saisie;
 }
 

@@ -2,6 +2,7 @@
 // The four small modal dialogs and the plain message box, reached through one
 // seam: the program installs its windows, tests install scripted answers.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace core {
@@ -24,6 +25,25 @@ public:
     virtual void boite_message(const QString &texte) = 0;
     // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No.
     virtual int boite_question(const QString &texte) { return oui_non(texte, false); }
+
+    // The same windows with their label at a font size the caller gives
+    // (points, the scale factor already applied; long prompts and questions
+    // are shown smaller). Without an override the design size stands.
+    virtual void message_taille(const QString &texte, ImageMessage image, bool aligne_gauche, double points)
+    {
+        Q_UNUSED(points);
+        message(texte, image, aligne_gauche);
+    }
+    virtual int oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
+    {
+        Q_UNUSED(points);
+        return oui_non(question, couleurs_sauvegarde);
+    }
+    virtual QString saisie_taille(const QString &invite, double points)
+    {
+        Q_UNUSED(points);
+        return saisie(invite);
+    }
 };
 
 // The seam: the installed dialogs (not owned). Nothing installed: every call
@@ -32,10 +52,12 @@ void installer_dialogues(Dialogues *d);
 Dialogues *dialogues();
 
 // The calling idioms; each writes its answer into the program-wide state too.
+// points: the label's font size (already times facteur_echelle); 0 keeps the
+// window's design size.
 void afficher_message(const QString &texte, ImageMessage image = ImageMessage::aucune,
-                      bool aligne_gauche = false);
-int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = false);
-QString saisir_texte(const QString &invite);
+                      bool aligne_gauche = false, double points = 0);
+int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = false, double points = 0);
+QString saisir_texte(const QString &invite, double points = 0);
 QString demander_mot_de_passe(const QString &titre = QString());
 void boite_message(const QString &texte);
 // Plain Yes/No box (No by default); true for Yes.

@@ -121,10 +121,36 @@ void CadreDialogue::paintEvent(QPaintEvent *e)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+namespace {
+// The caller's font size for a window's label; 0 keeps the design size.
+void taille_libelle(QLabel *l, double points)
+{
+    if (points <= 0)
+        return;
+    QFont f = l->font();
+    f.setPointSizeF(points);
+    l->setFont(f);
+}
+} // namespace
+
 void DialoguesFenetres::message(const QString &texte, core::ImageMessage image, bool aligne_gauche)
+{
+    message_taille(texte, image, aligne_gauche, 0);
+}
+
+int DialoguesFenetres::oui_non(const QString &question, bool couleurs_sauvegarde)
+{
+    return oui_non_taille(question, couleurs_sauvegarde, 0);
+}
+
+QString DialoguesFenetres::saisie(const QString &invite) { return saisie_taille(invite, 0); }
+
+void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage image, bool aligne_gauche,
+                                       double points)
 {
     aff_msg f;
     f.Label1->setText(texte);
+    taille_libelle(f.Label1, points);
     if (image == core::ImageMessage::danger)
         f.danger->show();
     else if (image == core::ImageMessage::robot_smile)
@@ -134,20 +160,22 @@ void DialoguesFenetres::message(const QString &texte, core::ImageMessage image, 
     f.exec();
 }
 
-int DialoguesFenetres::oui_non(const QString &question, bool couleurs_sauvegarde)
+int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
 {
     aff_input f;
     f.Label1->setText(question);
+    taille_libelle(f.Label1, points);
     if (couleurs_sauvegarde)
         f.couleurs_sauvegarde();
     f.exec();
     return f.reponse();
 }
 
-QString DialoguesFenetres::saisie(const QString &invite)
+QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 {
     aff_saisie f;
     f.Label1->setText(invite);
+    taille_libelle(f.Label1, points);
     f.exec();
     return f.texte_saisi();
 }

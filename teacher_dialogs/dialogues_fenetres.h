@@ -51,6 +51,10 @@ public:
     void message(const QString &texte, core::ImageMessage image, bool aligne_gauche) override;
     int oui_non(const QString &question, bool couleurs_sauvegarde) override;
     QString saisie(const QString &invite) override;
+    void message_taille(const QString &texte, core::ImageMessage image, bool aligne_gauche,
+                        double points) override;
+    int oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points) override;
+    QString saisie_taille(const QString &invite, double points) override;
     QString mot_de_passe(const QString &titre) override;
     void boite_message(const QString &texte) override;
     int boite_question(const QString &texte) override;

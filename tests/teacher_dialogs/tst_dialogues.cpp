@@ -56,6 +56,17 @@ QPushButton *bouton(QDialog *d)
     return static_cast<motpasse *>(d)->Commande1;
 }
 
+QLabel *libelle(QDialog *d)
+{
+    if (auto *f = qobject_cast<aff_msg *>(d))
+        return f->Label1;
+    if (auto *f = qobject_cast<aff_input *>(d))
+        return f->Label1;
+    if (auto *f = qobject_cast<aff_saisie *>(d))
+        return f->Label1;
+    return static_cast<motpasse *>(d)->Label1;
+}
+
 QColor couleur_a(QWidget *w, QPoint p) { return w->grab().toImage().pixelColor(p); }
 
 // Runs action on the modal window as soon as it shows.
@@ -255,6 +266,48 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(place.center().x()).arg(ouvrant.frameGeometry().center().x())));
         QVERIFY2(qAbs(place.center().y() - ouvrant.frameGeometry().center().y()) <= 1,
                  qPrintable(QStringLiteral("%1 / %2").arg(place.center().y()).arg(ouvrant.frameGeometry().center().y())));
+    }
+
+    void taille_du_libelle_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<double>("points");  // asked by the caller; 0: none
+        QTest::addColumn<double>("attendu"); // font size of Label1, factor 1.5
+        QTest::newRow("aff_saisie, invite longue à 8") << "aff_saisie" << 8 * 1.5 << 12.0;
+        QTest::newRow("aff_saisie, taille de conception") << "aff_saisie" << 0.0 << 12 * 1.5;
+        QTest::newRow("aff_input à 12") << "aff_input" << 12 * 1.5 << 18.0;
+        QTest::newRow("aff_input, taille de conception") << "aff_input" << 0.0 << 15.75 * 1.5;
+        QTest::newRow("aff_msg à 10") << "aff_msg" << 10 * 1.5 << 15.0;
+        QTest::newRow("aff_msg, taille de conception") << "aff_msg" << 0.0 << 11.25 * 1.5;
+    }
+
+    // Long prompts and questions are shown smaller: the caller's size reaches
+    // the label, and the answer still comes back.
+    void taille_du_libelle()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(double, points);
+        QFETCH(double, attendu);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        core::etat().facteur_echelle = 1.5;
+        double vu = -1;
+        quand_modal([&](QWidget *w) {
+            auto *d = static_cast<QDialog *>(w);
+            vu = libelle(d)->font().pointSizeF();
+            if (auto *s = qobject_cast<aff_saisie *>(d))
+                QTest::keyClicks(s->Text1, QStringLiteral("Lea"));
+            bouton(d)->click();
+        });
+        const QString invite = QStringLiteral("nom du groupe\n\r8 caractères maximum");
+        if (fenetre == QLatin1String("aff_saisie"))
+            QCOMPARE(core::saisir_texte(invite, points), QStringLiteral("Lea"));
+        else if (fenetre == QLatin1String("aff_input"))
+            QCOMPARE(core::demander_oui_non(invite, false, points), int16_t(1));
+        else
+            core::afficher_message(invite, core::ImageMessage::aucune, false, points);
+        QCOMPARE(vu, attendu);
+        core::installer_dialogues(nullptr);
     }
 
     // Through the seam: the idioms show the windows and read their answers.
