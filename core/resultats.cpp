@@ -204,10 +204,15 @@ bool enregistrer_resultats()
             return false;
     }
 
+    // The pupil is named before the write: a new pupil's record is already in
+    // the file, so a later save after a failed write must not name them again.
+    const QString eleve_avant = e.eleve_courant;
+    e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
     const int ecrit = ecrire_fiche_en_place();
     if (ecrit < 0)
         return false;
     if (ecrit == 0) {
+        e.eleve_courant = eleve_avant;
         // Reporting a save that did not happen would lose the run silently.
         afficher_message(QStringLiteral("Tes résultats n'ont pas été enregistrés : l'élève ")
                              + e.fiche_eleve.nom.trimmed()
@@ -216,7 +221,6 @@ bool enregistrer_resultats()
                          ImageMessage::danger);
         return false;
     }
-    e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
 
     if (fenetres().eclair_maj)
         fenetres().eclair_maj();

@@ -193,6 +193,55 @@ private slots:
         QVERIFY(!QFile::exists(chemin_progression()));
     }
 
+    // The group file cannot be opened at the write, after a new pupil was
+    // appended: the pupil keeps the new name, so the next save writes the
+    // record in place instead of naming the pupil a second time.
+    void nouveau_nomme_avant_l_ecriture()
+    {
+        struct Sabotage : DialoguesFactices {
+            QString groupe;
+            bool fait = false;
+            QString mot_de_passe(const QString &titre) override
+            {
+                if (!fait) {
+                    fait = true;
+                    QFile::rename(groupe, groupe + QStringLiteral(".mis"));
+                    QDir().mkdir(groupe);
+                }
+                return DialoguesFactices::mot_de_passe(titre);
+            }
+        };
+        ecrire(m_groupe, fiche_vers_octets(fiche(QStringLiteral("Paul"), 1000)));
+        Etat &e = etat();
+        e.eleve_courant = QStringLiteral("nouveau");
+        e.fiche_eleve = fiche(QStringLiteral("nouveau"), 5555);
+        e.code_eleve_requis = 1;
+        e.resultats_en_attente = 1;
+        {
+            Sabotage d;
+            d.groupe = m_groupe;
+            d.saisies.enqueue(QStringLiteral("Marie"));
+            d.mots_de_passe.enqueue(QStringLiteral("2549"));
+            QVERIFY(!enregistrer_resultats());
+            QCOMPARE(d.journal.last(), QStringLiteral("boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx (erreur=75)."));
+            QCOMPARE(e.eleve_courant, nom20("Marie"));
+            QCOMPARE(int(e.resultats_en_attente), 1);
+            QCOMPARE(m_maj, 0);
+        }
+        QVERIFY(QDir().rmdir(m_groupe));
+        QVERIFY(QFile::rename(m_groupe + QStringLiteral(".mis"), m_groupe));
+
+        DialoguesFactices d;
+        d.mots_de_passe.enqueue(QStringLiteral("2549"));
+        QVERIFY(enregistrer_resultats());
+        QCOMPARE(d.journal, (QStringList{"oui_non:Marie" + Q, MDP, OK}));
+        QList<FicheEleve> fiches;
+        QVERIFY(lire_fiches(QString(), fiches));
+        QCOMPARE(fiches.size(), 2);
+        QCOMPARE(fiches[1].nom, nom20("Marie"));
+        QCOMPARE(fiches[1].vitesse, 5555);
+    }
+
     void progression_data()
     {
         QTest::addColumn<int>("efficacite");
