@@ -73,8 +73,10 @@ QPixmap dessin_main(bool vers_le_bas, double f)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     if (vers_le_bas) {
-        p.translate(pm.width(), 0);
-        p.rotate(90);
+        // A quarter turn counter-clockwise: the finger that pointed left now
+        // points down, the cuff stands at the top.
+        p.translate(0, pm.height());
+        p.rotate(-90);
         p.scale(pm.height() / 80.0, pm.width() / 37.0);
     } else {
         p.scale(pm.width() / 80.0, pm.height() / 37.0);

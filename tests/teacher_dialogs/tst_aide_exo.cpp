@@ -35,6 +35,37 @@ private slots:
         QCOMPARE(f.survole(), 0);
     }
 
+    // The hands point where their names say: the blue cuff stands at the
+    // opposite end from the finger.
+    void sens_des_mains_data()
+    {
+        QTest::addColumn<bool>("vers_le_bas");
+        QTest::newRow("main vers la gauche (handbis)") << false;
+        QTest::newRow("main vers le bas (hand)") << true;
+    }
+    void sens_des_mains()
+    {
+        QFETCH(bool, vers_le_bas);
+        const QImage im = dessin_main(vers_le_bas, 1.0).toImage();
+        QVERIFY(vers_le_bas ? im.height() > im.width() : im.width() > im.height());
+        // Cuff pixels (blue) in the first and in the last quarter along the
+        // finger's direction.
+        int debut = 0, fin = 0;
+        const int longueur = vers_le_bas ? im.height() : im.width();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.alpha() < 200 || c.blue() < 150 || c.red() > 100)
+                    continue;
+                const int pos = vers_le_bas ? y : x;
+                debut += pos < longueur / 4;
+                fin += pos >= longueur * 3 / 4;
+            }
+        // The finger points to the end without the cuff: left (x = 0) for
+        // handbis, down (the last rows) for hand.
+        QVERIFY(vers_le_bas ? debut > 0 && fin == 0 : fin > 0 && debut == 0);
+    }
+
     void clic_data()
     {
         QTest::addColumn<QString>("legende");
