@@ -73,12 +73,16 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     commencer = new QPushButton(e.txt_commencer, Picture1);
     for (QPushButton *b : {fin, commencer})
         b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    joker = new QPushButton(e.txt_joker, Picture1);
+    // Enter presses the button that has the focus (the start, the joker
+    // after the word help's hint, the end).
+    for (QPushButton *b : {fin, commencer, joker})
+        b->setAutoDefault(true);
     reponse = new QLineEdit(Picture1);
     reponse->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     reponse->installEventFilter(this);
     quest = etiquette(Picture1, e.txt_propose_un_mot);
     quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
-    joker = new QPushButton(e.txt_joker, Picture1);
     panneau = new SSPanel1(FenetreClavier::recons, Picture1);
     tessais = etiquette(Picture1, e.txt_nombre_d_essais);
     nessais = etiquette(Picture1);

@@ -242,6 +242,37 @@ private slots:
         QCOMPARE(m_trace, QStringList({"principale"}));
     }
 
+    // Tutor on, with the keyboard only: Enter starts the run, two wrong
+    // words bring the joker hint, and Enter on the joker, which then has
+    // the focus, puts the first hidden word in the answer box.
+    void joker_au_clavier()
+    {
+        poser_texte(QStringLiteral("Voici une maison avec un jardin."));
+        auto &e = core::etat();
+        e.fiche_eleve.notes[2] = 5;
+        DialoguesFactices d;
+        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
+        auto *w = new saisie::Wrecons;
+        QPointer<saisie::Wrecons> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->commencer->hasFocus());
+        QTest::keyClick(w->commencer, Qt::Key_Return);
+        QVERIFY(w->reponse->isVisible());
+        QVERIFY(!w->joker->isVisible());
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(w->reponse, QStringLiteral("zzz"));
+            QTest::keyClick(w->reponse, Qt::Key_Return);
+        }
+        QVERIFY(w->joker->isVisible());
+        QVERIFY(w->joker->hasFocus());
+        QTest::keyClick(w->joker, Qt::Key_Return);
+        QCOMPARE(w->reponse->text(), QStringLiteral("maison"));
+        QVERIFY(!w->joker->isVisible());
+        cadre::remplacer_proposer_mots(nullptr);
+        delete w;
+    }
+
     // One pupil, with the keyboard and an accent key, through the window.
     void fenetre()
     {
