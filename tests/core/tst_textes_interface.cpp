@@ -25,6 +25,40 @@ private slots:
         QVERIFY(t.txt_exporte_les_resultats.endsWith(QStringLiteral("\nle fichier porte le nom: ")));
         QVERIFY(!t.txt_exporte_les_resultats.contains(u'\r'));
     }
+
+    void blancs_gardes_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("blanc final, collé au nom du groupe") << "txt_groupe_prefixe" << "Groupe: ";
+        QTest::newRow("blanc initial, collé après un nom") << "txt_pas_disponible" << " pas disponible!";
+        QTest::newRow("blancs devant et derrière") << "txt_impression_du_texte" << "    Impression du texte  ";
+        QTest::newRow("deux blancs au milieu")
+            << "txt_non_ce_n_est_pas"
+            << "Non!  Ce n'est pas la bonne réponse. La réponse est dans cette liste: tu peux la cliquer ou la "
+               "mémoriser!";
+        QTest::newRow("deux blancs, aide de l'exercice")
+            << "txt_un_mot_est_affiche"
+            << "Un mot est affiché sous le texte: relisez rapidement le texte pour le retrouver et  cliquez sur le "
+               "groupe de mots contenant le mot recherché. Dix mots sont proposés successivement.";
+    }
+
+    // Blanks at either end and doubled inside belong to the texts.
+    void blancs_gardes()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, attendu);
+        core::TextesInterface t;
+        core::textes_interface(t);
+        const QHash<QString, QString core::TextesInterface::*> textes{
+            {QStringLiteral("txt_groupe_prefixe"), &core::TextesInterface::txt_groupe_prefixe},
+            {QStringLiteral("txt_pas_disponible"), &core::TextesInterface::txt_pas_disponible},
+            {QStringLiteral("txt_impression_du_texte"), &core::TextesInterface::txt_impression_du_texte},
+            {QStringLiteral("txt_non_ce_n_est_pas"), &core::TextesInterface::txt_non_ce_n_est_pas},
+            {QStringLiteral("txt_un_mot_est_affiche"), &core::TextesInterface::txt_un_mot_est_affiche}};
+        QVERIFY(textes.contains(nom));
+        QCOMPARE(t.*textes.value(nom), attendu);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTextesInterface)
