@@ -838,16 +838,18 @@ void Feuille1::enregistrer()
     plateforme::curseur_attente(false);
     if (phrases == 0)
         return;
+    // The three refusals in the message window, its label at 8 points.
+    const double points = 8 * e.facteur_echelle;
     if (texte.size() < 100) {
-        core::afficher_message(e.txt_ce_texte_est_tres_court, core::ImageMessage::danger);
+        core::afficher_message(e.txt_ce_texte_est_tres_court, core::ImageMessage::danger, false, points);
         return;
     }
     if (texte.size() > 1699) {
-        core::afficher_message(e.txt_ce_texte_est_trop_long, core::ImageMessage::danger);
+        core::afficher_message(e.txt_ce_texte_est_trop_long, core::ImageMessage::danger, false, points);
         return;
     }
     if (texte.contains(QLatin1Char('_'))) {
-        core::afficher_message(e.txt_attention_votre_texte_contient, core::ImageMessage::danger);
+        core::afficher_message(e.txt_attention_votre_texte_contient, core::ImageMessage::danger, false, points);
         return;
     }
     // 6-7. The save dialog, then the file.

@@ -386,22 +386,39 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<double>("points");   // the message label's size at a scale of 1.5; 0: design size
         const core::Etat &e = core::etat();
-        QTest::newRow("99") << phrases(99) << e.txt_ce_texte_est_tres_court;
-        QTest::newRow("100") << phrases(100) << QString();
-        QTest::newRow("1699") << phrases(1699) << QString();
-        QTest::newRow("1700") << phrases(1700) << e.txt_ce_texte_est_trop_long;
+        QTest::newRow("99") << phrases(99) << e.txt_ce_texte_est_tres_court << 12.0;
+        QTest::newRow("100") << phrases(100) << QString() << 0.0;
+        QTest::newRow("1699") << phrases(1699) << QString() << 0.0;
+        QTest::newRow("1700") << phrases(1700) << e.txt_ce_texte_est_trop_long << 12.0;
         QTest::newRow("souligne") << phrases(150).replace(20, 1, QStringLiteral("_"))
-                                  << e.txt_attention_votre_texte_contient;
-        QTest::newRow("court sans ponctuation") << QStringLiteral("Trop court") << e.txt_la_ponctuation_de_ce_texte;
+                                  << e.txt_attention_votre_texte_contient << 12.0;
+        QTest::newRow("court sans ponctuation") << QStringLiteral("Trop court") << e.txt_la_ponctuation_de_ce_texte
+                                                << 0.0;
         QTest::newRow("lignes comptent double") << (phrases(49) + QStringLiteral("\r\n") + phrases(49))
-                                                << QString();
+                                                << QString() << 0.0;
     }
     void enregistrer_controles()
     {
         QFETCH(QString, texte);
         QFETCH(QString, message);
-        DialoguesFactices d;
+        QFETCH(double, points);
+        // The dialogs, with the label size each message asks for.
+        struct Dialogues : DialoguesFactices {
+            QList<double> tailles;
+            void message(const QString &t, core::ImageMessage i, bool g) override
+            {
+                tailles << 0.0;
+                DialoguesFactices::message(t, i, g);
+            }
+            void message_taille(const QString &t, core::ImageMessage i, bool g, double p) override
+            {
+                tailles << p;
+                DialoguesFactices::message(t, i, g);
+            }
+        } d;
+        core::etat().facteur_echelle = 1.5;
         std::unique_ptr<Feuille1> w(fenetre());
         w->nouveau();
         w->definir_texte_vue(texte);
@@ -421,6 +438,9 @@ private slots:
         } else {
             QVERIFY(!dialogue);
             QCOMPARE(d.journal, QStringList{QStringLiteral("message:") + message});
+            QCOMPARE(d.tailles, QList<double>{points});
+            if (points > 0)
+                QCOMPARE(d.images, QList<core::ImageMessage>{core::ImageMessage::danger});
             QVERIFY(!QFile::exists(chemin(QStringLiteral("sauve.txt"))));
             QVERIFY(!w->Texte1()->isReadOnly()); // still typing
         }
