@@ -182,6 +182,12 @@ void signaler_texte_protege()
     core::afficher_message(core::etat().txt_texte_protege, core::ImageMessage::danger);
 }
 
+QString texte_affiche()
+{
+    const core::Fenetres &f = core::fenetres();
+    return f.texte_affiche ? f.texte_affiche() : core::etat().texte_courant;
+}
+
 double taille_texte_exercice(const QString &texte, double facteur)
 {
     return (texte.size() < 600 ? 14.0 : 12.0) * facteur;

@@ -90,6 +90,11 @@ void montrer_exercice(QWidget *fenetre);
 // the left one: "Texte protégé!" with the warning picture.
 void signaler_texte_protege();
 
+// The main window's text as shown (Feuille1.Texte1, its spacing normalised,
+// CR LF line ends); the current text as loaded when the main window is not
+// there. The exercises show and work on this text.
+QString texte_affiche();
+
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);
 

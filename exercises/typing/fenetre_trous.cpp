@@ -210,7 +210,7 @@ void fenetre_trous::charger()
     ft.setPointSizeF(taille);
     Texte1->setFont(ft);
     m_taille_texte = double(plateforme::arrondi_entier(taille));
-    QString affiche = e.texte_courant;
+    QString affiche = cadre::texte_affiche();
     affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte1->setPlainText(affiche);
     commencer->show();
@@ -252,7 +252,7 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     const core::Etat &e = core::etat();
     QFont police = surface->font();
     police.setFamily(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    police.setPointSizeF((e.texte_courant.size() < 600 ? 14.0 : 12.0) * m_f);
+    police.setPointSizeF((cadre::texte_affiche().size() < 600 ? 14.0 : 12.0) * m_f);
     surface->police = police;
     surface->effacer();
     const QFontMetricsF fm(police, surface);
@@ -507,7 +507,7 @@ void newclosure::disposer(core::MiseEnEchelle &m)
 
 bool newclosure::demarrer()
 {
-    const bool court = core::etat().texte_courant.size() < 600;
+    const bool court = cadre::texte_affiche().size() < 600;
     const bool place = m_regles->demarrer();
     dessiner(6, court ? 2 : 0, false);
     return place;
@@ -607,7 +607,7 @@ void newoutils::choisir_liste(int item)
 bool newoutils::demarrer()
 {
     const core::Etat &e = core::etat();
-    const bool court = e.texte_courant.size() < 600;
+    const bool court = cadre::texte_affiche().size() < 600;
     const bool place = m_regles->demarrer();
     dessiner(4 * m_f, court ? double(plateforme::arrondi_entier(2 * m_f)) : 0, true);
     if (!place) {

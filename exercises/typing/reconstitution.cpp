@@ -39,6 +39,7 @@ void Reconstitution::charger()
 {
     core::Etat &e = core::etat();
     m_deux = e.mode_deux_joueurs == 1;
+    m_texte = cadre::texte_affiche();
     m_masque.clear();
     m_caches.clear();
     m_nombre_caches = m_essais = m_trouves = m_etape = 0;
@@ -93,7 +94,7 @@ bool Reconstitution::tic_lecture(int64_t &restant)
 void Reconstitution::masquer()
 {
     core::Etat &e = core::etat();
-    m_masque = e.texte_courant;
+    m_masque = m_texte;
     m_caches.clear();
     m_nombre_caches = m_trouves = m_essais = 0;
     const int n = qMin<int>(e.nombre_elements, e.listemot.size());
@@ -115,7 +116,7 @@ void Reconstitution::masquer()
 
 void Reconstitution::reveler(const QString &w)
 {
-    const QString &texte = core::etat().texte_courant;
+    const QString &texte = m_texte;
     if (w.isEmpty())
         return;
     int q = texte.indexOf(w);

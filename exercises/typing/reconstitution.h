@@ -17,6 +17,9 @@ public:
     // (cleared for two pupils), players named when two play.
     void charger();
 
+    // The text worked on: the main window's text as shown, taken at load.
+    const QString &texte() const { return m_texte; }
+
     // ---- reading ----
     // Reading time in seconds: n / 2 + (n / 2) / sentences, n the token count.
     double temps_lecture() const;
@@ -70,7 +73,7 @@ private:
     void changer_joueur();
     QString theme_au_hasard() const;
 
-    QString m_masque, m_caches;
+    QString m_texte, m_masque, m_caches;
     int m_nombre_caches = 0, m_essais = 0, m_trouves = 0, m_etape = 0;
     bool m_joker = false, m_demarre = false, m_deux = false, m_tour2 = true, m_dialogue = false;
     int64_t m_debut = 0;

@@ -239,7 +239,7 @@ bool Closure::demarrer()
 {
     core::Etat &e = core::etat();
     const int n = elements_surs();
-    m_dernier = e.texte_courant.size() >= 300 ? 9 : 4;
+    m_dernier = cadre::texte_affiche().size() >= 300 ? 9 : 4;
     core::randomize();
     const double r = core::rnd();
     int indice = int((plateforme::partie_entiere(r * 5 - 1) + 1) * 2);

@@ -131,7 +131,7 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     panneau->hide();
 
     QFont ft = Texte->font();
-    ft.setPointSizeF(cadre::taille_texte_exercice(e.texte_courant, m_f));
+    ft.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), m_f));
     if (!e.police_ecran.isEmpty())
         ft.setFamily(e.police_ecran);
     Texte->setFont(ft);
@@ -159,7 +159,7 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
         reponse->setFocus();
         reponse->setCursorPosition(reponse->text().size());
     });
-    afficher_texte(e.texte_courant);
+    afficher_texte(m_regles.texte());
     commencer->show();
     reponse->hide();
     quest->hide();

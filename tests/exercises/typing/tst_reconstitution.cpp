@@ -40,6 +40,7 @@ private slots:
     {
         core::horloge_manuelle(false);
         cadre::remplacer_proposer_mots(nullptr);
+        core::fenetres().texte_affiche = nullptr;
     }
 
     void masquage_data()
@@ -271,6 +272,24 @@ private slots:
         QVERIFY(!w->joker->isVisible());
         cadre::remplacer_proposer_mots(nullptr);
         delete w;
+    }
+
+    // The text worked on is the main window's text as shown, its spacing
+    // normalised, not the file's text as loaded.
+    void texte_de_la_fenetre_principale()
+    {
+        const QString affiche = QStringLiteral("Voici une maison, avec un jardin.");
+        poser_texte(affiche);
+        core::etat().texte_courant = QStringLiteral("Voici  une maison,avec un jardin.");
+        core::fenetres().texte_affiche = [affiche] { return affiche; };
+        DialoguesFactices d;
+        saisie::Wrecons w;
+        QCOMPARE(w.Texte->toPlainText(), affiche);
+        w.cliquer_commencer();
+        QCOMPARE(w.Texte->toPlainText(), QStringLiteral("Voici une ______, ____ un ______."));
+        w.reponse->setText(QStringLiteral("maison"));
+        w.soumettre();
+        QCOMPARE(w.Texte->toPlainText(), QStringLiteral("Voici une maison, ____ un ______."));
     }
 
     // One pupil, with the keyboard and an accent key, through the window.

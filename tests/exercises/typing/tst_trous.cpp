@@ -47,6 +47,7 @@ private slots:
     }
     void cleanup()
     {
+        core::fenetres().texte_affiche = nullptr;
         core::horloge_manuelle(false);
         cadre::remplacer_proposer_mots(nullptr);
         cadre::remplacer_tuteur(nullptr);
@@ -88,6 +89,21 @@ private slots:
         QCOMPARE(int(core::etat().nombre_mots), trous.size());
         for (int i : trous)
             QVERIFY(!core::etat().listemot[i].isEmpty());
+    }
+
+    // The number of gaps follows the main window's text as shown (its
+    // spacing normalised), not the file's text as loaded.
+    void nombre_de_trous_du_texte_affiche()
+    {
+        const QString t = texte_long();
+        poser_texte(t);
+        core::etat().texte_courant = t.left(299);
+        core::fenetres().texte_affiche = [t] { return t; };
+        HasardFixe h({0.3});
+        Closure c;
+        c.charger();
+        QVERIFY(c.demarrer());
+        QCOMPARE(c.dernier_trou(), 9);
     }
 
     // A word token left empty never receives a gap.
