@@ -175,6 +175,9 @@ void montrer_exercice(QWidget *w)
     if (QScreen *ecran = QGuiApplication::primaryScreen())
         w->setGeometry(ecran->availableGeometry());
     w->showMaximized();
+    // The window takes the keyboard at once, also where no window manager
+    // activates a newly shown window.
+    w->activateWindow();
 }
 
 void signaler_texte_protege()
