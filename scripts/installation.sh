@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the installation settings of a program folder once: the code of the
-# initial teacher password "ecole" (the teacher changes it at once) and a
-# random installation value added to pupil codes. An existing file is kept,
+# initial teacher password ("ecole", or the one given in PYX_MOT_DE_PASSE) and
+# a random installation value added to pupil codes. An existing file is kept,
 # so that the pupils' codes and the password stay what they were.
 set -euo pipefail
 dossier="${1:?usage: installation.sh <program folder>}"
@@ -11,7 +11,11 @@ if [ -e "$fichier" ]; then
     exit 0
 fi
 # Code of a password: 7 x the sum of (character code x position).
-mot_de_passe="ecole"
+mot_de_passe="${PYX_MOT_DE_PASSE:-ecole}"
+if [ -z "$mot_de_passe" ] || ! printf '%s' "$mot_de_passe" | LC_ALL=C grep -q '^[ -~]*$'; then
+    echo "Le mot de passe initial doit être fait de lettres, chiffres et signes sans accent." >&2
+    exit 1
+fi
 somme=0
 for ((i = 0; i < ${#mot_de_passe}; i++)); do
     c=$(printf '%d' "'${mot_de_passe:i:1}")
