@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -1002,6 +1003,47 @@ private slots:
         else
             QVERIFY(vus.isEmpty() && d.journal.isEmpty());
         QCOMPARE(w->Texte1()->toPlainText(), texte_court); // the key typed nothing
+    }
+
+    // When a window over another closes, the window under it that last had
+    // the keyboard takes it back: the main window after a dialog opened from
+    // its menus, an exercise window after its own dialog.
+    void clavier_rendu_a_la_fermeture_data()
+    {
+        QTest::addColumn<bool>("sur_exercice");
+        QTest::newRow("dialogue sur la fenetre principale") << false;
+        QTest::newRow("dialogue sur un exercice") << true;
+    }
+    void clavier_rendu_a_la_fermeture()
+    {
+        QFETCH(bool, sur_exercice);
+        int vus = 0;
+        core::fenetres().resultats = [&] { ++vus; };
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget exercice;
+        QWidget *dessous = w.get();
+        if (sur_exercice) {
+            exercice.show();
+            exercice.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&exercice));
+            dessous = &exercice;
+        }
+        // The program's dialogs are windows of their own, without a parent.
+        QDialog dialogue;
+        dialogue.setModal(true);
+        dialogue.show();
+        dialogue.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogue));
+        dialogue.hide();
+        QVERIFY(QTest::qWaitForWindowActive(dessous));
+        if (!sur_exercice) {
+            // The shortcuts work again at once.
+            QTest::keyClick(w->Texte1(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(vus, 1);
+        }
     }
 
     // The export question answered No writes nothing and keeps the pupil.
