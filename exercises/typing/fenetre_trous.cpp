@@ -573,6 +573,12 @@ void newoutils::disposer(core::MiseEnEchelle &m)
     m.ajouter(Commande2, 6855, 45, 1575, 375, 9.75);
     m.ajouter(commencer, 7005, 45, 1425, 375, 9.75);
     m.ajouter(Commande1, 8475, 45, 1100, 375, 9.75);
+    // This window's counters write in a lighter blue than the cloze's.
+    for (QLabel *l : {score, duree}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(p);
+    }
 }
 
 void newoutils::choisir_liste(int item)
