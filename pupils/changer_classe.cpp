@@ -31,12 +31,11 @@ void actualiser_menus()
         core::fenetres().actualiser_menus_eleve();
 }
 
-} // namespace
-
-void choisir_groupe(const QString &groupe)
+// The pupil becomes "nouveau" with a record whose numbers are all 0, so that
+// the runs of the next pupil never add to another pupil's means.
+void eleve_nouveau_vide()
 {
     core::Etat &e = core::etat();
-    e.groupe_courant = groupe;
     e.eleve_courant = e.txt_nouveau;
     core::FicheEleve &f = e.fiche_eleve;
     f.vitesse = 0;
@@ -46,15 +45,24 @@ void choisir_groupe(const QString &groupe)
     f.freq.fill(0);
     e.nombre_mesures = 0;
     e.progression_active = false;
+}
+
+} // namespace
+
+void choisir_groupe(const QString &groupe)
+{
+    core::etat().groupe_courant = groupe;
+    eleve_nouveau_vide();
     core::verifier_bibliotheque();
     actualiser_menus();
 }
 
 void annuler_choix_groupe()
 {
-    core::Etat &e = core::etat();
-    e.eleve_courant = e.txt_nouveau;
-    e.progression_active = false;
+    // The group stays; the pupil becomes "nouveau" with an empty record, not
+    // with the previous pupil's numbers, which a later save would give to
+    // whichever pupil is then named.
+    eleve_nouveau_vide();
     actualiser_menus();
 }
 

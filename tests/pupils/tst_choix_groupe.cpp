@@ -128,10 +128,11 @@ private slots:
                                            << 1;
         // The pupil keeps its name, and its flag is claimed again.
         QTest::newRow("menu: ok sans clic") << "changer_classe" << "ok" << "CE2.QTX" << "Ana" << true << true << 0;
+        // Annuler: the group stays, and the previous pupil's numbers go with the pupil.
         QTest::newRow("menu: clic puis annuler")
-            << "changer_classe" << "clic annuler" << "CE2.QTX" << "nouveau" << true << false << 0;
+            << "changer_classe" << "clic annuler" << "CE2.QTX" << "nouveau" << false << false << 0;
         QTest::newRow("barre: clic") << "classes" << "clic" << "cm1.qtx" << "nouveau" << false << false << 1;
-        QTest::newRow("barre: annuler") << "classes" << "annuler" << "CE2.QTX" << "nouveau" << true << false << 0;
+        QTest::newRow("barre: annuler") << "classes" << "annuler" << "CE2.QTX" << "nouveau" << false << false << 0;
         QTest::newRow("barre: meme groupe") << "classes" << "clic_courant" << "CE2.QTX" << "nouveau" << false << false
                                             << 0;
     }
