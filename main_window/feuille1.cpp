@@ -907,9 +907,12 @@ void Feuille1::enregistrer()
     const QString chemin = choisir_fichier ? choisir_fichier(true) : QString();
     if (chemin.isEmpty())
         return;
-    core::ecrire_texte(chemin, texte);
-    // 8-11. The text on display becomes the current text under that name,
-    // whether or not the file was written.
+    // A declined replacement or a failed write is not a save: the text stays
+    // open for typing, so that it can be saved under another name and is not
+    // taken for a text kept in a file.
+    if (!core::ecrire_texte(chemin, texte))
+        return;
+    // 8-11. The text on display becomes the current text under that name.
     definir_texte_vue(core::normaliser_espaces(texte_vue()));
     core::segmenter_texte(texte_vue());
     plateforme::curseur_attente(false);

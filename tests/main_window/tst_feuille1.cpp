@@ -463,14 +463,16 @@ private slots:
         QCOMPARE(core::etat().nom_texte_courant.size(), 12);
     }
 
-    // Declining to replace the file writes nothing; the view still becomes
-    // the current text under that name.
+    // Declining to replace the file writes nothing and is not a save: the
+    // text stays open for typing under its old name, ready to be saved
+    // under another one.
     void enregistrer_refus_ecraser()
     {
         ecrire(QStringLiteral("garde.txt"), QStringLiteral("ancien"));
         DialoguesFactices d;
         d.reponses_oui_non << 0;
         std::unique_ptr<Feuille1> w(fenetre());
+        const QString nom_avant = core::etat().nom_texte_courant;
         w->nouveau();
         w->definir_texte_vue(phrases(130));
         w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("garde.txt")); };
@@ -478,7 +480,17 @@ private slots:
         QFile f(chemin(QStringLiteral("garde.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("ancien"));
-        QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("garde.txt"));
+        QCOMPARE(core::etat().nom_texte_courant, nom_avant);
+        QVERIFY(!w->Texte1()->isReadOnly());
+        QCOMPARE(w->texte_vue(), phrases(130));
+        QVERIFY(actif(*w, "enregistrer"));
+        QVERIFY(!actif(*w, "exo"));
+
+        // A second save under a free name goes through.
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("libre.txt")); };
+        w->enregistrer();
+        QVERIFY(QFile::exists(chemin(QStringLiteral("libre.txt"))));
+        QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("libre.txt"));
         QVERIFY(w->Texte1()->isReadOnly());
         QVERIFY(actif(*w, "exo"));
     }
