@@ -3,6 +3,7 @@
 #include "core/etat.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 using dialogues_prof::rgb;
@@ -28,6 +29,13 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     m_echelle.ajouter(robot_smile, 45, 990, 1050, 975, 0);
     m_echelle.appliquer(this, 3420, 1665, core::etat().facteur_echelle, core::TraitementPolice::police_conception);
     setFixedSize(size());
+    // The robot is a plain picture, not stretched: its box runs past the
+    // window's bottom edge, so the head is drawn whole in the part that shows.
+    const QSize visible(robot_smile->width(), height() - robot_smile->y());
+    robot_smile->setScaledContents(false);
+    robot_smile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    robot_smile->setPixmap(QPixmap(QStringLiteral(":/dialogues/robot_smile.png"))
+                               .scaled(visible, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, [this] { fermer(); });

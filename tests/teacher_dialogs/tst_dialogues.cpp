@@ -164,6 +164,8 @@ private slots:
         aff_msg m;
         QVERIFY(!m.danger->pixmap().isNull() && !m.robot_smile->pixmap().isNull());
         QVERIFY(m.danger->isHidden() && m.robot_smile->isHidden());
+        // The robot's box runs past the window's bottom; its head is drawn whole above it.
+        QVERIFY(m.robot_smile->y() + m.robot_smile->pixmap().height() <= m.height());
     }
 
     void clavier_data()
