@@ -421,6 +421,8 @@ void resultats::remplir(const eleves_groupes::ValeursResultats &v)
     compreh_gr->setText(v.compreh_gr);
     Etiquette23->setText(v.etiquette23);
     Etiquette23->adjustSize();
+    // A long name runs over the green legend square: keep the name readable.
+    Etiquette23->raise();
     lisibilite->setText(v.lisibilite);
     placer_barres();
 }
