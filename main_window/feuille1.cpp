@@ -772,6 +772,7 @@ bool Feuille1::prendre_texte(bool barre_si_refus)
     core::Etat &e = etat();
     if (e.texte_courant.isEmpty())
         return false;
+    const bool en_saisie = !m_texte1->isReadOnly();
     const QString ancien = texte_vue();
     const int16_t anciennes_phrases = e.nombre_phrases;
     fixer_taille_police_texte(e.texte_courant.size());
@@ -789,6 +790,10 @@ bool Feuille1::prendre_texte(bool barre_si_refus)
         plateforme::curseur_attente(false);
         if (barre_si_refus)
             m_image1->show();
+        // A text being typed stays open for typing: locked, it could neither
+        // be finished nor modified (the modify entry is off while typing).
+        if (en_saisie)
+            m_texte1->setReadOnly(false);
         return false;
     }
     activer(QStringLiteral("enregistrer"), false);
@@ -809,13 +814,18 @@ void Feuille1::ouvrir()
     m_apercu_touches = true;
     setCursor(Qt::ArrowCursor);
     const QString chemin = choisir_fichier ? choisir_fichier(false) : QString();
-    if (chemin.isEmpty())
-        return;
-    core::charger_texte(chemin);
-    if (prendre_texte(true)) {
-        etat().nom_texte_courant = QFileInfo(chemin).fileName();
-        activer(QStringLiteral("bib"), true);
-        m_apercu_touches = true;
+    if (!chemin.isEmpty()) {
+        core::charger_texte(chemin);
+        if (prendre_texte(true)) {
+            etat().nom_texte_courant = QFileInfo(chemin).fileName();
+            activer(QStringLiteral("bib"), true);
+        }
+    }
+    // No text taken while one is being typed (dialog cancelled, file refused):
+    // the keys keep reaching it, else the teacher could not go on typing.
+    if (!m_texte1->isReadOnly()) {
+        m_apercu_touches = false;
+        m_texte1->setFocus();
     }
     synchroniser();
 }

@@ -360,6 +360,53 @@ private slots:
         QVERIFY(w->apercu_touches());
     }
 
+    // A text being typed survives an open or a library pick that takes no
+    // text: it stays on display, open for typing, and keys still reach it.
+    void saisie_survit_au_texte_refuse_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("fichier"); // "" : the dialog is cancelled
+        QTest::addColumn<QString>("message");
+        const core::Etat &e = core::etat();
+        QTest::newRow("ouvrir annule") << "ouvrir" << QString() << QString();
+        QTest::newRow("ouvrir sans phrase") << "ouvrir" << "plat.txt" << e.txt_la_ponctuation_de_ce_texte;
+        QTest::newRow("ouvrir absent") << "ouvrir" << "absent.txt" << QStringLiteral("ouverture de fichier");
+        QTest::newRow("bibliotheque sans phrase") << "bibliotheque" << "plat.txt" << e.txt_la_ponctuation_de_ce_texte;
+    }
+    void saisie_survit_au_texte_refuse()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, fichier);
+        QFETCH(QString, message);
+        ecrire(QStringLiteral("plat.txt"), QStringLiteral("Aucune marque de fin ici mais une longueur suffisante pour "
+                                                          "ne pas recevoir l'avertissement de taille"));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        w->nouveau();
+        QTest::keyClicks(w->Texte1(), QStringLiteral("Mon texte"));
+        const QString chemin_fichier = fichier.isEmpty() ? QString() : chemin(fichier);
+        w->choisir_fichier = [&](bool) { return chemin_fichier; };
+        w->choisir_bibliotheque = [&] { return fichier; };
+        if (commande == QLatin1String("ouvrir"))
+            w->ouvrir();
+        else
+            w->bibliotheque();
+        if (message.isEmpty())
+            QVERIFY(d.journal.isEmpty());
+        else {
+            QCOMPARE(d.journal.size(), 1);
+            QVERIFY2(d.journal.first().contains(message), qPrintable(d.journal.first()));
+        }
+        QVERIFY(!w->Texte1()->isReadOnly());
+        QVERIFY(!w->apercu_touches());
+        QVERIFY(actif(*w, "enregistrer"));
+        QVERIFY(!actif(*w, "exo"));
+        w->Texte1()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->Texte1(), QStringLiteral(" suite."));
+        QCOMPARE(w->texte_vue(), QStringLiteral("Mon texte suite."));
+    }
+
     void bibliotheque_du_groupe()
     {
         QDir(m_programme.path()).mkdir(QStringLiteral("cm1"));
