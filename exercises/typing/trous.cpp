@@ -202,7 +202,11 @@ cadre::RegleFin ExerciceTrous::regle_fin()
 {
     cadre::RegleFin r;
     auto tuteur_montre = std::make_shared<bool>(false);
-    r.compte = [] { return core::etat().reponses_justes > 0; };
+    // The run waits for saving when a right answer was given, and whenever
+    // the last box was judged: its mark has then been folded into the means,
+    // even a mark of 0 (no right answer, or few enough to round down to 0),
+    // and a fold that is never saved would be lost with the next pupil.
+    r.compte = [this] { return core::etat().reponses_justes > 0 || tous_juges(); };
     r.replier = [this] {
         core::Etat &e = core::etat();
         if (premier_cas() == cadre::PremierCas::frequence_nulle) {

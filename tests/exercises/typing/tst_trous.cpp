@@ -279,13 +279,22 @@ private slots:
         QTest::addColumn<int>("attente");
         QTest::addColumn<bool>("tuteur_montre");
         QTest::addColumn<int>("mesures");
-        QTest::newRow("closure NON") << false << 0 << 5 << true << 0 << false << 4;
-        QTest::newRow("closure avant le debut") << false << 1 << -1 << true << 0 << false << 5;
-        QTest::newRow("closure en cours") << false << 1 << 2 << true << 1 << false << 5;
-        QTest::newRow("closure finie, tuteur") << false << 1 << 5 << true << 1 << true << 5;
-        QTest::newRow("closure finie, sans tuteur") << false << 1 << 5 << false << 1 << false << 5;
-        QTest::newRow("outils finie, tuteur") << true << 1 << 3 << true << 1 << true << 5;
-        QTest::newRow("outils en cours") << true << 1 << 1 << true << 1 << false << 5;
+        QTest::addColumn<int>("justes"); // the first answers typed right, the others wrong
+        QTest::addColumn<QString>("texte"); // empty: the row's usual text
+        QTest::newRow("closure NON") << false << 0 << 5 << true << 0 << false << 4 << 5 << QString();
+        QTest::newRow("closure avant le debut") << false << 1 << -1 << true << 0 << false << 5 << 0 << QString();
+        QTest::newRow("closure en cours") << false << 1 << 2 << true << 1 << false << 5 << 2 << QString();
+        QTest::newRow("closure en cours, rien de juste") << false << 1 << 2 << false << 0 << false << 5 << 0 << QString();
+        QTest::newRow("closure finie, tuteur") << false << 1 << 5 << true << 1 << true << 5 << 5 << QString();
+        QTest::newRow("closure finie, sans tuteur") << false << 1 << 5 << false << 1 << false << 5 << 5 << QString();
+        // A whole run with every answer wrong folds a mark of 0 into the
+        // means: it waits for saving like any folded run.
+        QTest::newRow("closure finie, tout faux") << false << 1 << 5 << false << 1 << false << 5 << 0 << QString();
+        QTest::newRow("outils finie, tuteur") << true << 1 << 3 << true << 1 << true << 5 << 3 << QString();
+        QTest::newRow("outils en cours") << true << 1 << 1 << true << 1 << false << 5 << 1 << QString();
+        // One right of eleven rounds down to a mark of 0, folded all the same.
+        QTest::newRow("outils finie, note arrondie a 0")
+            << true << 1 << 11 << true << 1 << true << 5 << 1 << QString("le chat ").repeated(11);
     }
     void fin()
     {
@@ -296,8 +305,12 @@ private slots:
         QFETCH(int, attente);
         QFETCH(bool, tuteur_montre);
         QFETCH(int, mesures);
+        QFETCH(int, justes);
+        QFETCH(QString, texte);
         auto &e = core::etat();
-        poser_texte(outils ? QStringLiteral("Le chat et la souris voient les oiseaux.") : phrase);
+        if (texte.isEmpty())
+            texte = outils ? QStringLiteral("Le chat et la souris voient les oiseaux.") : phrase;
+        poser_texte(texte);
         e.lisibilite_texte = 40;
         e.nombre_mesures = 4;
         e.fiche_eleve.notes[15] = 0;
@@ -327,9 +340,10 @@ private slots:
             core::avancer_horloge(4);
             x.tic();
             for (int k = 0; k < juges; ++k) {
-                repondre(x, e.listemot[x.trous()[k]]);
+                repondre(x, k < justes ? e.listemot[x.trous()[k]] : QStringLiteral("zz"));
                 x.juger();
             }
+            QCOMPARE(x.tous_juges(), juges == x.nombre_trous());
         }
         const bool fini = cadre::terminer_exercice(x.regle_fin());
         QCOMPARE(fini, oui == 1);
@@ -344,7 +358,8 @@ private slots:
             QCOMPARE(int(e.fiche_eleve.freq[15]), 3);
         }
         if (tuteur_montre) {
-            QCOMPARE(vu_comprehension, 100);
+            QCOMPARE(vu_comprehension, int(e.reponses_justes) * 10);
+            QCOMPARE(vu_comprehension, justes * 10 / x.nombre_trous() * 10);
             QCOMPARE(vu_vitesse, int(cadre::vitesse_run(e.nombre_elements, 4)));
         }
     }
