@@ -677,6 +677,37 @@ private slots:
         QCOMPARE(core::etat().mode_memory, int16_t(5));
     }
 
+    // With the external identical-words list, the menu counts discrim.lim
+    // before its help window: empty ends silently, 5 entries are refused.
+    void liste_discrim_du_menu_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("vide") << QByteArray() << false << QString();
+        QTest::newRow("5 lignes") << QByteArray("un\r\ndeux\r\ntrois\r\nquatre\r\ncinq\r\n") << false
+                                  << core::etat().txt_le_fichier_ne_contient_pas;
+        QTest::newRow("6 lignes") << QByteArray("un\r\ndeux\r\ntrois\r\nquatre\r\ncinq\r\nsix\r\n") << true
+                                  << QString();
+    }
+    void liste_discrim_du_menu()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, ouvert);
+        QFETCH(QString, message);
+        QFile f(chemin(QStringLiteral("discrim.lim")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::etat().option_liste_externe = 1;
+        w->menu_exercice(QStringLiteral("mots_identiques"));
+        QCOMPARE(m_ouverts, ouvert ? QList<int>{9} : QList<int>());
+        QCOMPARE(m_aides, ouvert ? QStringList{QStringLiteral("9 couleur")} : QStringList());
+        QCOMPARE(d.journal, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("boite:") + message});
+    }
+
     // ";" alone passes the sentence-mark check.
     void point_virgule_suffit()
     {
