@@ -1200,6 +1200,10 @@ private slots:
         QVERIFY(guillemet > 0);
         QCOMPARE(pieces[guillemet].colonne, 1.0);
         QCOMPARE(pieces[guillemet].ligne, 7.0);
+        QVERIFY(guillemet + 1 < pieces.size());
+        QCOMPARE(pieces[guillemet + 1].texte, QStringLiteral("Viens"));
+        QCOMPARE(pieces[guillemet + 1].colonne, 3.0);
+        QCOMPARE(pieces[guillemet + 1].ligne, 7.0);
         QCOMPARE(pdf_lu::pages(pdf), 1);
         if (pdf_lu::outil_disponible()) {
             const QString lu = pdf_lu::texte(pdf);
