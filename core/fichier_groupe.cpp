@@ -7,7 +7,12 @@
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 
+#include <QFile>
+#include <QThread>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -72,6 +77,52 @@ QString refus_nom_fichier(const QString &nom)
         return QString();
     return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir ni « .. », "
                           "ni caractère de contrôle, ni aucun des caractères \\ / : * ? \" < > |");
+}
+
+VerrouGroupe::VerrouGroupe(const QString &chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    // About two seconds: another machine holds the file only for one write.
+    for (int essai = 0; essai < 80; ++essai) {
+        const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            m_numero = numero_erreur_fichier(errno);
+            return;
+        }
+        if (plateforme::verrouiller_plage(fd, 0, 0)) {
+            struct stat a, b;
+            // A rewrite renamed a new file over this one while we waited: the
+            // lock of the old one protects nothing.
+            if (::fstat(fd, &a) == 0 && ::stat(nom.constData(), &b) == 0 && a.st_dev == b.st_dev
+                && a.st_ino == b.st_ino) {
+                m_fd = fd;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        ::close(fd);
+        QThread::msleep(25);
+    }
+    m_numero = 70;
+    m_occupe = true;
+}
+
+void VerrouGroupe::signaler() const
+{
+    if (m_occupe)
+        signaler_erreur_fichier(QStringLiteral("Le fichier du groupe est occupé par un autre poste, "
+                                               "réessaie dans un instant"),
+                                etat().groupe_courant, m_numero);
+    else
+        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), etat().groupe_courant,
+                                m_numero);
+}
+
+VerrouGroupe::~VerrouGroupe()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void vider_fiche_eleve()
@@ -179,6 +230,11 @@ bool ajouter_eleve()
     Etat &e = etat();
     if (fiche_vide(e.fiche_eleve) || e.fiche_eleve.nom.trimmed().isEmpty())
         return false;
+    const VerrouGroupe verrou(chemin_groupe());
+    if (!verrou.tenu()) {
+        verrou.signaler();
+        return false;
+    }
     FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
     if (!f.ouvrir()) {
         erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), errno);
@@ -195,6 +251,13 @@ bool ajouter_eleve()
 bool supprimer_eleve(const QString &nom)
 {
     const QString cible = nom_stocke(nom);
+    // Held until the new file has replaced the old one: a save in place or an
+    // append of another machine waits, then goes to the new file.
+    const VerrouGroupe verrou(chemin_groupe());
+    if (!verrou.tenu()) {
+        verrou.signaler();
+        return false;
+    }
     QList<FicheEleve> fiches;
     if (!lire_fiches(QString(), fiches)) {
         erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), errno);

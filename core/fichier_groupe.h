@@ -63,6 +63,31 @@ bool ajouter_eleve();
 // records, through a temporary file renamed over it in one step.
 bool supprimer_eleve(const QString &nom);
 
+// Several machines write one group file: appends, in-place saves and
+// rewrites each hold the whole file locked (open-file-description lock) for
+// the time of their write, so that two appends never take the same record and
+// a rewrite never drops a record written meanwhile. The lock is waited for a
+// short while; a file replaced by a rewrite while waiting is opened again.
+class VerrouGroupe
+{
+public:
+    explicit VerrouGroupe(const QString &chemin);
+    ~VerrouGroupe();
+    VerrouGroupe(const VerrouGroupe &) = delete;
+    VerrouGroupe &operator=(const VerrouGroupe &) = delete;
+    bool tenu() const { return m_fd >= 0; }
+    // The file error number (numero_erreur_fichier) when the lock is not held.
+    int numero_erreur() const { return m_numero; }
+    // Tells the user why the group file could not be taken (busy elsewhere,
+    // or the file error).
+    void signaler() const;
+
+private:
+    int m_fd = -1;
+    int m_numero = 0;
+    bool m_occupe = false;
+};
+
 // All records of a group file (empty records included), for the pupil lists.
 // False when the file cannot be read.
 bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches);

@@ -139,6 +139,11 @@ double code_tape(QString texte)
 int ecrire_fiche_en_place()
 {
     Etat &e = etat();
+    const VerrouGroupe verrou(chemin_groupe());
+    if (!verrou.tenu()) {
+        verrou.signaler();
+        return -1;
+    }
     FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
     if (!f.ouvrir()) {
         signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), e.groupe_courant,

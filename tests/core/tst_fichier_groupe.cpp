@@ -4,11 +4,17 @@
 #include "core/fichier_groupe.h"
 #include "core/moyennes.h"
 #include "dialogues_factices.h"
+#include "platform/enregistrements.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace core;
 
@@ -270,6 +276,63 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(bool, refuse);
         QCOMPARE(!refus_nom_fichier(nom).isEmpty(), refuse);
+    }
+
+    // Another machine holds the group file for its own write: the append and
+    // the rewrite wait for it, then give up with a message, file untouched.
+    void ecrivains_attendent_l_autre_poste_data()
+    {
+        QTest::addColumn<bool>("ajout");
+        QTest::newRow("ajout") << true;
+        QTest::newRow("suppression") << false;
+    }
+    void ecrivains_attendent_l_autre_poste()
+    {
+        QFETCH(bool, ajout);
+        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        ecrire(m_groupe, avant);
+        const int autre = ::open(QFile::encodeName(m_groupe).constData(), O_RDWR);
+        QVERIFY(autre >= 0);
+        QVERIFY(plateforme::verrouiller_plage(autre, 0, 0));
+        etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
+        DialoguesFactices d;
+        QVERIFY(!(ajout ? ajouter_eleve() : supprimer_eleve(nom20("Paul"))));
+        ::close(autre);
+        QCOMPARE(d.journal, QStringList{QStringLiteral("boite:Le fichier du groupe est occupé par un autre poste, "
+                                                       "réessaie dans un instant : cm1.qtx (erreur=70).")});
+        QCOMPARE(lire(m_groupe), avant);
+    }
+
+    // While an append waits, another machine's rewrite replaces the file and
+    // lets go: the append goes to the new file, not to the one it replaced.
+    void ajout_apres_reecriture_ailleurs()
+    {
+        ecrire(m_groupe, fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20),
+                                     fiche(QStringLiteral("Zoé"), 30)}));
+        const QByteArray nouveau = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Zoé"), 30)});
+        const int autre = ::open(QFile::encodeName(m_groupe).constData(), O_RDWR);
+        QVERIFY(autre >= 0);
+        QVERIFY(plateforme::verrouiller_plage(autre, 0, 0));
+        const QString chemin = m_groupe;
+        std::thread ailleurs([&] {
+            ::usleep(150000);
+            QFile f(chemin + QStringLiteral(".neuf"));
+            if (f.open(QIODevice::WriteOnly)) {
+                f.write(nouveau);
+                f.close();
+                ::rename(QFile::encodeName(chemin + QStringLiteral(".neuf")).constData(),
+                         QFile::encodeName(chemin).constData());
+            }
+            ::usleep(50000);
+            ::close(autre);
+        });
+        etat().fiche_eleve = fiche(QStringLiteral("Marie"), 40);
+        DialoguesFactices d;
+        const bool ok = ajouter_eleve();
+        ailleurs.join();
+        QVERIFY(ok);
+        QVERIFY(d.journal.isEmpty());
+        QCOMPARE(lire(m_groupe), nouveau + fiche_vers_octets(etat().fiche_eleve));
     }
 
     void vider_remet_les_mesures_a_zero()
