@@ -462,10 +462,17 @@ bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
             Commande1->click();
         return true;
     }
-    if (auto *combo = qobject_cast<QComboBox *>(o); combo && m_regles->saisie_bloquee()) {
-        // The list is chosen with the arrows before the start.
-        return !(ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down);
+    // Until a run starts Tab moves between the controls, so that the list
+    // and the buttons can all be reached from the keyboard; from the start on
+    // it belongs to the exercise (the cloze judges the gap with it).
+    if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && !m_regles->demarre()) {
+        focusNextPrevChild(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
+        return true;
     }
+    // The word list takes its own keys (arrows, letters, opening it) for as
+    // long as it is shown, also after a start that found nothing to blank.
+    if (qobject_cast<QComboBox *>(o) && !m_regles->demarre())
+        return false;
     if (m_regles->saisie_bloquee())
         return true;
     QChar c;

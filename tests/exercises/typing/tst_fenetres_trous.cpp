@@ -250,6 +250,52 @@ private slots:
             QCOMPARE(w.ListeModif1->currentIndex(), 0);
     }
 
+    // The word list is reached with Tab and chosen with the arrows, before
+    // the start and again after a start that found nothing to blank.
+    void choix_au_clavier()
+    {
+        auto &e = core::etat();
+        poser_texte(QStringLiteral("Le chat dort dans la maison."));
+        DialoguesFactices d;
+        newoutils w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTRY_VERIFY(w.commencer->hasFocus());
+        auto tab_jusqu_a_la_liste = [&] {
+            for (int i = 0; i < 8 && !w.ListeModif1->hasFocus(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return w.ListeModif1->hasFocus();
+        };
+        e.liste_mots_outils.clear();
+        core::ajouter_mots_invariables();
+        const QString invariables = e.liste_mots_outils;
+        w.choisir_liste(0);
+        QVERIFY(tab_jusqu_a_la_liste());
+        QTest::keyClick(w.ListeModif1, Qt::Key_Down);
+        QCOMPARE(w.ListeModif1->currentIndex(), 1);
+        QCOMPARE(e.liste_mots_outils, invariables);
+        // A start that finds no blank leaves the list usable from the keyboard.
+        e.liste_mots_outils = QStringLiteral(" nulle ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // off the list
+        for (int i = 0; i < 8 && !w.commencer->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.commencer->hasFocus());
+        QTest::keyClick(w.commencer, Qt::Key_Return);
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(w.ListeModif1->isVisible());
+        QVERIFY(!w.regles().demarre());
+        QVERIFY(tab_jusqu_a_la_liste());
+        QTest::keyClick(w.ListeModif1, Qt::Key_Up);
+        QCOMPARE(w.ListeModif1->currentIndex(), 0);
+        QVERIFY(e.liste_mots_outils.contains(QStringLiteral(" la ")));
+        for (int i = 0; i < 8 && !w.commencer->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(w.commencer, Qt::Key_Return);
+        QVERIFY(w.regles().demarre());
+        QCOMPARE(w.regles().nombre_trous(), 2); // Le, la
+    }
+
     void nom_de_texte_trop_court()
     {
         auto &e = core::etat();
