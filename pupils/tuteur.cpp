@@ -23,7 +23,9 @@ tuteur::tuteur(QWidget *parent) : QDialog(parent)
 {
     core::Etat &e = core::etat();
     const double f = e.facteur_echelle;
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // No caption and no control box, hence no title bar; the window keeps a
+    // fixed single border around it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     installEventFilter(new core::SansFermeture(this));
 
     core::MiseEnEchelle echelle;

@@ -70,6 +70,25 @@ private slots:
         QVERIFY(blanc->isHidden());
     }
 
+    // A fixed single border without title bar; only "Ok" closes it.
+    void cadre_et_fermeture()
+    {
+        tuteur t;
+        const Qt::WindowFlags f = t.windowFlags();
+        QVERIFY(!f.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(f.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!f.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!f.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!f.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(t.minimumSize(), t.maximumSize());
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QTest::keyClick(&t, Qt::Key_Escape);
+        QVERIFY(t.isVisible());
+        t.close();
+        QVERIFY(t.isVisible());
+    }
+
     void nouveau_et_ok()
     {
         auto &e = core::etat();
