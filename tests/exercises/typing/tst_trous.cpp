@@ -357,6 +357,12 @@ private slots:
             QCOMPARE(int(e.fiche_eleve.notes[15]), outils ? 40 * 1 / 3 : 40);
             QCOMPARE(int(e.fiche_eleve.freq[15]), 3);
         }
+        // The mark goes into the exercise's slot only once the last box is
+        // judged; a run ended before leaves the slot as it was.
+        const int rubrique = outils ? 3 : 1;
+        const bool complet = juges >= 0 && x.tous_juges();
+        QCOMPARE(int(e.fiche_eleve.freq[rubrique]), complet ? 1 : 0);
+        QCOMPARE(e.fiche_eleve.vitesse != 0, complet); // the speed is folded with the mark
         if (tuteur_montre) {
             QCOMPARE(vu_comprehension, int(e.reponses_justes) * 10);
             QCOMPARE(vu_comprehension, justes * 10 / x.nombre_trous() * 10);
