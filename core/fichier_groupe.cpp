@@ -8,6 +8,7 @@
 #include "platform/fichiers_texte.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -158,19 +159,19 @@ bool chercher_eleve(const QString &nom)
         return false;
     };
 
-    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
-    if (!f.ouvrir())
+    QList<FicheEleve> fiches;
+    if (!lire_fiches(QString(), fiches))
         return echec(3, numero_erreur_fichier(errno));
-    const int64_t n = f.nombre();
     bool trouve = false;
-    for (int64_t k = 1; k <= n && !trouve; ++k) {
-        e.fiche_eleve = fiche_depuis_octets(f.lire(k));
-        trouve = egal_nom(e.fiche_eleve, cherche);
+    for (const FicheEleve &f : fiches) {
+        e.fiche_eleve = f;
+        trouve = egal_nom(f, cherche);
+        if (trouve)
+            break;
     }
     // Past the last record the read finds nothing: an empty record.
     if (!trouve)
         e.fiche_eleve = fiche_depuis_octets(QByteArray());
-    f.fermer();
 
     if (e.fiche_eleve.vitesse > 30000)
         e.fiche_eleve.vitesse = 30000;
@@ -188,9 +189,22 @@ bool chercher_eleve(const QString &nom)
 bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
 {
     fiches.clear();
-    FichierEnregistrements f(chemin_groupe(groupe), TAILLE_FICHE);
-    if (!f.ouvrir())
-        return false;
+    const QString chemin = chemin_groupe(groupe);
+    FichierEnregistrements f(chemin, TAILLE_FICHE);
+    if (!f.ouvrir()) {
+        // A group file made read-only (copied from a CD, protected by the
+        // teacher) can still be read: pupil lists and results stay available.
+        const int erreur = errno;
+        QByteArray octets;
+        if ((erreur != EACCES && erreur != EPERM && erreur != EROFS) || !QFileInfo(chemin).isFile()
+            || !plateforme::lire_fichier(chemin, octets)) {
+            errno = erreur;
+            return false;
+        }
+        for (qsizetype p = 0; p + TAILLE_FICHE <= octets.size(); p += TAILLE_FICHE)
+            fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
+        return true;
+    }
     const int64_t n = f.nombre();
     for (int64_t k = 1; k <= n; ++k)
         fiches << fiche_depuis_octets(f.lire(k));

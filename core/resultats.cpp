@@ -98,13 +98,13 @@ bool ajouter_progression()
 bool lire_progression(const QString &nom, const QString &groupe, QList<int32_t> &efficacites)
 {
     efficacites.clear();
-    FichierEnregistrements f(chemin_progression(groupe), TAILLE_PROGRESSION);
-    if (!f.ouvrir(false))
+    // Read only: a progression file that cannot be written is still shown.
+    QByteArray octets;
+    if (!plateforme::lire_fichier(chemin_progression(groupe), octets))
         return false;
     const QString cherche = nom_stocke(nom);
-    const int64_t n = f.nombre();
-    for (int64_t k = 1; k <= n; ++k) {
-        const FicheProgression p = progression_depuis_octets(f.lire(k));
+    for (qsizetype pos = 0; pos + TAILLE_PROGRESSION <= octets.size(); pos += TAILLE_PROGRESSION) {
+        const FicheProgression p = progression_depuis_octets(octets.mid(pos, TAILLE_PROGRESSION));
         QString g = p.nom_groupe;
         while (g.endsWith(u' '))
             g.chop(1);

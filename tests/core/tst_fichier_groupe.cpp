@@ -335,6 +335,31 @@ private slots:
         QCOMPARE(lire(m_groupe), nouveau + fiche_vers_octets(etat().fiche_eleve));
     }
 
+    // A read-only group file is still read (pupil choice, lists, means); a
+    // write into it fails with a message and leaves it as it was.
+    void fichier_en_lecture_seule()
+    {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind the super-user");
+        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        ecrire(m_groupe, avant);
+        QVERIFY(QFile::setPermissions(m_groupe, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        DialoguesFactices d;
+        QList<FicheEleve> fiches;
+        QVERIFY(lire_fiches(QString(), fiches));
+        QCOMPARE(fiches.size(), 2);
+        QVERIFY(chercher_eleve(nom20("Léa")));
+        QCOMPARE(etat().fiche_eleve.vitesse, 20);
+        QVERIFY(d.journal.isEmpty());
+        etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
+        QVERIFY(!ajouter_eleve());
+        QVERIFY(!supprimer_eleve(nom20("Paul")));
+        QCOMPARE(d.journal.size(), 2);
+        QVERIFY(d.journal.first().startsWith(QStringLiteral("boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx")));
+        QFile::setPermissions(m_groupe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(lire(m_groupe), avant);
+    }
+
     void vider_remet_les_mesures_a_zero()
     {
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 900);
