@@ -77,13 +77,18 @@ bool ecrire_texte(const QString &chemin, const QString &texte)
     // The whole file is locked while its replacement is written aside and
     // renamed over it, so a machine saving the same text waits its turn and
     // a reader never sees a half-written text.
-    const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Only a file this save created is removed again when the save fails: a
+    // file that appeared meanwhile belongs to another machine.
+    int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool cree = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         erreur_ecriture(errno == ENOENT ? 76 : numero_erreur_fichier(errno));
         return false;
     }
     auto abandon = [&](int numero) {
-        if (!existait)
+        if (cree && QFileInfo(cible).size() == 0)
             ::unlink(nom.constData());
         ::close(fd);
         erreur_ecriture(numero);

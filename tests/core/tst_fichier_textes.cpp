@@ -142,6 +142,24 @@ private slots:
         QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"conte.txt"});
     }
 
+    // Another machine has the text open while it is saved here: it reads the
+    // old text whole, never a half-written one; the next open reads the new.
+    void lecteur_pendant_l_enregistrement()
+    {
+        const QByteArray ancien = lire(QStringLiteral(PYX_TEST_DATA "/texte.txt"));
+        ecrire(d("conte.txt"), ancien);
+        QFile lecteur(d("conte.txt"));
+        QVERIFY(lecteur.open(QIODevice::ReadOnly));
+        QCOMPARE(lecteur.read(10), ancien.left(10));
+        DialoguesFactices f;
+        f.reponses_oui_non.enqueue(1);
+        const QString nouveau = QStringLiteral("Un autre texte, plus court.");
+        QVERIFY(ecrire_texte(d("conte.txt"), nouveau));
+        QCOMPARE(lecteur.readAll(), ancien.mid(10));
+        QVERIFY(charger_texte(d("conte.txt")));
+        QCOMPARE(etat().texte_courant, nouveau + QStringLiteral("\r\n"));
+    }
+
     void ecriture_impossible_data()
     {
         QTest::addColumn<bool>("verrouille");
