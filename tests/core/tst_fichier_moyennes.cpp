@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,6 +148,21 @@ private slots:
         QVERIFY(exporter_resultats_groupe(QStringLiteral("cm1.qtx")));
         QCOMPARE(lire(m_dossier.path() + QStringLiteral("/cm1.xls")), lire(QStringLiteral(PYX_TEST_DATA "/groupe.xls")));
         QCOMPARE(int(etat().nombre_eleves), 4);
+    }
+
+    // The export cannot be written (a folder of that name): told, not passed
+    // off as done, and the pupil count is left as it was.
+    void export_impossible()
+    {
+        ecrire(m_groupe, lire(QStringLiteral(PYX_TEST_DATA "/groupe.qtx")));
+        QVERIFY(QDir().mkdir(m_dossier.path() + QStringLiteral("/cm1.xls")));
+        etat().nombre_eleves = 7;
+        DialoguesFactices d;
+        QVERIFY(!exporter_resultats_groupe(QStringLiteral("cm1.qtx")));
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(d.journal.first().startsWith(QStringLiteral("boite:Impossible d'écrire le fichier d'export : cm1.xls")));
+        QCOMPARE(int(etat().nombre_eleves), 7);
+        QVERIFY(QFileInfo(m_dossier.path() + QStringLiteral("/cm1.xls")).isDir());
     }
 
     void export_groupe_vide()
