@@ -350,6 +350,13 @@ bool Wrecons::eventFilter(QObject *o, QEvent *e)
         return ke->key() == Qt::Key_Space;
     }
     if (o == Texte) {
+        // Tab still leaves the text for the next control, so that a pupil who
+        // reached the text with the keyboard is not held there while no
+        // answer box is shown (reading, or every word found).
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+            focusNextPrevChild(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         // The text refuses keys: the caret goes back to its start and the
         // answer box takes the focus.
         QTextCursor c = Texte->textCursor();

@@ -274,6 +274,28 @@ private slots:
         delete w;
     }
 
+    // The protected text refuses keys but not Tab: during the reading a pupil
+    // who reached it with the keyboard goes on to the start button.
+    void tab_quitte_le_texte()
+    {
+        poser_texte(QStringLiteral("Voici une maison avec un jardin."));
+        DialoguesFactices d;
+        auto *w = new saisie::Wrecons;
+        QPointer<saisie::Wrecons> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->Texte->setFocus();
+        QVERIFY(w->Texte->hasFocus());
+        QTest::keyClicks(w->Texte, QStringLiteral("ab"));
+        QCOMPARE(w->Texte->toPlainText(), QStringLiteral("Voici une maison avec un jardin."));
+        for (int i = 0; i < 6 && !w->commencer->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w->commencer->hasFocus());
+        QTest::keyClick(w->commencer, Qt::Key_Return);
+        QVERIFY(w->reponse->isVisible());
+        delete w;
+    }
+
     // The text worked on is the main window's text as shown, its spacing
     // normalised, not the file's text as loaded.
     void texte_de_la_fenetre_principale()
