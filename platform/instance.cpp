@@ -20,6 +20,14 @@ InstanceUnique::InstanceUnique(const QString &nom, const QString &dossier)
 
 InstanceUnique::~InstanceUnique() = default;
 
-bool InstanceUnique::prendre() { return m_verrou->tryLock(0); }
+bool InstanceUnique::prendre()
+{
+    if (m_verrou->tryLock(0))
+        return true;
+    // Only a lock that another running copy holds keeps this one out. A lock
+    // file that cannot be written at all (a missing or read-only folder)
+    // must not end the program silently every time it starts.
+    return m_verrou->error() != QLockFile::LockFailedError;
+}
 
 } // namespace plateforme

@@ -13,7 +13,8 @@ public:
     // dossier empty: the user's runtime folder.
     explicit InstanceUnique(const QString &nom, const QString &dossier = QString());
     ~InstanceUnique();
-    // True when no other running copy holds the lock; this copy then holds it.
+    // True when no other running copy holds the lock; this copy then holds it
+    // (or, when the lock file cannot be written at all, runs without it).
     bool prendre();
 
 private:
