@@ -1047,6 +1047,57 @@ private slots:
         }
     }
 
+    // The toolbar's pupil list asks no password: the pupil is reset before
+    // the list (a cancel leaves "nouveau" with an empty record); afterwards
+    // the instructions follow a chosen pupil when they are on, else the tutor
+    // timer runs.
+    void liste_des_eleves_de_la_barre_data()
+    {
+        QTest::addColumn<QString>("choisi"); // "" : cancelled
+        QTest::addColumn<int>("consigne");
+        QTest::addColumn<bool>("minuterie");
+        QTest::addColumn<bool>("timer1");
+        QTest::newRow("annule sans consignes") << "" << 0 << true << false;
+        QTest::newRow("annule avec consignes") << "" << 1 << true << false;
+        QTest::newRow("choisi sans consignes") << "Julie" << 0 << true << false;
+        QTest::newRow("choisi avec consignes") << "Julie" << 1 << false << true;
+    }
+    void liste_des_eleves_de_la_barre()
+    {
+        QFETCH(QString, choisi);
+        QFETCH(int, consigne);
+        QFETCH(bool, minuterie);
+        QFETCH(bool, timer1);
+        core::Etat &e = core::etat();
+        e.afficher_consigne = static_cast<int16_t>(consigne);
+        int montre = 0;
+        core::fenetres().eleves = [&] {
+            ++montre;
+            QCOMPARE(e.eleve_courant, e.txt_nouveau);
+            QCOMPARE(e.fiche_eleve.vitesse, 0);
+            if (!choisi.isEmpty())
+                e.eleve_courant = choisi;
+        };
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->show();
+        e.eleve_courant = QStringLiteral("Paul");
+        e.fiche_eleve.vitesse = 5000;
+        e.tuteur_coche = false;
+        w->synchroniser();
+        QVERIFY(w->bouton(16)->isEnabled());
+        QTest::mouseClick(w->bouton(16), Qt::LeftButton);
+        QCOMPARE(montre, 1);
+        QVERIFY(d.journal.isEmpty()); // no password
+        QCOMPARE(w->Minuterie1()->isActive(), minuterie);
+        QCOMPARE(w->Timer1()->isActive(), timer1);
+        const QString nom = choisi.isEmpty() ? e.txt_nouveau : choisi;
+        QCOMPARE(w->action(QStringLiteral("eleve"))->text(), e.txt_eleve_prefixe + nom);
+        QCOMPARE(w->action(QStringLiteral("tuteur"))->isChecked(), consigne == 0);
+        if (choisi.isEmpty())
+            QCOMPARE(e.fiche_eleve.vitesse, 0);
+    }
+
     // The pupil menu's shortcut keys reach their entries while the text is
     // only shown (key preview on), once the window has come up by itself and
     // again after an exercise window has closed over it.
