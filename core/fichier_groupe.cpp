@@ -239,7 +239,7 @@ bool verifier_nom_unique(QString &nom)
     return true;
 }
 
-bool ajouter_eleve()
+bool ajouter_eleve(bool *nom_pris)
 {
     Etat &e = etat();
     if (fiche_vide(e.fiche_eleve) || e.fiche_eleve.nom.trimmed().isEmpty())
@@ -253,6 +253,17 @@ bool ajouter_eleve()
     if (!f.ouvrir()) {
         erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), errno);
         return false;
+    }
+    if (nom_pris) {
+        // Checked again under the lock: another machine may have given the
+        // same name to its new pupil since the name was checked.
+        *nom_pris = false;
+        const QString nom = nom_stocke(e.fiche_eleve.nom);
+        const int64_t n = f.nombre();
+        for (int64_t k = 1; k <= n && !*nom_pris; ++k)
+            *nom_pris = egal_nom(fiche_depuis_octets(f.lire(k)), nom);
+        if (*nom_pris)
+            return false;
     }
     // After the last whole record; a torn tail of a failed write is overwritten.
     if (!f.ecrire(f.nombre() + 1, fiche_vers_octets(e.fiche_eleve))) {

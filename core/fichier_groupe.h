@@ -57,7 +57,9 @@ bool verifier_nom_unique(QString &nom);
 
 // Appends fiche_eleve after the last whole record. A blank name appends
 // nothing (returns false without a message). False after a file failure.
-bool ajouter_eleve();
+// With nom_pris: nothing is appended when a record already bears the name
+// (checked while the file is held), and *nom_pris tells so, without a message.
+bool ajouter_eleve(bool *nom_pris = nullptr);
 
 // Rewrites the group file without the records named `nom` and without empty
 // records, through a temporary file renamed over it in one step.

@@ -187,10 +187,14 @@ bool enregistrer_resultats()
             return false;
         QString nom = nom_stocke(tape);
         e.fiche_eleve.nom = nom;
-        if (!verifier_nom_unique(nom) || nom.trimmed().isEmpty())
-            return false;
-        if (!ajouter_eleve())
-            return false;
+        // Another machine may name its new pupil alike between the check and
+        // the append: the check then runs again and asks for another name.
+        for (bool pris = true; pris;) {
+            if (!verifier_nom_unique(nom) || nom.trimmed().isEmpty())
+                return false;
+            if (!ajouter_eleve(&pris) && !pris)
+                return false;
+        }
         if (e.code_eleve_requis == 1)
             afficher_message(e.txt_code_eleve
                              + plateforme::nombre_pour_gens(static_cast<qint64>(code_eleve(e.fiche_eleve.nom, e.groupe_courant))));

@@ -171,6 +171,31 @@ private slots:
         QCOMPARE(apres.right(92), fiche_vers_octets(etat().fiche_eleve));
     }
 
+    // The save's append checks the name again while it holds the file: a new
+    // pupil named alike on another machine meanwhile is not doubled.
+    void ajouter_si_nom_libre_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("pris");
+        QTest::newRow("nom libre") << "Marie" << false;
+        QTest::newRow("nom pris entre-temps") << "Léa" << true;
+        QTest::newRow("la casse compte") << "léa" << false;
+    }
+    void ajouter_si_nom_libre()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, pris);
+        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        ecrire(m_groupe, avant);
+        etat().fiche_eleve = fiche(nom, 30);
+        DialoguesFactices d;
+        bool nom_pris = !pris;
+        QCOMPARE(ajouter_eleve(&nom_pris), !pris);
+        QCOMPARE(nom_pris, pris);
+        QVERIFY(d.journal.isEmpty());
+        QCOMPARE(lire(m_groupe), pris ? avant : avant + fiche_vers_octets(etat().fiche_eleve));
+    }
+
     void ajouter_nom_vide_n_ecrit_rien()
     {
         ecrire(m_groupe, QByteArray());
