@@ -108,6 +108,40 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), premier);
     }
+
+    void script_mot_de_passe_choisi_data()
+    {
+        QTest::addColumn<QString>("mot_de_passe");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("choisi, blanc et signes") << QStringLiteral("Mon-Secret 2!") << true;
+        QTest::newRow("apostrophe et guillemet") << QStringLiteral("l'\"ecole\"") << true;
+        // Past the 260th character the products no longer fit in 16 bits.
+        QTest::newRow("très long") << QString(300, u'z') << true;
+        QTest::newRow("accent refusé") << QStringLiteral("école") << false;
+    }
+
+    // The code the setup writes for a chosen password is the code the
+    // program computes when the teacher types it; a refused password leaves
+    // no file behind.
+    void script_mot_de_passe_choisi()
+    {
+        QFETCH(QString, mot_de_passe);
+        QFETCH(bool, accepte);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PYX_MOT_DE_PASSE"), mot_de_passe);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"), {QStringLiteral(PYX_SOURCE_DIR "/scripts/installation.sh"), m_dossier.path()});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode() == 0, accepte);
+        if (!accepte) {
+            QVERIFY(!QFile::exists(m_dossier.filePath(QStringLiteral("installation.dat"))));
+            QVERIFY(!p.readAllStandardError().isEmpty());
+            return;
+        }
+        QVERIFY(core::lire_installation());
+        QCOMPARE(core::etat().code_professeur_defaut, core::coder_mot_de_passe(mot_de_passe));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInstallation)
