@@ -1014,6 +1014,14 @@ void Feuille1::menu_exercice(const QString &nom)
     } else if (nom == QLatin1String("mots_identiques")) {
         if (!core::verifier_liste_discrim())
             return;
+    } else if (numero == core::EX_RECONSTITUTION) {
+        // The reconstruction hides words behind "_": a "_" of the text itself
+        // would keep the words next to it from ever showing, as the toolbar
+        // and the tutor already refuse.
+        if (texte_vue().contains(QLatin1Char('_'))) {
+            core::boite_message(e.txt_attention_votre_texte_contient);
+            return;
+        }
     }
 
     // Settings, before the help window.

@@ -655,6 +655,8 @@ private slots:
         QTest::newRow("j2_seul 9 mots") << "j2_seul" << "" << 9
                                         << QStringLiteral("Ce texte ne contient que  9 mots diff\u00e9rents!");
         QTest::newRow("texte_mel une phrase") << "texte_mel" << "" << 20 << e.txt_il_faut_au_moins_deux_phrases;
+        QTest::newRow("seul avec _") << "seul" << "Le _ chat. Il dort." << 20 << e.txt_attention_votre_texte_contient;
+        QTest::newRow("a_deux avec _") << "a_deux" << "Le chat_ dort." << 20 << e.txt_attention_votre_texte_contient;
     }
     void refus_des_menus()
     {
