@@ -82,6 +82,42 @@ private slots:
         QCOMPARE(etiquette->geometry(), QRect(0, 0, 100, 20));
         QCOMPARE(ligne->y2(), 300.0);
     }
+
+    void traitements_a_facteur_un_data()
+    {
+        QTest::addColumn<int>("traitement");
+        QTest::addColumn<QString>("famille");
+        QTest::addColumn<bool>("gras");
+        QTest::newRow("police d'interface") << int(core::TraitementPolice::police_interface) << "Courier New" << true;
+        QTest::newRow("interface non gras") << int(core::TraitementPolice::interface_non_gras) << "Courier New"
+                                            << false;
+        QTest::newRow("police de conception") << int(core::TraitementPolice::police_conception) << "Comic Sans MS"
+                                              << true;
+        QTest::newRow("conception non gras") << int(core::TraitementPolice::conception_non_gras) << "Comic Sans MS"
+                                             << false;
+    }
+
+    // At factor 1 nothing moves, but each window's font treatment still applies.
+    void traitements_a_facteur_un()
+    {
+        QFETCH(int, traitement);
+        QFETCH(QString, famille);
+        QFETCH(bool, gras);
+        core::etat().police_ecran = QStringLiteral("Courier New");
+        QWidget fenetre;
+        auto *etiquette = new QLabel(&fenetre);
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setBold(true);
+        etiquette->setFont(f);
+        core::MiseEnEchelle m;
+        m.ajouter(etiquette, 150, 300, 1500, 450, 12);
+        m.appliquer(&fenetre, 3000, 1500, 1.0, static_cast<core::TraitementPolice>(traitement));
+        QCOMPARE(fenetre.size(), QSize(200, 100));
+        QCOMPARE(etiquette->geometry(), QRect(10, 20, 100, 30));
+        QCOMPARE(etiquette->font().pointSizeF(), 12.0);
+        QCOMPARE(etiquette->font().family(), famille);
+        QCOMPARE(etiquette->font().bold(), gras);
+    }
 };
 
 QTEST_MAIN(TstEchelle)
