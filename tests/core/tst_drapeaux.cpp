@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,6 +132,46 @@ private slots:
         QCOMPARE(poser_drapeau(QStringLiteral("Paul"), QStringLiteral("cm1.qtx")), int16_t(0));
         QCOMPARE(lire(chemin), ancien);
         QVERIFY(record2_tenu(chemin));
+    }
+
+    // Damaged places: the claim ends in the busy message without touching
+    // what is there, or takes a damaged stale flag as it is.
+    void pose_sur_place_abimee_data()
+    {
+        QTest::addColumn<QString>("abime");
+        QTest::addColumn<int>("resultat");
+        QTest::newRow("dossier flags absent") << "sans dossier" << -1;
+        QTest::newRow("dossier à la place du drapeau") << "dossier" << -1;
+        QTest::newRow("drapeau vide") << "vide" << 0;
+        QTest::newRow("drapeau tronqué") << "tronqué" << 0;
+    }
+    void pose_sur_place_abimee()
+    {
+        QFETCH(QString, abime);
+        QFETCH(int, resultat);
+        const QString chemin = m_flags + QStringLiteral("Paulcm1.flg");
+        if (abime == QStringLiteral("sans dossier"))
+            QVERIFY(QDir(m_flags).removeRecursively());
+        else if (abime == QStringLiteral("dossier"))
+            QVERIFY(QDir().mkdir(chemin));
+        else
+            ecrire(chemin, lire(QStringLiteral(PYX_TEST_DATA "/drapeau.flg")).left(abime == QStringLiteral("vide") ? 0 : 7));
+        DialoguesFactices d;
+        QCOMPARE(int(poser_drapeau(QStringLiteral("Paul"), QStringLiteral("cm1.qtx"))), resultat);
+        QCOMPARE(d.journal, resultat < 0 ? QStringList{OCCUPE} : QStringList{});
+        QCOMPARE(etat().fichier_drapeau >= 0, resultat == 0);
+        if (abime == QStringLiteral("sans dossier"))
+            QVERIFY(!QFileInfo::exists(m_flags));
+        else if (abime == QStringLiteral("dossier"))
+            QVERIFY(QFileInfo(chemin).isDir());
+        else
+            QVERIFY(record2_tenu(chemin));
+        effacer_drapeau(QStringLiteral("Paul"), QStringLiteral("cm1.qtx"));
+        QCOMPARE(etat().fichier_drapeau, -1);
+        if (abime == QStringLiteral("dossier"))
+            QVERIFY(QFileInfo(chemin).isDir());
+        else
+            QVERIFY(!QFileInfo::exists(chemin));
     }
 
     void sauter_data()
