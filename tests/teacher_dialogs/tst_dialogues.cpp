@@ -270,6 +270,46 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(place.center().y()).arg(ouvrant.frameGeometry().center().y())));
     }
 
+    void message_long_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QSize>("base");
+        QTest::newRow("aff_msg") << "aff_msg" << QSize(3420, 1665);
+        QTest::newRow("aff_input") << "aff_input" << QSize(4800, 2520);
+    }
+
+    // A long message wraps inside the label's box: neither the label nor the
+    // window grows, and the answer still comes back.
+    void message_long()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QSize, base);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        const double f = 1.51779;
+        core::etat().facteur_echelle = f;
+        const QString texte = QStringLiteral("Le fichier du groupe est utilisé sur un autre poste. ").repeated(8);
+        QSize taille, libelle_taille, libelle_design;
+        bool retour = false;
+        quand_modal([&](QWidget *w) {
+            auto *d = static_cast<QDialog *>(w);
+            taille = d->size();
+            libelle_taille = libelle(d)->size();
+            retour = libelle(d)->wordWrap() && libelle(d)->text() == texte;
+            bouton(d)->click();
+        });
+        auto d = creer(fenetre);
+        libelle_design = libelle(d.get())->size();
+        if (fenetre == QLatin1String("aff_input"))
+            QCOMPARE(core::demander_oui_non(texte), int16_t(1));
+        else
+            core::afficher_message(texte, core::ImageMessage::danger);
+        QVERIFY(retour);
+        QCOMPARE(taille, QSize(core::px(base.width(), f), core::px(base.height(), f)));
+        QCOMPARE(libelle_taille, libelle_design);
+        core::installer_dialogues(nullptr);
+    }
+
     void taille_du_libelle_data()
     {
         QTest::addColumn<QString>("fenetre");
