@@ -144,6 +144,8 @@ fenetre_trous::fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_e
     Texte1->setReadOnly(true);
     Texte1->setFrameShape(QFrame::NoFrame);
     Texte1->setContextMenuPolicy(Qt::NoContextMenu);
+    // The reading text takes no keys: Tab passes it by.
+    Texte1->setFocusPolicy(Qt::ClickFocus);
     Texte1->viewport()->installEventFilter(this);
     Texte1->installEventFilter(this);
     for (int k = 0; k < nombre_etiquettes; ++k) {
@@ -558,6 +560,9 @@ newoutils::newoutils(QWidget *parent)
         ListeModif1->addItem(base + QStringLiteral(".da%1 (").arg(n) + e.txt_fichier_externe + QStringLiteral(")"));
     ListeModif1->addItem(e.txt_ponctuation);
     connect(ListeModif1, &QComboBox::activated, this, &newoutils::choisir_liste);
+    // From the list, Tab goes on to the start button.
+    setTabOrder(ListeModif1, commencer);
+    setTabOrder(commencer, Commande1);
     charger(); // leaves the tutor check mark as it is
     ListeModif1->setCurrentIndex(0);
     choisir_liste(0);

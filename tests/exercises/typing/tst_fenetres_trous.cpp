@@ -289,8 +289,9 @@ private slots:
         QTest::keyClick(w.ListeModif1, Qt::Key_Up);
         QCOMPARE(w.ListeModif1->currentIndex(), 0);
         QVERIFY(e.liste_mots_outils.contains(QStringLiteral(" la ")));
-        for (int i = 0; i < 8 && !w.commencer->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // From the list one Tab reaches the start button.
+        QTest::keyClick(w.ListeModif1, Qt::Key_Tab);
+        QVERIFY(w.commencer->hasFocus());
         QTest::keyClick(w.commencer, Qt::Key_Return);
         QVERIFY(w.regles().demarre());
         QCOMPARE(w.regles().nombre_trous(), 2); // Le, la
