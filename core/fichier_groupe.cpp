@@ -120,10 +120,13 @@ void VerrouGroupe::signaler() const
                                 m_numero);
 }
 
-VerrouGroupe::~VerrouGroupe()
+VerrouGroupe::~VerrouGroupe() { liberer(); }
+
+void VerrouGroupe::liberer()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
 }
 
 void vider_fiche_eleve()
@@ -244,14 +247,16 @@ bool ajouter_eleve(bool *nom_pris)
     Etat &e = etat();
     if (fiche_vide(e.fiche_eleve) || e.fiche_eleve.nom.trimmed().isEmpty())
         return false;
-    const VerrouGroupe verrou(chemin_groupe());
+    VerrouGroupe verrou(chemin_groupe());
     if (!verrou.tenu()) {
         verrou.signaler();
         return false;
     }
     FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
     if (!f.ouvrir()) {
-        erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), errno);
+        const int erreur = errno;
+        verrou.liberer();
+        erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), erreur);
         return false;
     }
     if (nom_pris) {
@@ -267,7 +272,10 @@ bool ajouter_eleve(bool *nom_pris)
     }
     // After the last whole record; a torn tail of a failed write is overwritten.
     if (!f.ecrire(f.nombre() + 1, fiche_vers_octets(e.fiche_eleve))) {
-        erreur_groupe(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), errno);
+        const int erreur = errno;
+        f.fermer();
+        verrou.liberer();
+        erreur_groupe(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), erreur);
         return false;
     }
     return true;
@@ -278,14 +286,16 @@ bool supprimer_eleve(const QString &nom)
     const QString cible = nom_stocke(nom);
     // Held until the new file has replaced the old one: a save in place or an
     // append of another machine waits, then goes to the new file.
-    const VerrouGroupe verrou(chemin_groupe());
+    VerrouGroupe verrou(chemin_groupe());
     if (!verrou.tenu()) {
         verrou.signaler();
         return false;
     }
     QList<FicheEleve> fiches;
     if (!lire_fiches(QString(), fiches)) {
-        erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), errno);
+        const int erreur = errno;
+        verrou.liberer();
+        erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), erreur);
         return false;
     }
     QByteArray gardees;
@@ -295,7 +305,9 @@ bool supprimer_eleve(const QString &nom)
     // Written aside and renamed over the group file in one step: the group
     // file is never missing, even if the machine stops half-way.
     if (!plateforme::remplacer_fichier(chemin_groupe(), gardees)) {
-        erreur_groupe(QStringLiteral("Impossible de réécrire le fichier du groupe"), errno);
+        const int erreur = errno;
+        verrou.liberer();
+        erreur_groupe(QStringLiteral("Impossible de réécrire le fichier du groupe"), erreur);
         return false;
     }
     return true;

@@ -78,6 +78,9 @@ public:
     VerrouGroupe(const VerrouGroupe &) = delete;
     VerrouGroupe &operator=(const VerrouGroupe &) = delete;
     bool tenu() const { return m_fd >= 0; }
+    // Lets the file go early: no message box is shown while it is held, so
+    // that a box left open never holds back the other machines.
+    void liberer();
     // The file error number (numero_erreur_fichier) when the lock is not held.
     int numero_erreur() const { return m_numero; }
     // Tells the user why the group file could not be taken (busy elsewhere,

@@ -139,15 +139,17 @@ double code_tape(QString texte)
 int ecrire_fiche_en_place()
 {
     Etat &e = etat();
-    const VerrouGroupe verrou(chemin_groupe());
+    VerrouGroupe verrou(chemin_groupe());
     if (!verrou.tenu()) {
         verrou.signaler();
         return -1;
     }
     FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
     if (!f.ouvrir()) {
+        const int erreur = errno;
+        verrou.liberer();
         signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), e.groupe_courant,
-                                numero_erreur_fichier(errno));
+                                numero_erreur_fichier(erreur));
         return -1;
     }
     const QString nom = nom_stocke(e.fiche_eleve.nom);
@@ -156,8 +158,11 @@ int ecrire_fiche_en_place()
         const FicheEleve lue = fiche_depuis_octets(f.lire(k));
         if (!fiche_vide(lue) && lue.nom == nom) {
             if (!f.ecrire(k, fiche_vers_octets(e.fiche_eleve))) {
+                const int erreur = errno;
+                f.fermer();
+                verrou.liberer();
                 signaler_erreur_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"),
-                                        e.groupe_courant, numero_erreur_fichier(errno));
+                                        e.groupe_courant, numero_erreur_fichier(erreur));
                 return -1;
             }
             return 1;

@@ -385,6 +385,39 @@ private slots:
         QCOMPARE(lire(m_groupe), avant);
     }
 
+    // A failed rewrite (read-only program folder) tells the user only after
+    // letting the group file go: a box left open holds no other machine back.
+    void message_apres_avoir_lache_le_fichier()
+    {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind the super-user");
+        struct Temoin : DialoguesFactices {
+            QString groupe;
+            bool libre = false;
+            void boite_message(const QString &t) override
+            {
+                const int fd = ::open(QFile::encodeName(groupe).constData(), O_RDWR);
+                libre = fd >= 0 && plateforme::verrouiller_plage(fd, 0, 0);
+                if (fd >= 0)
+                    ::close(fd);
+                DialoguesFactices::boite_message(t);
+            }
+        };
+        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        ecrire(m_groupe, avant);
+        const auto droits = QFile::permissions(m_dossier.path());
+        QVERIFY(QFile::setPermissions(m_dossier.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        Temoin d;
+        d.groupe = m_groupe;
+        const bool ok = supprimer_eleve(nom20("Paul"));
+        QFile::setPermissions(m_dossier.path(), droits);
+        QVERIFY(!ok);
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(d.journal.first().startsWith(QStringLiteral("boite:Impossible de réécrire le fichier du groupe")));
+        QVERIFY(d.libre);
+        QCOMPARE(lire(m_groupe), avant);
+    }
+
     void vider_remet_les_mesures_a_zero()
     {
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 900);
