@@ -33,5 +33,7 @@ valeur=$(( $(od -An -N2 -tu2 /dev/urandom | tr -d ' ') % 9000 + 1000 ))
 tmp="$(mktemp "$dossier/.installation.XXXXXX")"
 printf '# Installation settings of this program folder\r\ncode_professeur_initial=%d\r\nvaleur_installation=%d\r\n' \
     "$code" "$valeur" > "$tmp"
+# mktemp makes the file private; the program runs under every user's account.
+chmod 644 "$tmp"
 mv -n "$tmp" "$fichier"
 rm -f "$tmp"

@@ -141,6 +141,10 @@ private slots:
         }
         QVERIFY(core::lire_installation());
         QCOMPARE(core::etat().code_professeur_defaut, core::coder_mot_de_passe(mot_de_passe));
+        // Set up by root, the program runs under the pupils' and teachers'
+        // own accounts: they must be able to read the file.
+        const QFileDevice::Permissions droits = QFile::permissions(m_dossier.filePath(QStringLiteral("installation.dat")));
+        QVERIFY(droits.testFlag(QFileDevice::ReadGroup) && droits.testFlag(QFileDevice::ReadOther));
     }
 };
 
