@@ -21,6 +21,7 @@
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/bibliotheque.h"
 #include "platform/arrondi.h"
+#include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 
@@ -593,6 +594,32 @@ bool disponible(const QString &nom)
     return !absents.contains(nom);
 }
 
+// The text as the file will hold it. Text pasted from elsewhere brings
+// characters the file's code page lacks: the blanks of French typography
+// (narrow no-break space before "!" and "?") and the like get their nearest
+// equivalent, anything else becomes "?" in the view as in the file, so that
+// what is shown, counted and saved is one and the same text.
+QString texte_pour_fichier(const QString &texte)
+{
+    QString t;
+    t.reserve(texte.size());
+    for (char32_t c : texte.toUcs4()) {
+        if (c == 0x202F || c == 0x2007)
+            t += QChar(0x00A0);
+        else if ((c >= 0x2000 && c <= 0x200A) || c == 0x205F || c == 0x3000)
+            t += QLatin1Char(' ');
+        else if (c == 0x200B || c == 0x2060 || c == 0xFEFF)
+            continue;
+        else if (c == 0x2010 || c == 0x2011 || c == 0x2212)
+            t += QLatin1Char('-');
+        else if (c > 0xFFFF)
+            t += QLatin1Char('?');
+        else
+            t += QChar(static_cast<char16_t>(c));
+    }
+    return plateforme::depuis_cp1252(plateforme::vers_cp1252(t));
+}
+
 bool modification_permise()
 {
     const core::Etat &e = core::etat();
@@ -888,12 +915,13 @@ void Feuille1::passer_en_saisie()
 void Feuille1::enregistrer()
 {
     core::Etat &e = etat();
-    // 1. A leading dash goes, whatever happens next.
-    QString texte = texte_vue();
-    if (texte.startsWith(QLatin1Char('-'))) {
+    // 1. A leading dash goes, whatever happens next; the view shows what the
+    // file can hold.
+    QString texte = texte_pour_fichier(texte_vue());
+    if (texte.startsWith(QLatin1Char('-')))
         texte.remove(0, 1);
+    if (texte != texte_vue())
         definir_texte_vue(texte);
-    }
     // 2-5. The checks, each ending the command after its message.
     const int16_t phrases = core::compter_phrases(texte);
     plateforme::curseur_attente(false);

@@ -510,6 +510,29 @@ private slots:
         QCOMPARE(core::etat().nom_texte_courant.size(), 12);
     }
 
+    // A text pasted from elsewhere: the narrow blanks of French typography
+    // keep being blanks in the file (not "?" that would end sentences), and
+    // what the file cannot hold shows in the view as it is saved.
+    void enregistrer_texte_colle_d_ailleurs()
+    {
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->nouveau();
+        const QString colle = QStringLiteral("Bravo\u202f! Tu as gagn\u00e9 la course\u2009? Le chat\u2011roux dort "
+                                             "sous le buffet de la cuisine. Il r\u00eave\U0001F600 d'une souris.");
+        w->definir_texte_vue(colle);
+        w->choisir_fichier = [this](bool) { return chemin(QStringLiteral("colle.txt")); };
+        w->enregistrer();
+        QFile f(chemin(QStringLiteral("colle.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.readAll();
+        QCOMPARE(octets, QByteArray("Bravo\xa0! Tu as gagn\xe9 la course ? Le chat-roux dort sous le buffet de la "
+                                    "cuisine. Il r\xeave? d'une souris.\r\n"));
+        QVERIFY(w->Texte1()->isReadOnly());
+        QVERIFY(!w->texte_vue().contains(QChar(0x202f)));
+        QCOMPARE(plateforme::depuis_cp1252(plateforme::vers_cp1252(w->texte_vue())), w->texte_vue());
+    }
+
     // Declining to replace the file writes nothing and is not a save: the
     // text stays open for typing under its old name, ready to be saved
     // under another one.
