@@ -464,10 +464,11 @@ bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
             Commande1->click();
         return true;
     }
-    // Until a run starts Tab moves between the controls, so that the list
-    // and the buttons can all be reached from the keyboard; from the start on
-    // it belongs to the exercise (the cloze judges the gap with it).
-    if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && !m_regles->demarre()) {
+    // Tab moves between the controls, so that the list and the buttons can
+    // all be reached from the keyboard; only during a cloze run does it
+    // belong to the exercise, which judges the gap with it.
+    const bool tab_juge = m_regles->demarre() && qobject_cast<newclosure *>(this);
+    if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && !tab_juge) {
         focusNextPrevChild(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
         return true;
     }

@@ -295,6 +295,18 @@ private slots:
         QTest::keyClick(w.commencer, Qt::Key_Return);
         QVERIFY(w.regles().demarre());
         QCOMPARE(w.regles().nombre_trous(), 2); // Le, la
+        // During the run Tab judges nothing here: it goes to the end button,
+        // while the letters typed still go into the current box.
+        QVERIFY(w.Commande2->hasFocus());
+        QTest::keyClick(w.Commande2, Qt::Key_Tab);
+        QVERIFY(w.Commande1->hasFocus());
+        QCOMPARE(w.regles().trou_courant(), 0);
+        QTest::keyClicks(w.Commande1, QStringLiteral("Le"));
+        QCOMPARE(w.Etiquette1[0]->text(), QStringLiteral("Le"));
+        d.reponses_oui_non << 0;
+        QTest::keyClick(w.Commande1, Qt::Key_Return);
+        QCOMPARE(d.journal.last(), QStringLiteral("oui_non:Veux-tu vraiment quitter l'exercice?"));
+        QVERIFY(w.isVisible());
     }
 
     void nom_de_texte_trop_court()
