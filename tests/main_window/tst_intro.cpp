@@ -97,6 +97,36 @@ private slots:
         QVERIFY(e.lecteur_programme.isEmpty());
     }
 
+    void code_du_professeur_data()
+    {
+        QTest::addColumn<QByteArray>("pw"); // "-": no pw.dat
+        QTest::addColumn<int>("code");
+        QTest::newRow("sans pw.dat: le code initial de l'installation") << QByteArray("-") << 10983;
+        QTest::newRow("pw.dat vide: le code initial") << QByteArray() << 10983;
+        QTest::newRow("pw.dat à 0: le code initial") << QByteArray("0\r\n") << 10983;
+        QTest::newRow("code changé par le maître") << QByteArray("5040\r\n") << 5040;
+    }
+
+    // The installation settings are read before the password: until the
+    // teacher changes it, the initial password guards the teacher's commands,
+    // and the empty password never opens them.
+    void code_du_professeur()
+    {
+        QFETCH(QByteArray, pw);
+        QFETCH(int, code);
+        if (pw != "-")
+            ecrire(QStringLiteral("pw.dat"), pw);
+        DialoguesFactices dialogues;
+        INTRO intro({});
+        intro.dossier_verrou = m_verrous.path();
+        int vu = -1;
+        intro.montrer_apropos = [&] { vu = core::etat().code_professeur; };
+        QCOMPARE(intro.charger(), INTRO::Issue::demarre);
+        QCOMPARE(vu, code);
+        dialogues.mots_de_passe << QString();
+        QVERIFY(!core::verifier_professeur());
+    }
+
     // Steps 18 and 19 come after the main window's load and win over it.
     void menus_et_minuteur_data()
     {
