@@ -2,6 +2,7 @@
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
+#include "core/erreurs_fichier.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <cerrno>
 #include <cmath>
 
 namespace eleves_groupes {
@@ -49,8 +51,12 @@ bool noms_du_groupe(QStringList &noms)
 {
     noms.clear();
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches(core::etat().groupe_courant, fiches))
+    if (!core::lire_fiches(core::etat().groupe_courant, fiches)) {
+        // An empty list would look like a group without pupils.
+        core::signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"),
+                                      core::etat().groupe_courant, core::numero_erreur_fichier(errno));
         return false;
+    }
     for (const core::FicheEleve &f : fiches)
         if (!core::fiche_vide(f))
             noms << f.nom;

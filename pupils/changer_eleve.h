@@ -35,7 +35,8 @@ IssueChoix choisir_eleve(const QString &nom, VarianteChoix variante);
 void cumuler_lisibilite(core::FicheEleve &fiche, int16_t lisibilite);
 
 // The 20-character names of the used records of the current group file, in
-// the order of a sorted list. False (list empty) when the file cannot be read.
+// the order of a sorted list. False (list empty, the failure shown) when the
+// file cannot be read.
 bool noms_du_groupe(QStringList &noms);
 
 // Message when the chosen pupil has left the group file meanwhile.

@@ -60,6 +60,8 @@ class TstChoixEleve : public QObject
     }
 
 private slots:
+    void cleanup() { QDir(m_dossier.path()).rmdir(QStringLiteral("cm1.qtx")); }
+
     void init()
     {
         core::effacer_drapeau(core::etat().eleve_courant, core::etat().groupe_courant);
@@ -340,6 +342,35 @@ private slots:
         w.listenoms->setCurrentItem(ligne(w.listenoms, "Zoé"));
         QVERIFY(!w.isVisible());
         QCOMPARE(core::etat().eleve_courant, core::nom_stocke("Zoé"));
+    }
+
+    // A group file that cannot be read (here a folder under the file's name)
+    // is said so, instead of an empty list that looks like a class without
+    // pupils; a missing one is created empty without a word.
+    void liste_du_groupe_data()
+    {
+        QTest::addColumn<QString>("etat_fichier"); // "illisible", "absent"
+        QTest::addColumn<bool>("lu");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("illisible") << "illisible" << false
+                                   << "boite:Impossible de lire le fichier du groupe : cm1.qtx (erreur=";
+        QTest::newRow("absent") << "absent" << true << "";
+    }
+    void liste_du_groupe()
+    {
+        QFETCH(QString, etat_fichier);
+        QFETCH(QString, message);
+        DialoguesFactices dialogues;
+        const QString chemin = m_dossier.path() + QStringLiteral("/cm1.qtx");
+        QVERIFY(QFile::remove(chemin));
+        if (etat_fichier == QLatin1String("illisible"))
+            QVERIFY(QDir(m_dossier.path()).mkdir(QStringLiteral("cm1.qtx")));
+        QStringList noms{QStringLiteral("reste")};
+        QTEST(noms_du_groupe(noms), "lu");
+        QVERIFY(noms.isEmpty());
+        QCOMPARE(dialogues.journal.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(dialogues.journal.first().startsWith(message), qPrintable(dialogues.journal.first()));
     }
 
     void annuler_le_choix_rapide()
