@@ -128,7 +128,7 @@ private slots:
                                            << 1;
         // The pupil keeps its name, and its flag is claimed again.
         QTest::newRow("menu: ok sans clic") << "changer_classe" << "ok" << "CE2.QTX" << "Ana" << true << true << 0;
-        // Annuler: the group stays, and the previous pupil's numbers go with the pupil.
+        // Annuler: the group stays; the pupil becomes "nouveau" with an empty record.
         QTest::newRow("menu: clic puis annuler")
             << "changer_classe" << "clic annuler" << "CE2.QTX" << "nouveau" << false << false << 0;
         QTest::newRow("barre: clic") << "classes" << "clic" << "cm1.qtx" << "nouveau" << false << false << 1;
