@@ -1,6 +1,7 @@
 #include "conseil.h"
 
 #include "core/fenetres.h"
+#include "core/lancer_exercice.h"
 #include "teacher_dialogs/aide_exo.h"
 #include "platform/fichiers_texte.h"
 
@@ -46,13 +47,17 @@ int32_t calcul_efficacite(int32_t comprehension, int32_t vitesse)
     return static_cast<int32_t>(v);
 }
 
-Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente)
+int exercice_de_rubrique(int rubrique) { return rubrique >= 13 ? rubrique + 2 : rubrique; }
+
+Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente,
+                         const std::function<bool(int rubrique)> &disponible)
 {
     const core::Etat &e = core::etat();
+    const auto proposable = [&](int r) { return !disponible || disponible(r); };
     Conseil c;
     int moins = 100;
     for (int r = 1; r <= 14; ++r) {
-        if (f.freq[r] < moins) {
+        if (proposable(r) && f.freq[r] < moins) {
             moins = f.freq[r];
             c.rubrique = static_cast<int16_t>(r);
         }
@@ -76,7 +81,8 @@ Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente
         ouverture = e.txt_bien_tu_as_fait_tous;
     if (c.jamais_faits == 14) {
         ouverture = e.txt_c_est_ton_premier_entrainement;
-        c.rubrique = 1;
+        if (proposable(1))
+            c.rubrique = 1;
     } else if (f.comprehension == 0 && f.vitesse == 0) {
         ouverture = e.txt_je_ne_peux_pas_encore;
     } else {
@@ -89,7 +95,8 @@ Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente
             performance = e.txt_quand_je_regarde_tes_exercices;
         if (f.comprehension >= 70 && f.vitesse >= 20000)
             performance = e.txt_bravo_ta_lecture_est_performante;
-        if (c.jamais_faits == 0 && f.comprehension < 50 && f.vitesse < 19000) {
+        if (c.jamais_faits == 0 && f.comprehension < 50 && f.vitesse < 19000
+            && proposable(core::R_MOTS_ECLAIRS)) {
             visuel = e.txt_il_faut_ameliorer_ton_habilete;
             c.rubrique = core::R_MOTS_ECLAIRS;
         }
@@ -173,7 +180,9 @@ conseil::conseil(QWidget *parent) : QDialog(parent)
                                         " border: 1px solid #606060; }"));
 
     // 3.-10. The advice.
-    m_avis = eleves_groupes::calculer_conseil(e.fiche_eleve, e.resultats_en_attente);
+    m_avis = eleves_groupes::calculer_conseil(e.fiche_eleve, e.resultats_en_attente, [](int r) {
+        return core::exercice_disponible(eleves_groupes::exercice_de_rubrique(r));
+    });
     e.exercice_conseille = m_avis.rubrique;
     if (m_avis.rien_a_conseiller) {
         eleves_groupes::arreter_minuterie();

@@ -2,6 +2,7 @@
 // The advice window "conseil": between exercises it greets the pupil,
 // proposes the exercise slot practised least, comments the pupil's speed and
 // comprehension, and recomputes the efficiency of the record.
+#include <functional>
 #include "core/echelle.h"
 #include "core/etat.h"
 
@@ -32,8 +33,14 @@ struct Conseil {
     int32_t efficacite = 0;       // the recomputed efficiency
 };
 
+// Exercise number that "OUI " starts for a slot: 13 and 14 start 15 and 16.
+int exercice_de_rubrique(int rubrique);
+
 // The advice for a record; resultats_en_attente chooses the greeting.
-Conseil calculer_conseil(const core::FicheEleve &fiche, int16_t resultats_en_attente);
+// `disponible` tells which slots' exercises the program can start: only those
+// are proposed, so that "OUI " never answers with nothing (empty: all slots).
+Conseil calculer_conseil(const core::FicheEleve &fiche, int16_t resultats_en_attente,
+                         const std::function<bool(int rubrique)> &disponible = {});
 
 } // namespace eleves_groupes
 

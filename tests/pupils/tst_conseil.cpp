@@ -40,6 +40,9 @@ private slots:
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::fenetres() = core::Fenetres();
+        // Every exercise window is there unless a test says otherwise.
+        for (int n = 1; n <= 16; ++n)
+            core::fenetres().exercices[n] = [] {};
     }
 
     void regles_data()
@@ -133,6 +136,50 @@ private slots:
         QTEST(c.salutation, "salutation");
         QTEST(c.proposition, "proposition");
         QTEST(c.ligne_vitesse, "ligne_vitesse");
+    }
+
+    // Only slots whose exercise the program can start are proposed, so that
+    // "OUI " always starts what the window names.
+    void seulement_les_exercices_disponibles_data()
+    {
+        QTest::addColumn<QString>("freqs");
+        QTest::addColumn<int>("comprehension");
+        QTest::addColumn<int>("vitesse");
+        QTest::addColumn<QList<int>>("exercices");
+        QTest::addColumn<int>("rubrique");
+        QTest::addColumn<bool>("rien");
+        const QList<int> trois{1, 2, 3};
+        QTest::newRow("le moins fait parmi les trois") << "3,1,2,0,0,0,0,0,0,0,0,0,0,0" << 80 << 15000 << trois << 2
+                                                       << false;
+        QTest::newRow("premier entrainement sans closure") << "0" << 0 << 0 << QList<int>{2, 3} << 2 << false;
+        // The visual-skill advice names "Mots éclairs" only when it can start.
+        QTest::newRow("habilete visuelle absente")
+            << "4,4,1,4,4,4,4,4,4,4,4,4,4,4" << 49 << 18999 << trois << 3 << false;
+        QTest::newRow("habilete visuelle presente")
+            << "4,4,1,4,4,4,4,4,4,4,4,4,4,4" << 49 << 18999 << QList<int>{1, 2, 3, 4} << 4 << false;
+        QTest::newRow("texte a corriger devient 16") << "5,5,5,5,5,5,5,5,5,5,5,5,5,1" << 80 << 15000
+                                                      << QList<int>{1, 16} << 14 << false;
+        QTest::newRow("aucun exercice") << "0" << 0 << 0 << QList<int>{} << 1 << true;
+    }
+    void seulement_les_exercices_disponibles()
+    {
+        QFETCH(QString, freqs);
+        QFETCH(int, comprehension);
+        QFETCH(int, vitesse);
+        QFETCH(QList<int>, exercices);
+        core::fenetres() = core::Fenetres();
+        for (int n : exercices)
+            core::fenetres().exercices[n] = [] {};
+        core::Etat &e = core::etat();
+        e.fiche_eleve = fiche(freqs, comprehension, vitesse, 0);
+        QList<bool> minuterie;
+        core::fenetres().activer_minuterie1 = [&](bool on) { minuterie << on; };
+        conseil fenetre;
+        QTEST(fenetre.avis().rien_a_conseiller, "rien");
+        if (!fenetre.avis().rien_a_conseiller) {
+            QTEST(int(e.exercice_conseille), "rubrique");
+            QVERIFY(fenetre.Etiquette2->text().endsWith(eleves_groupes::nom_rubrique(e.exercice_conseille) + u'.'));
+        }
     }
 
     void efficacite_data()
