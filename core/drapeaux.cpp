@@ -1,5 +1,6 @@
 #include "drapeaux.h"
 #include "dialogues.h"
+#include "erreurs_fichier.h"
 #include "etat.h"
 #include "fichier_groupe.h"
 
@@ -102,14 +103,18 @@ void liberer_drapeau_tenu()
 
 namespace {
 
-// One attempt at holding the flag file; -1 on failure, 0 when held, 1 when
-// the file changed under us (deleted by its holder) and the claim must start again.
-int tenter(const QString &chemin, bool nouveau)
+// One attempt at holding the flag file; -1 when another holder has it, 0 when
+// held, 1 when the file changed under us (deleted by its holder) and the claim
+// must start again, -2 when the file itself cannot be opened or written
+// (erreur then holds the system error).
+int tenter(const QString &chemin, bool nouveau, int &erreur)
 {
     Etat &e = etat();
     const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return -1;
+    if (fd < 0) {
+        erreur = errno;
+        return -2;
+    }
     // The lock decides: a holder elsewhere keeps record 2 locked.
     if (!plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU)) {
         ::close(fd);
@@ -135,8 +140,9 @@ int tenter(const QString &chemin, bool nouveau)
         ok = lire_a(fd, DEBUT_ENREGISTREMENT_2, r2) && ecrire_a(fd, DEBUT_ENREGISTREMENT_2, r2);
     }
     if (!ok) {
+        erreur = errno;
         ::close(fd);
-        return -1;
+        return -2;
     }
     e.fichier_drapeau = fd;
     chemin_tenu() = chemin;
@@ -182,9 +188,17 @@ int16_t poser_drapeau(const QString &eleve, const QString &groupe)
         const bool nouveau = !existe(chemin);
         if (nouveau && sauter == -1)
             return 0;
-        const int r = tenter(chemin, nouveau);
+        int erreur = 0;
+        const int r = tenter(chemin, nouveau, erreur);
         if (r == 0)
             return 0;
+        if (r == -2) {
+            // A flags folder that is missing, read-only or full is not a pupil
+            // at work elsewhere: say what is wrong, so the teacher can mend it.
+            signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier de présence de l'élève"), chemin,
+                                    numero_erreur_fichier(erreur));
+            return -1;
+        }
         if (r < 0)
             break;
     }

@@ -140,10 +140,13 @@ private slots:
     {
         QTest::addColumn<QString>("abime");
         QTest::addColumn<int>("resultat");
-        QTest::newRow("dossier flags absent") << "sans dossier" << -1;
-        QTest::newRow("dossier à la place du drapeau") << "dossier" << -1;
-        QTest::newRow("drapeau vide") << "vide" << 0;
-        QTest::newRow("drapeau tronqué") << "tronqué" << 0;
+        QTest::addColumn<QString>("message");
+        // A damaged place is a file fault, never "a pupil at work elsewhere".
+        const QString impossible = QStringLiteral("boite:Impossible d'ouvrir le fichier de présence de l'élève : ");
+        QTest::newRow("dossier flags absent") << "sans dossier" << -1 << impossible;
+        QTest::newRow("dossier à la place du drapeau") << "dossier" << -1 << impossible;
+        QTest::newRow("drapeau vide") << "vide" << 0 << QString();
+        QTest::newRow("drapeau tronqué") << "tronqué" << 0 << QString();
     }
     void pose_sur_place_abimee()
     {
@@ -158,7 +161,14 @@ private slots:
             ecrire(chemin, lire(QStringLiteral(PYX_TEST_DATA "/drapeau.flg")).left(abime == QStringLiteral("vide") ? 0 : 7));
         DialoguesFactices d;
         QCOMPARE(int(poser_drapeau(QStringLiteral("Paul"), QStringLiteral("cm1.qtx"))), resultat);
-        QCOMPARE(d.journal, resultat < 0 ? QStringList{OCCUPE} : QStringList{});
+        QFETCH(QString, message);
+        if (message.isEmpty()) {
+            QCOMPARE(d.journal, QStringList{});
+        } else {
+            QCOMPARE(d.journal.size(), 1);
+            QVERIFY2(d.journal.first().startsWith(message), qPrintable(d.journal.first()));
+            QVERIFY(d.journal.first().contains(QStringLiteral("Paulcm1.flg (erreur=")));
+        }
         QCOMPARE(etat().fichier_drapeau >= 0, resultat == 0);
         if (abime == QStringLiteral("sans dossier"))
             QVERIFY(!QFileInfo::exists(m_flags));
@@ -223,14 +233,16 @@ private slots:
         QTest::newRow("Española") << "Española" << "Este alumno trabaja!";
         QTest::newRow("autre") << "Occitan" << "This pupil is working!";
     }
-    // Without the flags folder no claim can succeed.
+    // Another machine holds the pupil's flag: the busy message of the edition.
     void message_occupe()
     {
         QFETCH(QString, langue);
         QFETCH(QString, texte);
         DialoguesFactices d;
         etat().langue = langue;
-        QVERIFY(QDir(m_flags).removeRecursively());
+        plateforme::FichierEnregistrements autre(m_flags + QStringLiteral("Paulcm1.flg"), TAILLE_DRAPEAU);
+        QVERIFY(autre.ouvrir());
+        QVERIFY(autre.verrouiller(2));
         QCOMPARE(poser_drapeau(QStringLiteral("Paul"), QStringLiteral("cm1.qtx")), int16_t(-1));
         QCOMPARE(d.journal, QStringList{QStringLiteral("boite:\r") + texte});
         QCOMPARE(etat().fichier_drapeau, -1);
