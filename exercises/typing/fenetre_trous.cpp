@@ -433,7 +433,9 @@ void fenetre_trous::imprimer()
 {
     FeuilleExercice f = feuille();
     imp->hide();
-    imprimer_feuille(f);
+    // A worksheet that could not be printed can be asked for again.
+    if (!imprimer_feuille(f))
+        imp->show();
     if (auto *c = qobject_cast<newclosure *>(this))
         c->Liste_mots_otes = f.mots_otes;
 }

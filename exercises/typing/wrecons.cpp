@@ -323,7 +323,9 @@ void Wrecons::imprimer()
     f.blancs.genre = cadre::RegleBlancs::reconstitution;
     f.blancs.mots_caches = m_regles.mots_caches();
     imp->hide();
-    imprimer_feuille(f);
+    // A worksheet that could not be printed can be asked for again.
+    if (!imprimer_feuille(f))
+        imp->show();
 }
 
 bool Wrecons::eventFilter(QObject *o, QEvent *e)

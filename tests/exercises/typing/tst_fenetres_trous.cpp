@@ -349,8 +349,14 @@ private slots:
         QVERIFY(!w.ListeModif1->isVisible());
         QCOMPARE(w.regles().nombre_trous(), 2); // ", " and "."
         QVERIFY(w.imp->isVisible());
-        // Worksheet to a PDF file
+        // A worksheet that cannot be printed leaves the print picture there to try again.
         QTemporaryDir pdf;
+        plateforme::remplacer_cible_impression(pdf.filePath(QStringLiteral("absent/f.pdf")));
+        const int messages = d.journal.size();
+        w.imprimer();
+        QVERIFY(w.imp->isVisible());
+        QVERIFY(d.journal.size() > messages);
+        // Worksheet to a PDF file
         plateforme::remplacer_cible_impression(pdf.filePath(QStringLiteral("f.pdf")));
         w.imprimer();
         plateforme::remplacer_cible_impression(QString());
