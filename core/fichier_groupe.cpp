@@ -313,4 +313,13 @@ bool supprimer_eleve(const QString &nom)
     return true;
 }
 
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches)
+{
+    if (lire_fiches(groupe, fiches))
+        return true;
+    signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe,
+                            numero_erreur_fichier(errno));
+    return false;
+}
+
 } // namespace core

@@ -96,5 +96,8 @@ private:
 // All records of a group file (empty records included), for the pupil lists.
 // False when the file cannot be read.
 bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches);
+// The same, telling the user when the file cannot be read (an empty list
+// would look like a group without pupils).
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches);
 
 } // namespace core

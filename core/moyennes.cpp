@@ -35,11 +35,8 @@ bool calculer_moyennes_groupe(const QString &groupe)
 {
     Etat &e = etat();
     QList<FicheEleve> fiches;
-    if (!lire_fiches(groupe, fiches)) {
-        signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe,
-                                numero_erreur_fichier(errno));
+    if (!lire_fiches_ou_signaler(groupe, fiches))
         return false;
-    }
 
     MoyennesGroupe m;
     int64_t comprehension = 0, vitesse = 0, efficacite = 0, n = 0;
@@ -115,11 +112,8 @@ bool exporter_resultats_groupe(const QString &groupe)
 {
     Etat &e = etat();
     QList<FicheEleve> fiches;
-    if (!lire_fiches(groupe, fiches)) {
-        signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe,
-                                numero_erreur_fichier(errno));
+    if (!lire_fiches_ou_signaler(groupe, fiches))
         return false;
-    }
     QByteArray octets = entete_export();
     for (const FicheEleve &f : fiches)
         octets += ligne_export(f);

@@ -51,12 +51,8 @@ bool noms_du_groupe(QStringList &noms)
 {
     noms.clear();
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches(core::etat().groupe_courant, fiches)) {
-        // An empty list would look like a group without pupils.
-        core::signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"),
-                                      core::etat().groupe_courant, core::numero_erreur_fichier(errno));
+    if (!core::lire_fiches_ou_signaler(core::etat().groupe_courant, fiches))
         return false;
-    }
     for (const core::FicheEleve &f : fiches)
         if (!core::fiche_vide(f))
             noms << f.nom;
