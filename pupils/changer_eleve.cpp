@@ -2,7 +2,6 @@
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
-#include "core/erreurs_fichier.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <cerrno>
 #include <cmath>
 
 namespace eleves_groupes {
