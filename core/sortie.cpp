@@ -65,8 +65,18 @@ void calculer_efficacite()
     Etat &e = etat();
     if (e.vitesse_tuteur > 30000)
         e.vitesse_tuteur = 30000;
-    const double x = static_cast<double>(e.comprehension_tuteur) / 100.0 * static_cast<double>(e.vitesse_tuteur) / 186.0;
-    e.efficacite_tuteur = plateforme::borne16(plateforme::partie_entiere(x));
+    e.efficacite_tuteur = plateforme::borne16(efficacite(e.comprehension_tuteur, e.vitesse_tuteur));
+}
+
+int32_t efficacite(int32_t comprehension, int32_t vitesse)
+{
+    const double x = static_cast<double>(comprehension) / 100.0 * static_cast<double>(vitesse) / 186.0;
+    // A record read from a damaged file may hold anything: keep the figure in range.
+    if (x >= 2147483647.0)
+        return INT32_MAX;
+    if (x <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(plateforme::partie_entiere(x));
 }
 
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 // The one orderly way out of the main program, and the efficiency figure of
 // the run just finished.
+#include <cstdint>
 #include <functional>
 
 namespace core {
@@ -11,6 +12,10 @@ namespace core {
 // case. A second call while the first one runs (the main window closing
 // under the farewell window) does nothing.
 void quitter_programme();
+
+// The efficiency figure Int(comprehension / 100 x vitesse / 186), in doubles
+// from left to right (70 and 5580 give 20, not 21), kept in the 32-bit range.
+int32_t efficacite(int32_t comprehension, int32_t vitesse);
 
 // Caps vitesse_tuteur at 30000 and sets efficacite_tuteur to
 // Int(comprehension_tuteur / 100 x vitesse_tuteur / 186), in doubles from

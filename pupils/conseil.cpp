@@ -2,13 +2,12 @@
 
 #include "core/fenetres.h"
 #include "core/lancer_exercice.h"
+#include "core/sortie.h"
 #include "teacher_dialogs/aide_exo.h"
 #include "platform/fichiers_texte.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
-#include <limits>
 
 namespace eleves_groupes {
 
@@ -36,16 +35,6 @@ QString nom_rubrique(int r)
     }
 }
 
-int32_t calcul_efficacite(int32_t comprehension, int32_t vitesse)
-{
-    const double v = std::floor(static_cast<double>(comprehension) / 100.0 * static_cast<double>(vitesse) / 186.0);
-    // A record read from a damaged file may hold anything: keep the figure in range.
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 int exercice_de_rubrique(int rubrique) { return rubrique >= 13 ? rubrique + 2 : rubrique; }
 
@@ -104,7 +93,7 @@ Conseil calculer_conseil(const core::FicheEleve &f, int16_t resultats_en_attente
     c.proposition = ouverture + performance + visuel + QLatin1Char(' ') + e.txt_tu_pourrais_faire_l_exercice
                     + QStringLiteral(": ") + nom_rubrique(c.rubrique) + QLatin1Char('.');
 
-    c.efficacite = calcul_efficacite(f.comprehension, f.vitesse);
+    c.efficacite = core::efficacite(f.comprehension, f.vitesse);
     if (f.vitesse != 0 && f.comprehension != 0 && c.jamais_faits != 14)
         c.ligne_vitesse = e.txt_tu_lis_a_une_vitesse + plateforme::nombre_pour_gens(qint64(f.vitesse))
                           + e.txt_mots_heure_et_tes_reponses + plateforme::nombre_pour_gens(qint64(f.comprehension))

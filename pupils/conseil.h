@@ -19,8 +19,6 @@ namespace eleves_groupes {
 // that "OUI " starts.
 QString nom_rubrique(int r);
 
-// Int(comprehension / 100 x vitesse / 186), in floating point from left to right.
-int32_t calcul_efficacite(int32_t comprehension, int32_t vitesse);
 
 // What one showing of the advice window says and proposes.
 struct Conseil {

@@ -1,4 +1,5 @@
 #include "core/lancer_exercice.h"
+#include "core/sortie.h"
 #include "resultats.h"
 
 #include "conseil.h"
@@ -57,9 +58,9 @@ ValeursResultats preparer_resultats(core::FicheEleve &f, const core::MoyennesGro
     }
     v.vitesse = f.vitesse > 30000 ? QStringLiteral(">30000") : nombre(f.vitesse);
     v.comprehension = f.vitesse > 0 ? nombre(f.comprehension) : avant.comprehension;
-    f.efficacite = calcul_efficacite(f.comprehension, f.vitesse);
+    f.efficacite = core::efficacite(f.comprehension, f.vitesse);
     v.efficacite = f.efficacite > 300 ? QStringLiteral(">300") : nombre(f.efficacite);
-    v.eff_gr = nombre(calcul_efficacite(m.comprehension, m.vitesse));
+    v.eff_gr = nombre(core::efficacite(m.comprehension, m.vitesse));
     v.vitesse_gr = m.vitesse > 30000 ? QStringLiteral(">30000") : nombre(m.vitesse);
     v.compreh_gr = nombre(m.comprehension);
     v.etiquette23 = sans_blancs_finals(eleve_courant);

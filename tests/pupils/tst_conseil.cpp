@@ -2,6 +2,7 @@
 // speed line, and what each button leaves for the tutor timer.
 #include "core/etat.h"
 #include "core/fenetres.h"
+#include "core/sortie.h"
 #include "core/textes_interface.h"
 #include "pupils/conseil.h"
 
@@ -198,7 +199,7 @@ private slots:
     {
         QFETCH(int, comprehension);
         QFETCH(int, vitesse);
-        QTEST(int(eleves_groupes::calcul_efficacite(comprehension, vitesse)), "efficacite");
+        QTEST(int(core::efficacite(comprehension, vitesse)), "efficacite");
     }
 
     void tout_fait_cent_fois()
