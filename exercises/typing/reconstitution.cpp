@@ -6,6 +6,7 @@
 #include "core/horloge.h"
 #include "core/listes_integrees.h"
 #include "core/texte.h"
+#include "exercises/cadre/mots.h"
 #include "platform/arrondi.h"
 
 namespace saisie {
@@ -17,23 +18,6 @@ bool caractere_mot_sans_tiret(QChar c) { return c != u'-' && core::est_caractere
 QStringList mots(const QString &caches) { return caches.split(u' ', Qt::SkipEmptyParts); }
 
 } // namespace
-
-QStringList lister_mots(const QString &texte)
-{
-    QStringList liste;
-    QString courant;
-    for (QChar c : texte) {
-        if (core::est_caractere_mot(c)) {
-            courant += c;
-        } else if (!courant.isEmpty()) {
-            liste << courant;
-            courant.clear();
-        }
-    }
-    if (!courant.isEmpty())
-        liste << courant;
-    return liste;
-}
 
 void Reconstitution::charger()
 {
@@ -49,7 +33,7 @@ void Reconstitution::charger()
     m_tour2 = true;
     e.mots_themes.clear();
     core::mots_themes_aide();
-    listemot = lister_mots(e.mots_themes);
+    listemot = cadre::lister_mots(e.mots_themes);
     e.nombre_mots_liste = int16_t(listemot.size());
     if (m_deux) {
         core::afficher_message(e.txt_l_option_2_joueurs_est_activee, core::ImageMessage::robot_smile);

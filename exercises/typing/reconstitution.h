@@ -79,7 +79,4 @@ private:
     int64_t m_debut = 0;
 };
 
-// Splits a string into its runs of word characters.
-QStringList lister_mots(const QString &texte);
-
 } // namespace saisie
