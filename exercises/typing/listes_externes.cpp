@@ -2,7 +2,7 @@
 
 #include "core/etat.h"
 #include "core/texte.h"
-#include "platform/dossiers.h"
+#include "exercises/cadre/liste_flash.h"
 #include "platform/fichiers_texte.h"
 
 namespace saisie {
@@ -24,18 +24,9 @@ QString nom_liste_externe(int n)
 
 QString chemin_liste_externe(int n)
 {
-    const core::Etat &e = core::etat();
-    const QString nom = nom_liste_externe(n);
-    if (nom.isEmpty())
+    if (nom_liste_externe(n).isEmpty())
         return QString();
-    QString dossier = e.dossier_programme;
-    if (e.bibliotheque_groupe == 1) {
-        const QString groupe = e.groupe_courant.size() > 4 ? e.groupe_courant.left(e.groupe_courant.size() - 4)
-                                                           : QString();
-        if (!groupe.isEmpty())
-            dossier = plateforme::chemin_sans_casse(e.dossier_programme, groupe) + QStringLiteral("/");
-    }
-    return plateforme::chemin_sans_casse(dossier, nom);
+    return cadre::chemin_liste_du_texte(QStringLiteral(".da") + QString::number(n));
 }
 
 QString liste_depuis_octets(const QByteArray &octets)

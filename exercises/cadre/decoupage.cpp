@@ -1,0 +1,217 @@
+#include "decoupage.h"
+
+#include "core/hasard.h"
+#include "core/texte.h"
+#include "mots.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cadre {
+
+namespace {
+
+struct ReglagesPhrases {
+    QString fins;       // characters that end a piece
+    bool garder_cr;     // a CR is a character of the text (else dropped like LF)
+    bool cr_en_espace;  // a CR ending a sentence is stored as a blank
+    QString jonctions;  // last characters of a sentence after which a lower-case piece joins it
+};
+
+ReglagesPhrases reglages(VariantePhrases v)
+{
+    switch (v) {
+    case VariantePhrases::phrase_incomplete:
+        return {QStringLiteral(".?!;"), false, false, QStringLiteral("!?.")};
+    case VariantePhrases::texte_melange:
+        return {QStringLiteral(".?!;\r"), true, true, QStringLiteral(".?!;\r")};
+    case VariantePhrases::phrase_melangee:
+    case VariantePhrases::phrase_sans_espaces:
+        break;
+    }
+    return {QStringLiteral(".?!;\r"), true, false, QStringLiteral(".?!;\r")};
+}
+
+QString sans_espaces_devant(const QString &s)
+{
+    int i = 0;
+    while (i < s.size() && s.at(i) == u' ')
+        ++i;
+    return s.mid(i);
+}
+
+// A leading "-" goes, then the word is put in upper case one character at a
+// time (é becomes É, ß stays ß).
+QString sans_tiret_majuscules(const QString &mot)
+{
+    return core::en_majuscules(mot.startsWith(u'-') ? mot.mid(1) : mot);
+}
+
+} // namespace
+
+QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
+{
+    const ReglagesPhrases r = reglages(variante);
+    QStringList phrases;
+    QString morceau;
+    const int longueur = int(texte.size());
+    for (int i = 0; i < longueur; ++i) {
+        QChar c = texte.at(i);
+        const bool fin = r.fins.contains(c) || i == longueur - 1;
+        if (fin) {
+            if (morceau.size() > 1) {
+                if (r.cr_en_espace && c == u'\r')
+                    c = u' ';
+                QString s = sans_espaces_devant(morceau + c);
+                const bool minuscule = !s.isEmpty() && core::est_initiale_minuscule(s.at(0));
+                const bool apres_jonction = phrases.isEmpty()
+                    || (!phrases.last().isEmpty() && r.jonctions.contains(phrases.last().back()));
+                if (minuscule && apres_jonction) {
+                    if (phrases.isEmpty())
+                        phrases << QStringLiteral(" ") + s;
+                    else
+                        phrases.last() = phrases.last() + u' ' + s;
+                } else {
+                    phrases << s;
+                }
+            }
+            morceau.clear();
+        } else if (c == u'\n') {
+            continue;
+        } else if (c == u'\r' && !r.garder_cr) {
+            continue;
+        } else {
+            morceau += c;
+        }
+    }
+    return phrases;
+}
+
+QStringList lister_mots(const QString &texte, VarianteMots variante)
+{
+    QStringList mots = lister_mots(texte);
+    switch (variante) {
+    case VarianteMots::phrase_incomplete:
+    case VarianteMots::phrase_sans_espaces:
+        break;
+    case VarianteMots::mots_identiques:
+    case VarianteMots::intrus:
+        // The scan stops as it passes the last character: a word still open
+        // there is never listed (a series or theme line ends with a separator).
+        if (!mots.isEmpty() && !texte.isEmpty() && core::est_caractere_mot(texte.back()))
+            mots.removeLast();
+        break;
+    case VarianteMots::ordre_alphabetique:
+        for (QString &m : mots)
+            m = sans_tiret_majuscules(m);
+        break;
+    case VarianteMots::memory:
+        for (QString &m : mots)
+            m = u' ' + sans_tiret_majuscules(m) + u' ';
+        break;
+    }
+    return mots;
+}
+
+QString chaine_mots_phrase(const QStringList &mots)
+{
+    QString chaine;
+    for (const QString &m : mots)
+        chaine += u'/' + m + u'/';
+    return chaine;
+}
+
+QStringList decouper_mots(const QString &phrase)
+{
+    static const QString aujourd = QStringLiteral("AUJOURD'");
+    constexpr int longueur_max = 25;
+    QStringList jetons;
+    const int n = int(phrase.size());
+    int i = 0;
+    while (i < n) {
+        QString mot;
+        bool apostrophe_finale = false;
+        while (i < n && core::est_caractere_mot(phrase.at(i))) {
+            const QChar c = phrase.at(i);
+            mot += c;
+            if (c == u'\'' && core::en_majuscules(mot) != aujourd) {
+                // The word ends on its apostrophe; the blank that takes the
+                // apostrophe's place starts the separator.
+                apostrophe_finale = true;
+                ++i;
+                break;
+            }
+            ++i;
+        }
+        if (!mot.isEmpty()) {
+            mot = mot.left(longueur_max);
+            // A hyphen opening a word goes to the end of the separator before
+            // it. At the very start of the sentence no token is there to take
+            // it, and the word keeps it.
+            if (mot.size() > 2 && mot.startsWith(u'-') && !jetons.isEmpty()) {
+                jetons.last() += u'-';
+                mot.remove(0, 1);
+            }
+            jetons << mot;
+        }
+        QString separateur;
+        if (apostrophe_finale)
+            separateur = QStringLiteral(" ");
+        while (i < n && !core::est_caractere_mot(phrase.at(i))) {
+            const QChar c = phrase.at(i);
+            if (c == u'\t')
+                separateur += QStringLiteral("    ");
+            else if (c != u'\r')
+                separateur += c;
+            ++i;
+        }
+        if (!separateur.isEmpty())
+            jetons << separateur;
+    }
+    return jetons;
+}
+
+QString faire_anagramme(const QString &mot)
+{
+    QString reste = mot;
+    QString resultat;
+    while (!reste.isEmpty())
+        resultat += tirage_avec_retrait(reste);
+    if (resultat == mot)
+        std::reverse(resultat.begin(), resultat.end());
+    if (mot.size() == 1)
+        resultat = QStringLiteral("u");
+    if (resultat == QLatin1String("lIs"))
+        resultat = QStringLiteral("slI");
+    return resultat;
+}
+
+QString alterer_lettres(const QString &mot)
+{
+    static const QString voyelles = QStringLiteral("aeoiu\u00e9\u00e0AEIOU");
+    static const QString remplacantes = QStringLiteral("aeiou");
+    static const QString bouche_trou = QStringLiteral("lislnldldl");
+    QString resultat;
+    if (mot == QLatin1String("Le") || mot == QLatin1String("le")) {
+        resultat = QStringLiteral("la");
+    } else if (mot == QLatin1String("La") || mot == QLatin1String("la")) {
+        resultat = QStringLiteral("le");
+    } else {
+        resultat = mot;
+        for (int j = 0; j < mot.size(); ++j) {
+            if (voyelles.contains(mot.at(j))) {
+                // floor(r x 5) in single precision; a draw just below 1 that
+                // rounds up still takes the fifth vowel.
+                int k = int(std::floor(float(core::rnd()) * 5.0f));
+                k = qBound(0, k, 4);
+                resultat[j] = remplacantes.at(k);
+                break;
+            }
+        }
+    }
+    if (resultat == mot)
+        resultat = bouche_trou.left(int(mot.size()));
+    return resultat;
+}
+
+} // namespace cadre

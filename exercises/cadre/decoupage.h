@@ -1,0 +1,58 @@
+#pragma once
+// The splitters of the exercise windows: sentences of the current text, the
+// words of a string as each window wants them, the tokens of one sentence for
+// the mixed-up text worksheet, and the two ways of spoiling a word for the
+// text with errors. Plain functions over the model text (CR LF line ends),
+// never over what a text widget returns; none changes a program-wide value.
+#include <QString>
+#include <QStringList>
+
+namespace cadre {
+
+// ---- decouper_phrases ----
+// The four windows that work sentence by sentence cut the text with the same
+// rule and three settings of their own.
+enum class VariantePhrases {
+    phrase_melangee,      // Wph_melangee: . ? ! ; and CR end a sentence, the CR is kept
+    phrase_incomplete,    // Wph_incompl: . ? ! ; end it, CR dropped, no join after ;
+    phrase_sans_espaces,  // Wespaces: as the mixed sentence
+    texte_melange,        // texte_melange: a CR ending a sentence is stored as a space
+};
+// The sentences in text order (nombre_phrases_liste is the list's size).
+// Pieces of one character or less are dropped with their end mark; a piece
+// starting in lower case is joined to the sentence before it after one of
+// the window's join characters.
+QStringList decouper_phrases(const QString &texte, VariantePhrases variante);
+
+// ---- the lister_mots variants ----
+enum class VarianteMots {
+    phrase_incomplete,    // Wph_incompl: the base rule (listmot and Listmottrouee)
+    ordre_alphabetique,   // Wranger: one leading "-" removed, upper case
+    phrase_sans_espaces,  // Wespaces: the base rule; see chaine_mots_phrase
+    mots_identiques,      // Wdiscriminer: a word running to the end is not listed
+    intrus,               // Wintrus: as Wdiscriminer
+    memory,               // Wmemory: one leading "-" removed, upper case, " " around
+};
+QStringList lister_mots(const QString &texte, VarianteMots variante);
+// Wespaces' chaine_mots_phrase: "/" word "/" for every word, "" without one.
+QString chaine_mots_phrase(const QStringList &mots);
+
+// ---- decouper_mots ----
+// One sentence of the mixed-up text cut into alternating word and separator
+// tokens for its worksheet: a word ends after an apostrophe (but
+// "aujourd'hui"), keeps its first 25 characters and hands a leading hyphen to
+// the separator before it; in separators a CR adds nothing and a tab four
+// blanks. The first token is a word when the sentence starts with one.
+QStringList decouper_mots(const QString &phrase);
+
+// ---- altered words of the text with errors ----
+// Both draw from core::rnd and take a word that is not empty.
+// The letters mixed, the last one kept in place; a form equal to the word is
+// reversed, a one-character word gives "u", "lIs" gives "slI".
+QString faire_anagramme(const QString &mot);
+// "le"/"Le" give "la", "la"/"La" give "le"; otherwise the first vowel
+// (aeoiuéà or AEIOU) becomes a drawn one of "aeiou"; a form equal to the
+// word becomes the start of "lislnldldl".
+QString alterer_lettres(const QString &mot);
+
+} // namespace cadre

@@ -1,0 +1,242 @@
+// The splitters of the exercise windows and the altered words.
+#include "core/hasard.h"
+#include "exercises/cadre/decoupage.h"
+
+#include <QtTest>
+
+using cadre::VarianteMots;
+using cadre::VariantePhrases;
+
+Q_DECLARE_METATYPE(cadre::VariantePhrases)
+Q_DECLARE_METATYPE(cadre::VarianteMots)
+
+namespace {
+void scripter(const QList<double> &tirages)
+{
+    auto i = std::make_shared<int>(0);
+    core::remplacer_hasard([tirages, i] { return tirages.at((*i)++ % tirages.size()); });
+}
+} // namespace
+
+class TstDecoupage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { core::remplacer_hasard(nullptr); }
+
+    void phrases_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<VariantePhrases>("variante");
+        QTest::addColumn<QStringList>("phrases");
+        const auto mel = VariantePhrases::phrase_melangee;
+        const auto inc = VariantePhrases::phrase_incomplete;
+        const auto esp = VariantePhrases::phrase_sans_espaces;
+        const auto txt = VariantePhrases::texte_melange;
+
+        QTest::newRow("exclamation au milieu") << "Il dit ah! et il part. Puis il rit." << mel
+            << QStringList{"Il dit ah! et il part.", "Puis il rit."};
+        const QString hesite = QStringLiteral("Il hésite; puis il part.");
+        QTest::newRow("point-virgule mel") << hesite << mel << QStringList{hesite};
+        QTest::newRow("point-virgule esp") << hesite << esp << QStringList{hesite};
+        QTest::newRow("point-virgule txt") << hesite << txt << QStringList{hesite};
+        QTest::newRow("point-virgule inc") << hesite << inc
+            << QStringList{QStringLiteral("Il hésite;"), "puis il part."};
+        const QString titre = "Le chat\r\nLe chat dort.";
+        QTest::newRow("titre mel") << titre << mel << QStringList{"Le chat\r", "Le chat dort."};
+        QTest::newRow("titre esp") << titre << esp << QStringList{"Le chat\r", "Le chat dort."};
+        QTest::newRow("titre txt") << titre << txt << QStringList{"Le chat ", "Le chat dort."};
+        QTest::newRow("titre inc") << titre << inc << QStringList{"Le chatLe chat dort."};
+        QTest::newRow("ligne minuscule mel") << "Le chat\r\nle chien." << mel
+            << QStringList{"Le chat\r le chien."};
+        QTest::newRow("ligne minuscule txt") << "Le chat\r\nle chien." << txt
+            << QStringList{"Le chat ", "le chien."};
+        QTest::newRow("debut minuscule") << "il pleut. Le chat dort." << mel
+            << QStringList{" il pleut.", "Le chat dort."};
+        QTest::newRow("points de suspension") << "Oui... Non." << mel << QStringList{"Oui.", "Non."};
+        QTest::newRow("morceau final court") << "Il dort.Ok" << mel << QStringList{"Il dort."};
+        QTest::newRow("espace compte") << "Il dort. Ok" << mel << QStringList{"Il dort.", "Ok"};
+        QTest::newRow("espaces seuls") << "Il dort.   ! Bon." << mel << QStringList{"Il dort.", "!", "Bon."};
+        QTest::newRow("fin CR LF mel") << "Il dort.\r\n" << mel << QStringList{"Il dort."};
+        QTest::newRow("fin sans marque inc") << "Il dort\r\n" << inc << QStringList{"Il dort\n"};
+        QTest::newRow("sans fin") << "le chat\r\ndort" << inc << QStringList{" le chatdort"};
+        QTest::newRow("vide") << "" << mel << QStringList{};
+    }
+    void phrases()
+    {
+        QFETCH(QString, texte);
+        QFETCH(VariantePhrases, variante);
+        QFETCH(QStringList, phrases);
+        QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
+        // A second run gives the same list: nothing is kept between runs.
+        QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
+    }
+
+    void mots_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<VarianteMots>("variante");
+        QTest::addColumn<QStringList>("mots");
+        const QString ecole = QStringLiteral("L'école, c'est génial!");
+        const QStringList base{QStringLiteral("L'école"), "c'est", QStringLiteral("génial")};
+        QTest::newRow("inc") << ecole << VarianteMots::phrase_incomplete << base;
+        QTest::newRow("esp") << ecole << VarianteMots::phrase_sans_espaces << base;
+        QTest::newRow("discr") << ecole << VarianteMots::mots_identiques << base;
+        QTest::newRow("intrus") << ecole << VarianteMots::intrus << base;
+        QTest::newRow("ranger") << ecole << VarianteMots::ordre_alphabetique
+            << QStringList{QStringLiteral("L'ÉCOLE"), "C'EST", QStringLiteral("GÉNIAL")};
+        QTest::newRow("memory") << ecole << VarianteMots::memory
+            << QStringList{QStringLiteral(" L'ÉCOLE "), " C'EST ", QStringLiteral(" GÉNIAL ")};
+        QTest::newRow("tiret inc") << "Il dit - oui" << VarianteMots::phrase_incomplete
+            << QStringList{"Il", "dit", "-", "oui"};
+        QTest::newRow("tiret ranger") << "Il dit - oui -bon" << VarianteMots::ordre_alphabetique
+            << QStringList{"IL", "DIT", "", "OUI", "BON"};
+        QTest::newRow("tiret memory") << "Il dit - oui" << VarianteMots::memory
+            << QStringList{" IL ", " DIT ", "  ", " OUI "};
+        QTest::newRow("un seul tiret ote") << "--x" << VarianteMots::ordre_alphabetique
+            << QStringList{"-X"};
+        QTest::newRow("ligature") << QStringLiteral("cœur") << VarianteMots::phrase_incomplete
+            << QStringList{"c", "ur"};
+        QTest::newRow("chiffres") << "en 1998" << VarianteMots::phrase_sans_espaces
+            << QStringList{"en", "1998"};
+        const QString chat = "le chat dort";
+        const QStringList trois{"le", "chat", "dort"};
+        QTest::newRow("fin inc") << chat << VarianteMots::phrase_incomplete << trois;
+        QTest::newRow("fin esp") << chat << VarianteMots::phrase_sans_espaces << trois;
+        QTest::newRow("fin ranger") << chat << VarianteMots::ordre_alphabetique
+            << QStringList{"LE", "CHAT", "DORT"};
+        QTest::newRow("fin memory") << chat << VarianteMots::memory
+            << QStringList{" LE ", " CHAT ", " DORT "};
+        QTest::newRow("fin discr") << chat << VarianteMots::mots_identiques << QStringList{"le", "chat"};
+        QTest::newRow("fin intrus") << chat << VarianteMots::intrus << QStringList{"le", "chat"};
+        QTest::newRow("serie") << "/mal/mol/mil/" << VarianteMots::mots_identiques
+            << QStringList{"mal", "mol", "mil"};
+        QTest::newRow("vide") << "" << VarianteMots::intrus << QStringList{};
+    }
+    void mots()
+    {
+        QFETCH(QString, texte);
+        QFETCH(VarianteMots, variante);
+        QFETCH(QStringList, mots);
+        QCOMPARE(cadre::lister_mots(texte, variante), mots);
+    }
+
+    void chaine_mots_phrase()
+    {
+        const auto mots = cadre::lister_mots("Le chat dort.", VarianteMots::phrase_sans_espaces);
+        QCOMPARE(cadre::chaine_mots_phrase(mots), QStringLiteral("/Le//chat//dort/"));
+        QCOMPARE(cadre::chaine_mots_phrase({}), QString());
+    }
+
+    void decouper_mots_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("jetons");
+        QTest::newRow("aujourd'hui") << "L'ami dit: aujourd'hui."
+            << QStringList{"L'", " ", "ami", " ", "dit", ": ", "aujourd'hui", "."};
+        QTest::newRow("Aujourd'hui capitale") << "Aujourd'hui l'ami"
+            << QStringList{"Aujourd'hui", " ", "l'", " ", "ami"};
+        QTest::newRow("qu'aujourd'hui") << "qu'aujourd'hui"
+            << QStringList{"qu'", " ", "aujourd'hui"};
+        QTest::newRow("apostrophe puis blanc") << "l' eau"
+            << QStringList{"l'", "  ", "eau"};
+        QTest::newRow("tiret") << "Il dit -Bonjour."
+            << QStringList{"Il", " ", "dit", " -", "Bonjour", "."};
+        QTest::newRow("tiret court reste") << "Il dit -a."
+            << QStringList{"Il", " ", "dit", " ", "-a", "."};
+        QTest::newRow("tiret en tete") << "-Bonjour."
+            << QStringList{"-Bonjour", "."};
+        QTest::newRow("25 caracteres") << "abcdefghijklmnopqrstuvwxyzABC fin"
+            << QStringList{"abcdefghijklmnopqrstuvwxy", " ", "fin"};
+        QTest::newRow("tabulation") << "un\tdeux" << QStringList{"un", "    ", "deux"};
+        QTest::newRow("CR LF") << "un\r\ndeux" << QStringList{"un", "\n", "deux"};
+        QTest::newRow("CR seul") << "un\rdeux" << QStringList{"un", "deux"};
+        QTest::newRow("separateur d'abord") << QStringLiteral("« Oui »")
+            << QStringList{QStringLiteral("« "), "Oui", QStringLiteral(" »")};
+        QTest::newRow("vide") << "" << QStringList{};
+    }
+    void decouper_mots()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, jetons);
+        QCOMPARE(cadre::decouper_mots(phrase), jetons);
+    }
+
+    void anagramme_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QList<double>>("tirages");
+        QTest::addColumn<QString>("forme");
+        QTest::newRow("a") << "a" << QList<double>{0.3} << "u";
+        QTest::newRow("u") << "u" << QList<double>{0.3} << "u";
+        QTest::newRow("à") << QStringLiteral("à") << QList<double>{0.9} << "u";
+        QTest::newRow("le") << "le" << QList<double>{0.99} << "el";
+        QTest::newRow("l'") << "l'" << QList<double>{0.0} << "'l";
+        QTest::newRow("non garde") << "non" << QList<double>{0.0} << "non";
+        QTest::newRow("non echange") << "non" << QList<double>{0.6} << "onn";
+        QTest::newRow("ete garde") << QStringLiteral("été") << QList<double>{0.0} << QStringLiteral("été");
+        QTest::newRow("ete echange") << QStringLiteral("été") << QList<double>{0.6} << QStringLiteral("téé");
+        QTest::newRow("Ils garde") << "Ils" << QList<double>{0.0} << "slI";
+        QTest::newRow("Ils echange") << "Ils" << QList<double>{0.6} << "slI";
+        QTest::newRow("les") << "les" << QList<double>{0.6} << "els";
+        QTest::newRow("chat") << "chat" << QList<double>{0.5, 0.0, 0.0, 0.0} << "hcat";
+        QTest::newRow("chat inverse") << "chat" << QList<double>{0.0} << "tahc";
+        QTest::newRow("elle") << "elle" << QList<double>{0.0} << "elle";
+        QTest::newRow("Elle") << "Elle" << QList<double>{0.0} << "ellE";
+    }
+    void anagramme()
+    {
+        QFETCH(QString, mot);
+        QFETCH(QList<double>, tirages);
+        QFETCH(QString, forme);
+        scripter(tirages);
+        QCOMPARE(cadre::faire_anagramme(mot), forme);
+    }
+
+    // Whatever the draws, the last letter stays last.
+    void anagramme_derniere_lettre()
+    {
+        core::randomize(7u);
+        for (int k = 0; k < 200; ++k) {
+            const QString f = cadre::faire_anagramme("chat");
+            QVERIFY2(f.endsWith(u't') || f == "tahc", qPrintable(f));
+            QCOMPARE(f.size(), 4);
+        }
+    }
+
+    void alteration_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<double>("tirage");
+        QTest::addColumn<QString>("forme");
+        QTest::newRow("le") << "le" << 0.5 << "la";
+        QTest::newRow("Le") << "Le" << 0.5 << "la";
+        QTest::newRow("La") << "La" << 0.5 << "le";
+        QTest::newRow("LE a") << "LE" << 0.0 << "La";
+        QTest::newRow("LE u") << "LE" << 0.999 << "Lu";
+        QTest::newRow("chat e") << "chat" << 0.2 << "chet";
+        QTest::newRow("chat o") << "chat" << 0.6 << "chot";
+        QTest::newRow("chat a redit") << "chat" << 0.1 << "lisl";
+        QTest::newRow("ete a") << QStringLiteral("été") << 0.0 << QStringLiteral("até");
+        QTest::newRow("ete e") << QStringLiteral("été") << 0.2 << QStringLiteral("eté");
+        QTest::newRow("Arbre") << "Arbre" << 0.0 << "arbre";
+        QTest::newRow("y") << "y" << 0.0 << "l";
+        QTest::newRow("l'") << "l'" << 0.0 << "li";
+        QTest::newRow("tres") << QStringLiteral("très") << 0.0 << "lisl";
+        QTest::newRow("douze") << "aaaaaaaaaaaa" << 0.0 << "lislnldldl";
+        QTest::newRow("lis i") << "lis" << 0.4 << "lis";
+        QTest::newRow("lis u") << "lis" << 0.8 << "lus";
+        QTest::newRow("bord du tirage") << "chat" << 0.99999999 << "chut";
+    }
+    void alteration()
+    {
+        QFETCH(QString, mot);
+        QFETCH(double, tirage);
+        QFETCH(QString, forme);
+        scripter({tirage});
+        QCOMPARE(cadre::alterer_lettres(mot), forme);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDecoupage)
+#include "tst_decoupage.moc"
