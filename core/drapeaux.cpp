@@ -212,14 +212,37 @@ bool effacer_drapeau_libre(const QString &chemin)
         return true;
     if (chemin == chemin_tenu())
         return false;
-    const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO put in the flags folder must not hang the program.
+    const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return !existe(chemin);
+    struct stat st;
     bool efface = false;
-    if (plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU) && meme_fichier(fd, chemin))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+        && plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU) && meme_fichier(fd, chemin))
         efface = ::unlink(encoder(chemin).constData()) == 0;
     ::close(fd);
     return efface;
+}
+
+bool eleve_occupe(const QString &eleve, const QString &groupe)
+{
+    if (!refus_nom_fichier(eleve.trimmed() + base_groupe(groupe)).isEmpty())
+        return false;
+    const QString chemin = chemin_drapeau(eleve, groupe);
+    if (chemin == chemin_tenu())
+        return false;
+    const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    // Only a lock held elsewhere tells a pupil at work; closing lets ours go.
+    const bool occupe = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+                        && !plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU);
+    ::close(fd);
+    if (occupe)
+        message_occupe();
+    return occupe;
 }
 
 void effacer_drapeau(const QString &eleve, const QString &groupe)

@@ -29,8 +29,14 @@ int16_t poser_drapeau(const QString &eleve, const QString &groupe);
 void effacer_drapeau(const QString &eleve, const QString &groupe);
 
 // Deletes a flag file when no program holds it; true when it is gone.
-// (Group management removes stale flags this way.)
+// (Group management removes stale flags this way.) Only a regular file is
+// deleted, and a link is never followed.
 bool effacer_drapeau_libre(const QString &chemin);
+
+// Whether another program holds the pupil's flag (the busy message is then
+// shown). Claims nothing and leaves sauter_drapeau as it is: a missing flag
+// file stays missing.
+bool eleve_occupe(const QString &eleve, const QString &groupe);
 
 // Releases whatever flag this program holds (deleted, then closed).
 void liberer_drapeau_tenu();

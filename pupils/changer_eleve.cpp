@@ -186,9 +186,6 @@ changer_eleve::changer_eleve(QWidget *parent) : QDialog(parent)
     imprimliste->setText(e.txt_imprimer_liste);
     setWindowTitle(e.txt_eleves_du_groupe + e.groupe_courant);
     nenr->setText(QString::number(e.nombre_eleves));
-    // Adding, importing, deleting and printing pupils are not in this program.
-    for (QPushButton *b : {Commande4, Commande3, Command1, imprimliste})
-        b->setEnabled(false);
 
     // 3. The pupil's flag released.
     core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
@@ -206,6 +203,10 @@ changer_eleve::changer_eleve(QWidget *parent) : QDialog(parent)
             [this](QListWidgetItem *i) { double_clic_ligne(i->text()); });
     connect(Commande1, &QPushButton::clicked, this, &changer_eleve::ok);
     connect(Commande2, &QPushButton::clicked, this, &changer_eleve::annuler);
+    connect(Commande3, &QPushButton::clicked, this, &changer_eleve::ajouter);
+    connect(Command1, &QPushButton::clicked, this, &changer_eleve::importer);
+    connect(Commande4, &QPushButton::clicked, this, &changer_eleve::supprimer);
+    connect(imprimliste, &QPushButton::clicked, this, &changer_eleve::imprimer_liste);
     Commande1->setDefault(true);
 }
 

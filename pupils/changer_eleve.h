@@ -79,6 +79,13 @@ public:
     void double_clic_ligne(const QString &texte);
     void ok();
     void annuler();
+    // The roster commands (gestion_eleves.cpp).
+    void ajouter();
+    void importer();
+    void supprimer();
+    void imprimer_liste();
+    // Refills the list and the count from the group file.
+    void relire_liste();
 
 private:
     void retirer(const QString &nom);

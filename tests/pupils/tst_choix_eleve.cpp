@@ -240,9 +240,8 @@ private slots:
             affiches << w.listenoms->item(i)->text().trimmed();
         QCOMPARE(affiches, QStringList({"adam", "émile", "Éric", "Léa", "Zoé"}));
         QCOMPARE(w.listenoms->item(0)->text().size(), 20);
-        for (QPushButton *b : {w.Commande4, w.Commande3, w.Command1, w.imprimliste})
-            QVERIFY(!b->isEnabled());
-        QVERIFY(w.Commande1->isEnabled() && w.Commande2->isEnabled());
+        for (QPushButton *b : {w.Commande4, w.Commande3, w.Command1, w.imprimliste, w.Commande1, w.Commande2})
+            QVERIFY(b->isEnabled());
     }
 
     void gestes_du_menu_data()

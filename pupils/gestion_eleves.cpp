@@ -1,0 +1,231 @@
+#include "gestion_eleves.h"
+#include "changer_eleve.h"
+
+#include "core/dialogues.h"
+#include "core/drapeaux.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/resultats.h"
+#include "platform/cp1252.h"
+#include "platform/curseur.h"
+#include "platform/fichiers_texte.h"
+#include "platform/imprimante.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace eleves_groupes {
+
+QString refus_nom_eleve(const QString &nom)
+{
+    if (nom.trimmed().isEmpty())
+        return QStringLiteral("Un nom d'élève ne peut pas être fait seulement d'espaces.");
+    return core::refus_nom_fichier(nom.trimmed());
+}
+
+QString decoder_liste_eleves(const QByteArray &octets)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texte = utf8.decode(octets);
+    if (utf8.hasError())
+        texte = plateforme::depuis_cp1252(octets);
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    return texte;
+}
+
+QStringList noms_importes(const QString &texte)
+{
+    QStringList noms;
+    for (QString ligne : texte.split(u'\n')) {
+        if (ligne.endsWith(u'\r'))
+            ligne.chop(1);
+        if (!ligne.trimmed().isEmpty())
+            noms << core::nom_stocke(ligne);
+    }
+    return noms;
+}
+
+IssueAjout ajouter_nouvel_eleve(const QString &nom)
+{
+    core::Etat &e = core::etat();
+    const QString n = core::nom_stocke(nom);
+    const QString refus = refus_nom_eleve(n);
+    if (!refus.isEmpty()) {
+        core::afficher_message(n.trimmed() + QStringLiteral(" : ") + refus, core::ImageMessage::danger);
+        return IssueAjout::refuse;
+    }
+    QList<core::FicheEleve> fiches;
+    if (!core::lire_fiches_ou_signaler(e.groupe_courant, fiches))
+        return IssueAjout::echec;
+    for (const core::FicheEleve &f : fiches)
+        if (!core::fiche_vide(f) && f.nom == n)
+            return IssueAjout::deja_enregistre;
+
+    // ajouter_eleve writes fiche_eleve; the current pupil's record (the
+    // unsaved pupil here) must not become the added pupil's.
+    const core::FicheEleve garde = e.fiche_eleve;
+    const int16_t mesures = e.nombre_mesures;
+    e.fiche_eleve = core::FicheEleve();
+    e.fiche_eleve.nom = n;
+    bool pris = false;
+    const bool ajoute = core::ajouter_eleve(&pris);
+    e.fiche_eleve = garde;
+    e.nombre_mesures = mesures;
+    if (pris)
+        return IssueAjout::deja_enregistre;
+    return ajoute ? IssueAjout::ajoute : IssueAjout::echec;
+}
+
+QString ligne_code_eleve(const QString &nom, const QString &groupe)
+{
+    return core::nom_stocke(nom) + QStringLiteral(" (")
+           + plateforme::nombre_pour_gens(static_cast<qint64>(core::code_eleve(core::nom_stocke(nom), groupe)))
+           + QStringLiteral(" )");
+}
+
+bool imprimer_liste_eleves(const QStringList &noms, const QString &groupe)
+{
+    const core::Etat &e = core::etat();
+    plateforme::Imprimante &imp = plateforme::imprimante();
+    if (!imp.disponible()) {
+        core::boite_message(QStringLiteral("Aucune imprimante n'est disponible."));
+        return false;
+    }
+    plateforme::curseur_attente(true);
+    imp.definir_taille(12);
+    const QString regle(qRound(imp.largeur_imprimable()), u'_');
+    imp.position(0, 1);
+    imp.imprimer(regle);
+    imp.imprimer(QString());
+    imp.definir_x(0);
+    imp.definir_taille(8);
+    imp.imprimer(e.txt_eleves_du_groupe + groupe + QStringLiteral("> avec leur code"));
+    imp.definir_taille(12);
+    imp.definir_x(0);
+    imp.imprimer(regle);
+    imp.imprimer(QString());
+    imp.position(0, 6);
+    for (const QString &nom : noms) {
+        // A class longer than a page goes on over the next one.
+        if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable()) {
+            imp.nouvelle_page();
+            imp.position(0, 1);
+        }
+        imp.imprimer(ligne_code_eleve(nom, groupe));
+    }
+    const bool ok = imp.fin_document();
+    plateforme::curseur_attente(false);
+    if (!ok)
+        core::boite_message(imp.message_erreur());
+    return ok;
+}
+
+std::function<QString(QWidget *)> &choisir_liste_eleves()
+{
+    static std::function<QString(QWidget *)> choix = [](QWidget *parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("text files (*.txt)"));
+    };
+    return choix;
+}
+
+namespace {
+
+void menus_a_jour()
+{
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+}
+
+} // namespace
+
+} // namespace eleves_groupes
+
+using namespace eleves_groupes;
+
+// The roster commands of the pupil window. Each re-reads the group file
+// afterwards, so that pupils added on other machines show too.
+
+void changer_eleve::relire_liste()
+{
+    QStringList noms;
+    noms_du_groupe(noms);
+    remplir(noms);
+}
+
+void changer_eleve::ajouter()
+{
+    core::Etat &e = core::etat();
+    const QString saisie = core::saisir_texte(e.txt_nom_de_l_eleve);
+    if (saisie.isEmpty())
+        return;
+    const QString nom = core::nom_stocke(saisie);
+    const IssueAjout issue = ajouter_nouvel_eleve(nom);
+    relire_liste();
+    if (issue == IssueAjout::deja_enregistre)
+        core::boite_message(e.txt_ce_nom_est_deja_enregistre);
+    if (issue == IssueAjout::ajoute && e.code_eleve_requis == 1)
+        core::boite_message(e.txt_code_eleve
+                            + plateforme::nombre_pour_gens(static_cast<qint64>(core::code_eleve(nom, e.groupe_courant))));
+}
+
+void changer_eleve::importer()
+{
+    core::Etat &e = core::etat();
+    core::boite_message(e.txt_attention_vous_pouvez_importer);
+    const QString chemin = choisir_liste_eleves() ? choisir_liste_eleves()(this) : QString();
+    if (chemin.isEmpty())
+        return;
+    QByteArray octets;
+    if (!plateforme::lire_fichier(chemin, octets)) {
+        core::afficher_message(QStringLiteral("Impossible de lire le fichier ") + chemin, core::ImageMessage::danger);
+        return;
+    }
+    for (const QString &nom : noms_importes(decoder_liste_eleves(octets))) {
+        const IssueAjout issue = ajouter_nouvel_eleve(nom);
+        if (issue == IssueAjout::deja_enregistre)
+            core::boite_message(nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre);
+        // A group file that cannot be written stops the import: every
+        // further name would fail the same way.
+        if (issue == IssueAjout::echec)
+            break;
+    }
+    relire_liste();
+}
+
+void changer_eleve::supprimer()
+{
+    core::Etat &e = core::etat();
+    const QString nom = Etiquette2->text();
+    if (nom.isEmpty())
+        return;
+    if (!core::verifier_professeur())
+        return;
+    // Only a test: the pupil's flag is not claimed, so nothing is left held.
+    if (core::eleve_occupe(nom, e.groupe_courant))
+        return;
+    const QString question = e.txt_voulez_vous_vraiment_supprimer + QStringLiteral("\n\r") + nom + QStringLiteral("?");
+    if (core::demander_oui_non(question, false, 12 * e.facteur_echelle) != 1)
+        return;
+    if (!core::supprimer_eleve(nom))
+        return;
+    relire_liste();
+    Etiquette2->clear();
+    if (e.nombre_eleves == 0) {
+        e.eleve_courant = e.txt_nouveau;
+        menus_a_jour();
+    }
+}
+
+void changer_eleve::imprimer_liste()
+{
+    if (!core::verifier_professeur())
+        return;
+    QStringList noms;
+    for (int i = 0; i < listenoms->count(); ++i)
+        noms << listenoms->item(i)->text();
+    imprimer_liste_eleves(noms, core::etat().groupe_courant);
+}
