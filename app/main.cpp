@@ -1,6 +1,7 @@
 // Pyx32fr: the reading-practice program.
 #include "core/inscriptions.h"
 #include "main_window/intro.h"
+#include "platform/processus.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    plateforme::preparer_processus();
     QApplication app(argc, argv);
     // The system's own dialogs (font chooser, file dialogs) in French when
     // the machine has Qt's French translations.

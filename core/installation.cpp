@@ -1,12 +1,23 @@
 #include "installation.h"
 #include "etat.h"
 
+#include "dialogues.h"
+
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -93,6 +104,48 @@ bool lire_installation(QString *message)
     Etat &e = etat();
     e.code_professeur_defaut = r.code_professeur_initial;
     e.valeur_installation = r.valeur_installation;
+    return true;
+}
+
+bool ecrire_installation(const QString &dossier, const QString &mot_de_passe, QString *message)
+{
+    auto refus = [message](const QString &texte) {
+        if (message)
+            *message = texte;
+        return false;
+    };
+    static const QRegularExpression ascii(QStringLiteral("^[ -~]+$"));
+    if (!ascii.match(mot_de_passe).hasMatch())
+        return refus(QStringLiteral("Le mot de passe initial doit être fait de lettres, chiffres et signes sans accent."));
+    // coder_mot_de_passe also leaves the code in the program-wide state; the
+    // setup runs alone, the program is not there to mind.
+    const int32_t code = coder_mot_de_passe(mot_de_passe);
+    if (code <= 0)
+        return refus(QStringLiteral("Ce mot de passe ne peut pas servir : choisissez-en un plus court."));
+
+    const QString cible = plateforme::chemin_sans_casse(dossier, NOM);
+    if (QFileInfo::exists(cible))
+        return true;
+    const int valeur = 1000 + static_cast<int>(QRandomGenerator::system()->bounded(9000));
+    const QByteArray octets = "# Installation settings of this program folder\r\n"
+                              + CLE_CODE.toLatin1() + '=' + QByteArray::number(code) + "\r\n"
+                              + CLE_VALEUR.toLatin1() + '=' + QByteArray::number(valeur) + "\r\n";
+
+    // Written aside, then linked under its name: a second setup running at
+    // the same time, or an interruption, never leaves a half-written file,
+    // and a file that appeared meanwhile is kept.
+    QByteArray modele = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".installation.XXXXXX")));
+    const int fd = ::mkstemp(modele.data());
+    if (fd < 0)
+        return refus(QStringLiteral("Impossible d'écrire dans le dossier du programme %1 : %2")
+                         .arg(dossier, QString::fromLocal8Bit(strerror(errno))));
+    bool ok = ::fchmod(fd, 0644) == 0 && ::write(fd, octets.constData(), octets.size()) == octets.size()
+              && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    const int erreur_lien = ok && ::link(modele.constData(), QFile::encodeName(cible).constData()) != 0 ? errno : 0;
+    ::unlink(modele.constData());
+    if (!ok || (erreur_lien != 0 && erreur_lien != EEXIST))
+        return refus(QStringLiteral("Impossible d'écrire le fichier d'installation %1.").arg(cible));
     return true;
 }
 

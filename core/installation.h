@@ -30,4 +30,13 @@ bool analyser_installation(const QByteArray &octets, ReglagesInstallation &r);
 // show before the program ends.
 bool lire_installation(QString *message = nullptr);
 
+// The setup step: writes "installation.dat" into a program folder once, with
+// the code of the initial password (computed as the program computes a
+// typed password) and a random installation value from 1000 to 9999. An
+// existing file is kept as it is, so that pupils' codes and the password
+// stay what they were. The password must be plain printable ASCII and give
+// a code above 0. The file appears whole or not at all, readable by every
+// account. False with a French message when it cannot be written.
+bool ecrire_installation(const QString &dossier, const QString &mot_de_passe, QString *message = nullptr);
+
 } // namespace core

@@ -1265,7 +1265,7 @@ void Feuille1::aide()
 
 QString Feuille1::chemin_aide()
 {
-    return etat().dossier_donnees + QStringLiteral("ostrade/Pyx32fr/aide_pyx32fr.html");
+    return plateforme::chercher_fichier_installe(QStringLiteral("ostrade/Pyx32fr/aide_pyx32fr.html"));
 }
 
 void Feuille1::about()

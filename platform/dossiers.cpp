@@ -67,4 +67,27 @@ QString chemin_sans_casse(const QString &dossier, const QString &nom)
     return direct;
 }
 
+QString chercher_fichier_installe(const QString &relatif)
+{
+    QStringList dossiers{dossier_donnees_commun()};
+    // Tests that point the program at a data folder of their own see
+    // nothing of the machine's.
+    if (!donnees_remplacees())
+        dossiers << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const int barre = relatif.lastIndexOf(u'/');
+    const QString sous_dossier = relatif.left(barre + 1);
+    const QString nom = relatif.mid(barre + 1);
+    for (const QString &d : std::as_const(dossiers)) {
+        if (d.isEmpty())
+            continue;
+        const QString chemin = chemin_sans_casse(QDir(d).filePath(sous_dossier), nom);
+        if (QFileInfo(chemin).isFile())
+            return chemin;
+    }
+    const QString programme = chemin_sans_casse(dossier_executable(), nom);
+    if (QFileInfo(programme).isFile())
+        return programme;
+    return dossier_donnees_commun() + relatif;
+}
+
 } // namespace plateforme

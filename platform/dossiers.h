@@ -21,4 +21,11 @@ void retablir_dossiers();
 // with the name as given when no such file exists.
 QString chemin_sans_casse(const QString &dossier, const QString &nom);
 
+// A file the setup installs for every account (the help pages), given by its
+// path under a data folder ("ostrade/Pyx32fr/aide_pyx32fr.html"): the
+// account's own data folder first, then the machine's shared data folders,
+// then the program folder's copy (its bare name there). Gives the path under
+// the account's data folder when no copy exists anywhere.
+QString chercher_fichier_installe(const QString &relatif);
+
 } // namespace plateforme

@@ -1,22 +1,47 @@
 #!/usr/bin/env bash
-# Prepares the program folder build/programme: the executables beside the
-# data they ship with, and the installation settings written once.
+# Prepares the program folder (build/programme, or the folder named in
+# PYX_DOSSIER_PROGRAMME): the executables beside the data they ship with, the
+# help file where every account finds it, and the installation settings
+# written once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dest=build/programme
+dest="${PYX_DOSSIER_PROGRAMME:-build/programme}"
 mkdir -p "$dest"
 for exe in Pyx32fr Morvane Kestrane; do
-    [ -f "build/$exe" ] && cp -f "build/$exe" "$dest/"
+    if [ -f "build/$exe" ]; then
+        cp -f "build/$exe" "$dest/"
+    fi
 done
 if [ -d resources/programme ]; then
     cp -rn resources/programme/. "$dest/"
 fi
-# The help file of the French edition goes to the edition folder of the
-# user's data folder.
-aide="${XDG_DATA_HOME:-$HOME/.local/share}/ostrade/Pyx32fr"
+# The help file: the program folder keeps a copy; as root it also goes to the
+# machine's shared data folder, where every account looks first, otherwise
+# into the data folder of the account that prepares the folder.
+cp -f resources/aide/aide_pyx32fr.html "$dest/"
+if [ "$(id -u)" = 0 ]; then
+    aide=/usr/local/share/ostrade/Pyx32fr
+else
+    aide="${XDG_DATA_HOME:-$HOME/.local/share}/ostrade/Pyx32fr"
+fi
 mkdir -p "$aide"
 cp -f resources/aide/aide_pyx32fr.html "$aide/"
-if [ -x scripts/installation.sh ]; then
-    scripts/installation.sh "$dest"
+chmod -R a+rX "$aide"
+build/installer_pyx32fr "$dest"
+# Every account of the school works in this folder: it belongs to the group
+# pyx32fr, which the machine's accounts join; the set-group-ID bit gives every
+# file made in it that group, and the programs make their files group-writable.
+if [ "$(id -u)" = 0 ]; then
+    getent group pyx32fr >/dev/null || groupadd --system pyx32fr
+    while IFS=: read -r compte _ uid _; do
+        if [ "$uid" -ge 1000 ] && [ "$uid" -lt 60000 ]; then
+            usermod -a -G pyx32fr "$compte"
+        fi
+    done < /etc/passwd
+    chgrp -R pyx32fr "$dest"
+    find "$dest" -type d -exec chmod 2775 {} +
+    # Data files are shared; the programs and the installation settings are not
+    # for the accounts to change.
+    find "$dest" -type f ! -name Pyx32fr ! -name Morvane ! -name Kestrane ! -name installation.dat -exec chmod g+rw {} +
 fi
-echo "Dossier du programme : $(pwd)/$dest"
+echo "Dossier du programme : $(cd "$dest" && pwd)"

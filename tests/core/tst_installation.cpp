@@ -5,7 +5,7 @@
 #include "core/installation.h"
 
 #include <QFile>
-#include <QProcess>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,26 +90,29 @@ private slots:
         QVERIFY(message.contains(core::etat().dossier_programme));
     }
 
-    // The setup script writes a file this reader takes, once: a second run
-    // keeps the first file, its code is the code of the password it names.
-    void script_d_installation()
+    // The setup writes a file this reader takes, once: a second run keeps
+    // the first file, its code is the code of the password it names.
+    void ecriture_une_fois()
     {
-        const QString script = QStringLiteral(PYX_SOURCE_DIR "/scripts/installation.sh");
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, m_dossier.path()}), 0);
+        QString message;
+        QVERIFY(core::ecrire_installation(m_dossier.path(), QStringLiteral("ecole"), &message));
         QFile f(m_dossier.filePath(QStringLiteral("installation.dat")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray premier = f.readAll();
         f.close();
+        QVERIFY(premier.endsWith("\r\n"));
         QVERIFY(core::lire_installation());
-        QCOMPARE(core::etat().code_professeur_defaut, core::coder_mot_de_passe(QStringLiteral("ecole")));
-        QVERIFY(core::etat().valeur_installation > 0);
+        QCOMPARE(core::etat().code_professeur_defaut, 10983); // 7 x (101 + 2x99 + 3x111 + 4x108 + 5x101)
+        QVERIFY(core::etat().valeur_installation >= 1000 && core::etat().valeur_installation <= 9999);
 
-        QCOMPARE(QProcess::execute(QStringLiteral("bash"), {script, m_dossier.path()}), 0);
+        QVERIFY(core::ecrire_installation(m_dossier.path(), QStringLiteral("autre"), &message));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), premier);
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"installation.dat"});
     }
 
-    void script_mot_de_passe_choisi_data()
+    void mot_de_passe_choisi_data()
     {
         QTest::addColumn<QString>("mot_de_passe");
         QTest::addColumn<bool>("accepte");
@@ -118,33 +121,36 @@ private slots:
         // Past the 260th character the products no longer fit in 16 bits.
         QTest::newRow("très long") << QString(300, u'z') << true;
         QTest::newRow("accent refusé") << QStringLiteral("école") << false;
+        QTest::newRow("vide") << QString() << false;
     }
 
-    // The code the setup writes for a chosen password is the code the
-    // program computes when the teacher types it; a refused password leaves
-    // no file behind.
-    void script_mot_de_passe_choisi()
+    // The code written for a chosen password is the code the program
+    // computes when the teacher types it; a refused password leaves no file.
+    void mot_de_passe_choisi()
     {
         QFETCH(QString, mot_de_passe);
         QFETCH(bool, accepte);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PYX_MOT_DE_PASSE"), mot_de_passe);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("bash"), {QStringLiteral(PYX_SOURCE_DIR "/scripts/installation.sh"), m_dossier.path()});
-        QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(p.exitCode() == 0, accepte);
+        QString message;
+        QCOMPARE(core::ecrire_installation(m_dossier.path(), mot_de_passe, &message), accepte);
         if (!accepte) {
             QVERIFY(!QFile::exists(m_dossier.filePath(QStringLiteral("installation.dat"))));
-            QVERIFY(!p.readAllStandardError().isEmpty());
+            QVERIFY(!message.isEmpty());
             return;
         }
+        const int32_t attendu = core::coder_mot_de_passe(mot_de_passe);
         QVERIFY(core::lire_installation());
-        QCOMPARE(core::etat().code_professeur_defaut, core::coder_mot_de_passe(mot_de_passe));
+        QCOMPARE(core::etat().code_professeur_defaut, attendu);
         // Set up by root, the program runs under the pupils' and teachers'
         // own accounts: they must be able to read the file.
         const QFileDevice::Permissions droits = QFile::permissions(m_dossier.filePath(QStringLiteral("installation.dat")));
         QVERIFY(droits.testFlag(QFileDevice::ReadGroup) && droits.testFlag(QFileDevice::ReadOther));
+    }
+
+    void dossier_impossible()
+    {
+        QString message;
+        QVERIFY(!core::ecrire_installation(m_dossier.filePath(QStringLiteral("absent/ailleurs")), QStringLiteral("ecole"), &message));
+        QVERIFY(message.contains(QStringLiteral("absent/ailleurs")));
     }
 };
 
