@@ -97,9 +97,10 @@ QString proposer_mots(const OffreMots &offre, QWidget *parent)
         fenetre.definir_titre(offre.titre);
     if (offre.titre_gauche >= 0 || offre.titre_largeur >= 0 || offre.titre_points > 0)
         fenetre.placer_titre(offre.titre_gauche, offre.titre_largeur, offre.titre_points);
-    for (int i = 0; i < offre.mots.size() && i < 10; ++i) {
-        fenetre.definir_mot(i, QStringLiteral(" ") + offre.mots[i] + QStringLiteral(" "));
-        fenetre.Etiquette2[i]->show();
+    const int premiere = qBound(0, offre.premiere_etiquette, 9);
+    for (int i = 0; i < offre.mots.size() && premiere + i < 10; ++i) {
+        fenetre.definir_mot(premiere + i, QStringLiteral(" ") + offre.mots[i] + QStringLiteral(" "));
+        fenetre.Etiquette2[premiere + i]->show();
     }
     fenetre.Dessin1->setVisible(offre.robot_sourire);
     fenetre.dessin2->setVisible(!offre.robot_sourire);

@@ -37,6 +37,9 @@ void regler_assistance(int rubrique, int seuil = 8);
 // ---- proposer_mots: the word help window aide_exo ----
 struct OffreMots {
     QStringList mots;              // shown as " " + word + " ", at most 10
+    // The word label (0..9) of the first word, the others on the labels
+    // after it: the odd-word-out hint shows its one word on label 7.
+    int premiere_etiquette = 0;
     QString titre;                 // heading; empty keeps the window's own
     double titre_gauche = -1;      // twips, -1 keeps the design value
     double titre_largeur = -1;

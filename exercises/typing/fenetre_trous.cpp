@@ -20,38 +20,14 @@
 
 namespace saisie {
 
+using cadre::couleur_palette;
+using cadre::ImageCliquable;
+using cadre::peindre;
+using cadre::SurfaceTexte;
+
 namespace {
 
 const QColor gris_boite(224, 224, 224);
-const QColor jaune(255, 255, 0);
-
-QColor couleur_palette(int n)
-{
-    switch (n) {
-    case 2:
-        return QColor(0, 128, 0);
-    case 6:
-        return QColor(128, 128, 0);
-    case 12:
-        return QColor(255, 0, 0);
-    case 14:
-        return jaune;
-    case 15:
-        return Qt::white;
-    default:
-        return Qt::black;
-    }
-}
-
-void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, texte);
-    p.setColor(QPalette::Button, fond);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QPushButton *bouton(QWidget *parent, const QString &texte)
 {
@@ -65,7 +41,7 @@ QLabel *compteur(QWidget *parent, const QColor &texte)
     auto *l = new QLabel(parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    peindre(l, jaune, texte);
+    peindre(l, couleur_palette(14), texte);
     return l;
 }
 
@@ -80,74 +56,24 @@ QLabel *legende(QWidget *parent, const QString &texte)
 
 } // namespace
 
-// The print picture: a small printer.
-QPixmap dessin_imprimante(int largeur, int hauteur)
-{
-    QPixmap pm(qMax(1, largeur), qMax(1, hauteur));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(pm.width() / 34.0, pm.height() / 31.0);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 2, 16, 11));   // paper in
-    p.setBrush(QColor(120, 130, 150));
-    p.drawRoundedRect(QRectF(2, 11, 30, 12), 2, 2);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 19, 18, 10));  // paper out
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.drawLine(QPointF(11, 23), QPointF(23, 23));
-    p.drawLine(QPointF(11, 26), QPointF(20, 26));
-    return pm;
-}
-
-void SurfaceTexte::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setFont(police);
-    p.setPen(Qt::black);
-    const QFontMetricsF fm(police, this);
-    for (const Morceau &m : morceaux)
-        p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
-}
-
-void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (rect().contains(e->position().toPoint()))
-        emit clic();
-}
-
 // ---- the common window ----
 
-fenetre_trous::fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes, FenetreClavier clavier,
-                             QWidget *parent)
-    : QWidget(parent), m_regles(std::move(regles))
+fenetre_trous::fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes,
+                             FenetreClavier clavier, QWidget *parent)
+    : cadre::FenetreExercice(numero, 660, parent), m_regles(std::move(regles))
 {
     core::Etat &e = core::etat();
-    m_f = e.facteur_echelle;
-    cadre::preparer_fenetre_exercice(this);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
+    m_f = facteur();
     m_pt = logicalDpiX() / 72.0;
 
-    barre = new QMenuBar(this);
-    aide = barre->addAction(e.txt_aide);
-    connect(aide, &QAction::triggered, this, [this] {
-        m_regles->dialogue(true);
-        cadre::afficher_aide_exercice(numero_exercice(), this);
-        m_regles->dialogue(false);
-    });
-
     surface = new SurfaceTexte(this);
+    remplir_milieu(surface);
     Texte1 = new QPlainTextEdit(surface);
-    Texte1->setReadOnly(true);
     Texte1->setFrameShape(QFrame::NoFrame);
-    Texte1->setContextMenuPolicy(Qt::NoContextMenu);
+    proteger_texte(Texte1);
     // The reading text takes no keys: Tab passes it by.
     Texte1->setFocusPolicy(Qt::ClickFocus);
-    Texte1->viewport()->installEventFilter(this);
-    Texte1->installEventFilter(this);
+    apercevoir_touches(Texte1);
     for (int k = 0; k < nombre_etiquettes; ++k) {
         auto *l = new QLabel(surface);
         peindre(l, gris_boite);
@@ -158,7 +84,6 @@ fenetre_trous::fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_e
     peindre(cache, Qt::white);
     cache->hide();
 
-    Picture1 = new QWidget(this);
     peindre(Picture1, Qt::white);
     panneau = new SSPanel1(clavier, Picture1);
     panneau->hide();
@@ -182,12 +107,9 @@ fenetre_trous::fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_e
     connect(Commande1, &QPushButton::clicked, this, &fenetre_trous::terminer);
     for (QWidget *w : {static_cast<QWidget *>(Commande1), static_cast<QWidget *>(Commande2),
                        static_cast<QWidget *>(commencer)})
-        w->installEventFilter(this);
+        apercevoir_touches(w);
 
-    Minuterie1 = new QTimer(this);
-    Minuterie1->setInterval(1000);
-    connect(Minuterie1, &QTimer::timeout, this, &fenetre_trous::tic);
-    installEventFilter(this); // keys are previewed by the window
+    Minuterie1 = minuterie(1000, [this] { tic(); });
 }
 
 fenetre_trous::~fenetre_trous() = default;
@@ -203,7 +125,7 @@ void fenetre_trous::charger()
         f.setBold(true);
         l->setFont(f);
     }
-    imp->setPixmap(dessin_imprimante(imp->width(), imp->height()));
+    imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
     panneau->disposer(e.langue);
 
     m_regles->charger();
@@ -225,26 +147,6 @@ void fenetre_trous::charger()
     resizeEvent(nullptr);
     // Enter starts the run from the keyboard.
     commencer->setFocus();
-}
-
-void fenetre_trous::resizeEvent(QResizeEvent *)
-{
-    // The bottom strip is docked: full width, 660 twips high.
-    const int h = barre->sizeHint().height();
-    barre->setGeometry(0, 0, width(), h);
-    const int bande = core::px(660, m_f);
-    Picture1->setGeometry(0, height() - bande, width(), bande);
-    surface->setGeometry(0, h, width(), qMax(0, height() - bande - h));
-}
-
-void fenetre_trous::closeEvent(QCloseEvent *e)
-{
-    if (!m_ferme) {
-        e->ignore();
-        return;
-    }
-    Minuterie1->stop();
-    QWidget::closeEvent(e);
 }
 
 double fenetre_trous::haut_trou_points(int k) const { return m_haut_trous.value(k); }
@@ -370,9 +272,7 @@ void fenetre_trous::juger()
     case ExerciceTrous::Jugement::aide: {
         cadre::OffreMots offre = r.offre_aide();
         offre.haut = 120 * m_f >= haut_trou_points(k) ? 3000 : 100;
-        r.dialogue(true);
-        const QString mot = cadre::proposer_mots(offre, this);
-        r.dialogue(false);
+        const QString mot = avec_dialogue([&] { return cadre::proposer_mots(offre, this); });
         r.reponse_aide(mot);
         Etiquette1[k]->setText(r.texte_trou(k));
         return;
@@ -397,7 +297,7 @@ void fenetre_trous::juger()
 
 void fenetre_trous::tic()
 {
-    if (m_fin_en_cours)
+    if (fin_en_cours())
         return;
     if (m_regles->tic()) {
         terminer();
@@ -409,24 +309,13 @@ void fenetre_trous::tic()
 
 void fenetre_trous::terminer()
 {
-    if (m_fin_en_cours)
-        return;
-    m_fin_en_cours = true;
-    m_regles->dialogue(true);
     cadre::RegleFin regle = m_regles->regle_fin();
     regle.couvrir = [this] {
         cache->show();
         cache->raise();
         repaint();
     };
-    const bool fini = cadre::terminer_exercice(regle, this);
-    m_regles->dialogue(false);
-    m_fin_en_cours = false;
-    if (fini) {
-        m_ferme = true;
-        m_sans_fermeture->autoriser();
-        close();
-    }
+    FenetreExercice::terminer(regle);
 }
 
 void fenetre_trous::imprimer()
@@ -440,21 +329,8 @@ void fenetre_trous::imprimer()
         c->Liste_mots_otes = f.mots_otes;
 }
 
-bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
+bool fenetre_trous::touche(QObject *o, QKeyEvent *ke)
 {
-    if (Texte1 && o == Texte1->viewport() && e->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton) {
-            cadre::signaler_texte_protege();
-            QTextCursor c = Texte1->textCursor();
-            c.clearSelection();
-            Texte1->setTextCursor(c);
-            return true;
-        }
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(o, e);
-    auto *ke = static_cast<QKeyEvent *>(e);
     // Enter presses the button that has the focus, else the default button.
     // The window's own focus child counts: once a modal dialog of the
     // exercise has closed, the window may not be the active one again, and
@@ -495,7 +371,7 @@ bool fenetre_trous::eventFilter(QObject *o, QEvent *e)
 // ---- the cloze ----
 
 newclosure::newclosure(QWidget *parent)
-    : fenetre_trous(std::make_unique<Closure>(), 10, FenetreClavier::closure, parent)
+    : fenetre_trous(1, std::make_unique<Closure>(), 10, FenetreClavier::closure, parent)
 {
     setObjectName(QStringLiteral("newclosure"));
     charger();
@@ -549,13 +425,13 @@ FeuilleExercice newclosure::feuille()
 // ---- the function words ----
 
 newoutils::newoutils(QWidget *parent)
-    : fenetre_trous(std::make_unique<MotsOutils>(), MotsOutils::capacite, FenetreClavier::outils, parent)
+    : fenetre_trous(3, std::make_unique<MotsOutils>(), MotsOutils::capacite, FenetreClavier::outils, parent)
 {
     setObjectName(QStringLiteral("newoutils"));
     const core::Etat &e = core::etat();
     ListeModif1 = new QComboBox(Picture1);
     ListeModif1->setEditable(false);
-    ListeModif1->installEventFilter(this);
+    apercevoir_touches(ListeModif1);
     ListeModif1->addItem(e.txt_articles_pronoms);
     ListeModif1->addItem(e.txt_prepositions_adverbes_conjonctions);
     const QString base = base_nom_texte(e.nom_texte_courant);

@@ -7,6 +7,8 @@
 #include "exercises/typing/trous.h"
 
 #include "core/echelle.h"
+#include "exercises/cadre/dessin.h"
+#include "exercises/cadre/fenetre_exercice.h"
 
 #include <QLabel>
 #include <QList>
@@ -24,44 +26,7 @@ class QTimer;
 
 namespace saisie {
 
-// The print picture of the worksheets: a small printer.
-QPixmap dessin_imprimante(int largeur, int hauteur);
-
-// The surface the text is drawn on; the drawing is kept across repaints.
-class SurfaceTexte : public QWidget
-{
-public:
-    explicit SurfaceTexte(QWidget *parent) : QWidget(parent) {}
-    struct Morceau {
-        QString texte;
-        QPointF position; // pixels, top-left
-    };
-    QVector<Morceau> morceaux;
-    QFont police;
-    void effacer()
-    {
-        morceaux.clear();
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-};
-
-// A clickable picture (the print image "imp").
-class ImageCliquable : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clic();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override;
-};
-
-class fenetre_trous : public QWidget
+class fenetre_trous : public cadre::FenetreExercice
 {
     Q_OBJECT
 public:
@@ -69,20 +34,18 @@ public:
 
     ExerciceTrous &regles() { return *m_regles; }
 
-    // Controls under their design names.
-    QMenuBar *barre = nullptr;
-    QAction *aide = nullptr;
-    SurfaceTexte *surface = nullptr;
+    // Controls under their design names (barre, aide and Picture1 are the
+    // base's).
+    cadre::SurfaceTexte *surface = nullptr;
     QPlainTextEdit *Texte1 = nullptr;
     QVector<QLabel *> Etiquette1;
     QLabel *cache = nullptr;
-    QWidget *Picture1 = nullptr;
     SSPanel1 *panneau = nullptr;  // SSPanel1
     QLabel *duree = nullptr;
     QLabel *Etiquette3 = nullptr;
     QLabel *score = nullptr;       // newclosure_sc / newoutils_sc
     QLabel *legende_score = nullptr;
-    ImageCliquable *imp = nullptr;
+    cadre::ImageCliquable *imp = nullptr;
     QPushButton *Commande2 = nullptr;
     QPushButton *commencer = nullptr;
     QPushButton *Commande1 = nullptr;
@@ -100,12 +63,11 @@ public:
     double haut_trou_points(int k) const;
 
 protected:
-    fenetre_trous(std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes, FenetreClavier clavier,
+    fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, int nombre_etiquettes, FenetreClavier clavier,
                   QWidget *parent);
     // The window's own look: positions of the controls, its start.
     virtual void disposer(core::MiseEnEchelle &echelle) = 0;
     virtual bool demarrer() = 0;
-    virtual int numero_exercice() const = 0;
     virtual void reveler(QLabel *boite, int resultat) = 0;
     virtual FeuilleExercice feuille() = 0;
     void charger(); // the load, run by the derived constructor
@@ -113,18 +75,14 @@ protected:
     void montrer_trous();
     void peindre_boite(int k);
 
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    bool touche(QObject *o, QKeyEvent *e) override;
+    void dialogue_change(bool ouvert) override { m_regles->dialogue(ouvert); }
 
     std::unique_ptr<ExerciceTrous> m_regles;
     double m_f = 1.0;
     double m_taille_texte = 14;
     double m_pt = 4.0 / 3.0; // pixels a point
     QVector<double> m_haut_trous; // points
-    bool m_fin_en_cours = false;
-    bool m_ferme = false;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 class newclosure : public fenetre_trous
@@ -138,7 +96,6 @@ public:
 protected:
     void disposer(core::MiseEnEchelle &echelle) override;
     bool demarrer() override;
-    int numero_exercice() const override { return 1; }
     void reveler(QLabel *boite, int resultat) override;
     FeuilleExercice feuille() override;
 };
@@ -155,7 +112,6 @@ public:
 protected:
     void disposer(core::MiseEnEchelle &echelle) override;
     bool demarrer() override;
-    int numero_exercice() const override { return 3; }
     void reveler(QLabel *boite, int resultat) override;
     FeuilleExercice feuille() override;
 };

@@ -3,7 +3,6 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "core/listes_integrees.h"
 #include "core/texte.h"
 #include "exercises/cadre/mots.h"
@@ -51,7 +50,7 @@ void Reconstitution::charger()
     cadre::regler_assistance(2, 8);
     if (m_deux)
         e.tuteur_coche = false;
-    m_debut = core::secondes();
+    m_lecture.demarrer();
 }
 
 double Reconstitution::temps_lecture() const
@@ -69,7 +68,7 @@ bool Reconstitution::tic_lecture(int64_t &restant)
         restant = 0;
         return true;
     }
-    const int64_t ecoule = core::secondes() - m_debut;
+    const int64_t ecoule = m_lecture.lire();
     const double t = temps_lecture();
     restant = plateforme::partie_entiere(t - ecoule);
     return !(t < ecoule);

@@ -3,6 +3,7 @@
 // time, the hiding of the longer words, the words typed back, the word
 // help, the joker, the two-player turns, the mark and the end.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,7 +77,7 @@ private:
     QString m_texte, m_masque, m_caches;
     int m_nombre_caches = 0, m_essais = 0, m_trouves = 0, m_etape = 0;
     bool m_joker = false, m_demarre = false, m_deux = false, m_tour2 = true, m_dialogue = false;
-    int64_t m_debut = 0;
+    cadre::HorlogeExercice m_lecture; // the reading countdown
 };
 
 } // namespace saisie

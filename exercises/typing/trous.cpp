@@ -2,7 +2,6 @@
 
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "core/reponse.h"
 #include "core/texte.h"
 #include "platform/arrondi.h"
@@ -54,7 +53,7 @@ void ExerciceTrous::charger()
     m_bloquee = true;
     m_demarre = false;
     m_dialogue = false;
-    m_secondes = 0;
+    m_horloge.remettre();
 }
 
 int ExerciceTrous::longueur_trou(int k) const
@@ -74,8 +73,7 @@ void ExerciceTrous::debut_run()
     m_aides = 0;
     m_bloquee = false;
     m_demarre = true;
-    m_secondes = 0;
-    m_depart = core::secondes();
+    m_horloge.demarrer();
 }
 
 ExerciceTrous::Touche ExerciceTrous::touche(QChar c)
@@ -118,8 +116,7 @@ bool ExerciceTrous::touche_accent(const QString &caractere)
 ExerciceTrous::Jugement ExerciceTrous::juger()
 {
     core::Etat &e = core::etat();
-    if (m_secondes == 0)
-        m_secondes = 1;
+    m_horloge.au_moins_une_seconde();
     if (!trou_actif())
         return Jugement::rien;
     e.mot_courant = m_trous[m_courant];
@@ -136,7 +133,7 @@ ExerciceTrous::Jugement ExerciceTrous::juger()
     // End of the run: the mark, the speed and the comprehension are folded.
     const int note = note_du_run(e.reponses_justes);
     e.reponses_justes = int16_t(note);
-    cadre::cumuler_moyenne_mesuree(cadre::vitesse_run(elements_surs(), m_secondes), note);
+    cadre::cumuler_moyenne_mesuree(cadre::vitesse_run(elements_surs(), m_horloge.secondes()), note);
     cadre::cumuler_moyenne(rubrique(), note);
     return Jugement::fin_du_run;
 }
@@ -194,8 +191,7 @@ bool ExerciceTrous::tic()
 {
     if (!m_demarre || tous_juges() || m_dialogue)
         return false;
-    m_secondes = core::secondes() - m_depart;
-    return m_secondes > 1900;
+    return m_horloge.tic(1900);
 }
 
 cadre::RegleFin ExerciceTrous::regle_fin()
@@ -221,7 +217,7 @@ cadre::RegleFin ExerciceTrous::regle_fin()
         core::Etat &e = core::etat();
         if (!tuteur_apres())
             return false;
-        e.vitesse_tuteur = plateforme::borne32(cadre::vitesse_run(elements_surs(), qMax<int64_t>(1, m_secondes)));
+        e.vitesse_tuteur = plateforme::borne32(cadre::vitesse_run(elements_surs(), qMax<int64_t>(1, m_horloge.secondes())));
         e.comprehension_tuteur = plateforme::borne16(int64_t(e.reponses_justes) * 10);
         *tuteur_montre = true;
         return true;
@@ -331,7 +327,7 @@ int MotsOutils::note_du_run(int justes) const
 
 bool MotsOutils::tuteur_apres() const
 {
-    return tous_juges() && m_secondes > 0 && core::etat().tuteur_coche;
+    return tous_juges() && m_horloge.secondes() > 0 && core::etat().tuteur_coche;
 }
 
 } // namespace saisie

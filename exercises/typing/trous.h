@@ -4,6 +4,7 @@
 // it, the word help of the cloze, the clock, the mark and the end. The
 // windows newclosure and newoutils draw and call these.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,7 @@ public:
     // The clock: elapsed whole seconds since the start. True when the end
     // button is to run (past 1900 s, no dialog of the exercise open).
     bool tic();
-    int64_t secondes_ecoulees() const { return m_secondes; }
+    int64_t secondes_ecoulees() const { return m_horloge.secondes(); }
     // While a dialog of the exercise is open the clock does nothing.
     void dialogue(bool ouvert) { m_dialogue = ouvert; }
     bool dialogue_ouvert() const { return m_dialogue; }
@@ -83,8 +84,7 @@ protected:
     bool m_bloquee = true;
     bool m_demarre = false;
     bool m_dialogue = false;
-    int64_t m_depart = 0;
-    int64_t m_secondes = 0;
+    cadre::HorlogeExercice m_horloge;
 };
 
 // The cloze: 5 or 10 words, the first among the first ten tokens.

@@ -1,7 +1,6 @@
 #include "wrecons.h"
 
 #include "core/etat.h"
-#include "exercises/typing/fenetre_trous.h"
 #include "exercises/typing/feuilles.h"
 #include "platform/curseur.h"
 
@@ -44,31 +43,17 @@ QLabel *etiquette(QWidget *parent, const QString &texte = QString())
 
 } // namespace
 
-Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
+Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wrecons"));
-    m_f = e.facteur_echelle;
-    cadre::preparer_fenetre_exercice(this);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
-
-    barre = new QMenuBar(this);
-    aide = barre->addAction(e.txt_aide);
-    connect(aide, &QAction::triggered, this, [this] {
-        m_regles.dialogue(true);
-        cadre::afficher_aide_exercice(2, this);
-        m_regles.dialogue(false);
-    });
+    m_f = facteur();
     Texte = new QPlainTextEdit(this);
-    Texte->setReadOnly(true);
     Texte->setFrameShape(QFrame::NoFrame);
-    Texte->setContextMenuPolicy(Qt::NoContextMenu);
-    Texte->installEventFilter(this);
-    Texte->viewport()->installEventFilter(this);
+    proteger_texte(Texte);
+    apercevoir_touches(Texte);
+    remplir_milieu(Texte);
 
-    Picture1 = new QWidget(this);
-    Picture1->setAutoFillBackground(true);
     fin = new QPushButton(e.txt_fin, Picture1);
     commencer = new QPushButton(e.txt_commencer, Picture1);
     for (QPushButton *b : {fin, commencer})
@@ -80,7 +65,7 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
         b->setAutoDefault(true);
     reponse = new QLineEdit(Picture1);
     reponse->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
-    reponse->installEventFilter(this);
+    apercevoir_touches(reponse);
     quest = etiquette(Picture1, e.txt_propose_un_mot);
     quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
     panneau = new SSPanel1(FenetreClavier::recons, Picture1);
@@ -96,9 +81,9 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     faux = etiquette(Picture1);
     chrono = etiquette(Picture1);
     chrono->setAlignment(Qt::AlignCenter);
-    imp = new ImageCliquable(Picture1);
+    imp = new cadre::ImageCliquable(Picture1);
     imp->setCursor(Qt::PointingHandCursor);
-    Minuterie1 = new QTimer(this);
+    Minuterie1 = minuterie(1000, [this] { tic(); });
 
     // Design places in twips. The countdown stands inside the bottom panel,
     // where the pupil can see it.
@@ -124,7 +109,7 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
     just->setPixmap(signe(true, just->width()));
     faux->setPixmap(signe(false, faux->width()));
-    imp->setPixmap(dessin_imprimante(imp->width(), imp->height()));
+    imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
     just->hide();
     faux->hide();
     imp->hide();
@@ -148,12 +133,10 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
         for (QWidget *w : {Label2, Label3, Label4, Label5})
             w->hide();
     }
-    Minuterie1->setInterval(1000);
-    connect(Minuterie1, &QTimer::timeout, this, &Wrecons::tic);
     connect(commencer, &QPushButton::clicked, this, &Wrecons::cliquer_commencer);
     connect(joker, &QPushButton::clicked, this, &Wrecons::cliquer_joker);
     connect(fin, &QPushButton::clicked, this, &Wrecons::terminer);
-    connect(imp, &ImageCliquable::clic, this, &Wrecons::imprimer);
+    connect(imp, &cadre::ImageCliquable::clic, this, &Wrecons::imprimer);
     connect(panneau, &SSPanel1::touche, this, [this](int, const QString &c) {
         reponse->setText(reponse->text() + c);
         reponse->setFocus();
@@ -165,7 +148,6 @@ Wrecons::Wrecons(QWidget *parent) : QWidget(parent)
     quest->hide();
     joker->hide();
     commencer->setFocus();
-    installEventFilter(this);
     Minuterie1->start();
     tic();
 }
@@ -189,28 +171,9 @@ void Wrecons::afficher_compteurs()
         quest->setText(m_regles.joueur_courant());
 }
 
-void Wrecons::resizeEvent(QResizeEvent *)
-{
-    const int h = barre->sizeHint().height();
-    barre->setGeometry(0, 0, width(), h);
-    const int bande = core::px(840, m_f);
-    Picture1->setGeometry(0, height() - bande, width(), bande);
-    Texte->setGeometry(0, h, width(), qMax(0, height() - bande - h));
-}
-
-void Wrecons::closeEvent(QCloseEvent *e)
-{
-    if (!m_ferme) {
-        e->ignore();
-        return;
-    }
-    Minuterie1->stop();
-    QWidget::closeEvent(e);
-}
-
 void Wrecons::tic()
 {
-    if (m_fin_en_cours || m_regles.demarre())
+    if (fin_en_cours() || m_regles.demarre())
         return;
     int64_t restant = 0;
     if (m_regles.tic_lecture(restant)) {
@@ -265,9 +228,7 @@ void Wrecons::soumettre()
         const bool indice = m_regles.etape_aide() != 0;
         cadre::OffreMots offre = m_regles.offre_aide();
         afficher_compteurs();
-        m_regles.dialogue(true);
-        const QString choisi = cadre::proposer_mots(offre, this);
-        m_regles.dialogue(false);
+        const QString choisi = avec_dialogue([&] { return cadre::proposer_mots(offre, this); });
         if (indice) {
             joker->show();
             joker->setFocus();
@@ -300,21 +261,7 @@ void Wrecons::cliquer_joker()
         joker->hide();
 }
 
-void Wrecons::terminer()
-{
-    if (m_fin_en_cours)
-        return;
-    m_fin_en_cours = true;
-    m_regles.dialogue(true);
-    const bool fini = cadre::terminer_exercice(m_regles.regle_fin(), this);
-    m_regles.dialogue(false);
-    m_fin_en_cours = false;
-    if (fini) {
-        m_ferme = true;
-        m_sans_fermeture->autoriser();
-        close();
-    }
-}
+void Wrecons::terminer() { FenetreExercice::terminer(m_regles.regle_fin()); }
 
 void Wrecons::imprimer()
 {
@@ -328,21 +275,8 @@ void Wrecons::imprimer()
         imp->show();
 }
 
-bool Wrecons::eventFilter(QObject *o, QEvent *e)
+bool Wrecons::touche(QObject *o, QKeyEvent *ke)
 {
-    if (o == Texte->viewport() && e->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton) {
-            cadre::signaler_texte_protege();
-            QTextCursor c = Texte->textCursor();
-            c.clearSelection();
-            Texte->setTextCursor(c);
-            return true;
-        }
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(o, e);
-    auto *ke = static_cast<QKeyEvent *>(e);
     const bool entree = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
     if (o == reponse) {
         if (entree) {
@@ -368,9 +302,7 @@ bool Wrecons::eventFilter(QObject *o, QEvent *e)
             reponse->setFocus();
         return true;
     }
-    if (o == this)
-        return true;
-    return QWidget::eventFilter(o, e);
+    return o == this;
 }
 
 void ouvrir_wrecons() { cadre::montrer_exercice(new Wrecons); }

@@ -6,22 +6,20 @@
 #include "exercises/typing/reconstitution.h"
 
 #include "core/echelle.h"
+#include "exercises/cadre/dessin.h"
+#include "exercises/cadre/fenetre_exercice.h"
 
 #include <QWidget>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
 namespace saisie {
 
-class ImageCliquable;
-
-class Wrecons : public QWidget
+class Wrecons : public cadre::FenetreExercice
 {
     Q_OBJECT
 public:
@@ -29,10 +27,8 @@ public:
 
     Reconstitution &regles() { return m_regles; }
 
-    QMenuBar *barre = nullptr;
-    QAction *aide = nullptr;
+    // barre, aide and Picture1 are the base's.
     QPlainTextEdit *Texte = nullptr;
-    QWidget *Picture1 = nullptr;
     QPushButton *fin = nullptr;
     QPushButton *commencer = nullptr;
     QLineEdit *reponse = nullptr;
@@ -43,7 +39,7 @@ public:
     QLabel *Label4 = nullptr, *Label2 = nullptr, *Label5 = nullptr, *Label3 = nullptr;
     QLabel *just = nullptr, *faux = nullptr;
     QLabel *chrono = nullptr;
-    ImageCliquable *imp = nullptr;
+    cadre::ImageCliquable *imp = nullptr;
     QTimer *Minuterie1 = nullptr;
 
     // The events, callable by tests.
@@ -55,9 +51,8 @@ public:
     void imprimer();
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    bool touche(QObject *o, QKeyEvent *e) override;
+    void dialogue_change(bool ouvert) override { m_regles.dialogue(ouvert); }
 
 private:
     void afficher_texte(const QString &texte);
@@ -65,9 +60,6 @@ private:
 
     Reconstitution m_regles;
     double m_f = 1.0;
-    bool m_fin_en_cours = false;
-    bool m_ferme = false;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 void ouvrir_wrecons();

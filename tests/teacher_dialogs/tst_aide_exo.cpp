@@ -132,6 +132,27 @@ private slots:
         QVERIFY(main_bas);
         QCOMPARE(core::etat().transfert, QStringLiteral("chien"));
     }
+
+    // The odd-word-out hint shows its one word on label 7, and a click on it
+    // gives that word.
+    void proposer_mots_sur_une_etiquette_choisie()
+    {
+        cadre::OffreMots offre;
+        offre.mots = {QStringLiteral("fruits")};
+        offre.premiere_etiquette = 7;
+        QList<int> montrees;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<aide_exo *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            for (int i = 0; i < 10; ++i)
+                if (!f->Etiquette2[i]->isHidden())
+                    montrees << i;
+            QCOMPARE(f->Etiquette2[7]->text(), QStringLiteral(" fruits "));
+            f->choisir(7);
+        });
+        QCOMPARE(cadre::proposer_mots(offre), QStringLiteral("fruits"));
+        QCOMPARE(montrees, QList<int>({7}));
+    }
 };
 
 QTEST_MAIN(TestAideExo)

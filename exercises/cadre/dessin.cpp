@@ -1,0 +1,67 @@
+#include "dessin.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace cadre {
+
+QColor couleur_palette(int n)
+{
+    static const QColor palette[16] = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255),
+    };
+    return n >= 0 && n < 16 ? palette[n] : palette[0];
+}
+
+void peindre(QWidget *w, const QColor &fond, const QColor &texte)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Button, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QPixmap dessin_imprimante(int largeur, int hauteur)
+{
+    QPixmap pm(qMax(1, largeur), qMax(1, hauteur));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pm.width() / 34.0, pm.height() / 31.0);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 2, 16, 11));   // paper in
+    p.setBrush(QColor(120, 130, 150));
+    p.drawRoundedRect(QRectF(2, 11, 30, 12), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 18, 10));  // paper out
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(11, 23), QPointF(23, 23));
+    p.drawLine(QPointF(11, 26), QPointF(20, 26));
+    return pm;
+}
+
+void SurfaceTexte::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(police, this);
+    for (const Morceau &m : morceaux)
+        p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
+}
+
+void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (rect().contains(e->position().toPoint()))
+        emit clic();
+}
+
+} // namespace cadre

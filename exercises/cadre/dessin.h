@@ -1,0 +1,61 @@
+#pragma once
+// The pictures and colours that the exercise windows draw with: the colours
+// of the 16-colour palette, the plain back colour of a control, the surface a
+// text is drawn on in pieces, the clickable picture and the print picture.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+
+namespace cadre {
+
+// Colour n (0..15) of the standard 16-colour palette: 0 black, 2 green,
+// 4 red, 6 olive, 10 light green, 12 light red, 14 yellow, 15 white.
+// Outside 0..15: black.
+QColor couleur_palette(int n);
+
+// A control's back colour (filled) and text colour.
+void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black);
+
+// The print picture of the worksheets: a small printer.
+QPixmap dessin_imprimante(int largeur, int hauteur);
+
+// The surface a text is drawn on, piece by piece; what is drawn stays drawn
+// across repaints until it is cleared.
+class SurfaceTexte : public QWidget
+{
+public:
+    explicit SurfaceTexte(QWidget *parent) : QWidget(parent) {}
+    struct Morceau {
+        QString texte;
+        QPointF position; // pixels, top-left
+    };
+    QVector<Morceau> morceaux;
+    QFont police;
+    void effacer()
+    {
+        morceaux.clear();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A picture that answers a click of the mouse (released over it).
+class ImageCliquable : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clic();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+} // namespace cadre

@@ -1,0 +1,216 @@
+// What every exercise window shares: the run's clock with its end of time,
+// the window base (closing guard, keys, protected text, help, timers held
+// while a dialog is open, the end) and the palette colours.
+#include "dialogues_factices.h"
+
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/cadre/dessin.h"
+#include "exercises/cadre/fenetre_exercice.h"
+#include "exercises/cadre/horloge_exercice.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A small exercise window: a protected text in the middle, one timer.
+class FenetreEssai : public cadre::FenetreExercice
+{
+public:
+    FenetreEssai() : FenetreExercice(7, 660)
+    {
+        texte = new QPlainTextEdit(this);
+        texte->setPlainText(QStringLiteral("Le chat dort."));
+        proteger_texte(texte);
+        apercevoir_touches(texte);
+        remplir_milieu(texte);
+        horloge = minuterie(1000, [this] { ++tics; });
+    }
+    QPlainTextEdit *texte;
+    QTimer *horloge;
+    int tics = 0;
+    QList<bool> changements;
+
+protected:
+    void dialogue_change(bool ouvert) override { changements << ouvert; }
+};
+
+void tic(QTimer *t) { QVERIFY(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection)); }
+
+} // namespace
+
+class TestFenetreExercice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::horloge_manuelle(true);
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = nullptr;
+    }
+    void cleanup()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_aide_exercice(nullptr);
+    }
+
+    // The clock counts from the start, keeps the value of its last tick and
+    // says when the time is over (more than the limit, not at it).
+    void horloge()
+    {
+        cadre::HorlogeExercice h;
+        core::avancer_horloge(50);
+        QCOMPARE(h.lire(), 0); // not started: nothing read
+        h.demarrer();
+        core::avancer_horloge(1900);
+        QVERIFY(!h.tic(1900));
+        QCOMPARE(h.secondes(), 1900);
+        core::avancer_horloge(5);
+        QCOMPARE(h.secondes(), 1900); // no tick, no change
+        QVERIFY(h.tic(1900));
+        QCOMPARE(h.secondes(), 1905);
+        h.remettre();
+        QCOMPARE(h.secondes(), 0);
+        h.au_moins_une_seconde();
+        QCOMPARE(h.secondes(), 1);
+        h.au_moins_une_seconde();
+        QCOMPARE(h.secondes(), 1);
+    }
+
+    // Escape and the window manager's close leave the window open; fermer()
+    // closes it and it is deleted afterwards.
+    void garde_de_fermeture()
+    {
+        QPointer<FenetreEssai> w = new FenetreEssai;
+        cadre::montrer_exercice(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        w->horloge->start();
+        w->fermer();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->horloge->isActive());
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // Keys typed in a previewed control go to the window first, which
+    // swallows them by default.
+    void touches_avalees()
+    {
+        FenetreEssai w;
+        w.texte->setReadOnly(false);
+        w.texte->clear();
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(w.texte, &a);
+        QVERIFY(w.texte->toPlainText().isEmpty());
+        w.fermer();
+    }
+
+    // A right click on the protected text shows "Texte protégé!"; a left
+    // click is the text's own.
+    void texte_protege()
+    {
+        DialoguesFactices d;
+        FenetreEssai w;
+        w.resize(400, 300);
+        w.show();
+        QTest::mousePress(w.texte->viewport(), Qt::RightButton);
+        QTest::mousePress(w.texte->viewport(), Qt::LeftButton);
+        QCOMPARE(d.journal, QStringList({QStringLiteral("message:") + core::etat().txt_texte_protege}));
+        QCOMPARE(d.images, QList<core::ImageMessage>({core::ImageMessage::danger}));
+        w.fermer();
+    }
+
+    // The help entry shows the exercise's own help window; while it is open
+    // the window's timers do nothing, and the window learns of it once.
+    void aide_et_minuteries()
+    {
+        FenetreEssai w;
+        int numero = 0;
+        cadre::remplacer_aide_exercice([&](int n, QWidget *) {
+            numero = n;
+            QVERIFY(w.dialogue_ouvert());
+            tic(w.horloge);
+            w.avec_dialogue([&] { tic(w.horloge); }); // nested: still held
+        });
+        QCOMPARE(w.aide->text(), core::etat().txt_aide);
+        w.aide->trigger();
+        QCOMPARE(numero, 7);
+        QCOMPARE(w.tics, 0);
+        QCOMPARE(w.changements, QList<bool>({true, false}));
+        QVERIFY(!w.dialogue_ouvert());
+        tic(w.horloge);
+        QCOMPARE(w.tics, 1);
+        w.fermer();
+    }
+
+    // The end: NON leaves the window as it was; OUI runs the rule and closes.
+    void terminer()
+    {
+        DialoguesFactices d;
+        d.reponses_oui_non << 0 << 1;
+        QPointer<FenetreEssai> w = new FenetreEssai;
+        cadre::montrer_exercice(w);
+        int replis = 0;
+        cadre::RegleFin regle;
+        regle.replier = [&] {
+            ++replis;
+            QVERIFY(w->dialogue_ouvert());
+            QVERIFY(w->fin_en_cours());
+            QVERIFY(!w->terminer(regle)); // a second press while it runs does nothing
+        };
+        QVERIFY(!w->terminer(regle));
+        QVERIFY(w->isVisible());
+        QCOMPARE(replis, 0);
+        QVERIFY(w->terminer(regle));
+        QCOMPARE(replis, 1);
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // The bottom strip is docked, full width, its height in twips times the factor.
+    void bande_du_bas()
+    {
+        FenetreEssai w;
+        w.resize(800, 600);
+        w.show();
+        QCOMPARE(w.Picture1->geometry(), QRect(0, 600 - 44, 800, 44));
+        QCOMPARE(w.texte->geometry().bottom(), 600 - 44 - 1);
+        QCOMPARE(w.texte->geometry().top(), w.barre->sizeHint().height());
+        w.fermer();
+    }
+
+    void palette_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QColor>("couleur");
+        QTest::newRow("0 noir") << 0 << QColor(0, 0, 0);
+        QTest::newRow("2 vert") << 2 << QColor(0, 128, 0);
+        QTest::newRow("4 rouge") << 4 << QColor(128, 0, 0);
+        QTest::newRow("6 olive") << 6 << QColor(128, 128, 0);
+        QTest::newRow("10 vert clair") << 10 << QColor(0, 255, 0);
+        QTest::newRow("12 rouge clair") << 12 << QColor(255, 0, 0);
+        QTest::newRow("14 jaune") << 14 << QColor(255, 255, 0);
+        QTest::newRow("15 blanc") << 15 << QColor(255, 255, 255);
+        QTest::newRow("hors palette") << 16 << QColor(0, 0, 0);
+    }
+    void palette()
+    {
+        QFETCH(int, n);
+        QFETCH(QColor, couleur);
+        QCOMPARE(cadre::couleur_palette(n), couleur);
+    }
+};
+
+QTEST_MAIN(TestFenetreExercice)
+#include "tst_fenetre_exercice.moc"
