@@ -1,0 +1,493 @@
+// The rules of the three sentence exercises without their windows: the
+// sentence choice, the judging of drops, clicks and spaces, the marks and
+// the folds into the pupil's record, and the end roads.
+#include "dialogues_factices.h"
+#include "tests/exercises/typing/outils_test.h"
+
+#include "core/fenetres.h"
+#include "core/textes_interface.h"
+#include "core/tri_francais.h"
+#include "exercises/reading/phrase_incomplete.h"
+#include "exercises/reading/phrase_melangee.h"
+#include "exercises/reading/phrase_sans_espaces.h"
+
+#include <QtTest>
+
+using lecture::PhraseIncomplete;
+using lecture::PhraseMelangee;
+using lecture::PhraseSansEspaces;
+
+namespace {
+// Index of the label showing " word ".
+int etiquette(const PhraseMelangee &x, const QString &mot)
+{
+    for (int i = 0; i < PhraseMelangee::capacite; ++i)
+        if (x.etiquette_visible(i) && x.etiquette(i) == QStringLiteral(" ") + mot + QStringLiteral(" "))
+            return i;
+    return -1;
+}
+
+// Drops every word on its own slot in sentence order.
+void ranger_tout(PhraseMelangee &x)
+{
+    for (int s = 0; s < x.nombre_jetons(); ++s)
+        if (!x.preplace(s) && x.emplacement_vide_(s))
+            QVERIFY(x.deposer(etiquette(x, x.jetons()[s]), s));
+}
+
+int index_proposition(const PhraseIncomplete &x, const QString &mot)
+{
+    return int(x.propositions().indexOf(mot));
+}
+} // namespace
+
+class TestPhrases : public QObject
+{
+    Q_OBJECT
+    bool m_minuterie = false;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        m_minuterie = false;
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
+        core::etat().lisibilite_texte = 40;
+    }
+    void cleanup() { core::fenetres().activer_minuterie1 = nullptr; }
+
+    // ---- mixed sentence ----
+
+    void melangee_choix_et_disposition()
+    {
+        HasardFixe h({0.0});
+        PhraseMelangee x;
+        // Three tokens, then 33 tokens, are passed over; so is a sentence of
+        // punctuation only.
+        QString longue;
+        for (int i = 0; i < 31; ++i)
+            longue += QStringLiteral("mot ");
+        longue += QStringLiteral("fin.");
+        x.charger({QStringLiteral("Il dort."), longue, QStringLiteral("?!.;"),
+                   QStringLiteral("le Zèbre, un élan et Éric dorment.")});
+        QVERIFY(x.preparer_phrase());
+        QCOMPARE(x.indice_phrase(), 0); // back to the first sentence after the last
+        QCOMPARE(x.jetons(), (QStringList{"le", "Zèbre", ",", "un", "élan", "et", "Éric", "dorment", "."}));
+        // Labels in French order, case ignored, accents beside their letter.
+        QStringList labels;
+        for (int i = 0; i < x.nombre_jetons(); ++i)
+            if (x.etiquette_visible(i))
+                labels << x.etiquette(i);
+        QCOMPARE(labels, (QStringList{" dorment ", " élan ", " Éric ", " et ", " le ", " un ", " Zèbre "}));
+        QCOMPARE(x.a_ranger(), 7);
+        QVERIFY(x.preplace(2) && x.preplace(8));
+        QCOMPARE(x.emplacement(2), QStringLiteral(","));
+        QCOMPARE(x.emplacement(0), PhraseMelangee::emplacement_vide);
+    }
+
+    void melangee_texte_incompatible()
+    {
+        HasardFixe h({0.5});
+        DialoguesFactices d;
+        PhraseMelangee x;
+        x.charger({QStringLiteral("Il dort."), QStringLiteral("Oui!")});
+        QVERIFY(!x.preparer_phrase());
+        QVERIFY(x.incompatible());
+        // Closing then records nothing.
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(core::etat().fiche_eleve.freq[5], int16_t(0));
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(0));
+        QVERIFY(!m_minuterie);
+    }
+
+    void melangee_notes_du_run()
+    {
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        PhraseMelangee x;
+        x.charger({QStringLiteral("Le petit chat dort."), QStringLiteral("Paul mange une pomme rouge.")});
+        QVERIFY(x.preparer_phrase());
+        // First sentence: two wrong drops, then the four words: 10 - 2 = 8.
+        QVERIFY(!x.deposer(etiquette(x, "chat"), 0));
+        QVERIFY(!x.deposer(etiquette(x, "Le"), 4)); // a pre-placed slot costs the try
+        ranger_tout(x);
+        QVERIFY(x.complete());
+        QCOMPARE(x.note(), 8);
+        QVERIFY(x.suivante());
+        QCOMPARE(x.note_cumulee(), 8);
+        QCOMPARE(x.jetons().size(), 6);
+        QCOMPARE(x.a_ranger(), 5);
+        // Three wrong drops, five placed of five: 7; with the earlier 8, nearest(7.5) = 8.
+        const int paul = etiquette(x, "Paul");
+        QVERIFY(!x.deposer(paul, 1));
+        QVERIFY(!x.deposer(paul, 2));
+        QVERIFY(x.deposer(paul, 0));
+        QVERIFY(!x.deposer(etiquette(x, "une"), 0)); // a filled slot costs the try
+        ranger_tout(x);
+        QCOMPARE(x.essais(), 8);
+        QCOMPARE(x.note(), 8);
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        const core::FicheEleve &f = core::etat().fiche_eleve;
+        QCOMPARE(f.notes[5], int16_t(8));
+        QCOMPARE(f.freq[5], int16_t(1));
+        QCOMPARE(f.notes[15], int16_t(40));
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QVERIFY(m_minuterie);
+    }
+
+    void melangee_fin_apres_suivante()
+    {
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        PhraseMelangee x;
+        x.charger({QStringLiteral("Le petit chat dort.")});
+        QVERIFY(x.preparer_phrase());
+        ranger_tout(x);
+        QVERIFY(x.suivante()); // the same sentence again
+        // Nothing touched: this sentence's 0 averages with the 10.
+        QCOMPARE(x.note(), 5);
+        core::etat().fiche_eleve.notes[5] = 9;
+        core::etat().fiche_eleve.freq[5] = 2;
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(core::etat().fiche_eleve.notes[5], int16_t((9 * 2 + 5) / 3));
+        QCOMPARE(core::etat().fiche_eleve.freq[5], int16_t(3));
+    }
+
+    void melangee_fin_sans_essai()
+    {
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        PhraseMelangee x;
+        x.charger({QStringLiteral("Le petit chat dort.")});
+        QVERIFY(x.preparer_phrase());
+        d.reponses_oui_non.enqueue(0);
+        QVERIFY(!cadre::terminer_exercice(x.regle_fin())); // NON: the run goes on
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(core::etat().fiche_eleve.freq[5], int16_t(0));
+        QCOMPARE(core::etat().fiche_eleve.freq[15], int16_t(0));
+        QVERIFY(!m_minuterie);
+    }
+
+    void melangee_clic_droit()
+    {
+        HasardFixe h({0.0});
+        PhraseMelangee x;
+        x.charger({QStringLiteral("Oui, le chat dort.")});
+        QVERIFY(x.preparer_phrase());
+        // Out of sequence: nothing placed, nothing counted.
+        QVERIFY(!x.clic_droit(etiquette(x, "chat")));
+        QCOMPARE(x.essais(), 0);
+        QVERIFY(x.clic_droit(etiquette(x, "Oui")));
+        QCOMPARE(x.dernier_emplacement(), 0);
+        // The comma is stepped over.
+        QVERIFY(x.clic_droit(etiquette(x, "le")));
+        QCOMPARE(x.dernier_emplacement(), 2);
+        // "dort" dropped ahead: the expected rank follows it to the final
+        // dot, stepped over to 6, past the sentence: nothing is placed.
+        QVERIFY(x.deposer(etiquette(x, "dort"), 4));
+        QVERIFY(!x.clic_droit(etiquette(x, "chat")));
+        QVERIFY(x.deposer(etiquette(x, "chat"), 3));
+        QVERIFY(x.complete());
+        QCOMPARE(x.essais(), 4);
+        QCOMPARE(x.note(), 10);
+    }
+
+    void melangee_clic_droit_refuse_emplacement_plein()
+    {
+        HasardFixe h({0.0});
+        PhraseMelangee x;
+        x.charger({QStringLiteral("le chat voit le chien.")});
+        QVERIFY(x.preparer_phrase());
+        // One "le" dropped on slot 3, then "chat" and "voit": the expected
+        // rank is 3 again, whose slot already holds "le".
+        QVERIFY(x.deposer(etiquette(x, "le"), 3));
+        QVERIFY(x.deposer(etiquette(x, "chat"), 1));
+        QVERIFY(x.deposer(etiquette(x, "voit"), 2));
+        QCOMPARE(x.rang_attendu(), 3);
+        QVERIFY(!x.clic_droit(etiquette(x, "le")));
+        QCOMPARE(x.emplacement(3), QStringLiteral(" le "));
+        QCOMPARE(x.emplacement(0), PhraseMelangee::emplacement_vide);
+        QCOMPARE(x.ranges(), 3);
+        QCOMPARE(x.essais(), 3);
+        QVERIFY(x.deposer(etiquette(x, "le"), 0));
+        QVERIFY(x.deposer(etiquette(x, "chien"), 4));
+        QVERIFY(x.complete());
+    }
+
+    // ---- incomplete sentence ----
+
+    void incomplete_question()
+    {
+        poser_texte(QStringLiteral("Le petit chat gris dort sur le lit. Une souris passe dans la cuisine."));
+        // Start at sentence 0, hide word floor(5 x 0.4) = 2, then distractors.
+        HasardFixe h({0.0, 0.4, 0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7});
+        PhraseIncomplete x;
+        x.charger({QStringLiteral("Il dort."), QStringLiteral("Le petit chat gris dort sur le lit.")});
+        QVERIFY(x.preparer_question());
+        QCOMPARE(x.phrase_complete(), QStringLiteral("Le petit chat gris dort sur le lit."));
+        QCOMPARE(x.mot_cache(), 2);
+        QCOMPARE(x.question(), QStringLiteral("Le petit ____ gris dort sur le lit."));
+        QCOMPARE(x.nombre_propositions(), 8);
+        QStringList triees = x.propositions();
+        core::trier_francais(triees);
+        QCOMPARE(x.propositions(), triees);
+        QVERIFY(x.propositions().contains("chat"));
+        QCOMPARE(x.nombre_questions(), 1);
+    }
+
+    void incomplete_mot_blanchi_a_sa_place()
+    {
+        QCOMPARE(lecture::phrase_trouee(QStringLiteral("le chat voit le loup."), 3),
+                 QStringLiteral("le chat voit __ loup."));
+        const QString longue = QStringLiteral("un ") + QString(30, QLatin1Char('a')) + QStringLiteral(" b");
+        QCOMPARE(lecture::phrase_trouee(longue, 1),
+                 QStringLiteral("un ") + QString(27, QLatin1Char('_')) + QStringLiteral("aaa b"));
+    }
+
+    void incomplete_peu_de_positions()
+    {
+        // Two word positions for seven distractors: the draw stops at two.
+        poser_texte(QStringLiteral("Paul lit."));
+        HasardFixe h({0.0, 0.0, 0.0, 0.9});
+        PhraseIncomplete x;
+        x.charger({QStringLiteral("Paul lit un beau livre.")});
+        QVERIFY(x.preparer_question());
+        QCOMPARE(x.nombre_propositions(), 3);
+    }
+
+    void incomplete_notes_data()
+    {
+        QTest::addColumn<QList<int>>("clics_faux"); // wrong clicks before the right one, per question
+        QTest::addColumn<bool>("derniere_repondue");
+        QTest::addColumn<int>("note");
+        QTest::newRow("5 de 6, la sixieme montree") << QList<int>{0, 0, 0, 0, 0, 0} << false << 9;
+        QTest::newRow("1 de 2 en dix clics") << QList<int>{0, 9} << false << -3;
+        QTest::newRow("tout juste") << QList<int>{0, 0, 0} << true << 10;
+    }
+    void incomplete_notes()
+    {
+        QFETCH(QList<int>, clics_faux);
+        QFETCH(bool, derniere_repondue);
+        QFETCH(int, note);
+        poser_texte(QStringLiteral("Le petit chat gris dort sur le lit de la chambre bleue."));
+        HasardFixe h({0.0});
+        int tirage = 0;
+        core::remplacer_hasard([&tirage] { return (tirage++ % 9) / 9.0; });
+        DialoguesFactices d;
+        PhraseIncomplete x;
+        x.charger({QStringLiteral("Le petit chat gris dort sur le lit.")});
+        QVERIFY(x.preparer_question());
+        for (int q = 0; q < clics_faux.size(); ++q) {
+            const bool derniere = q == clics_faux.size() - 1;
+            const int juste = index_proposition(x, x.mot_juste());
+            int faux = juste == 0 ? 1 : 0;
+            while (x.propositions().value(faux) == x.mot_juste())
+                ++faux;
+            for (int k = 0; k < clics_faux[q]; ++k)
+                QCOMPARE(x.cliquer(faux), PhraseIncomplete::Clic::faux);
+            if (derniere && !derniere_repondue)
+                break;
+            QCOMPARE(x.cliquer(juste), PhraseIncomplete::Clic::juste);
+            QCOMPARE(x.cliquer(juste), PhraseIncomplete::Clic::ignore); // answered: ignored
+            if (!derniere)
+                QVERIFY(x.suivante());
+        }
+        QCOMPARE(x.note(), note);
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(core::etat().fiche_eleve.notes[6], int16_t(note));
+        QCOMPARE(core::etat().reponses_justes, int16_t(note));
+        QVERIFY(m_minuterie);
+    }
+
+    void incomplete_tuteur_quatre_propositions()
+    {
+        poser_texte(QStringLiteral("Le petit chat gris dort sur le lit de la chambre bleue."));
+        int tirage = 0;
+        core::remplacer_hasard([&tirage] { return (tirage++ % 9) / 9.0; });
+        core::etat().fiche_eleve.notes[6] = 7; // below 8: the tutor is on
+        PhraseIncomplete x;
+        x.charger({QStringLiteral("Le petit chat gris dort sur le lit.")});
+        QVERIFY(core::etat().tuteur_coche);
+        QVERIFY(x.preparer_question());
+        QCOMPARE(x.nombre_propositions(), 8);
+        const int juste = index_proposition(x, x.mot_juste());
+        QCOMPARE(x.cliquer(juste == 0 ? 1 : 0), PhraseIncomplete::Clic::faux);
+        x.cliquer(juste);
+        QVERIFY(x.suivante());
+        QCOMPARE(x.nombre_propositions(), 4);
+        x.cliquer(index_proposition(x, x.mot_juste()));
+        QVERIFY(x.suivante());
+        QCOMPARE(x.nombre_propositions(), 4); // stays four while the tutor is on
+        core::etat().tuteur_coche = false;
+        x.cliquer(index_proposition(x, x.mot_juste()));
+        QVERIFY(x.suivante());
+        QCOMPARE(x.nombre_propositions(), 8);
+        core::remplacer_hasard(nullptr);
+    }
+
+    void incomplete_incompatible_et_fin_sans_clic()
+    {
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        PhraseIncomplete x;
+        x.charger({QStringLiteral("Il dort bien."), QStringLiteral("Oui.")});
+        QVERIFY(!x.preparer_question());
+        QVERIFY(x.incompatible());
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(core::etat().fiche_eleve.freq[6], int16_t(0));
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(0));
+        QVERIFY(!m_minuterie);
+    }
+
+    // ---- sentence without spaces ----
+
+    void espaces_choix()
+    {
+        HasardFixe h({0.5});
+        PhraseSansEspaces x;
+        x.charger({QStringLiteral("Le petit chat, gris, dort."), QStringLiteral("Il pleut."),
+                   QStringLiteral("Non.")});
+        QCOMPARE(x.indice_phrase(), 1);
+        QVERIFY(x.chercher_phrase());
+        QCOMPARE(x.phrase_courante(), QStringLiteral("Le petit chat, gris, dort."));
+        QCOMPARE(x.texte(), QStringLiteral("Lepetitchatgrisdort."));
+        QCOMPARE(x.chaine_mots_phrase(), QStringLiteral("/Le//petit//chat//gris//dort/"));
+        QCOMPARE(x.dernier_caractere(), QLatin1Char('.'));
+        // Suivante with a single suitable sentence gives it again.
+        QVERIFY(x.suivante({QStringLiteral("Le petit chat, gris, dort."), QStringLiteral("Il pleut.")}));
+        QCOMPARE(x.phrase_courante(), QStringLiteral("Le petit chat, gris, dort."));
+        // No sentence of four words: the search fails and nothing can be corrected.
+        QVERIFY(!x.suivante({QStringLiteral("Il pleut.")}));
+        QVERIFY(!x.edition_possible());
+        QVERIFY(!x.corriger());
+    }
+
+    void espaces_edition_data()
+    {
+        QTest::addColumn<QString>("actions"); // s: space, b: Backspace, c: click, at the position after it
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("curseur");
+        QTest::newRow("espace") << "s2" << "Le petitchatdort." << 3;
+        QTest::newRow("espace a cote d'un espace") << "s2 s2" << "Le  petitchatdort." << 3;
+        QTest::newRow("retour apres un espace") << "s2 b3" << "Lepetitchatdort." << 2;
+        QTest::newRow("retour apres une lettre") << "b3" << "Lepetitchatdort." << 3;
+        QTest::newRow("retour au debut") << "b0" << "Lepetitchatdort." << 0;
+        QTest::newRow("clic entre deux lettres") << "c2" << "Le petitchatdort." << 3;
+        QTest::newRow("clic juste avant un espace") << "c2 c2" << "Lepetitchatdort." << 3;
+        QTest::newRow("clic a la fin") << "c16" << "Lepetitchatdort. " << 17;
+        QTest::newRow("trois mots") << "s2 c8 s13" << "Le petit chat dort." << 14;
+    }
+    void espaces_edition()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, texte);
+        QFETCH(int, curseur);
+        HasardFixe h({0.0});
+        PhraseSansEspaces x;
+        x.charger({QStringLiteral("Le petit chat dort.")});
+        QVERIFY(x.chercher_phrase());
+        for (const QString &a : actions.split(' ')) {
+            const int p = a.mid(1).toInt();
+            if (a[0] == 's')
+                x.espace(p);
+            else if (a[0] == 'b')
+                x.retour_arriere(p);
+            else
+                x.clic(p);
+        }
+        QCOMPARE(x.texte(), texte);
+        QCOMPARE(x.curseur(), curseur);
+    }
+
+    void espaces_correction_data()
+    {
+        QTest::addColumn<QString>("eleve");
+        QTest::addColumn<int>("trouves");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QList<int>>("couleurs");
+        QTest::newRow("tout") << "Le petit chat dort." << 4 << 10 << QList<int>{0, 0, 0, 0};
+        QTest::newRow("deux") << "Lepetit chat dort." << 2 << 5 << QList<int>{12, 0, 0};
+        QTest::newRow("trois") << "Le petit ch at dort." << 3 << 8 << QList<int>{0, 0, 12, 12, 0};
+        QTest::newRow("un") << "Lepetitchat dort." << 1 << 2 << QList<int>{12, 0};
+        QTest::newRow("rien") << "Lepetitchatdort." << 0 << 0 << QList<int>{12};
+    }
+    void espaces_correction()
+    {
+        QFETCH(QString, eleve);
+        QFETCH(int, trouves);
+        QFETCH(int, note);
+        QFETCH(QList<int>, couleurs);
+        HasardFixe h({0.0});
+        PhraseSansEspaces x;
+        x.charger({QStringLiteral("Le petit chat dort.")});
+        QVERIFY(x.chercher_phrase());
+        // Put the spaces back one by one.
+        for (int i = 0; i < eleve.size(); ++i)
+            if (eleve[i] == ' ')
+                x.espace(i);
+        QCOMPARE(x.texte(), eleve);
+        core::etat().fiche_eleve.notes[7] = 6;
+        core::etat().fiche_eleve.freq[7] = 1;
+        QVERIFY(x.corriger());
+        QCOMPARE(x.trouves(), trouves);
+        QCOMPARE(x.note(), note);
+        QList<int> c;
+        for (const auto &m : x.mots_eleve())
+            c << m.couleur;
+        QCOMPARE(c, couleurs);
+        QCOMPARE(core::etat().fiche_eleve.notes[7], int16_t((6 + note) / 2));
+        QCOMPARE(core::etat().fiche_eleve.freq[7], int16_t(2));
+        QCOMPARE(core::etat().fiche_eleve.notes[15], int16_t(40));
+        // Corrected: the keys and a second correction do nothing.
+        QVERIFY(!x.espace(0));
+        QVERIFY(!x.corriger());
+        QCOMPARE(core::etat().fiche_eleve.freq[7], int16_t(2));
+    }
+
+    void espaces_mot_compte_au_plus_sa_frequence()
+    {
+        // "a" split into letters that are words of the sentence earns nothing more.
+        HasardFixe h({0.0});
+        PhraseSansEspaces x;
+        x.charger({QStringLiteral("Le chat et le chien.")});
+        QVERIFY(x.chercher_phrase());
+        x.espace(2);
+        x.espace(7);
+        x.espace(10);
+        x.espace(13);
+        QCOMPARE(x.texte(), QStringLiteral("Le chat et le chien."));
+        QVERIFY(x.corriger());
+        QCOMPARE(x.note(), 10);
+
+        // "ab" split into "a" and "b", words of the sentence: each of them
+        // counts once, as often as it stands in the sentence.
+        PhraseSansEspaces y;
+        y.charger({QStringLiteral("ab a b c.")});
+        QVERIFY(y.chercher_phrase());
+        for (int i : {1, 3, 5, 7})
+            y.espace(i);
+        QCOMPARE(y.texte(), QStringLiteral("a b a b c."));
+        QVERIFY(y.corriger());
+        QCOMPARE(y.trouves(), 3);
+        QCOMPARE(y.note(), 8);
+    }
+
+    void espaces_fin()
+    {
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        PhraseSansEspaces x;
+        x.charger({QStringLiteral("Oui.")});
+        QVERIFY(!x.chercher_phrase());
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        // A pending result whatever was done; nothing folded.
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(core::etat().fiche_eleve.freq[7], int16_t(0));
+        QVERIFY(m_minuterie);
+    }
+};
+
+QTEST_MAIN(TestPhrases)
+#include "tst_phrases.moc"
