@@ -5,7 +5,8 @@
 namespace core {
 
 double rnd();
-// Seeds the generator from the clock.
+// Seeds the generator from the clock, mixed with its present state: two
+// seedings in the same instant still give different sequences.
 void randomize();
 void randomize(unsigned graine);
 // Tests: every draw comes from this function until it is reset with nullptr.
