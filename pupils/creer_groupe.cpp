@@ -1,0 +1,372 @@
+#include "creer_groupe.h"
+#include "changer_classe.h"
+#include "changer_eleve.h"
+
+#include "core/dialogues.h"
+#include "core/drapeaux.h"
+#include "core/erreurs_fichier.h"
+#include "core/fichier_groupe.h"
+#include "core/resultats.h"
+#include "platform/dossiers.h"
+#include "platform/fichiers_texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eleves_groupes {
+
+namespace {
+
+const QColor FOND(217, 239, 34);
+const QColor BOUTON(154, 216, 43);
+
+bool fichier_ordinaire(const QString &chemin)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QStringList entrees_drapeaux(QString &dossier)
+{
+    dossier = plateforme::chemin_sans_casse(core::etat().dossier_programme, QStringLiteral("flags"));
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void erreur(const QString &quoi, const QString &nom, int erreur_systeme)
+{
+    core::signaler_erreur_fichier(quoi, nom, core::numero_erreur_fichier(erreur_systeme));
+}
+
+// Deletes a file that may be missing; false (errno set) when it stays.
+bool effacer_si_present(const QString &chemin)
+{
+    if (::unlink(QFile::encodeName(chemin).constData()) == 0 || errno == ENOENT)
+        return true;
+    return false;
+}
+
+} // namespace
+
+int eleves_au_travail(const QString &groupe)
+{
+    // First pass: the flags nobody holds go, whatever their group. A flag
+    // held by a program at work keeps its lock and stays.
+    QString dossier;
+    for (const QString &entree : entrees_drapeaux(dossier)) {
+        const QString chemin = dossier + u'/' + entree;
+        if (entree.endsWith(QStringLiteral(".flg"), Qt::CaseInsensitive) && fichier_ordinaire(chemin))
+            core::effacer_drapeau_libre(chemin);
+    }
+    // Second pass, a new search: the flags of the group that are left.
+    const QString fin = (core::base_groupe(groupe) + QStringLiteral(".flg")).toUpper();
+    int n = 0;
+    for (const QString &entree : entrees_drapeaux(dossier))
+        if (entree.toUpper().endsWith(fin) && fichier_ordinaire(dossier + u'/' + entree))
+            ++n;
+    return n;
+}
+
+bool noms_remis_a_zero(const QString &source, QByteArray &octets)
+{
+    octets.clear();
+    QList<core::FicheEleve> fiches;
+    if (!core::lire_fiches(source, fiches))
+        return false;
+    for (const core::FicheEleve &f : fiches) {
+        if (core::fiche_vide(f))
+            continue;
+        core::FicheEleve copie;
+        copie.nom = f.nom;
+        octets += core::fiche_vers_octets(copie);
+    }
+    return true;
+}
+
+bool copier_noms_groupe(const QString &source, const QString &cible)
+{
+    QByteArray octets;
+    if (!noms_remis_a_zero(source, octets)) {
+        erreur(QStringLiteral("Impossible de lire le fichier du groupe"), source, errno);
+        return false;
+    }
+    if (!plateforme::remplacer_fichier(core::chemin_groupe(cible), octets)) {
+        erreur(QStringLiteral("Impossible d'écrire le fichier du groupe"), cible, errno);
+        return false;
+    }
+    return true;
+}
+
+void afficher_creer_groupe()
+{
+    creer_groupe fenetre;
+    fenetre.exec();
+}
+
+} // namespace eleves_groupes
+
+using namespace eleves_groupes;
+
+creer_groupe::creer_groupe(QWidget *parent) : QDialog(parent)
+{
+    core::Etat &e = core::etat();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+    setFont(QFont(QStringLiteral("Arial")));
+
+    Label1 = new QLabel(this);
+    Etiquette1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    Fichier1 = new QListWidget(this);
+    Frame1 = new QGroupBox(this);
+    Command1 = new QPushButton(Frame1);
+    Picture1 = new QWidget(Frame1);
+    Option1 = new QRadioButton(Picture1);
+    Option2 = new QRadioButton(Picture1);
+    Frame2 = new QGroupBox(this);
+    Command2 = new QPushButton(Frame2);
+    Command3 = new QPushButton(Frame2);
+    Commande2 = new QPushButton(this);
+    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
+
+    // 1. Scaled; every control keeps its design font, not bold.
+    core::MiseEnEchelle m;
+    m.ajouter(Label1, 105, 120, 1845, 300);
+    m.ajouter(Etiquette1, 240, 435, 1575, 495);
+    m.ajouter(Label2, 75, 945, 1845, 300);
+    m.ajouter(Fichier1, 240, 1260, 1575, 2610);
+    m.ajouter(Frame1, 2040, 90, 3015, 2025);
+    m.ajouter(Command1, 135, 180, 2655, 510);
+    m.ajouter(Picture1, 120, 840, 2775, 1095);
+    m.ajouter(Option1, 0, 0, 2415, 375);
+    m.ajouter(Option2, 0, 420, 2385, 615);
+    m.ajouter(Frame2, 2055, 2265, 2295, 1620);
+    m.ajouter(Command2, 165, 330, 1590, 525);
+    m.ajouter(Command3, 165, 915, 1590, 555);
+    m.ajouter(Commande2, 2040, 4140, 1740, 570);
+    m.ajouter(Commande1, 3915, 4140, 1095, 570);
+    m.appliquer(this, 5265, 5445, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
+    setFixedSize(size());
+
+    // 2. The group at load; 3. the group files of the program folder.
+    m_groupe_initial = e.groupe_courant;
+    relire_liste();
+
+    // 4. Centred, captions and colours.
+    core::centrer_fenetre(this);
+    setWindowTitle(e.txt_groupe);
+    Label1->setText(e.txt_groupe_selectionne);
+    Label2->setText(e.txt_groupes_existants);
+    Command1->setText(e.txt_creer_un_groupe);
+    Option1->setText(e.txt_sans_transfert);
+    Option2->setText(e.txt_avec_transfert_des_noms);
+    Frame2->setTitle(e.txt_groupe_selectionne);
+    Command2->setText(e.txt_supprimer);
+    Command3->setText(e.txt_initialiser_resultats);
+    Commande2->setText(e.txt_annuler);
+    for (QLabel *l : {Label1, Label2})
+        l->setAlignment(Qt::AlignCenter);
+    Etiquette1->setTextFormat(Qt::PlainText);
+    Etiquette1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    peindre_fond(Etiquette1, Qt::white);
+    QPalette p = Fichier1->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    Fichier1->setPalette(p);
+    Option2->setText(e.txt_avec_transfert_des_noms);
+    // The long option text wraps inside its button's two lines.
+    Option2->setStyleSheet(QStringLiteral("QRadioButton { text-align: left; }"));
+    for (QPushButton *b : {Command1, Command2, Command3, Commande2, Commande1})
+        peindre_bouton(b, BOUTON);
+    peindre_fond(this, FOND);
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2), Picture1,
+                       static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
+        peindre_fond(w, FOND);
+    Option1->setChecked(true);
+    Option2->setEnabled(false);
+    Frame2->hide();
+    Command2->hide();
+    Commande1->setDefault(true);
+
+    connect(Fichier1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { selectionner(i->text()); });
+    connect(Command1, &QPushButton::clicked, this, &creer_groupe::creer);
+    connect(Command2, &QPushButton::clicked, this, &creer_groupe::supprimer);
+    connect(Command3, &QPushButton::clicked, this, &creer_groupe::initialiser);
+    connect(Commande1, &QPushButton::clicked, this, &creer_groupe::fermer);
+    connect(Commande2, &QPushButton::clicked, this, &creer_groupe::fermer);
+}
+
+void creer_groupe::relire_liste()
+{
+    Fichier1->clear();
+    Fichier1->addItems(fichiers_groupes());
+}
+
+void creer_groupe::vider_selection()
+{
+    Etiquette1->clear();
+    Frame2->hide();
+}
+
+void creer_groupe::selectionner(const QString &groupe)
+{
+    if (groupe.isEmpty())
+        return;
+    Etiquette1->setText(groupe);
+    Option2->setEnabled(true);
+    Command2->show();
+    Frame2->show();
+}
+
+void creer_groupe::creer()
+{
+    core::Etat &e = core::etat();
+    const QString saisie = core::saisir_texte(e.txt_nom_du_groupe + QStringLiteral("\n\r") + e.txt_8_caracteres_maximum,
+                                              8 * e.facteur_echelle);
+    if (saisie.isEmpty())
+        return;
+    const QString nom = saisie.left(8);
+    if (nom.contains(u'.'))
+        return;
+    QString refus = core::refus_nom_fichier(nom);
+    if (nom.trimmed().isEmpty())
+        refus = QStringLiteral("Un nom de groupe ne peut pas être fait seulement d'espaces.");
+    if (!refus.isEmpty()) {
+        core::afficher_message(refus, core::ImageMessage::danger);
+        return;
+    }
+    const QString fichier = nom + QStringLiteral(".qtx");
+    const QString chemin = plateforme::chemin_sans_casse(e.dossier_programme, fichier);
+    if (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink()) {
+        core::afficher_message(e.txt_ce_nom_est_deja_enregistre);
+        return;
+    }
+
+    // Never over a file made meanwhile by another machine.
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            core::afficher_message(e.txt_ce_nom_est_deja_enregistre);
+        else
+            erreur(QStringLiteral("Impossible de créer le groupe"), fichier, errno);
+        return;
+    }
+    ::close(fd);
+    relire_liste();
+
+    // The group's own folder for its texts; one left from a deleted group serves again.
+    const QString dossier = plateforme::chemin_sans_casse(e.dossier_programme, nom);
+    if (!QFileInfo(dossier).isDir() && !QDir().mkdir(dossier))
+        core::afficher_message(QStringLiteral("Le groupe ") + fichier
+                                   + QStringLiteral(" est créé, mais son dossier de textes n'a pas pu être créé : ")
+                                   + dossier,
+                               core::ImageMessage::danger);
+
+    if (Option2->isChecked()) {
+        // After a deletion or a reset no group is selected: nothing to copy.
+        if (Etiquette1->text().isEmpty())
+            core::afficher_message(QStringLiteral("Le groupe ") + fichier
+                                       + QStringLiteral(" est créé sans élèves : aucun groupe n'est sélectionné "
+                                                        "pour en copier les noms."),
+                                   core::ImageMessage::danger);
+        else
+            copier_noms_groupe(Etiquette1->text(), fichier);
+    }
+}
+
+void creer_groupe::supprimer()
+{
+    core::Etat &e = core::etat();
+    const QString groupe = Etiquette1->text();
+    if (groupe.isEmpty())
+        return;
+    if (groupe.toUpper() == m_groupe_initial.toUpper()) {
+        core::afficher_message(e.txt_vous_ne_pouvez_pas_supprimer);
+        return;
+    }
+    const int n = eleves_au_travail(groupe);
+    if (n >= 1) {
+        core::boite_message(QStringLiteral("Il y a") + plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" ")
+                            + QStringLiteral("élève(s) entrain de travailler! ") + QStringLiteral("\r")
+                            + QStringLiteral("Suppression impossible!"));
+        return;
+    }
+    if (core::demander_oui_non(e.txt_supprimer + QStringLiteral("\n\r") + groupe + QStringLiteral("?")) != 1)
+        return;
+    // The results go first; the progression file only once they are gone,
+    // so that a failure never leaves a group without its history.
+    if (!effacer_si_present(core::chemin_groupe(groupe))) {
+        erreur(QStringLiteral("Impossible de supprimer le groupe"), groupe, errno);
+        relire_liste();
+        return;
+    }
+    if (!effacer_si_present(core::chemin_progression(groupe)))
+        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
+               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+    vider_selection();
+    relire_liste();
+}
+
+void creer_groupe::initialiser()
+{
+    core::Etat &e = core::etat();
+    const QString groupe = Etiquette1->text();
+    if (groupe.isEmpty())
+        return;
+    if (groupe == m_groupe_initial) {
+        core::afficher_message(e.txt_vous_ne_pouvez_pas_initialiser);
+        return;
+    }
+    if (eleves_au_travail(groupe) >= 1) {
+        core::boite_message(QStringLiteral("Elève(s) entrain de travailler! "));
+        return;
+    }
+    if (core::demander_oui_non(e.txt_initialiser_resultats + QStringLiteral("\n\r") + groupe + QStringLiteral("?")) != 1)
+        return;
+
+    // Held while the names are read and the new file takes the old one's
+    // place: a pupil's save on another machine waits, then writes the new file.
+    core::VerrouGroupe verrou(core::chemin_groupe(groupe));
+    if (!verrou.tenu()) {
+        core::signaler_erreur_fichier(QStringLiteral("Le fichier du groupe ne peut pas être pris"), groupe,
+                                      verrou.numero_erreur());
+        return;
+    }
+    QByteArray octets;
+    if (!noms_remis_a_zero(groupe, octets)) {
+        const int err = errno;
+        verrou.liberer();
+        erreur(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, err);
+        return;
+    }
+    if (!plateforme::remplacer_fichier(core::chemin_groupe(groupe), octets)) {
+        const int err = errno;
+        verrou.liberer();
+        erreur(QStringLiteral("Impossible de réécrire le fichier du groupe"), groupe, err);
+        return;
+    }
+    verrou.liberer();
+    // Only now that the reset results are in place.
+    if (!effacer_si_present(core::chemin_progression(groupe)))
+        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
+               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+    vider_selection();
+}
+
+void creer_groupe::fermer()
+{
+    // Ok and Annuler alike: the current group is the one of the load.
+    core::etat().groupe_courant = m_groupe_initial;
+    m_sans_fermeture->autoriser();
+    accept();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Group management, "creer_groupe": creating a group (with or without the
+// names of the selected group), deleting a group, and putting a group's
+// results back to zero. Deleting and resetting are refused for the current
+// group and for a group of which a pupil works at this moment on any machine
+// sharing the program folder.
+#include "core/echelle.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace eleves_groupes {
+
+// The number of pupils of group G at work at this moment, after the flag
+// files that nobody holds were deleted (those of every group). Only regular
+// "*.flg" files whose lock could be taken are deleted; no link is followed.
+// The count is that of G's flags (their names end, in capitals, with G's base
+// and ".flg") that could not be taken.
+int eleves_au_travail(const QString &groupe);
+
+// The used records of group file S (program folder), in order, with every
+// result at zero: what a copy of its names holds. False when S cannot be read.
+bool noms_remis_a_zero(const QString &source, QByteArray &octets);
+
+// Copies the pupils' names of S into T (both group files of the program
+// folder) with every result at zero; T is replaced in one step. False (the
+// failure reported) when S cannot be read or T cannot be written.
+bool copier_noms_groupe(const QString &source, const QString &cible);
+
+// Entry of the table of windows: the group window, shown modally.
+void afficher_creer_groupe();
+
+} // namespace eleves_groupes
+
+class creer_groupe : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit creer_groupe(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLabel *Etiquette1 = nullptr; // the selected group file, empty when none
+    QLabel *Label2 = nullptr;
+    QListWidget *Fichier1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QPushButton *Command1 = nullptr; // Créer un groupe
+    QWidget *Picture1 = nullptr;
+    QRadioButton *Option1 = nullptr; // sans transfert
+    QRadioButton *Option2 = nullptr; // avec transfert des noms
+    QGroupBox *Frame2 = nullptr;
+    QPushButton *Command2 = nullptr; // Supprimer
+    QPushButton *Command3 = nullptr; // initialiser résultats
+    QPushButton *Commande2 = nullptr; // Annuler
+    QPushButton *Commande1 = nullptr; // Ok
+
+    void selectionner(const QString &groupe);
+    void creer();
+    void supprimer();
+    void initialiser();
+    void fermer();
+
+private:
+    void relire_liste();
+    void vider_selection();
+    QString m_groupe_initial;
+    core::SansFermeture *m_sans_fermeture = nullptr;
+};
