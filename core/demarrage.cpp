@@ -1,4 +1,10 @@
 #include "demarrage.h"
+#include "etat.h"
+#include "police.h"
+
+#include "platform/fichiers_texte.h"
+
+#include <QDir>
 
 namespace core {
 
@@ -22,6 +28,21 @@ QString texte_version(int majeure, int mineure, int revision)
 QString dossier_programme_depuis(const QString &chemin)
 {
     return chemin.endsWith(u'/') ? chemin : chemin + u'/';
+}
+
+void supprimer_sauvegardes_interrompues()
+{
+    const Etat &e = etat();
+    if (e.dossier_programme.isEmpty())
+        return;
+    QStringList dossiers{e.dossier_programme};
+    const QDir programme(e.dossier_programme);
+    for (const QString &sous : programme.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        dossiers << programme.filePath(sous);
+    if (!dossier_edition().isEmpty())
+        dossiers << dossier_edition();
+    for (const QString &d : std::as_const(dossiers))
+        plateforme::supprimer_temporaires_abandonnes(d);
 }
 
 } // namespace core

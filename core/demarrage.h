@@ -13,4 +13,8 @@ QString texte_version(int majeure, int mineure, int revision);
 // The program folder always ends with "/".
 QString dossier_programme_depuis(const QString &chemin);
 
+// Removes the temporary files that interrupted saves left in the program
+// folder, its sub-folders (the groups' text folders) and the edition folder.
+void supprimer_sauvegardes_interrompues();
+
 } // namespace core

@@ -30,12 +30,16 @@ void creer_si_absent(const QString &chemin)
     f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
+// The settings files hold a few hundred bytes; anything much larger is not
+// one of them and is not read.
+constexpr qint64 TAILLE_MAX_REGLAGE = 4096;
+
 // The first field of a one-value file; nothing when the file cannot be read
 // or holds no line at all.
 std::optional<QString> premier_champ(const QString &chemin)
 {
     QByteArray octets;
-    if (!plateforme::lire_fichier(chemin, octets) || octets.isEmpty())
+    if (!plateforme::lire_fichier(chemin, octets, TAILLE_MAX_REGLAGE) || octets.isEmpty())
         return std::nullopt;
     plateforme::LecteurChamps lecteur(octets);
     return lecteur.champ();
@@ -149,7 +153,7 @@ void lire_preferences()
         creer_si_absent(chemin);
     // Read only: a settings file the program may not write is still read.
     QByteArray octets;
-    if (QFileInfo(chemin).isDir() || !plateforme::lire_fichier(chemin, octets))
+    if (QFileInfo(chemin).isDir() || !plateforme::lire_fichier(chemin, octets, TAILLE_MAX_REGLAGE))
         return;
     // Only whole records count; a torn last record reads as empty.
     const int64_t n = octets.size() / TAILLE_PREFERENCE;

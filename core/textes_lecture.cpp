@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,40 +73,34 @@ bool ecrire_texte(const QString &chemin, const QString &texte)
     if (existait && !boite_question(etat().txt_ecraser_le_fichier_existant))
         return false;
 
+    const QByteArray octets = plateforme::vers_cp1252(texte) + "\r\n";
+    if (!existait) {
+        // A new text appears in the library whole or not at all, even when
+        // the program is stopped in the middle of the save.
+        int erreur = 0;
+        if (plateforme::creer_fichier_entier(cible, octets, &erreur))
+            return true;
+        erreur_ecriture(erreur == EEXIST ? 58 : erreur == ENOENT ? 76 : numero_erreur_fichier(erreur));
+        return false;
+    }
+
     // The whole file is locked while its replacement is written aside and
     // renamed over it, so a machine saving the same text waits its turn and
     // a reader never sees a half-written text.
-    // Only a file this save created is removed again when the save fails: a
-    // file that appeared meanwhile belongs to another machine.
-    int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    const bool cree = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        erreur_ecriture(errno == ENOENT ? 76 : numero_erreur_fichier(errno));
+        erreur_ecriture(errno == ENOENT ? 53 : numero_erreur_fichier(errno));
         return false;
     }
     auto abandon = [&](int numero) {
-        if (cree && QFileInfo(cible).size() == 0)
-            ::unlink(nom.constData());
         ::close(fd);
         erreur_ecriture(numero);
         return false;
     };
     if (!plateforme::verrouiller_plage(fd, 0, 0))
         return abandon(70);
-
-    QSaveFile f(cible);
-    if (!f.open(QIODevice::WriteOnly))
-        return abandon(numero_erreur_fichier(errno));
-    const QByteArray octets = plateforme::vers_cp1252(texte) + "\r\n";
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return abandon(61);
-    }
-    if (!f.commit())
-        return abandon(numero_erreur_fichier(errno));
-    plateforme::deverrouiller_plage(fd, 0, 0);
+    if (!plateforme::remplacer_fichier(cible, octets))
+        return abandon(errno == ENOSPC || errno == EDQUOT ? 61 : numero_erreur_fichier(errno));
     ::close(fd);
     return true;
 }

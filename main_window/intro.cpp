@@ -67,6 +67,10 @@ INTRO::Issue INTRO::charger()
         return Issue::installation_absente;
     }
 
+    // Saves that a power cut or a stopped program interrupted left their
+    // temporary files; the files they were replacing are whole.
+    core::supprimer_sauvegardes_interrompues();
+
     // 12.-13.
     core::lire_mot_de_passe();
     if (montrer_apropos)

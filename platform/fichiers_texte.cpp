@@ -1,9 +1,17 @@
 #include "fichiers_texte.h"
 #include "cp1252.h"
 
+#include "enregistrements.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plateforme {
 
@@ -112,16 +120,119 @@ bool lire_fichier(const QString &chemin, QByteArray &octets)
     return f.error() == QFile::NoError;
 }
 
+bool lire_fichier(const QString &chemin, QByteArray &octets, qint64 taille_max)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > taille_max)
+        return false;
+    // Read one byte past the limit: a file that grew since its size was
+    // taken is refused as well.
+    const QByteArray lu = f.read(taille_max + 1);
+    if (f.error() != QFile::NoError || lu.size() > taille_max)
+        return false;
+    octets = lu;
+    return true;
+}
+
+namespace {
+
+const QByteArray MARQUE_TEMPORAIRE = ".pyxtmp.";
+
+// A locked temporary file beside the target, with all the bytes written and
+// flushed to the disk; -1 (the file removed) when it could not be made.
+int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits)
+{
+    const QFileInfo info(chemin);
+    nom_temporaire = QFile::encodeName(info.absolutePath() + u'/') + '.' + QFile::encodeName(info.fileName())
+                     + MARQUE_TEMPORAIRE + "XXXXXX";
+    const int fd = ::mkostemp(nom_temporaire.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    bool ok = verrouiller_plage(fd, 0, 0) && ::fchmod(fd, droits) == 0;
+    qint64 ecrit = 0;
+    while (ok && ecrit < octets.size()) {
+        const ssize_t n = ::write(fd, octets.constData() + ecrit, static_cast<size_t>(octets.size() - ecrit));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        ecrit += n > 0 ? n : 0;
+    }
+    if (ok && ::fsync(fd) == 0)
+        return fd;
+    const int e = errno;
+    ::unlink(nom_temporaire.constData());
+    ::close(fd);
+    errno = e;
+    return -1;
+}
+
+mode_t droits_nouveau_fichier()
+{
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+} // namespace
+
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
+    const QByteArray cible = QFile::encodeName(chemin);
+    struct stat s;
+    const mode_t droits = ::stat(cible.constData(), &s) == 0 ? (s.st_mode & 07777) : droits_nouveau_fichier();
+    QByteArray temporaire;
+    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits);
+    if (fd < 0)
         return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
+    if (::rename(temporaire.constData(), cible.constData()) != 0) {
+        const int e = errno;
+        ::unlink(temporaire.constData());
+        ::close(fd);
+        errno = e;
         return false;
     }
-    return f.commit();
+    ::close(fd);
+    return true;
+}
+
+bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur)
+{
+    QByteArray temporaire;
+    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits_nouveau_fichier());
+    if (fd < 0) {
+        if (erreur)
+            *erreur = errno;
+        return false;
+    }
+    // A link fails when the name is taken, where a rename would replace it.
+    const int r = ::link(temporaire.constData(), QFile::encodeName(chemin).constData());
+    const int e = errno;
+    ::unlink(temporaire.constData());
+    ::close(fd);
+    if (r != 0 && erreur)
+        *erreur = e;
+    return r == 0;
+}
+
+int supprimer_temporaires_abandonnes(const QString &dossier)
+{
+    const QStringList noms = QDir(dossier).entryList({QStringLiteral(".*.pyxtmp.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    int supprimes = 0;
+    for (const QString &nom : noms) {
+        const QByteArray chemin = QFile::encodeName(QDir(dossier).filePath(nom));
+        const int fd = ::open(chemin.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat ouvert, present;
+        // Removed only while this process holds its lock, and only if the name
+        // still leads to the file that was locked.
+        if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && verrouiller_plage(fd, 0, 0)
+            && ::lstat(chemin.constData(), &present) == 0 && present.st_dev == ouvert.st_dev
+            && present.st_ino == ouvert.st_ino && ::unlink(chemin.constData()) == 0)
+            ++supprimes;
+        ::close(fd);
+    }
+    return supprimes;
 }
 
 QByteArray lignes_crlf(const QStringList &lignes)

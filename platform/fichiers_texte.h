@@ -33,8 +33,24 @@ QString nombre_pour_gens(double x);
 
 // Whole file as bytes; false when it cannot be read.
 bool lire_fichier(const QString &chemin, QByteArray &octets);
+// The same for a file that cannot hold more than taille_max bytes (a settings
+// file): a larger one is refused without being read.
+bool lire_fichier(const QString &chemin, QByteArray &octets, qint64 taille_max);
 // Replaces the file in one step (temporary file in the same folder, then rename).
+// A new file gets the permissions the process's mask allows; a replaced file
+// keeps its own.
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets);
+
+// Writes a file that must not exist yet: it appears whole under its name or
+// not at all. *erreur is set to EEXIST when a file of that name appeared.
+bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur = nullptr);
+
+// Temporary files of the two functions above are hidden files named
+// ".<name>.pyxtmp.<6 characters>" beside their target; the writer holds a
+// lock on its temporary file while it lives. Removes those left in a folder
+// by an interrupted save: only files whose lock could be taken, so a save
+// running on another machine keeps its file. Returns how many were removed.
+int supprimer_temporaires_abandonnes(const QString &dossier);
 
 // Lines joined with CR LF, each ended by it.
 QByteArray lignes_crlf(const QStringList &lignes);

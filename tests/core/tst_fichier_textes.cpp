@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/demarrage.h"
+
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace core;
@@ -189,6 +194,32 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(chemin));
         }
+    }
+
+    // The program is stopped in the middle of saving a new text (here by the
+    // system, when the file grows past a limit): the library never shows an
+    // empty or cut text under its name, and the next start removes what the
+    // save left aside.
+    void enregistrement_interrompu()
+    {
+        const QString chemin = d("nouveau.txt");
+        const pid_t fils = ::fork();
+        QVERIFY(fils >= 0);
+        if (fils == 0) {
+            struct rlimit limite {};
+            limite.rlim_cur = limite.rlim_max = 100;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            ::signal(SIGXFSZ, SIG_DFL);
+            ecrire_texte(chemin, QString(600, u'a'));
+            ::_exit(0);
+        }
+        int statut = 0;
+        QCOMPARE(::waitpid(fils, &statut, 0), fils);
+        QVERIFY(WIFSIGNALED(statut));
+        QVERIFY(!QFile::exists(chemin));
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        supprimer_sauvegardes_interrompues();
+        QVERIFY(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
 private:

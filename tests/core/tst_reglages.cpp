@@ -210,6 +210,9 @@ private slots:
         QTest::newRow("négatif") << QByteArray("-5\r\n") << 24680;
         QTest::newRow("hors 32 bits") << QByteArray("99999999999\r\n") << 24680;
         QTest::newRow("chiffres puis lettres") << QByteArray("77ab\r\n") << 77;
+        QTest::newRow("vingt chiffres") << QByteArray("99999999999999999999\r\n") << 24680;
+        // A settings file of megabytes is no settings file: refused unread.
+        QTest::newRow("démesuré") << (QByteArray("4130\r\n") + QByteArray(3 << 20, ' ')) << 24680;
     }
     void mot_de_passe()
     {

@@ -1,8 +1,24 @@
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
+#include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
+#include "platform/processus.h"
 
 #include <QtTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+mode_t droits(const QString &chemin)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(chemin).constData(), &s);
+    return s.st_mode & 0777;
+}
+} // namespace
 
 class TstFichiersTexte : public QObject
 {
@@ -66,6 +82,12 @@ private slots:
         QCOMPARE(plateforme::partie_entiere(-1.5), int64_t(-2));
         QCOMPARE(plateforme::tronque(-1.5), int64_t(-1));
         QCOMPARE(plateforme::borne16(40000), int16_t(32767));
+        // Numbers of 19 digits or more, read from a damaged file, stay at the
+        // end of the range instead of wrapping to the other sign.
+        QCOMPARE(plateforme::arrondi_entier(plateforme::valeur_numerique(QStringLiteral("99999999999999999999"))), INT64_MAX);
+        QCOMPARE(plateforme::arrondi_entier(-1e30), INT64_MIN);
+        QCOMPARE(plateforme::partie_entiere(1e300), INT64_MAX);
+        QCOMPARE(plateforme::tronque(std::nan("")), int64_t(0));
     }
 
     void remplacement_entier()
@@ -77,7 +99,100 @@ private slots:
         QByteArray lu;
         QVERIFY(plateforme::lire_fichier(f, lu));
         QCOMPARE(lu, QByteArray("deux"));
-        QCOMPARE(QDir(d.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left behind
+    }
+
+    // Whatever mask the account has, the files the programs make can be read
+    // and written by the group that shares the program folder; what the mask
+    // refuses to others stays refused, and a replaced file keeps its rights.
+    void droits_du_groupe_data()
+    {
+        QTest::addColumn<int>("masque");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("compte privé") << 077 << 0660;
+        QTest::newRow("compte ordinaire") << 022 << 0664;
+        QTest::newRow("déjà partagé") << 002 << 0664;
+    }
+    void droits_du_groupe()
+    {
+        QFETCH(int, masque);
+        QFETCH(int, attendu);
+        const mode_t avant = ::umask(static_cast<mode_t>(masque));
+        plateforme::preparer_processus();
+        QTemporaryDir d;
+        const QString nouveau = d.filePath(QStringLiteral("cm1.qtx"));
+        const QString neuf = d.filePath(QStringLiteral("conte.txt"));
+        QVERIFY(plateforme::remplacer_fichier(nouveau, "x"));
+        QVERIFY(plateforme::creer_fichier_entier(neuf, "y"));
+        ::umask(avant);
+        QCOMPARE(int(droits(nouveau)), attendu);
+        QCOMPARE(int(droits(neuf)), attendu);
+        QVERIFY(QFile::setPermissions(nouveau, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(plateforme::remplacer_fichier(nouveau, "z"));
+        QCOMPARE(int(droits(nouveau)), 0640);
+    }
+
+    // A file that must be new appears whole or not at all, and never over
+    // one that another machine made meanwhile.
+    void creation_entiere()
+    {
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("conte.txt"));
+        QVERIFY(plateforme::creer_fichier_entier(f, "premier"));
+        int erreur = 0;
+        QVERIFY(!plateforme::creer_fichier_entier(f, "second", &erreur));
+        QCOMPARE(erreur, EEXIST);
+        QByteArray lu;
+        QVERIFY(plateforme::lire_fichier(f, lu));
+        QCOMPARE(lu, QByteArray("premier"));
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"conte.txt"});
+        QVERIFY(!plateforme::creer_fichier_entier(d.filePath(QStringLiteral("absent/conte.txt")), "x", &erreur));
+        QCOMPARE(erreur, ENOENT);
+    }
+
+    // Temporary files of a save that was stopped are removed; the one of a
+    // save still running (its lock held) and a link are left alone.
+    void temporaires_abandonnes()
+    {
+        QTemporaryDir d;
+        auto chemin = [&](const char *nom) { return d.filePath(QString::fromLatin1(nom)); };
+        QFile abandonne(chemin(".cm1.qtx.pyxtmp.a1b2c3"));
+        QVERIFY(abandonne.open(QIODevice::WriteOnly));
+        abandonne.write("moitié");
+        abandonne.close();
+        QFile en_cours(chemin(".conte.txt.pyxtmp.d4e5f6"));
+        QVERIFY(en_cours.open(QIODevice::WriteOnly));
+        const int fd = ::open(QFile::encodeName(en_cours.fileName()).constData(), O_RDWR);
+        QVERIFY(plateforme::verrouiller_plage(fd, 0, 0));
+        QVERIFY(QFile::link(chemin("passe.dat"), chemin(".pw.dat.pyxtmp.g7h8i9")));
+        QFile garde(chemin("passe.dat"));
+        QVERIFY(garde.open(QIODevice::WriteOnly));
+        garde.close();
+
+        QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 1);
+        QVERIFY(!QFile::exists(abandonne.fileName()));
+        QVERIFY(QFile::exists(en_cours.fileName()));
+        QVERIFY(QFileInfo(chemin(".pw.dat.pyxtmp.g7h8i9")).isSymLink());
+        QVERIFY(QFile::exists(chemin("passe.dat")));
+        ::close(fd);
+        QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 1);
+        QVERIFY(!QFile::exists(en_cours.fileName()));
+    }
+
+    // Settings files are a few hundred bytes: a larger file is refused
+    // without being read whole.
+    void lecture_bornee()
+    {
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("pw.dat"));
+        QVERIFY(plateforme::remplacer_fichier(f, QByteArray(4096, '1')));
+        QByteArray lu;
+        QVERIFY(plateforme::lire_fichier(f, lu, 4096));
+        QCOMPARE(lu.size(), 4096);
+        QVERIFY(plateforme::remplacer_fichier(f, QByteArray(4097, '1')));
+        lu = "inchangé";
+        QVERIFY(!plateforme::lire_fichier(f, lu, 4096));
+        QCOMPARE(lu, QByteArray("inchangé"));
     }
 };
 
