@@ -3,7 +3,7 @@
 #include "core/fenetres.h"
 #include "core/lancer_exercice.h"
 #include "core/sortie.h"
-#include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/robot.h"
 #include "platform/fichiers_texte.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/sortie.h"
-#include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "aff_msg.h"
 
 #include "core/etat.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -16,7 +17,7 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     Label1->setWordWrap(true);
     danger = dialogues_prof::image(this, QStringLiteral("danger.png"));
     danger->hide();
-    robot_smile = dialogues_prof::image(this, QStringLiteral("robot_smile.png"));
+    robot_smile = new QLabel(this);
     robot_smile->hide();
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setAutoDefault(false);
@@ -34,7 +35,7 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     const QSize visible(robot_smile->width(), height() - robot_smile->y());
     robot_smile->setScaledContents(false);
     robot_smile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    robot_smile->setPixmap(QPixmap(QStringLiteral(":/dialogues/robot_smile.png"))
+    robot_smile->setPixmap(QPixmap(chemin_robot(true, true))
                                .scaled(visible, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     Command1->setFocus();

@@ -22,50 +22,6 @@ QPixmap toile(double largeur_twips, double hauteur_twips, double f)
 
 } // namespace
 
-QPixmap dessin_robot(bool sourire, bool lampe_jaune, double f)
-{
-    QPixmap pm = toile(1050, 975, f);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = pm.width(), h = pm.height();
-    p.scale(w / 70.0, h / 65.0); // drawn on a 70 x 65 grid
-    // Antenna and lamp
-    p.setPen(QPen(QColor(60, 60, 60), 2));
-    p.drawLine(QPointF(35, 14), QPointF(35, 7));
-    p.setBrush(lampe_jaune ? QColor(255, 230, 0) : Qt::white);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.drawEllipse(QPointF(35, 5), 4.5, 4.5);
-    // Head
-    p.setBrush(QColor(170, 185, 200));
-    p.setPen(QPen(QColor(50, 60, 70), 1.5));
-    p.drawRoundedRect(QRectF(10, 14, 50, 46), 8, 8);
-    // Ears
-    p.setBrush(QColor(120, 135, 150));
-    p.drawRect(QRectF(5, 30, 5, 12));
-    p.drawRect(QRectF(60, 30, 5, 12));
-    // Eyes: white with a pupil; looking up when doubtful
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(25, 32), 6, 6);
-    p.drawEllipse(QPointF(45, 32), 6, 6);
-    p.setBrush(QColor(20, 40, 120));
-    p.setPen(Qt::NoPen);
-    const double dy = sourire ? 0 : -3;
-    p.drawEllipse(QPointF(25, 32 + dy), 2.5, 2.5);
-    p.drawEllipse(QPointF(45, 32 + dy), 2.5, 2.5);
-    // Mouth
-    p.setPen(QPen(QColor(150, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    if (sourire) {
-        QPainterPath bouche;
-        bouche.moveTo(22, 46);
-        bouche.quadTo(35, 56, 48, 46);
-        p.drawPath(bouche);
-    } else {
-        p.drawLine(QPointF(25, 50), QPointF(45, 50));
-    }
-    return pm;
-}
-
 QPixmap dessin_main(bool vers_le_bas, double f)
 {
     // Drawn pointing left on an 80 x 37 grid, turned for the downward hand.

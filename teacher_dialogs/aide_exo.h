@@ -3,6 +3,8 @@
 // The exercise that opens it fills the labels, shows it modally and reads the
 // chosen word from the program-wide "transfert" (the main window's hidden
 // label): the clicked word without its blanks, or "" after OK.
+#include "teacher_dialogs/robot.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <array>
@@ -10,9 +12,6 @@
 class QLabel;
 class QPushButton;
 
-// The robot head of the dialogs and tutor (1050 x 975 twips): smiling or
-// doubtful (straight mouth, eyes turned up), its lamp yellow or white.
-QPixmap dessin_robot(bool sourire, bool lampe_jaune, double facteur = 1.0);
 // A hand pointing left (1200 x 555 twips) or down (555 x 1200 twips).
 QPixmap dessin_main(bool vers_le_bas, double facteur = 1.0);
 
@@ -26,7 +25,7 @@ public:
     std::array<QLabel *, 10> Etiquette2{};      // word labels
     QPushButton *Command1 = nullptr;            // OK
     QLabel *Dessin1 = nullptr;                  // smiling robot
-    QLabel *dessin2 = nullptr;                  // doubtful robot
+    QLabel *dessin2 = nullptr;                  // displeased robot
     QLabel *handbis = nullptr;                  // hand pointing left
     QLabel *hand = nullptr;                     // hand pointing down
 

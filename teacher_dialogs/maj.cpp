@@ -3,6 +3,7 @@
 
 #include "core/etat.h"
 #include "core/sortie.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,7 +18,7 @@ maj::maj(QWidget *parent)
     core::Etat &e = core::etat();
     Etiquette1 = new QLabel(this);
     Etiquette1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Dessin1 = dialogues_prof::image(this, QStringLiteral("robot_smile.png"));
+    Dessin1 = new QLabel(this);
     VisualButtonEx1 = new QPushButton(QStringLiteral("OK"), this);
     VisualButtonEx1->setAutoDefault(false);
     QFont gras(QStringLiteral("Comic Sans MS"));
@@ -36,6 +37,7 @@ maj::maj(QWidget *parent)
     m_echelle.ajouter(VisualButtonEx1, 2520, 960, 615, 540, 9.75);
     m_echelle.appliquer(this, 3420, 1665, e.facteur_echelle, core::TraitementPolice::police_interface);
     setFixedSize(size());
+    Dessin1->setPixmap(dessin_robot(true, true, e.facteur_echelle));
     core::centrer_fenetre(this);
     Etiquette1->setText(e.txt_a_bientot);
 

@@ -133,6 +133,23 @@ private slots:
         QCOMPARE(core::etat().transfert, QStringLiteral("chien"));
     }
 
+    // The four heads of the robot are there, all different, and fill the
+    // 70 x 65 box of scale 1 without running past it.
+    void quatre_tetes_du_robot()
+    {
+        QList<QImage> tetes;
+        for (bool sourire : {true, false})
+            for (bool jaune : {true, false}) {
+                const QPixmap pm = dessin_robot(sourire, jaune, 1.0);
+                QVERIFY(!pm.isNull());
+                QVERIFY(pm.width() <= 70 && pm.height() <= 65);
+                QVERIFY(pm.width() >= 69 || pm.height() >= 64);
+                QVERIFY(!tetes.contains(pm.toImage()));
+                tetes << pm.toImage();
+            }
+        QCOMPARE(dessin_robot(true, true, 2.0).height(), 130);
+    }
+
     // The odd-word-out hint shows its one word on label 7, and a click on it
     // gives that word.
     void proposer_mots_sur_une_etiquette_choisie()
