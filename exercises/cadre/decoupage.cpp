@@ -1,5 +1,6 @@
 #include "decoupage.h"
 
+#include "core/etat.h"
 #include "core/hasard.h"
 #include "core/texte.h"
 #include "mots.h"
@@ -48,6 +49,19 @@ QString sans_tiret_majuscules(const QString &mot)
 }
 
 } // namespace
+
+int nombre_jetons()
+{
+    const core::Etat &e = core::etat();
+    return qMax(0, qMin<int>(e.nombre_elements, int(e.listemot.size())));
+}
+
+QString jeton(int i)
+{
+    if (i < 0 || i >= nombre_jetons())
+        return QString();
+    return core::etat().listemot.at(i);
+}
 
 QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
 {

@@ -9,6 +9,13 @@
 
 namespace cadre {
 
+// ---- the current text's token list (Feuille1.listemot) ----
+// Number of tokens that can be read: nombre_elements, never more than the
+// list holds.
+int nombre_jetons();
+// Token i; a read past the end (or before the start) gives an empty word.
+QString jeton(int i);
+
 // ---- decouper_phrases ----
 // The four windows that work sentence by sentence cut the text with the same
 // rule and three settings of their own.

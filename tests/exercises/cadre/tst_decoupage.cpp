@@ -1,4 +1,5 @@
 // The splitters of the exercise windows and the altered words.
+#include "core/etat.h"
 #include "core/hasard.h"
 #include "exercises/cadre/decoupage.h"
 
@@ -23,6 +24,23 @@ class TstDecoupage : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { core::remplacer_hasard(nullptr); }
+
+    // Reads past the end of the token list, or past nombre_elements, give
+    // an empty word.
+    void jetons()
+    {
+        core::reinitialiser_etat();
+        core::Etat &e = core::etat();
+        e.listemot = QStringList{"Le", " ", "chat", "."};
+        e.nombre_elements = 3;
+        QCOMPARE(cadre::nombre_jetons(), 3);
+        QCOMPARE(cadre::jeton(2), QStringLiteral("chat"));
+        QCOMPARE(cadre::jeton(3), QString());
+        QCOMPARE(cadre::jeton(-1), QString());
+        e.nombre_elements = 9;
+        QCOMPARE(cadre::nombre_jetons(), 4);
+        QCOMPARE(cadre::jeton(8), QString());
+    }
 
     void phrases_data()
     {

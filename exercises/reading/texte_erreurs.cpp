@@ -1,0 +1,154 @@
+#include "texte_erreurs.h"
+
+#include "core/etat.h"
+#include "core/hasard.h"
+#include "core/horloge.h"
+#include "core/sortie.h"
+#include "exercises/cadre/decoupage.h"
+#include "platform/arrondi.h"
+
+namespace lecture {
+
+void TexteErreurs::charger()
+{
+    core::Etat &e = core::etat();
+    m_essais = 0;
+    m_trouvees = 0;
+    m_fini = false;
+    m_dialogue = false;
+    m_secondes = 0;
+    core::randomize();
+
+    // The first word among the first five, then a step that spreads the
+    // words over the text (the rule of the cloze's gaps).
+    const float r = float(core::rnd());
+    int depart = int((plateforme::partie_entiere(double(r * 5.0f) - 1.0) + 1) * 2);
+    if (e.premier_element != QLatin1String("mot"))
+        ++depart;
+    e.indice_depart = plateforme::borne16(depart);
+    e.mot_courant = e.indice_depart;
+    const int pas = int(2 * plateforme::partie_entiere(double(e.nombre_elements - 1) / 20.0));
+    e.pas_selection = plateforme::borne16(pas);
+    m_derniere = e.nombre_elements >= 60 ? 9 : 4;
+
+    const int n = cadre::nombre_jetons();
+    m_choisis.clear();
+    for (int i = depart; i < n && m_choisis.size() <= m_derniere; i += pas) {
+        m_choisis << i;
+        if (pas <= 0)
+            break;
+    }
+    m_legendes.clear();
+    m_etiquettes.clear();
+    m_etats.clear();
+    const bool anagrammes = e.erreurs_anagrammes == 1;
+    for (int k = 0; k <= m_derniere; ++k) {
+        if (k < m_choisis.size()) {
+            const QString mot = cadre::jeton(m_choisis[k]);
+            m_legendes << (anagrammes ? cadre::faire_anagramme(mot) : cadre::alterer_lettres(mot));
+            m_etiquettes << mot;
+            m_etats << (mot.isEmpty() ? Etat::vide : Etat::a_trouver);
+        } else {
+            m_legendes << QString();
+            m_etiquettes << QString();
+            m_etats << Etat::vide;
+        }
+    }
+    m_depart = core::secondes();
+}
+
+TexteErreurs::Clic TexteErreurs::cliquer_mot(int k)
+{
+    if (m_fini)
+        return Clic::ignore;
+    m_essais = plateforme::borne16(int64_t(m_essais) + 1);
+    if (m_etiquettes.value(k).isEmpty())
+        return Clic::compte;
+    if (core::etat().correction_erreurs == 1)
+        return Clic::corriger;
+    trouver(k);
+    return Clic::trouve;
+}
+
+bool TexteErreurs::corriger(int k, const QString &saisie)
+{
+    const QString mot = m_etiquettes.value(k);
+    if (mot.isEmpty())
+        return false;
+    // With case, nothing trimmed: "Chat" does not correct "chat".
+    if (saisie == mot) {
+        trouver(k);
+        return true;
+    }
+    m_legendes[k] = mot;
+    m_etiquettes[k].clear();
+    m_etats[k] = Etat::mal_corrige;
+    return false;
+}
+
+void TexteErreurs::trouver(int k)
+{
+    m_legendes[k] = m_etiquettes[k];
+    m_etiquettes[k].clear();
+    m_etats[k] = Etat::trouve;
+    ++m_trouvees;
+    if (m_trouvees >= m_derniere + 1)
+        m_fini = true;
+}
+
+void TexteErreurs::cliquer_texte() { m_essais = plateforme::borne16(int64_t(m_essais) + 1); }
+
+bool TexteErreurs::tic()
+{
+    if (m_fini || m_dialogue)
+        return false;
+    m_secondes = core::secondes() - m_depart;
+    return m_secondes > limite_secondes;
+}
+
+int TexteErreurs::note() const
+{
+    int m = m_trouvees - int(plateforme::partie_entiere(double(m_essais - m_trouvees) / 2.0));
+    if (m < 0)
+        m = 0;
+    if (m_derniere == 4)
+        m *= 2;
+    return m;
+}
+
+bool TexteErreurs::enregistre() const
+{
+    // A run in which every word was found counts whatever its tries: a
+    // perfect five-word run takes only five.
+    return m_secondes >= 1 && (m_essais >= 8 || m_fini);
+}
+
+cadre::RegleFin TexteErreurs::regle_fin()
+{
+    cadre::RegleFin r;
+    // A folded run is always pending: one that is not would be lost at the
+    // next pupil change.
+    r.compte = [this] { return enregistre(); };
+    r.replier = [this] {
+        if (!enregistre())
+            return;
+        core::Etat &e = core::etat();
+        const int m = note();
+        e.reponses_justes = plateforme::borne16(m);
+        const int64_t vitesse =
+            plateforme::partie_entiere(double(e.nombre_elements) / 2.0 / double(m_secondes)) * 3700;
+        if (e.tuteur_coche) {
+            e.vitesse_tuteur = plateforme::borne32(vitesse);
+            e.comprehension_tuteur = plateforme::borne16(int64_t(m) * 10);
+            core::calculer_efficacite();
+        }
+        cadre::cumuler_moyenne(core::R_TEXTE_A_CORRIGER, m);
+        cadre::cumuler_moyenne_mesuree(vitesse, m);
+        e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);
+        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
+    };
+    r.minuterie = [this] { return enregistre() && core::etat().tuteur_coche; };
+    return r;
+}
+
+} // namespace lecture

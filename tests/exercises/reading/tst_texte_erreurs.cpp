@@ -1,0 +1,266 @@
+// The text with errors without its window: the picked words and their
+// wrong forms, the clicks, corrections, tries, clock, mark and folds.
+#include "dialogues_factices.h"
+#include "outils_lecture.h"
+
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/reading/texte_erreurs.h"
+
+#include <QtTest>
+
+using lecture::TexteErreurs;
+
+class TstTexteErreurs : public QObject
+{
+    Q_OBJECT
+    bool m_minuterie = false;
+    int m_tuteurs = 0;
+
+    // Finds every placed word with one click each.
+    static void tout_trouver(TexteErreurs &x)
+    {
+        for (int k = 0; k < x.choisis().size(); ++k)
+            QCOMPARE(x.cliquer_mot(k), TexteErreurs::Clic::trouve);
+    }
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::horloge_manuelle(true);
+        m_minuterie = false;
+        m_tuteurs = 0;
+        core::fenetres().reafficher_fenetre_principale = [] {};
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
+        cadre::remplacer_tuteur([this] { ++m_tuteurs; });
+    }
+    void cleanup()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_tuteur(nullptr);
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = nullptr;
+    }
+
+    void choix_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("tirage");
+        QTest::addColumn<int>("derniere");
+        QTest::addColumn<QList<int>>("choisis");
+        QTest::newRow("59 jetons: cinq") << texte_de_jetons(59) << 0.0 << 4 << QList<int>{0, 4, 8, 12, 16};
+        QTest::newRow("60 jetons: dix") << texte_de_jetons(59) + "." << 0.0 << 9
+                                        << QList<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36};
+        QTest::newRow("61 jetons depuis 8: neuf") << texte_de_jetons(61) << 0.85 << 9
+                                                  << QList<int>{8, 14, 20, 26, 32, 38, 44, 50, 56};
+        QTest::newRow("20 jetons: un seul") << texte_de_jetons(19) + "." << 0.5 << 4 << QList<int>{4};
+        QTest::newRow("separateur d'abord") << "« " + texte_de_jetons(57) << 0.3 << 4
+                                            << QList<int>{3, 7, 11, 15, 19};
+    }
+    void choix()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, tirage);
+        QFETCH(int, derniere);
+        QFETCH(QList<int>, choisis);
+        poser_texte(texte);
+        HasardFixe h({tirage});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.derniere_etiquette(), derniere);
+        QCOMPARE(QList<int>(x.choisis().begin(), x.choisis().end()), choisis);
+        QCOMPARE(core::etat().mot_courant, int16_t(choisis.first()));
+        // Every placed label keeps its word as its tag; the others are empty.
+        for (int k = 0; k <= derniere; ++k) {
+            if (k < choisis.size()) {
+                QCOMPARE(x.etiquette(k), core::etat().listemot.at(choisis[k]));
+                QVERIFY(!x.legende(k).isEmpty());
+                QCOMPARE(x.etat(k), TexteErreurs::Etat::a_trouver);
+            } else {
+                QVERIFY(x.etiquette(k).isEmpty());
+                QCOMPARE(x.etat(k), TexteErreurs::Etat::vide);
+                QCOMPARE(x.cliquer_mot(k), TexteErreurs::Clic::compte);
+            }
+        }
+    }
+
+    // The preference chooses the kind of wrong forms.
+    void formes_data()
+    {
+        QTest::addColumn<int>("anagrammes");
+        QTest::addColumn<QString>("forme");
+        QTest::newRow("anagramme") << 1 << "tahc";
+        QTest::newRow("lettres") << 0 << "lisl";
+    }
+    void formes()
+    {
+        QFETCH(int, anagrammes);
+        QFETCH(QString, forme);
+        core::etat().erreurs_anagrammes = int16_t(anagrammes);
+        poser_texte(QStringLiteral("chat est ici."));
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.legende(0), forme);
+        QCOMPARE(x.etiquette(0), QStringLiteral("chat"));
+    }
+
+    // Two clicks on one word: the first finds it, the second is a try.
+    // Once complete, labels count nothing, the text still counts.
+    void clics()
+    {
+        poser_texte(texte_de_jetons(59));
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.cliquer_mot(0), TexteErreurs::Clic::trouve);
+        QCOMPARE(x.legende(0), QStringLiteral("chat0"));
+        QVERIFY(x.etiquette(0).isEmpty());
+        QCOMPARE(x.cliquer_mot(0), TexteErreurs::Clic::compte);
+        QCOMPARE(x.trouvees(), 1);
+        QCOMPARE(x.nombre_essais(), 2);
+        for (int k = 1; k < 5; ++k)
+            x.cliquer_mot(k);
+        QVERIFY(x.fini());
+        QCOMPARE(x.cliquer_mot(2), TexteErreurs::Clic::ignore);
+        QCOMPARE(x.nombre_essais(), 6);
+        x.cliquer_texte();
+        QCOMPARE(x.nombre_essais(), 7);
+        // The clock stopped with the last word.
+        core::avancer_horloge(2000);
+        QVERIFY(!x.tic());
+        QCOMPARE(x.secondes_ecoulees(), int64_t(0));
+    }
+
+    // With correction: exact text (case counted) finds the word; anything
+    // else shows the word in light red and the run can no longer complete.
+    void corrections()
+    {
+        core::etat().correction_erreurs = 1;
+        poser_texte(QStringLiteral("chat ") + texte_de_jetons(57));
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.cliquer_mot(0), TexteErreurs::Clic::corriger);
+        QVERIFY(!x.corriger(0, QStringLiteral("Chat")));
+        QCOMPARE(x.etat(0), TexteErreurs::Etat::mal_corrige);
+        QCOMPARE(x.legende(0), QStringLiteral("chat"));
+        QCOMPARE(x.cliquer_mot(0), TexteErreurs::Clic::compte);
+        QCOMPARE(x.cliquer_mot(1), TexteErreurs::Clic::corriger);
+        QVERIFY(x.corriger(1, x.etiquette(1)));
+        QCOMPARE(x.etat(1), TexteErreurs::Etat::trouve);
+        for (int k = 2; k < 5; ++k) {
+            x.cliquer_mot(k);
+            x.corriger(k, x.etiquette(k));
+        }
+        QCOMPARE(x.trouvees(), 4);
+        QVERIFY(!x.fini());
+    }
+
+    // Marks: ten found in 14 tries 8; five in 9 tries 6; three in 15 tries 0.
+    // Folds into slot 14 and the measured means; speed floor(N / 2 / s) x 3700.
+    void fin_data()
+    {
+        QTest::addColumn<int>("jetons");
+        QTest::addColumn<int>("trouves");
+        QTest::addColumn<int>("essais");
+        QTest::addColumn<int>("secondes");
+        QTest::addColumn<bool>("enregistre");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<int>("vitesse");
+        QTest::newRow("10 en 14") << 201 << 10 << 14 << 50 << true << 8 << 7400;
+        QTest::newRow("5 en 9") << 59 << 5 << 9 << 29 << true << 6 << 3700;
+        QTest::newRow("3 en 15") << 201 << 3 << 15 << 101 << true << 0 << 0;
+        QTest::newRow("5 sans faute") << 59 << 5 << 5 << 20 << true << 10 << 3700;
+        QTest::newRow("4 en 7") << 59 << 4 << 7 << 20 << false << 6 << 0;
+        QTest::newRow("rien en 8") << 59 << 0 << 8 << 30 << true << 0 << 0;
+        QTest::newRow("moins d'une seconde") << 59 << 2 << 9 << 0 << false << 0 << 0;
+    }
+    void fin()
+    {
+        QFETCH(int, jetons);
+        QFETCH(int, trouves);
+        QFETCH(int, essais);
+        QFETCH(int, secondes);
+        QFETCH(bool, enregistre);
+        QFETCH(int, note);
+        QFETCH(int, vitesse);
+        DialoguesFactices d;
+        core::Etat &e = core::etat();
+        poser_texte(texte_de_jetons(jetons));
+        e.lisibilite_texte = 60;
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        core::avancer_horloge(secondes);
+        x.tic();
+        for (int k = 0; k < trouves; ++k)
+            x.cliquer_mot(k);
+        for (int k = trouves; k < essais; ++k)
+            x.cliquer_texte();
+        QCOMPARE(x.nombre_essais(), essais);
+        QCOMPARE(x.note(), note);
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(m_tuteurs, 0);
+        QVERIFY(!m_minuterie);
+        // A folded run is always pending, even with no word found.
+        QCOMPARE(e.resultats_en_attente, int16_t(enregistre ? 1 : 0));
+        QCOMPARE(e.fiche_eleve.freq[core::R_TEXTE_A_CORRIGER], int16_t(enregistre ? 1 : 0));
+        QCOMPARE(e.fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(enregistre ? note : 0));
+        QCOMPARE(e.fiche_eleve.vitesse, enregistre ? vitesse : 0);
+        QCOMPARE(e.fiche_eleve.comprehension, enregistre ? note * 10 : 0);
+        QCOMPARE(e.nombre_mesures, int16_t(enregistre ? 1 : 0));
+        QCOMPARE(e.fiche_eleve.notes[core::R_LISIBILITE], int16_t(enregistre ? 60 : 0));
+        if (enregistre)
+            QCOMPARE(e.reponses_justes, int16_t(note));
+    }
+
+    // Tutor on: no tutor window, the tutor values and the efficiency set,
+    // Minuterie1 switched on.
+    void tuteur()
+    {
+        DialoguesFactices d;
+        core::Etat &e = core::etat();
+        e.tuteur_coche = true;
+        poser_texte(texte_de_jetons(201));
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        core::avancer_horloge(50);
+        x.tic();
+        tout_trouver(x);
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(m_tuteurs, 0);
+        QVERIFY(m_minuterie);
+        QCOMPARE(e.vitesse_tuteur, 7400);
+        QCOMPARE(e.comprehension_tuteur, int16_t(100));
+        QCOMPARE(e.efficacite_tuteur, int16_t(39)); // floor(100 / 100 x 7400 / 186)
+    }
+
+    // Past 1600 s each tick asks the end, but never while a dialog of the
+    // window is open; NON leaves the run going.
+    void temps_depasse()
+    {
+        DialoguesFactices d;
+        d.reponses_oui_non.enqueue(0);
+        poser_texte(texte_de_jetons(59));
+        HasardFixe h({0.0});
+        TexteErreurs x;
+        x.charger();
+        core::avancer_horloge(1600);
+        QVERIFY(!x.tic());
+        core::avancer_horloge(1);
+        x.dialogue(true);
+        QVERIFY(!x.tic());
+        x.dialogue(false);
+        QVERIFY(x.tic());
+        QVERIFY(!cadre::terminer_exercice(x.regle_fin()));
+        QVERIFY(x.tic());
+    }
+};
+
+QTEST_MAIN(TstTexteErreurs)
+#include "tst_texte_erreurs.moc"
