@@ -15,17 +15,18 @@ done
 if [ -d resources/programme ]; then
     cp -rn resources/programme/. "$dest/"
 fi
-# The help file: the program folder keeps a copy; as root it also goes to the
+# The help files (the main program's, and the quiz editor's page that the
+# authoring utility shows): the program folder keeps a copy; as root it also goes to the
 # machine's shared data folder, where every account looks first, otherwise
 # into the data folder of the account that prepares the folder.
-cp -f resources/aide/aide_pyx32fr.html "$dest/"
+cp -f resources/aide/aide_pyx32fr.html resources/aide/aide_quiz.html "$dest/"
 if [ "$(id -u)" = 0 ]; then
     aide=/usr/local/share/ostrade/Pyx32fr
 else
     aide="${XDG_DATA_HOME:-$HOME/.local/share}/ostrade/Pyx32fr"
 fi
 mkdir -p "$aide"
-cp -f resources/aide/aide_pyx32fr.html "$aide/"
+cp -f resources/aide/aide_pyx32fr.html resources/aide/aide_quiz.html "$aide/"
 chmod -R a+rX "$aide"
 build/installer_pyx32fr "$dest"
 # Every account of the school works in this folder: it belongs to the group

@@ -1,0 +1,208 @@
+#include "utilitaire.h"
+
+#include "platform/dossiers.h"
+#include "platform/ecran.h"
+#include "platform/fichiers_texte.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <cmath>
+
+namespace auteur {
+
+QString dossier_utilitaire()
+{
+    QString d = plateforme::dossier_executable();
+    if (!d.endsWith(u'/'))
+        d += u'/';
+    return d;
+}
+
+double facteur_pour_ecran(double largeur_twips, double hauteur_twips)
+{
+    if (hauteur_twips <= 0)
+        return 1.0;
+    double f = hauteur_twips / hauteur_cadre;
+    // The ratio is taken in single precision, as the comparison is.
+    const float rapport = static_cast<float>(largeur_twips) / static_cast<float>(hauteur_twips);
+    if (rapport < 1.33f)
+        f *= 0.917;
+    if (f > 1)
+        f *= 0.7;
+    return f;
+}
+
+namespace {
+double &facteur_remplace()
+{
+    static double f = 0;
+    return f;
+}
+Interactions *&installees()
+{
+    static Interactions *i = nullptr;
+    return i;
+}
+
+QString titre_ou_programme(const QString &titre)
+{
+    return titre.isEmpty() ? QStringLiteral("Kestrane") : titre;
+}
+
+// Qt's own boxes and dialogs, for the running program.
+class InteractionsQt : public Interactions
+{
+public:
+    void message(const QString &texte, Icone icone, const QString &titre) override
+    {
+        QMessageBox b(icone == Icone::exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                      titre_ou_programme(titre), texte, QMessageBox::Ok, QApplication_actif());
+        b.setTextFormat(Qt::PlainText);
+        b.exec();
+    }
+    bool question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut) override
+    {
+        QMessageBox b(icone == Icone::exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                      titre_ou_programme(titre), texte, QMessageBox::Yes | QMessageBox::No,
+                      QApplication_actif());
+        b.setTextFormat(Qt::PlainText);
+        b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+        b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+        b.setDefaultButton(non_par_defaut ? QMessageBox::No : QMessageBox::Yes);
+        return b.exec() == QMessageBox::Yes;
+    }
+    QString ouvrir(const QString &filtre, const QString &propose) override
+    {
+        return QFileDialog::getOpenFileName(QApplication_actif(), QString(), propose, filtre);
+    }
+    QString enregistrer(const QString &filtre, const QString &propose) override
+    {
+        return QFileDialog::getSaveFileName(QApplication_actif(), QString(), propose, filtre);
+    }
+
+private:
+    static QWidget *QApplication_actif() { return QApplication::activeWindow(); }
+};
+} // namespace
+
+double facteur_utilitaire()
+{
+    if (facteur_remplace() > 0)
+        return facteur_remplace();
+    const QSize e = plateforme::taille_ecran_twips();
+    return facteur_pour_ecran(e.width(), e.height());
+}
+
+void remplacer_facteur_utilitaire(double f) { facteur_remplace() = f; }
+
+namespace {
+constexpr char16_t lettres_mot[] =
+    u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
+    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-";
+
+const std::array<bool, 256> &table_lettres()
+{
+    static const std::array<bool, 256> t = [] {
+        std::array<bool, 256> a{};
+        for (const char16_t *p = lettres_mot; *p; ++p)
+            a[*p] = true;
+        return a;
+    }();
+    return t;
+}
+} // namespace
+
+bool est_caractere_mot(QChar c) { return c.unicode() < 256 && table_lettres()[c.unicode()]; }
+
+QStringList runs_de_mots(const QString &texte)
+{
+    QStringList runs;
+    int debut = -1;
+    for (int i = 0; i <= texte.size(); ++i) {
+        const bool dans = i < texte.size() && est_caractere_mot(texte.at(i));
+        if (dans && debut < 0)
+            debut = i;
+        else if (!dans && debut >= 0) {
+            runs << texte.mid(debut, i - debut);
+            debut = -1;
+        }
+    }
+    return runs;
+}
+
+void installer_interactions(Interactions *i) { installees() = i; }
+
+Interactions &interactions()
+{
+    static InteractionsQt qt;
+    return installees() ? *installees() : static_cast<Interactions &>(qt);
+}
+
+void message(const QString &texte, Icone icone, const QString &titre)
+{
+    interactions().message(texte, icone, titre);
+}
+
+bool question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut)
+{
+    return interactions().question(texte, icone, titre, non_par_defaut);
+}
+
+bool ecrire_ou_signaler(const QString &chemin, const QByteArray &octets)
+{
+    if (plateforme::remplacer_fichier(chemin, octets))
+        return true;
+    message(QStringLiteral("erreur à l'enregistrement"));
+    return false;
+}
+
+int px(double twips, double facteur) { return plateforme::twips_en_pixels(twips, facteur); }
+
+void Echelle::ajouter(QWidget *controle, double left, double top, double width, double height, double points,
+                      bool gras)
+{
+    m_controles.append({controle, left, top, width, height, points, gras, false});
+}
+
+void Echelle::ajouter_combo(QComboBox *combo, double left, double top, double width, double points)
+{
+    m_controles.append({combo, left, top, width, 0, points, true, true});
+}
+
+void Echelle::appliquer(double facteur) const
+{
+    for (const Controle &c : m_controles) {
+        if (c.combo) {
+            c.w->move(px(c.l, facteur), px(c.t, facteur));
+            c.w->setFixedWidth(px(c.wd, facteur));
+        } else {
+            c.w->setGeometry(px(c.l, facteur), px(c.t, facteur), px(c.wd, facteur), px(c.h, facteur));
+        }
+        if (c.points > 0) {
+            QFont f(QStringLiteral("Arial"));
+            f.setPointSizeF(c.points * facteur);
+            f.setBold(c.gras);
+            c.w->setFont(f);
+        }
+    }
+}
+
+} // namespace auteur
+
+#include <QFileInfo>
+
+namespace auteur {
+bool accepter_remplacement(const QString &chemin_dialogue, const QString &chemin_final)
+{
+    if (chemin_final == chemin_dialogue || !QFileInfo::exists(chemin_final))
+        return true;
+    return question(QStringLiteral("Le fichier ") + chemin_final
+                        + QStringLiteral(" existe déjà. Voulez-vous le remplacer?"),
+                    Icone::exclamation, QString(), true);
+}
+} // namespace auteur

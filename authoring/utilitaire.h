@@ -1,0 +1,109 @@
+#pragma once
+// What every window of the authoring utility shares: its folder, its own
+// scale factor, its texts, its message boxes and file dialogs (one seam that
+// tests replace), the scaling step, and the word characters of the main
+// program, which decide how the lists written here are read there.
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QComboBox;
+
+namespace auteur {
+
+// ---- Utility-wide state -------------------------------------------------
+
+// The folder of the utility's program file, ending with "/": the editors of
+// group instructions and identical words read and write there, and it is the
+// main program's folder too.
+QString dossier_utilitaire();
+
+// Screen height in twips / 7320, times 0.917 on screens narrower than 4:3,
+// times 0.7 when then above 1.
+double facteur_pour_ecran(double largeur_twips, double hauteur_twips);
+double facteur_utilitaire();
+void remplacer_facteur_utilitaire(double f); // 0: from the screen again
+
+// The frame's size in twips at a factor: 8985 x 7320 times the factor.
+constexpr double largeur_cadre = 8985;
+constexpr double hauteur_cadre = 7320;
+
+// ---- Word characters ------------------------------------------------------
+
+// The main program splits its lists and texts into runs of these characters:
+// digits, both cases of the letters, the Latin-1 letters from À to ÿ but Ø,
+// Þ, å and ø... (apostrophe and hyphen included).
+bool est_caractere_mot(QChar c);
+// The runs of word characters of a text, in order.
+QStringList runs_de_mots(const QString &texte);
+
+// ---- Messages and file dialogs -------------------------------------------
+
+enum class Icone { aucune, exclamation };
+
+class Interactions
+{
+public:
+    virtual ~Interactions() = default;
+    // A message box with an OK button; an empty title gives "Kestrane".
+    virtual void message(const QString &texte, Icone icone = Icone::aucune, const QString &titre = QString()) = 0;
+    // A Yes/No question: true for Yes.
+    virtual bool question(const QString &texte, Icone icone, const QString &titre = QString(),
+                          bool non_par_defaut = false) = 0;
+    // The open and save dialogs: the chosen path, empty when cancelled.
+    // filtre is the Qt form "text files (*.qcm)"; propose the path proposed.
+    // The save dialog asks before replacing an existing file.
+    virtual QString ouvrir(const QString &filtre, const QString &propose) = 0;
+    virtual QString enregistrer(const QString &filtre, const QString &propose) = 0;
+};
+
+// The installed seam (not owned); nothing installed: Qt's message boxes and
+// file dialogs.
+void installer_interactions(Interactions *i);
+Interactions &interactions();
+
+void message(const QString &texte, Icone icone = Icone::aucune, const QString &titre = QString());
+bool question(const QString &texte, Icone icone = Icone::exclamation, const QString &titre = QString(),
+              bool non_par_defaut = false);
+
+// Writes a whole file in one step (a temporary file renamed over the old
+// one), so that a failed write leaves the old file whole; on failure shows
+// "erreur à l'enregistrement" and gives false.
+bool ecrire_ou_signaler(const QString &chemin, const QByteArray &octets);
+
+// ---- Scaling step ---------------------------------------------------------
+
+// Every window of the utility registers its designed controls (twips, font
+// size in points) and runs the step at load: place and size times the
+// factor, font size times the factor, font name Arial.
+class Echelle
+{
+public:
+    void ajouter(QWidget *controle, double left, double top, double width, double height,
+                 double points = 8.25, bool gras = true);
+    // A combo box: its height is left to the control.
+    void ajouter_combo(QComboBox *combo, double left, double top, double width, double points = 8.25);
+    void appliquer(double facteur) const;
+
+private:
+    struct Controle {
+        QWidget *w;
+        double l, t, wd, h, points;
+        bool gras, combo;
+    };
+    QList<Controle> m_controles;
+};
+
+// Twips at a factor to whole pixels.
+int px(double twips, double facteur);
+
+} // namespace auteur
+
+namespace auteur {
+// A name completed after the save dialog (an extension added) may be another
+// file than the one the dialog asked about: asks before replacing it. True
+// when the file may be written.
+bool accepter_remplacement(const QString &chemin_dialogue, const QString &chemin_final);
+} // namespace auteur
