@@ -1,5 +1,6 @@
 #include "gestion_eleves.h"
 #include "changer_eleve.h"
+#include "impression.h"
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
@@ -90,11 +91,9 @@ QString ligne_code_eleve(const QString &nom, const QString &groupe)
 bool imprimer_liste_eleves(const QStringList &noms, const QString &groupe)
 {
     const core::Etat &e = core::etat();
-    plateforme::Imprimante &imp = plateforme::imprimante();
-    if (!imp.disponible()) {
-        core::boite_message(QStringLiteral("Aucune imprimante n'est disponible."));
+    if (!imprimante_prete())
         return false;
-    }
+    plateforme::Imprimante &imp = plateforme::imprimante();
     plateforme::curseur_attente(true);
     imp.definir_taille(12);
     const QString regle(qRound(imp.largeur_imprimable()), u'_');
@@ -117,11 +116,7 @@ bool imprimer_liste_eleves(const QStringList &noms, const QString &groupe)
         }
         imp.imprimer(ligne_code_eleve(nom, groupe));
     }
-    const bool ok = imp.fin_document();
-    plateforme::curseur_attente(false);
-    if (!ok)
-        core::boite_message(imp.message_erreur());
-    return ok;
+    return finir_impression();
 }
 
 std::function<QString(QWidget *)> &choisir_liste_eleves()

@@ -1,6 +1,7 @@
 #include "core/lancer_exercice.h"
 #include "core/sortie.h"
 #include "resultats.h"
+#include "impression.h"
 
 #include "conseil.h"
 #include "core/dialogues.h"
@@ -487,13 +488,5 @@ QImage resultats::image_impression() const
 
 void resultats::imprimer()
 {
-    plateforme::Imprimante &imp = plateforme::imprimante();
-    if (!imp.disponible()) {
-        core::boite_message(QStringLiteral("Aucune imprimante n'est disponible."));
-        return;
-    }
-    imp.position(0, 0);
-    imp.imprimer_image(image_impression());
-    if (!imp.fin_document())
-        core::boite_message(imp.message_erreur());
+    eleves_groupes::imprimer_image_fenetre(image_impression());
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the printed lists and windows of pupils and groups share: the
+// program's printer checked before a document, and ended after it.
+#include <QImage>
+
+namespace eleves_groupes {
+
+// True when documents have somewhere to go; otherwise says so and is false.
+bool imprimante_prete();
+
+// Ends the document; false (the reason shown) when it could not be printed.
+// The wait cursor goes back to normal either way.
+bool finir_impression();
+
+// imprimer_fenetre: the image of a window (at design size, on white,
+// without its buttons) printed alone on a page.
+bool imprimer_image_fenetre(const QImage &image);
+
+} // namespace eleves_groupes

@@ -1,0 +1,172 @@
+#include "resultats_groupe.h"
+#include "changer_eleve.h"
+#include "impression.h"
+
+#include "core/fichier_groupe.h"
+#include "core/tri_francais.h"
+#include "platform/curseur.h"
+#include "platform/fichiers_texte.h"
+#include "platform/imprimante.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace eleves_groupes {
+
+namespace {
+
+QString colonne(qint64 n) { return plateforme::nombre_pour_gens(n).leftJustified(8, u' '); }
+
+} // namespace
+
+QString ligne_resultats(const core::FicheEleve &f)
+{
+    return core::nom_stocke(f.nom) + colonne(f.vitesse) + colonne(f.comprehension)
+           + plateforme::nombre_pour_gens(qint64(f.efficacite));
+}
+
+bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
+{
+    lignes.clear();
+    QList<core::FicheEleve> fiches;
+    if (!core::lire_fiches_ou_signaler(groupe, fiches))
+        return false;
+    // Free slots hold no pupil, as in every other list of pupils.
+    for (const core::FicheEleve &f : fiches)
+        if (!core::fiche_vide(f))
+            lignes << ligne_resultats(f);
+    core::trier_francais(lignes);
+    return true;
+}
+
+bool imprimer_resultats_groupe(const QStringList &lignes, const QString &groupe)
+{
+    const core::Etat &e = core::etat();
+    if (!imprimante_prete())
+        return false;
+    plateforme::Imprimante &imp = plateforme::imprimante();
+    plateforme::curseur_attente(true);
+    imp.definir_taille(12);
+    double x = 5;
+    const double y = 5;
+    const QString regle(qRound(imp.largeur_imprimable()), u'_');
+
+    // Title and heading, on the first page only.
+    imp.position(5, 1);
+    imp.imprimer(e.txt_liste_des_resultats_des_eleves + groupe);
+    imp.definir_x(0);
+    imp.imprimer(regle);
+    imp.definir_x(5);
+    imp.imprimer(e.txt_nom + QString(11, u' ') + e.txt_mots_heure + u'_' + e.txt_comprehension + u'_'
+                 + e.txt_efficacite);
+    imp.definir_x(0);
+    imp.imprimer(regle);
+
+    const qsizetype premiere = lignes.isEmpty() ? 0 : lignes.first().size();
+    const qsizetype deuxieme = lignes.size() > 1 ? lignes.at(1).size() : 0;
+    imp.position(x, y);
+    for (const QString &ligne : lignes) {
+        imp.definir_x(x);
+        imp.imprimer(ligne);
+        if (imp.y() > imp.hauteur_imprimable() - 5) {
+            x = x + deuxieme + 25;
+            if (premiere + x > imp.largeur_imprimable()) {
+                imp.nouvelle_page();
+                x = 5;
+            }
+            imp.position(x, y);
+        }
+    }
+    return finir_impression();
+}
+
+void afficher_resultats_groupe()
+{
+    resultats_groupe fenetre;
+    fenetre.exec();
+}
+
+} // namespace eleves_groupes
+
+using namespace eleves_groupes;
+
+resultats_groupe::resultats_groupe(QWidget *parent) : QDialog(parent)
+{
+    core::Etat &e = core::etat();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_sans_fermeture = new core::SansFermeture(this);
+    installEventFilter(m_sans_fermeture);
+
+    liste_eleves = new QListWidget(this);
+    Label1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    Label3 = new QLabel(this);
+    Label4 = new QLabel(this);
+    Command2 = new QPushButton(this);
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    const QFont arial(QStringLiteral("Arial"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Label3, Label4, Command2, Command1})
+        w->setFont(arial);
+    liste_eleves->setFont(QFont(QStringLiteral("Courier New")));
+
+    // 1. Scaled, design fonts, bold cleared; 2. the list at 11 points.
+    core::MiseEnEchelle m;
+    m.ajouter(liste_eleves, 100, 375, 5430, 2985, 11);
+    m.ajouter(Label1, 120, 75, 1000, 255);
+    m.ajouter(Label2, 2310, 45, 975, 255);
+    m.ajouter(Label3, 3375, 45, 1200, 255);
+    m.ajouter(Label4, 4665, 45, 1000, 255);
+    m.ajouter(Command2, 100, 3510, 1125, 435, 9.75);
+    m.ajouter(Command1, 4650, 3525, 890, 435, 9.75);
+    m.appliquer(this, 5700, 4170, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
+    liste_eleves->resize(liste_eleves->width(), core::px(2985, e.facteur_echelle));
+    setFixedSize(size());
+
+    // 3. Centred, captions.
+    core::centrer_fenetre(this);
+    Label1->setText(e.txt_nom);
+    Label2->setText(e.txt_mots_heure);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setText(e.txt_comprehension);
+    Label4->setText(e.txt_efficacite);
+    Command2->setText(e.txt_imprimer);
+    for (QLabel *l : {Label1, Label2, Label3, Label4}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::blue);
+        l->setPalette(p);
+    }
+    // 4.-6. The group file, read afresh.
+    QStringList lignes;
+    lignes_resultats_groupe(e.groupe_courant, lignes);
+    liste_eleves->addItems(lignes);
+    e.nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(lignes.size(), 32767));
+
+    // 7. Colours and caption.
+    peindre_bouton(Command1, QColor(154, 216, 43));
+    peindre_bouton(Command2, QColor(154, 216, 43));
+    peindre_fond(this, QColor(217, 239, 34));
+    QPalette pl = liste_eleves->palette();
+    pl.setColor(QPalette::Base, Qt::white);
+    pl.setColor(QPalette::Text, Qt::black);
+    liste_eleves->setPalette(pl);
+    setWindowTitle(e.txt_resultats_du_groupe);
+    Command1->setDefault(true);
+
+    connect(Command1, &QPushButton::clicked, this, &resultats_groupe::fermer);
+    connect(Command2, &QPushButton::clicked, this, &resultats_groupe::imprimer);
+}
+
+void resultats_groupe::imprimer()
+{
+    QStringList lignes;
+    for (int i = 0; i < liste_eleves->count(); ++i)
+        lignes << liste_eleves->item(i)->text();
+    imprimer_resultats_groupe(lignes, core::etat().groupe_courant);
+}
+
+void resultats_groupe::fermer()
+{
+    m_sans_fermeture->autoriser();
+    accept();
+}

@@ -1,0 +1,167 @@
+// The group results list: its lines (widths, signs, long numbers), the order,
+// free slots left out, a missing group file, and the print's columns and
+// pages.
+#include "core/etat.h"
+#include "core/fichier_groupe.h"
+#include "core/textes_interface.h"
+#include "dialogues_factices.h"
+#include "fichiers_essai.h"
+#include "platform/imprimante.h"
+#include "pupils/resultats_groupe.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace eleves_groupes;
+
+namespace {
+
+core::FicheEleve eleve(const QString &nom, int vitesse, int comprehension, int efficacite)
+{
+    core::FicheEleve f;
+    f.nom = core::nom_stocke(nom);
+    f.vitesse = vitesse;
+    f.comprehension = comprehension;
+    f.efficacite = efficacite;
+    return f;
+}
+
+} // namespace
+
+class TstResultatsGroupe : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+
+    QString chemin(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
+
+    void ecrire_groupe(const QList<core::FicheEleve> &fiches)
+    {
+        QByteArray b;
+        for (const core::FicheEleve &f : fiches)
+            b += core::fiche_vers_octets(f);
+        essai::ecrire(chemin("cm1.qtx"), b);
+    }
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::Etat &e = core::etat();
+        e.dossier_programme = m_dossier.path() + QLatin1Char('/');
+        e.groupe_courant = QStringLiteral("cm1.qtx");
+        QFile::remove(chemin("cm1.qtx"));
+        plateforme::remplacer_cible_impression(chemin("groupe.pdf"));
+        plateforme::remplacer_largeur_imprimable(0);
+    }
+
+    void ligne_data()
+    {
+        QTest::addColumn<int>("vitesse");
+        QTest::addColumn<int>("comprehension");
+        QTest::addColumn<int>("efficacite");
+        QTest::addColumn<QString>("fin"); // after the 20-character name
+
+        QTest::newRow("exemple") << 30000 << 80 << 129 << " 30000  " " 80     " " 129";
+        QTest::newRow("jamais mesure") << 0 << 0 << 0 << " 0      " " 0      " " 0";
+        QTest::newRow("negatif") << -5 << 7 << -1 << "-5      " " 7      " "-1";
+        QTest::newRow("8 caracteres et plus") << 1234567 << 123456789 << 5 << " 1234567" " 123456789" " 5";
+    }
+    void ligne()
+    {
+        QFETCH(int, vitesse);
+        QFETCH(int, comprehension);
+        QFETCH(int, efficacite);
+        QFETCH(QString, fin);
+        QCOMPARE(ligne_resultats(eleve("Léa", vitesse, comprehension, efficacite)), core::nom_stocke("Léa") + fin);
+    }
+
+    void fenetre()
+    {
+        core::FicheEleve libre;
+        libre.nom = QString(20, QChar(0));
+        ecrire_groupe({eleve("Zoé", 100, 50, 0), libre, eleve("adam", 9000, 80, 38), eleve(" Bob", 0, 0, 0),
+                       eleve("Éric", 1, 2, 3)});
+        core::etat().nombre_eleves = 99;
+        resultats_groupe w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Résultats du groupe"));
+        QStringList lignes;
+        for (int i = 0; i < w.liste_eleves->count(); ++i)
+            lignes << w.liste_eleves->item(i)->text().left(20).trimmed();
+        QCOMPARE(lignes, QStringList({"Bob", "adam", "Éric", "Zoé"}));
+        QCOMPARE(int(core::etat().nombre_eleves), 4);
+        QCOMPARE(w.liste_eleves->font().family(), QStringLiteral("Courier New"));
+    }
+
+    void groupe_absent()
+    {
+        resultats_groupe w;
+        QCOMPARE(w.liste_eleves->count(), 0);
+        QCOMPARE(int(core::etat().nombre_eleves), 0);
+        QVERIFY(QFile::exists(chemin("cm1.qtx")));
+        QCOMPARE(QFileInfo(chemin("cm1.qtx")).size(), 0);
+        QVERIFY(imprimer_resultats_groupe({}, "cm1.qtx"));
+        QCOMPARE(plateforme::imprimante().journal().size(), 4); // title and heading only
+    }
+
+    void impression_data()
+    {
+        QTest::addColumn<double>("largeur");
+        QTest::addColumn<bool>("courtes");
+        QTest::addColumn<QList<int>>("colonnes"); // first columns of the runs of lines
+        QTest::newRow("une colonne par page") << 0.0 << false << QList<int>({5, 5, 5});
+        // Lines of 4 characters: the next column starts 4 + 25 further right.
+        QTest::newRow("deux colonnes par page") << 60.0 << true << QList<int>({5, 34, 5});
+    }
+    void impression()
+    {
+        QFETCH(double, largeur);
+        QFETCH(bool, courtes);
+        QFETCH(QList<int>, colonnes);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        imp.fin_document(); // the next document takes the new width
+        QStringList lignes;
+        for (int i = 0; i < 120; ++i)
+            lignes << (courtes ? QStringLiteral("E%1").arg(i, 3, 10, QChar(u'0'))
+                               : ligne_resultats(eleve(QStringLiteral("Eleve %1").arg(i, 3, 10, QChar(u'0')), 9000, 80, 38)));
+        QVERIFY(imprimer_resultats_groupe(lignes, "cm1.qtx"));
+        const QVector<plateforme::PieceImprimee> j = imp.journal();
+        const double hauteur = imp.hauteur_imprimable();
+        QCOMPARE(j[0].texte, QStringLiteral("LISTE DES RESULTATS DES ELEVES DU GROUPE cm1.qtx"));
+        QCOMPARE(j[0].colonne, 5.0);
+        QCOMPARE(j[0].ligne, 1.0);
+        QCOMPARE(j[2].texte, QStringLiteral("NOM:           mots/heure_Compréhension_Efficacité"));
+        QCOMPARE(j[2].colonne, 5.0);
+        QCOMPARE(j[3].texte, QString(qRound(imp.largeur_imprimable()), u'_'));
+        QCOMPARE(j.size(), 4 + 120);
+
+        // The runs of lines: each starts at row 5 and ends once a line passed
+        // 5 rows above the bottom.
+        QList<int> debuts;
+        int page = 0;
+        for (int i = 4; i < j.size(); ++i) {
+            QCOMPARE(j[i].texte, lignes[i - 4]);
+            const bool debut = i == 4 || j[i].colonne != j[i - 1].colonne || j[i].page != j[i - 1].page;
+            if (debut) {
+                QCOMPARE(j[i].ligne, 5.0);
+                debuts << int(j[i].colonne);
+                if (i > 4)
+                    QVERIFY(j[i - 1].ligne <= hauteur - 5);
+                QVERIFY(j[i].page == page || j[i].page == page + 1);
+                if (j[i].page == page + 1)
+                    QCOMPARE(j[i].colonne, 5.0);
+                page = j[i].page;
+            } else {
+                QVERIFY(j[i - 1].ligne + imp.hauteur_ligne() <= hauteur - 5 + 0.001);
+            }
+        }
+        QCOMPARE(debuts.mid(0, 3), colonnes);
+        QCOMPARE(imp.pages(), j.last().page);
+    }
+};
+
+QTEST_MAIN(TstResultatsGroupe)
+#include "tst_resultats_groupe.moc"
