@@ -67,17 +67,24 @@ QString chemin_groupe(const QString &groupe)
 
 QString refus_nom_fichier(const QString &nom)
 {
-    bool refus = nom.contains(QStringLiteral(".."));
+    const QString regle = QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir ni « .. », "
+                                         "ni caractère de contrôle, ni aucun des caractères \\ / : * ? \" < > |");
+    // The message names the character at fault, so that the pupil or the
+    // teacher knows what to type instead.
     for (const QChar c : nom) {
         const char16_t u = c.unicode();
-        if (u < 32 || u == 127 || QStringLiteral("\\/:*?\"<>|").contains(c)
-            || plateforme::code_cp1252(c) == '?')
-            refus = true;
+        if (u < 32 || u == 127)
+            return regle + QStringLiteral(" (ici : un caractère de contrôle).");
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            return regle + QStringLiteral(" (ici : « %1 »).").arg(c);
+        if (plateforme::code_cp1252(c) == '?')
+            return QStringLiteral("Ce nom ne peut pas être utilisé : la lettre « %1 » ne peut pas être "
+                                  "enregistrée dans les fichiers du programme.")
+                .arg(c.isSurrogate() ? nom.mid(nom.indexOf(c), 2) : QString(c));
     }
-    if (!refus)
-        return QString();
-    return QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir ni « .. », "
-                          "ni caractère de contrôle, ni aucun des caractères \\ / : * ? \" < > |");
+    if (nom.contains(QStringLiteral("..")))
+        return regle + QStringLiteral(" (ici : « .. »).");
+    return QString();
 }
 
 VerrouGroupe::VerrouGroupe(const QString &chemin)
@@ -217,12 +224,17 @@ bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
 bool verifier_nom_unique(QString &nom)
 {
     Etat &e = etat();
-    nom = nom_stocke(nom);
     for (;;) {
-        // A blank name means the pupil gave up: nothing to check.
-        if (nom.trimmed().isEmpty())
+        // Nothing typed means the pupil gave up: nothing to check.
+        if (nom.isEmpty()) {
+            nom = nom_stocke(nom);
             break;
-        const QString refus = refus_nom_fichier(nom.trimmed());
+        }
+        const QString tape = nom;
+        nom = nom_stocke(tape);
+        QString refus = nom.trimmed().isEmpty()
+                            ? QStringLiteral("Un nom d'élève ne peut pas être fait seulement d'espaces.")
+                            : refus_nom_fichier(nom.trimmed());
         bool pris = false;
         if (refus.isEmpty()) {
             QList<FicheEleve> fiches;
@@ -232,11 +244,19 @@ bool verifier_nom_unique(QString &nom)
             }
             for (const FicheEleve &f : fiches)
                 pris = pris || egal_nom(f, nom);
+            if (pris)
+                refus = e.txt_ce_nom_est_deja_enregistre;
         }
-        if (refus.isEmpty() && !pris)
+        if (refus.isEmpty()) {
+            // The files keep 20 characters: the pupil sees the name as it
+            // will stand in every list before it is saved.
+            if (!tape.mid(LARGEUR_NOM).trimmed().isEmpty())
+                afficher_message(QStringLiteral("Ce nom est trop long : il sera enregistré ainsi :\n%1")
+                                     .arg(nom.trimmed()));
             break;
-        afficher_message(refus.isEmpty() ? e.txt_ce_nom_est_deja_enregistre : refus, ImageMessage::danger);
-        nom = nom_stocke(saisir_texte(e.txt_nom_de_l_eleve));
+        }
+        afficher_message(refus, ImageMessage::danger);
+        nom = saisir_texte(e.txt_nom_de_l_eleve);
     }
     e.fiche_eleve.nom = nom;
     return true;

@@ -49,9 +49,11 @@ void vider_fiche_eleve();
 // erreur=.." box; returns false.
 bool chercher_eleve(const QString &nom);
 
-// While `nom` (20 characters) is used by a record of the group file (or cannot
-// be a file name), tells the pupil and asks for another name; the final name
-// ends in `nom` and in fiche_eleve.nom. 20 blanks means the pupil gave up.
+// `nom` as typed: while it is blank, is used by a record of the group file
+// or cannot be a file name, tells the pupil and asks for another name; a
+// name cut to 20 characters is shown cut. The final name (20 characters)
+// ends in `nom` and in fiche_eleve.nom; 20 blanks means the pupil gave up
+// (typed nothing).
 // False after a file failure (message shown).
 bool verifier_nom_unique(QString &nom);
 

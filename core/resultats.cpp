@@ -190,8 +190,8 @@ bool enregistrer_resultats()
         const QString tape = saisir_texte(e.txt_nom_de_l_eleve);
         if (tape.isEmpty())
             return false;
-        QString nom = nom_stocke(tape);
-        e.fiche_eleve.nom = nom;
+        QString nom = tape;
+        e.fiche_eleve.nom = nom_stocke(tape);
         // Another machine may name its new pupil alike between the check and
         // the append: the check then runs again and asks for another name.
         for (bool pris = true; pris;) {

@@ -1,6 +1,7 @@
 #include "impression.h"
 
 #include "core/etat.h"
+#include "core/tri_francais.h"
 #include "platform/arrondi.h"
 #include "platform/imprimante.h"
 
@@ -38,14 +39,6 @@ bool jeton_accroche(const QString &t)
         if (marques.contains(c))
             return true;
     return false;
-}
-
-void inserer_sans_casse(QStringList &liste, const QString &entree)
-{
-    int i = 0;
-    while (i < liste.size() && QString::compare(liste[i], entree, Qt::CaseInsensitive) <= 0)
-        ++i;
-    liste.insert(i, entree);
 }
 
 void imprimer_trait(plateforme::Imprimante &imp)
@@ -96,7 +89,9 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
             imp.imprimer_suite(QString(longueur, u'_'));
             ++k;
             if (mots_otes)
-                inserer_sans_casse(*mots_otes, t + QStringLiteral(", "));
+                // The pupil looks the words up as in a dictionary: accented
+                // words stand with their letter, not after "z".
+                core::inserer_trie(*mots_otes, t + QStringLiteral(", "));
         } else {
             switch (cas) {
             case 0:

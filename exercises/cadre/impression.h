@@ -46,8 +46,4 @@ int imprimer_corps_texte(int ligne_depart, const RegleBlancs &regle = RegleBlanc
 // 12 points, with line end.
 void imprimer_trait(plateforme::Imprimante &imp);
 
-// Inserts an entry in a list kept sorted with case ignored, after the
-// entries equal to it (a sorted list box).
-void inserer_sans_casse(QStringList &liste, const QString &entree);
-
 } // namespace cadre

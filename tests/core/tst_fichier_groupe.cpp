@@ -260,7 +260,10 @@ private slots:
                                            << QStringList{deja, invite, deja, invite};
         QTest::newRow("abandon") << QStringList{""} << QString(20, u' ') << QStringList{deja, invite};
         QTest::newRow("coupé à 20") << QStringList{"Abcdefghijklmnopqrstuvwxyz"}
-                                    << QStringLiteral("Abcdefghijklmnopqrst") << QStringList{deja, invite};
+                                    << QStringLiteral("Abcdefghijklmnopqrst")
+                                    << QStringList{deja, invite,
+                                                   "message:Ce nom est trop long : il sera enregistré ainsi :\n"
+                                                   "Abcdefghijklmnopqrst"};
     }
     void nom_unique()
     {
@@ -301,6 +304,24 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(bool, refuse);
         QCOMPARE(!refus_nom_fichier(nom).isEmpty(), refuse);
+    }
+
+    // The refusal names the character at fault.
+    void refus_nomme_le_caractere_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("cite");
+        QTest::newRow("barre") << "a/b" << QStringLiteral("(ici : « / »)");
+        QTest::newRow("point point") << "..x" << QStringLiteral("(ici : « .. »)");
+        QTest::newRow("contrôle") << QStringLiteral("a\tb") << QStringLiteral("(ici : un caractère de contrôle)");
+        QTest::newRow("lettre hors page de code") << QStringLiteral("Zoé \u0141") << QStringLiteral("la lettre « \u0141 »");
+        QTest::newRow("hors plan de base") << QStringLiteral("Léo \U0001F600") << QStringLiteral("« \U0001F600 »");
+    }
+    void refus_nomme_le_caractere()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, cite);
+        QVERIFY2(refus_nom_fichier(nom).contains(cite), qPrintable(refus_nom_fichier(nom)));
     }
 
     // Another machine holds the group file for its own write: the append and

@@ -108,8 +108,23 @@ private slots:
                                      << QStringList{"oui_non:Paul" + Q, OK} << 0 << avant << "Paul";
         QTest::newRow("nouveau, nom vide") << nv << 0 << 1 << QStringList{""} << QStringList{}
                                            << QStringList{"oui_non:nouveau" + Q, NOM} << 1 << avant << QString();
-        QTest::newRow("nouveau, nom de blancs") << nv << 0 << 1 << QStringList{"   "} << QStringList{}
-                                                << QStringList{"oui_non:nouveau" + Q, NOM} << 1 << avant << QString();
+        QTest::newRow("nouveau, nom de blancs puis abandon")
+            << nv << 0 << 1 << QStringList{"   ", ""} << QStringList{}
+            << QStringList{"oui_non:nouveau" + Q, NOM,
+                           "message:Un nom d'élève ne peut pas être fait seulement d'espaces.", NOM}
+            << 1 << avant << QString();
+        QTest::newRow("nouveau, nom trop long montré coupé")
+            << nv << 0 << 1 << QStringList{"Jean-Christophe Dupont-Martin"} << QStringList{}
+            << QStringList{"oui_non:nouveau" + Q, NOM,
+                           "message:Ce nom est trop long : il sera enregistré ainsi :\nJean-Christophe Dupo", OK}
+            << 0 << QStringList{"Paul", "Léa", "Jean-Christophe Dupo"} << "Jean-Christophe Dupo";
+        QTest::newRow("nouveau, lettre que les fichiers ne gardent pas")
+            << nv << 0 << 1 << QStringList{QStringLiteral("Zoé Łukasz"), QStringLiteral("Zoé")} << QStringList{}
+            << QStringList{"oui_non:nouveau" + Q, NOM,
+                           QStringLiteral("message:Ce nom ne peut pas être utilisé : la lettre « Ł » ne peut pas être "
+                                          "enregistrée dans les fichiers du programme."),
+                           NOM, OK}
+            << 0 << QStringList{"Paul", "Léa", QStringLiteral("Zoé")} << QStringLiteral("Zoé");
         QTest::newRow("nouveau, doublon puis nom") << nv << 0 << 1 << QStringList{"Paul", "Marie"} << QStringList{}
                                                    << QStringList{"oui_non:nouveau" + Q, NOM, DEJA, NOM, OK} << 0
                                                    << QStringList{"Paul", "Léa", "Marie"} << "Marie";

@@ -215,6 +215,21 @@ private slots:
         QCOMPARE(n, otes.size());
     }
 
+    // The list of removed words reads as in a dictionary: accented words
+    // stand with their letter, capitals among the others.
+    void mots_otes_en_ordre_francais()
+    {
+        cadre::RegleBlancs r;
+        r.genre = cadre::RegleBlancs::reconstitution;
+        r.mots_caches = QStringLiteral(" zèbre été Arbre école ");
+        QStringList liste;
+        cadre::imprimer_corps_texte(*m_imp, {QStringLiteral("zèbre"), " ", QStringLiteral("été"), " ", "Arbre", " ",
+                                             QStringLiteral("école"), "."},
+                                    6, r, &liste);
+        QCOMPARE(liste, (QStringList{"Arbre, ", QStringLiteral("école, "), QStringLiteral("été, "),
+                                     QStringLiteral("zèbre, ")}));
+    }
+
     void longueur_reconstitution_data()
     {
         QTest::addColumn<int>("lettres");
