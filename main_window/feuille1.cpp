@@ -24,6 +24,7 @@
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
+#include "platform/retour_clavier.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,54 +57,6 @@ const char *const icones[Feuille1::NOMBRE_BOUTONS] = {
     "ordre_alphabetique", "memory_mots", "memory_images", "quiz", "texte_melange",
     "texte_a_corriger", "liste_eleves", "liste_groupes", "dictee"};
 
-// Gives the keyboard back when the window that holds it closes: to the
-// window under it that last had it (the main window, or an exercise window
-// under its help or its question). A window manager does so on its own; a
-// session without one (a classroom kiosk) would otherwise leave no window
-// with the keyboard, and neither the keys nor the menus' shortcuts would
-// reach the program until a click.
-class RetourClavier : public QObject
-{
-public:
-    explicit RetourClavier(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::WindowActivate && e->type() != QEvent::Hide)
-            return false;
-        if (!o->isWidgetType() || !static_cast<QWidget *>(o)->isWindow())
-            return false;
-        QWidget *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::WindowActivate) {
-            m_ordre.removeAll(w);
-            m_ordre.removeAll(nullptr);
-            m_ordre.append(w);
-        } else if (!m_ordre.isEmpty() && m_ordre.last() == w) {
-            // The window that had the keyboard last goes (by the time its
-            // hide event comes, the system may have taken the keyboard away).
-            QTimer::singleShot(0, this, [this, cache = QPointer<QWidget>(w)] { rendre(cache); });
-        }
-        return false;
-    }
-
-private:
-    void rendre(const QPointer<QWidget> &cache)
-    {
-        QWidget *actif = QApplication::activeWindow();
-        if (actif && actif != cache && actif->isVisible())
-            return; // another window has taken it
-        for (int i = m_ordre.size() - 1; i >= 0; --i) {
-            QWidget *w = m_ordre.at(i);
-            if (w && w != cache && w->isVisible()) {
-                w->activateWindow();
-                return;
-            }
-        }
-    }
-
-    QList<QPointer<QWidget>> m_ordre; // windows in the order they had the keyboard, latest last
-};
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -161,7 +114,7 @@ void BoutonBarre::paintEvent(QPaintEvent *e)
 Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments)
 {
     g_instance = this;
-    new RetourClavier(this);
+    new plateforme::RetourClavier(this);
     setObjectName(QStringLiteral("Feuille1"));
     setWindowTitle(QStringLiteral("Pyx32fr"));
     setWindowIcon(QIcon(QStringLiteral(":/icones_barre/pyx32fr.png")));

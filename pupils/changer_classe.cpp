@@ -76,12 +76,9 @@ void afficher_changer_classe()
 
 using namespace eleves_groupes;
 
-changer_classe::changer_classe(QWidget *parent) : QDialog(parent)
+changer_classe::changer_classe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
     setFont(QFont(QStringLiteral("Arial")));
 
     Etiquette1 = new QLabel(this);
@@ -170,6 +167,6 @@ void changer_classe::annuler()
 
 void changer_classe::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

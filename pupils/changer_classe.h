@@ -2,9 +2,9 @@
 // Choosing the current group: the group window of the menu "changer_classe"
 // and the operation choisir_groupe that it shares with the toolbar's quick
 // picker "classes". Group files are "<name>.qtx" in the program folder.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QLabel;
@@ -31,7 +31,7 @@ void afficher_changer_classe();
 
 } // namespace eleves_groupes
 
-class changer_classe : public QDialog
+class changer_classe : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -50,5 +50,4 @@ public:
 
 private:
     void fermer();
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };

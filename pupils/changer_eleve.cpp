@@ -127,12 +127,9 @@ void afficher_changer_eleve()
 
 using namespace eleves_groupes;
 
-changer_eleve::changer_eleve(QWidget *parent) : QDialog(parent)
+changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
     QFont arial(QStringLiteral("Arial"));
     setFont(arial);
 
@@ -260,6 +257,6 @@ void changer_eleve::annuler() { fermer(); }
 
 void changer_eleve::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

@@ -2,10 +2,10 @@
 // Choosing the current pupil of the current group: the pupil window of the
 // menu, "changer_eleve" (after the teacher password), and the operation
 // choisir_eleve that it shares with the toolbar's quick picker "eleves".
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QLabel;
@@ -52,7 +52,7 @@ void peindre_bouton(QPushButton *b, const QColor &c);
 
 } // namespace eleves_groupes
 
-class changer_eleve : public QDialog
+class changer_eleve : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -90,5 +90,4 @@ public:
 private:
     void retirer(const QString &nom);
     void fermer();
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };

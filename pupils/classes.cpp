@@ -21,12 +21,9 @@ void afficher_classes()
 
 using namespace eleves_groupes;
 
-classes::classes(QWidget *parent) : QDialog(parent)
+classes::classes(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
 
     Fichier1 = new QListWidget(this);
     Commande2 = new QPushButton(this);
@@ -76,6 +73,6 @@ void classes::annuler()
 
 void classes::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

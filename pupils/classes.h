@@ -1,15 +1,15 @@
 #pragma once
 // The toolbar's quick group picker "classes": placed at the lower right of
 // the main window's text; one click on a group file chooses it.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 
-#include <QDialog>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class classes : public QDialog
+class classes : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -24,7 +24,6 @@ public:
 
 private:
     void fermer();
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 namespace eleves_groupes {

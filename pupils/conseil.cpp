@@ -114,12 +114,10 @@ void arreter_minuterie()
 
 } // namespace eleves_groupes
 
-conseil::conseil(QWidget *parent) : QDialog(parent)
+conseil::conseil(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
+    setWindowFlags(windowFlags() | Qt::Tool);
 
     auto *dessin = new QLabel(this);
     dessin->setObjectName(QStringLiteral("Dessin1"));
@@ -190,7 +188,7 @@ conseil::conseil(QWidget *parent) : QDialog(parent)
 void conseil::fermer()
 {
     eleves_groupes::arreter_minuterie();
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }
 

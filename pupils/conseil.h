@@ -3,10 +3,10 @@
 // proposes the exercise slot practised least, comments the pupil's speed and
 // comprehension, and recomputes the efficiency of the record.
 #include <functional>
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 
@@ -42,7 +42,7 @@ Conseil calculer_conseil(const core::FicheEleve &fiche, int16_t resultats_en_att
 
 } // namespace eleves_groupes
 
-class conseil : public QDialog
+class conseil : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -65,7 +65,6 @@ public:
 private:
     void fermer();
     eleves_groupes::Conseil m_avis;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 namespace eleves_groupes {

@@ -116,12 +116,9 @@ void afficher_creer_groupe()
 
 using namespace eleves_groupes;
 
-creer_groupe::creer_groupe(QWidget *parent) : QDialog(parent)
+creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
     setFont(QFont(QStringLiteral("Arial")));
 
     Label1 = new QLabel(this);
@@ -367,6 +364,6 @@ void creer_groupe::fermer()
 {
     // Ok and Annuler alike: the current group is the one of the load.
     core::etat().groupe_courant = m_groupe_initial;
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

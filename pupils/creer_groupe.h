@@ -4,10 +4,10 @@
 // results back to zero. Deleting and resetting are refused for the current
 // group and for a group of which a pupil works at this moment on any machine
 // sharing the program folder.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QString>
 
 class QGroupBox;
@@ -39,7 +39,7 @@ void afficher_creer_groupe();
 
 } // namespace eleves_groupes
 
-class creer_groupe : public QDialog
+class creer_groupe : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -70,5 +70,4 @@ private:
     void relire_liste();
     void vider_selection();
     QString m_groupe_initial;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };

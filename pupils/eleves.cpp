@@ -45,12 +45,9 @@ void afficher_eleves()
 
 using namespace eleves_groupes;
 
-eleves::eleves(QWidget *parent) : QDialog(parent)
+eleves::eleves(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
 
     listenoms = new QListWidget(this);
     Commande2 = new QPushButton(this);
@@ -125,6 +122,6 @@ void eleves::annuler() { fermer(); }
 
 void eleves::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The toolbar's quick pupil picker "eleves": placed at the lower right of the
 // main window's text, one click on a name chooses the pupil.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 
-#include <QDialog>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class eleves : public QDialog
+class eleves : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -28,7 +28,6 @@ public:
 
 private:
     void fermer();
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 namespace eleves_groupes {

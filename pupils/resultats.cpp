@@ -277,12 +277,9 @@ const std::array<int, 14> hauts_moyennes{588, 816, 1068, 1308, 1548, 1800, 2028,
 
 } // namespace
 
-resultats::resultats(double facteur, QWidget *parent) : QDialog(parent), m_facteur(facteur)
+resultats::resultats(double facteur, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
 {
     const core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
     setMouseTracking(true);
     core::MiseEnEchelle &m = m_echelle;
 
@@ -386,7 +383,7 @@ resultats::resultats(double facteur, QWidget *parent) : QDialog(parent), m_facte
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(154, 216, 43); color: black;"
                                         " border: 1px solid #606060; }"));
     connect(Commande1, &QPushButton::clicked, this, [this] {
-        m_sans_fermeture->autoriser();
+        autoriser_fermeture();
         accept();
     });
     connect(Commande2, &QPushButton::clicked, this, &resultats::imprimer);
@@ -469,7 +466,7 @@ void resultats::cliquer(int ligne)
 {
     // The exercise opens once this window has gone (afficher_resultats).
     m_ligne_choisie = ligne;
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }
 

@@ -4,11 +4,11 @@
 // pupil's run count; below them the speeds, comprehensions, efficiencies and
 // the mean readability. A row click starts that exercise; "Imprimer" prints
 // the window at its design size.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/moyennes.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QString>
 #include <array>
@@ -93,7 +93,7 @@ private:
     bool m_actif = true;
 };
 
-class resultats : public QDialog
+class resultats : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -136,6 +136,5 @@ private:
     eleves_groupes::ValeursResultats m_valeurs;
     int m_ligne_choisie = -1;
     int m_ligne_survolee = 0;
-    core::SansFermeture *m_sans_fermeture = nullptr;
     core::MiseEnEchelle m_echelle;
 };

@@ -19,14 +19,12 @@ QString commentaire_tuteur(int c, int32_t v)
     return v >= 20000 ? e.txt_tu_t_es_trompe_e_souvent : e.txt_fais_regulierement_l_exercice;
 }
 
-tuteur::tuteur(QWidget *parent) : QDialog(parent)
+tuteur::tuteur(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent)
 {
     core::Etat &e = core::etat();
     const double f = e.facteur_echelle;
     // No caption and no control box, hence no title bar; the window keeps a
     // fixed single border around it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    installEventFilter(new core::SansFermeture(this));
 
     core::MiseEnEchelle echelle;
     Dessin3 = new QLabel(this);

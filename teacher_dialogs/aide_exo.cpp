@@ -48,12 +48,10 @@ QPixmap dessin_main(bool vers_le_bas, double f)
     return pm;
 }
 
-aide_exo::aide_exo(QWidget *parent) : QDialog(parent)
+aide_exo::aide_exo(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     m_f = e.facteur_echelle;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    installEventFilter(new core::SansFermeture(this));
     setWindowTitle(e.txt_aide);
 
     core::MiseEnEchelle echelle;

@@ -92,7 +92,7 @@ QLabel *etiquette(QWidget *parent, const char *nom)
 
 } // namespace
 
-fenetre_aide::fenetre_aide(int numero, QWidget *parent) : QDialog(parent)
+fenetre_aide::fenetre_aide(int numero, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent)
 {
     const Modele *m = modele(numero);
     Q_ASSERT(m);
@@ -100,10 +100,7 @@ fenetre_aide::fenetre_aide(int numero, QWidget *parent) : QDialog(parent)
     setObjectName(QLatin1String(m->nom));
     setWindowTitle(QString());
     // No caption, no control box: a fixed border without a title bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
 
     Etiquette1 = etiquette(this, "Etiquette1");
     m_echelle.ajouter(Etiquette1, m->etiquette1.x, m->etiquette1.y, m->etiquette1.w, m->etiquette1.h, 9);
@@ -121,7 +118,7 @@ fenetre_aide::fenetre_aide(int numero, QWidget *parent) : QDialog(parent)
     Commande1->setFocus();
     m_echelle.ajouter(Commande1, m->bouton.x, m->bouton.y, m->bouton.w, m->bouton.h, 8.25);
     connect(Commande1, &QPushButton::clicked, this, [this] {
-        m_sans_fermeture->autoriser();
+        autoriser_fermeture();
         accept();
     });
     if (Etiquette1)

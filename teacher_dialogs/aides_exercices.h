@@ -3,16 +3,16 @@
 // without a title bar, one text (two for the reconstruction and the flashed
 // words) and an OK button. The quiz (14) has none; the two memory games (12,
 // 13) share mem_aide.
+#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QString>
 
 class QLabel;
 class QPushButton;
 
-class fenetre_aide : public QDialog
+class fenetre_aide : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -33,7 +33,6 @@ public:
 
 private:
     core::MiseEnEchelle m_echelle;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 namespace aides {

@@ -10,8 +10,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace dialogues_prof {
 
@@ -39,9 +37,8 @@ QLabel *image(QWidget *parent, const QString &nom)
 }
 
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_sans_fermeture(new core::SansFermeture(this))
+    : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
-    installEventFilter(m_sans_fermeture);
     setModal(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, fond);
@@ -49,18 +46,12 @@ CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
     setAutoFillBackground(true);
 }
 
-void CadreDialogue::fermer(int code)
-{
-    m_sans_fermeture->autoriser();
-    done(code);
-}
-
 void CadreDialogue::definir_titre(const QString &titre)
 {
     if (titre.isEmpty())
         return;
     m_titre = true;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    montrer_titre();
     setWindowTitle(titre);
 }
 
@@ -79,35 +70,6 @@ void CadreDialogue::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void CadreDialogue::showEvent(QShowEvent *e)
-{
-    const bool place = testAttribute(Qt::WA_Moved);
-    QDialog::showEvent(e);
-    if (place || e->spontaneous())
-        return;
-    // Qt's own placement allows for a title bar and a border that it guesses
-    // from other windows, which leaves a window without them off centre: the
-    // window is centred here on the one that opens it (the parent, else the
-    // active window), or on the screen when there is none.
-    QWidget *ouvrant = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (ouvrant == this || (ouvrant && !ouvrant->isVisible()))
-        ouvrant = nullptr;
-    QScreen *ecran = ouvrant ? ouvrant->screen() : screen();
-    const QRect zone = ouvrant ? ouvrant->frameGeometry() : (ecran ? ecran->availableGeometry() : QRect());
-    if (zone.isEmpty())
-        return;
-    QRect cadre(QPoint(0, 0), frameGeometry().size());
-    cadre.moveCenter(zone.center());
-    if (ecran) {
-        // Kept on the screen, as the run-time keeps it.
-        const QRect dispo = ecran->availableGeometry();
-        cadre.moveLeft(qMax(dispo.left(), qMin(cadre.left(), dispo.right() + 1 - cadre.width())));
-        cadre.moveTop(qMax(dispo.top(), qMin(cadre.top(), dispo.bottom() + 1 - cadre.height())));
-    }
-    move(cadre.topLeft());
-    setAttribute(Qt::WA_Moved, false); // not a position of the window's own
 }
 
 void CadreDialogue::paintEvent(QPaintEvent *e)

@@ -5,6 +5,7 @@
 // doing nothing.
 #include "core/dialogues.h"
 #include "core/echelle.h"
+#include "core/petit_dialogue.h"
 
 #include <QDialog>
 
@@ -20,27 +21,22 @@ void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte
 QLabel *image(QWidget *parent, const QString &nom);
 QColor rgb(int r, int g, int b);
 
-// A small modal window without caption or close box.
-class CadreDialogue : public QDialog
+// A small modal window without caption or close box, in its own colour,
+// with a fixed single border; Enter presses the focused button.
+class CadreDialogue : public core::PetitDialogue
 {
     Q_OBJECT
 public:
     explicit CadreDialogue(const QColor &fond, QWidget *parent = nullptr);
-    // Closes the window from one of its own buttons.
-    void fermer(int code = QDialog::Accepted);
     // A caption gives the window a title bar (still without close box).
     void definir_titre(const QString &titre);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
-    // A window its load does not place stands in the middle of the window
-    // that opens it.
-    void showEvent(QShowEvent *e) override;
     core::MiseEnEchelle m_echelle;
 
 private:
-    core::SansFermeture *m_sans_fermeture;
     bool m_titre = false;
 };
 

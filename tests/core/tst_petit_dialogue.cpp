@@ -1,0 +1,72 @@
+// The base of the small windows: no close box (Escape and the window
+// manager's close do nothing, the window's own button closes it), and the
+// window in the middle of the one that opens it at every showing unless its
+// load placed it.
+#include "core/petit_dialogue.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QtTest>
+
+class TestPetitDialogue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sans_fermeture_data()
+    {
+        QTest::addColumn<int>("cadre");
+        QTest::newRow("sans bord") << int(core::PetitDialogue::Cadre::sans_bord);
+        QTest::newRow("bord sans titre") << int(core::PetitDialogue::Cadre::bord_sans_titre);
+        QTest::newRow("titre") << int(core::PetitDialogue::Cadre::titre);
+    }
+    void sans_fermeture()
+    {
+        QFETCH(int, cadre);
+        core::PetitDialogue d{static_cast<core::PetitDialogue::Cadre>(cadre)};
+        QVERIFY(!d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.close());
+        QVERIFY(d.isVisible());
+        d.fermer(QDialog::Rejected);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // Centred on the window that opens it, again at the next showing after
+    // that window moved.
+    void centre_a_chaque_fois()
+    {
+        QWidget ouvrant;
+        ouvrant.setWindowFlags(Qt::FramelessWindowHint);
+        ouvrant.setGeometry(100, 80, 600, 400);
+        ouvrant.show();
+        core::PetitDialogue d(core::PetitDialogue::Cadre::sans_bord, &ouvrant);
+        d.setFixedSize(200, 100);
+        for (const QPoint coin : {QPoint(100, 80), QPoint(300, 200)}) {
+            ouvrant.move(coin);
+            d.show();
+            QCOMPARE(d.frameGeometry().center(), ouvrant.frameGeometry().center());
+            d.fermer();
+        }
+    }
+
+    // A window that its load placed stays where it was put.
+    void place_par_son_chargement()
+    {
+        QWidget ouvrant;
+        ouvrant.setWindowFlags(Qt::FramelessWindowHint);
+        ouvrant.setGeometry(100, 80, 600, 400);
+        ouvrant.show();
+        core::PetitDialogue d(core::PetitDialogue::Cadre::sans_bord, &ouvrant);
+        d.setFixedSize(200, 100);
+        d.move(10, 20);
+        d.show();
+        QCOMPARE(d.pos(), QPoint(10, 20));
+        d.fermer();
+    }
+};
+
+QTEST_MAIN(TestPetitDialogue)
+#include "tst_petit_dialogue.moc"
