@@ -51,10 +51,11 @@ void SurfaceTexte::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(police);
-    p.setPen(Qt::black);
     const QFontMetricsF fm(police, this);
-    for (const Morceau &m : morceaux)
+    for (const Morceau &m : morceaux) {
+        p.setPen(m.couleur);
         p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
+    }
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)

@@ -32,6 +32,7 @@ public:
     struct Morceau {
         QString texte;
         QPointF position; // pixels, top-left
+        QColor couleur = Qt::black;
     };
     QVector<Morceau> morceaux;
     QFont police;

@@ -1,0 +1,285 @@
+#include "wespaces.h"
+
+#include "core/dialogues.h"
+#include "core/echelle.h"
+#include "core/etat.h"
+#include "exercises/cadre/decoupage.h"
+#include "exercises/cadre/dessin.h"
+#include "platform/curseur.h"
+#include "platform/fichiers_texte.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lecture {
+
+namespace {
+const QColor fond(217, 223, 28);
+const QColor brun(192, 64, 0);
+
+QPushButton *bouton(QWidget *parent, const QString &texte)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
+    // Enter belongs to the text box (the correction), never to a button.
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(a | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, brun);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel *compteur(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cadre::peindre(l, Qt::white, QColor(0, 0, 255));
+    return l;
+}
+
+QStringList phrases_du_texte()
+{
+    core::Etat &e = core::etat();
+    e.texte_courant = cadre::texte_affiche();
+    return cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_sans_espaces);
+}
+} // namespace
+
+Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
+{
+    core::Etat &e = core::etat();
+    setObjectName(QStringLiteral("Wespaces"));
+    m_f = facteur();
+
+    auto *zone = new QWidget(this);
+    remplir_milieu(zone);
+    Texte1 = new QPlainTextEdit(zone);
+    Texte1->setUndoRedoEnabled(false);
+    Texte1->setContextMenuPolicy(Qt::NoContextMenu);
+    Texte1->setAcceptDrops(false);
+    Texte1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Texte1->setFrameShape(QFrame::Box);
+    cadre::peindre(Texte1, Qt::white);
+    apercevoir_touches(Texte1);
+    Texte1->viewport()->installEventFilter(this);
+    Image1 = new cadre::SurfaceTexte(zone);
+    cadre::peindre(Image1, Qt::white);
+
+    Commande1 = bouton(Picture1, e.txt_fin);
+    correction = bouton(Picture1, e.txt_correction);
+    Suivante = bouton(Picture1, e.txt_suivante);
+    Etiquette2 = legende(Picture1, e.txt_tu_as_trouve, Qt::AlignRight);
+    affscore = compteur(Picture1);
+    Etiquette3 = legende(Picture1, e.txt_mot_s_sur, Qt::AlignLeft);
+    totscore = compteur(Picture1);
+
+    core::MiseEnEchelle m;
+    m.ajouter(Texte1, 480, 456, 9075, 3975, 18);
+    m.ajouter(Image1, 480, 456, 9075, 3975, 0);
+    m.ajouter(Commande1, 8475, 45, 1100, 372, 9.75);
+    m.ajouter(correction, 6510, 45, 1275, 375, 9.75);
+    m.ajouter(Suivante, 6675, 45, 1164, 372, 9.75);
+    m.ajouter(Etiquette2, 795, 150, 2130, 375, 9);
+    m.ajouter(affscore, 3030, 150, 495, 375, 9);
+    m.ajouter(Etiquette3, 3600, 150, 1365, 375, 8.25);
+    m.ajouter(totscore, 4995, 150, 495, 375, 9);
+    m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    for (QLabel *l : {affscore, totscore}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    QFont fi = Texte1->font();
+    fi.setPointSizeF(14 * m_f);
+    fi.setBold(false);
+    Image1->police = fi;
+    colorer(fond);
+    for (QWidget *w : {static_cast<QWidget *>(Suivante), static_cast<QWidget *>(Etiquette2),
+                       static_cast<QWidget *>(affscore), static_cast<QWidget *>(Etiquette3),
+                       static_cast<QWidget *>(totscore), static_cast<QWidget *>(Image1)})
+        w->hide();
+
+    connect(Commande1, &QPushButton::clicked, this, &Wespaces::terminer);
+    connect(correction, &QPushButton::clicked, this, &Wespaces::corriger);
+    connect(Suivante, &QPushButton::clicked, this, &Wespaces::cliquer_suivante);
+
+    // The text box takes the focus once, half a second after the opening.
+    Minuterie1 = minuterie(500, [this] {
+        Texte1->setFocus();
+        Minuterie1->stop();
+    });
+
+    m_regles.charger(phrases_du_texte());
+    if (!m_regles.chercher_phrase()) {
+        avec_dialogue([] { core::boite_message(QStringLiteral("Ce texte ne permet pas de faire cet execice!")); });
+        return;
+    }
+    montrer_texte();
+    Minuterie1->start();
+}
+
+void Wespaces::montrer_texte()
+{
+    Texte1->setPlainText(m_regles.texte());
+    QTextCursor c = Texte1->textCursor();
+    c.setPosition(m_regles.curseur());
+    Texte1->setTextCursor(c);
+}
+
+bool Wespaces::touche(QObject *, QKeyEvent *ke)
+{
+    switch (ke->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // The caret moves as usual, without selecting.
+        if (ke->modifiers() & Qt::ShiftModifier)
+            return true;
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_regles.edition_possible())
+            corriger();
+        return true;
+    case Qt::Key_Space:
+        if (m_regles.espace(Texte1->textCursor().position()))
+            montrer_texte();
+        return true;
+    case Qt::Key_Backspace:
+        if (m_regles.retour_arriere(Texte1->textCursor().position()))
+            montrer_texte();
+        return true;
+    default:
+        // Letters, Delete, pasting and every other key change nothing.
+        return true;
+    }
+}
+
+bool Wespaces::eventFilter(QObject *o, QEvent *e)
+{
+    if (Texte1 && o == Texte1->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() != Qt::LeftButton) {
+                avec_dialogue([] { core::boite_message(QStringLiteral("Utilisez le bouton de gauche svp!")); });
+                return true;
+            }
+            // The caret goes where the pupil clicked; no selection is made.
+            Texte1->setTextCursor(Texte1->cursorForPosition(me->position().toPoint()));
+            Texte1->setFocus();
+            return true;
+        }
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() == Qt::LeftButton && m_regles.clic(Texte1->textCursor().position()))
+                montrer_texte();
+            return true;
+        }
+        case QEvent::Drop:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return true;
+        default:
+            break;
+        }
+    }
+    return cadre::FenetreExercice::eventFilter(o, e);
+}
+
+void Wespaces::corriger()
+{
+    if (!m_regles.edition_possible())
+        return;
+    for (QWidget *w : {Etiquette2, affscore, Etiquette3, totscore})
+        w->show();
+    plateforme::curseur_attente(true);
+    m_regles.corriger();
+    dessiner_correction();
+    plateforme::curseur_attente(false);
+    totscore->setText(plateforme::nombre_pour_gens(qint64(m_regles.mots_phrase().size())));
+    affscore->setText(plateforme::nombre_pour_gens(qint64(m_regles.trouves())));
+    Suivante->show();
+    correction->hide();
+}
+
+void Wespaces::dessiner_correction()
+{
+    Image1->effacer();
+    Image1->show();
+    Image1->raise();
+    const QFontMetricsF fm(Image1->police, Image1);
+    const double limite = core::px(8000, m_f);
+    double x = 0, y = 0;
+    // One line of words, ending past 8000 twips, then the final mark in the
+    // last word's colour.
+    auto ligne = [&](const QList<PhraseSansEspaces::MotCorrige> &mots) {
+        QColor derniere = Qt::black;
+        for (const auto &m : mots) {
+            const QString t = QStringLiteral(" ") + m.mot;
+            derniere = cadre::couleur_palette(m.couleur);
+            Image1->morceaux.append({t, QPointF(x, y), derniere});
+            x += fm.horizontalAdvance(t);
+            if (x > limite) {
+                x = 0;
+                y += fm.height();
+            }
+        }
+        const QString fin = m_regles.dernier_caractere();
+        Image1->morceaux.append({fin, QPointF(x, y), derniere});
+        x = 0;
+        y += fm.height();
+    };
+    ligne(m_regles.mots_eleve());
+    QList<PhraseSansEspaces::MotCorrige> justes;
+    for (const QString &m : m_regles.mots_phrase())
+        justes.append({m, 2});
+    ligne(justes);
+    Image1->update();
+}
+
+void Wespaces::cliquer_suivante()
+{
+    Image1->hide();
+    for (QWidget *w : {Etiquette2, affscore, Etiquette3, totscore})
+        w->hide();
+    correction->show();
+    Suivante->hide();
+    if (!m_regles.suivante(phrases_du_texte())) {
+        avec_dialogue([] { core::boite_message(QStringLiteral("Ce texte ne permet pas de faire cet exercice!")); });
+        return;
+    }
+    montrer_texte();
+    Texte1->setFocus();
+}
+
+void Wespaces::terminer()
+{
+    if (FenetreExercice::terminer(m_regles.regle_fin()))
+        return;
+    Texte1->setFocus();
+}
+
+void ouvrir_wespaces() { cadre::montrer_exercice(new Wespaces); }
+
+} // namespace lecture

@@ -1,0 +1,57 @@
+#pragma once
+// The sentence without spaces window: a sentence of the text run together;
+// the pupil puts the spaces back with the space key, Backspace and clicks,
+// then asks for the correction, drawn over the text.
+#include "exercises/cadre/fenetre_exercice.h"
+#include "exercises/reading/phrase_sans_espaces.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace cadre {
+class SurfaceTexte;
+}
+
+namespace lecture {
+
+class Wespaces : public cadre::FenetreExercice
+{
+    Q_OBJECT
+public:
+    explicit Wespaces(QWidget *parent = nullptr);
+    PhraseSansEspaces &regles() { return m_regles; }
+
+    // Controls under their design names.
+    QPlainTextEdit *Texte1 = nullptr;
+    cadre::SurfaceTexte *Image1 = nullptr;
+    QPushButton *Commande1 = nullptr;
+    QPushButton *correction = nullptr;
+    QPushButton *Suivante = nullptr;
+    QLabel *Etiquette2 = nullptr;
+    QLabel *affscore = nullptr;
+    QLabel *Etiquette3 = nullptr;
+    QLabel *totscore = nullptr;
+    QTimer *Minuterie1 = nullptr;
+
+    // The events, callable by tests.
+    void corriger();
+    void cliquer_suivante();
+    void terminer();
+
+protected:
+    bool touche(QObject *o, QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void montrer_texte();
+    void dessiner_correction();
+
+    PhraseSansEspaces m_regles;
+    double m_f = 1.0;
+};
+
+void ouvrir_wespaces();
+
+} // namespace lecture

@@ -1,0 +1,284 @@
+#include "wph_melangee.h"
+
+#include "core/dialogues.h"
+#include "core/echelle.h"
+#include "core/etat.h"
+#include "exercises/cadre/decoupage.h"
+#include "exercises/cadre/dessin.h"
+#include "exercises/cadre/glisser.h"
+#include "exercises/reading/images_lecture.h"
+#include "platform/curseur.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace lecture {
+
+namespace {
+const QColor fond(217, 223, 28);
+const QColor jaune_clair(255, 255, 128);
+const QColor vert(0, 128, 0);
+
+QPushButton *bouton(QWidget *parent, const QString &texte)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
+    return b;
+}
+
+QLabel *legende(QWidget *parent, const QString &texte)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel *compteur(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    cadre::peindre(l, Qt::white, QColor(0, 0, 192));
+    return l;
+}
+} // namespace
+
+Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, parent)
+{
+    core::Etat &e = core::etat();
+    setObjectName(QStringLiteral("Wph_melangee"));
+    m_f = facteur();
+    plateforme::curseur_attente(false);
+
+    zone = new QWidget(this);
+    remplir_milieu(zone);
+    QFont police = font();
+    if (!e.police_ecran.isEmpty())
+        police.setFamily(e.police_ecran);
+    police.setPointSizeF(12 * m_f);
+    for (int i = 0; i < PhraseMelangee::capacite; ++i) {
+        auto *l = new QLabel(zone);
+        l->setFrameShape(QFrame::Box);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(police);
+        cadre::peindre(l, jaune_clair);
+        l->setCursor(Qt::OpenHandCursor);
+        l->installEventFilter(this);
+        l->hide();
+        Etiquette1 << l;
+        auto *t = new QLabel(zone);
+        t->setTextFormat(Qt::PlainText);
+        t->hide();
+        triee << t;
+    }
+
+    Finphmelangee = bouton(Picture1, e.txt_fin);
+    suivante = bouton(Picture1, e.txt_suivante);
+    Etiquette3 = legende(Picture1, e.txt_nombre_d_essais);
+    score = compteur(Picture1);
+    Etiquette4 = legende(Picture1, e.txt_mots_a_ranger);
+    nranger = compteur(Picture1);
+    just = new QLabel(Picture1);
+    faux = new QLabel(Picture1);
+
+    core::MiseEnEchelle m;
+    m.ajouter(Etiquette3, 240, 150, 1700, 300, 9);
+    m.ajouter(score, 2000, 135, 495, 330, 9);
+    m.ajouter(Etiquette4, 2600, 150, 1500, 300, 9);
+    m.ajouter(nranger, 4160, 135, 495, 330, 9);
+    m.ajouter(just, 4900, 30, 660, 600, 0);
+    m.ajouter(faux, 4900, 30, 660, 600, 0);
+    m.ajouter(suivante, 6675, 135, 1164, 372, 9.75);
+    m.ajouter(Finphmelangee, 8100, 135, 1100, 372, 9.75);
+    m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
+    for (QLabel *l : {score, nranger}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    just->setPixmap(image_juste(just->width(), just->height()));
+    faux->setPixmap(image_faux(faux->width(), faux->height()));
+    colorer(fond);
+
+    glisser = new cadre::Glisser(zone);
+    QList<QWidget *> cibles;
+    for (QLabel *t : triee)
+        cibles << t;
+    glisser->definir_cibles(cibles);
+    glisser->sur_depot = [this](QWidget *source, QWidget *cible) {
+        deposer(static_cast<QLabel *>(source), static_cast<QLabel *>(cible));
+    };
+
+    connect(Finphmelangee, &QPushButton::clicked, this, &Wph_melangee::terminer);
+    connect(suivante, &QPushButton::clicked, this, &Wph_melangee::cliquer_suivante);
+
+    // The sentences of the text on show, then the first sentence.
+    e.texte_courant = cadre::texte_affiche();
+    m_regles.charger(cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_melangee));
+    const bool ok = m_regles.preparer_phrase();
+    plateforme::curseur_attente(false);
+    if (!ok) {
+        avec_dialogue([] { core::boite_message(QStringLiteral("Ce texte n'est pas compatible avec cet exercice!")); });
+        return;
+    }
+    montrer_phrase();
+}
+
+void Wph_melangee::montrer_phrase()
+{
+    const int n = m_regles.nombre_jetons();
+    for (int i = 0; i < PhraseMelangee::capacite; ++i) {
+        QLabel *l = Etiquette1[i];
+        l->setText(m_regles.etiquette(i));
+        l->adjustSize();
+        l->setVisible(i < n && m_regles.etiquette_visible(i));
+        QLabel *t = triee[i];
+        QFont f = Etiquette1[0]->font();
+        if (i < n && m_regles.preplace(i)) {
+            // Punctuation stands in its slot, plain and larger.
+            f.setPointSizeF(18 * m_f);
+            t->setFrameShape(QFrame::NoFrame);
+            t->setAutoFillBackground(false);
+            QPalette p = t->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            t->setPalette(p);
+        } else {
+            t->setFrameShape(QFrame::Box);
+            cadre::peindre(t, Qt::white, vert);
+        }
+        t->setFont(f);
+        t->setText(m_regles.emplacement(i));
+        t->adjustSize();
+        t->setVisible(i < n);
+    }
+    disposer_etiquettes();
+    disposer_emplacements();
+    score->setText(QString::number(m_regles.essais()));
+    nranger->setText(QString::number(m_regles.a_ranger()));
+    suivante->hide();
+    just->hide();
+    faux->hide();
+}
+
+namespace {
+// Left to right from (240, top), 50 twips apart; a row ends once the next
+// left passes 8000 twips, so a label may reach beyond it.
+void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f)
+{
+    int gauche = core::px(240, f);
+    int y = core::px(haut, f);
+    for (int i = 0; i < n && i < controles.size(); ++i) {
+        QLabel *l = controles[i];
+        if (l->text().isEmpty() && l->isHidden())
+            continue;
+        l->move(gauche, y);
+        gauche += l->width() + core::px(50, f);
+        if (gauche > core::px(8000, f)) {
+            gauche = core::px(240, f);
+            y += core::px(480, f);
+        }
+    }
+}
+} // namespace
+
+void Wph_melangee::disposer_etiquettes() { en_rangees(Etiquette1, m_regles.nombre_jetons(), 120, m_f); }
+
+void Wph_melangee::disposer_emplacements() { en_rangees(triee, m_regles.nombre_jetons(), 2880, m_f); }
+
+bool Wph_melangee::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        const int i = int(Etiquette1.indexOf(static_cast<QLabel *>(o)));
+        if (i >= 0) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            presser(i, me->button(), me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return cadre::FenetreExercice::eventFilter(o, e);
+}
+
+void Wph_melangee::presser(int i, Qt::MouseButton bouton, const QPoint &global)
+{
+    if (i < 0 || i >= Etiquette1.size() || dialogue_ouvert())
+        return;
+    if (bouton == Qt::RightButton && m_regles.clic_droit(i)) {
+        const int s = m_regles.dernier_emplacement();
+        triee[s]->setText(m_regles.emplacement(s));
+        triee[s]->adjustSize();
+        Etiquette1[i]->hide();
+        apres_placement(true);
+        return;
+    }
+    // Any other press, or a right click that placed nothing, drags the word.
+    faux->show();
+    just->hide();
+    glisser->commencer(Etiquette1[i], global);
+}
+
+void Wph_melangee::deposer(QLabel *etiquette, QLabel *emplacement)
+{
+    const int i = int(Etiquette1.indexOf(etiquette));
+    const int s = int(triee.indexOf(emplacement));
+    if (i < 0 || s < 0 || s >= m_regles.nombre_jetons())
+        return;
+    const bool juste = m_regles.deposer(i, s);
+    if (juste) {
+        emplacement->setText(m_regles.emplacement(s));
+        emplacement->adjustSize();
+        etiquette->hide();
+    }
+    apres_placement(juste);
+}
+
+void Wph_melangee::apres_placement(bool juste)
+{
+    just->setVisible(juste);
+    faux->setVisible(!juste);
+    if (m_regles.complete())
+        suivante->show();
+    score->setText(QString::number(m_regles.essais()));
+    disposer_emplacements();
+}
+
+void Wph_melangee::cliquer_suivante()
+{
+    glisser->annuler();
+    for (int i = 0; i < PhraseMelangee::capacite; ++i) {
+        Etiquette1[i]->hide();
+        Etiquette1[i]->clear();
+        triee[i]->hide();
+        triee[i]->setText(PhraseMelangee::emplacement_vide);
+    }
+    const bool ok = m_regles.suivante();
+    plateforme::curseur_attente(false);
+    if (!ok) {
+        avec_dialogue([] { core::boite_message(QStringLiteral("Ce texte n'est pas compatible avec cet exercice!")); });
+        cadre::rendre_fenetre_principale(false);
+        fermer();
+        return;
+    }
+    montrer_phrase();
+}
+
+void Wph_melangee::terminer()
+{
+    glisser->annuler();
+    FenetreExercice::terminer(m_regles.regle_fin());
+}
+
+void ouvrir_wph_melangee()
+{
+    auto *w = new Wph_melangee;
+    if (w->regles().incompatible()) {
+        // Nothing to do on this text: the main window comes back as it was.
+        plateforme::curseur_attente(false);
+        cadre::rendre_fenetre_principale(false);
+        w->fermer();
+        return;
+    }
+    cadre::montrer_exercice(w);
+}
+
+} // namespace lecture

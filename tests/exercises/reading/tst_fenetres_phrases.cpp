@@ -1,0 +1,369 @@
+// The three sentence windows driven as a pupil would: words dragged with
+// the mouse and placed with a right click, proposals clicked, spaces put
+// back with the keys and clicks, the correction, the end; and the roads of
+// a text that does not suit.
+#include "dialogues_factices.h"
+#include "tests/exercises/typing/outils_test.h"
+
+#include "core/fenetres.h"
+#include "core/inscriptions.h"
+#include "core/lancer_exercice.h"
+#include "core/textes_interface.h"
+#include "exercises/cadre/dessin.h"
+#include "exercises/cadre/glisser.h"
+#include "exercises/reading/wespaces.h"
+#include "exercises/reading/wph_incompl.h"
+#include "exercises/reading/wph_melangee.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace lecture;
+
+namespace {
+QLabel *etiquette(Wph_melangee &w, const QString &mot)
+{
+    for (QLabel *l : w.Etiquette1)
+        if (!l->isHidden() && l->text() == QStringLiteral(" ") + mot + QStringLiteral(" "))
+            return l;
+    return nullptr;
+}
+
+template <class W>
+W *fenetre_ouverte()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<W *>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// A yes/no that lets the window's timer tick while the question is open.
+struct DialoguesMinuterie : DialoguesFactices {
+    QTimer *minuterie = nullptr;
+    int ouverts = 0;
+    int plus_ouverts = 0;
+    int oui_non(const QString &q, bool c) override
+    {
+        ++ouverts;
+        plus_ouverts = qMax(plus_ouverts, ouverts);
+        if (minuterie)
+            emit minuterie->timeout({});
+        const int r = DialoguesFactices::oui_non(q, c);
+        --ouverts;
+        return r;
+    }
+};
+} // namespace
+
+class TestFenetresPhrases : public QObject
+{
+    Q_OBJECT
+    QStringList m_trace;
+    QString m_texte;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().police_ecran = QStringLiteral("Arial");
+        core::etat().lisibilite_texte = 50;
+        m_trace.clear();
+        core::fenetres().reafficher_fenetre_principale = [this] { m_trace << "principale"; };
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_trace << (on ? "minuterie" : "arret"); };
+        core::fenetres().texte_affiche = [this] { return m_texte; };
+        inscriptions::exercices_lecture();
+    }
+    void cleanup()
+    {
+        core::fenetres().texte_affiche = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
+                f->fermer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void inscrites()
+    {
+        for (int n : {5, 6, 7})
+            QVERIFY(core::exercice_disponible(n));
+    }
+
+    void melangee_glisser_et_clic_droit()
+    {
+        m_texte = QStringLiteral("Le petit chat dort.");
+        poser_texte(m_texte);
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wph_melangee;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.nranger->text(), QStringLiteral("4"));
+        // Labels in alphabetical order, case ignored.
+        QStringList vus;
+        for (QLabel *l : w.Etiquette1)
+            if (!l->isHidden())
+                vus << l->text();
+        QCOMPARE(vus, (QStringList{" chat ", " dort ", " Le ", " petit "}));
+        QCOMPARE(w.triee[4]->text(), QStringLiteral("."));
+
+        // A right click places the expected word.
+        QLabel *le = etiquette(w, "Le");
+        QTest::mousePress(le, Qt::RightButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(le, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(w.triee[0]->text(), QStringLiteral(" Le "));
+        QVERIFY(le->isHidden());
+
+        // A real drag with the mouse: press on "dort", release over slot 3.
+        QLabel *dort = etiquette(w, "dort");
+        QTest::mousePress(dort, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(w.glisser->en_cours());
+        QVERIFY(w.faux->isVisible());
+        const QPoint sur_3 = dort->mapFromGlobal(w.triee[3]->mapToGlobal(w.triee[3]->rect().center()));
+        QTest::mouseMove(dort, sur_3);
+        QTest::mouseRelease(dort, Qt::LeftButton, {}, sur_3);
+        QVERIFY(!w.glisser->en_cours());
+        QCOMPARE(w.triee[3]->text(), QStringLiteral(" dort "));
+        QVERIFY(dort->isHidden());
+        QVERIFY(w.just->isVisible() && !w.faux->isVisible());
+
+        // A drop outside any slot does nothing.
+        QLabel *chat = etiquette(w, "chat");
+        w.presser(int(w.Etiquette1.indexOf(chat)), Qt::MiddleButton, chat->mapToGlobal(QPoint(2, 2)));
+        w.glisser->deposer(nullptr);
+        QCOMPARE(w.score->text(), QStringLiteral("2"));
+        // The drop found by position: "chat" on the filled slot 0 costs a
+        // try, then on slot 2.
+        w.presser(int(w.Etiquette1.indexOf(chat)), Qt::LeftButton, chat->mapToGlobal(QPoint(2, 2)));
+        w.glisser->deposer(w.glisser->cible_en(w.triee[0]->mapToGlobal(QPoint(2, 2))));
+        QVERIFY(w.faux->isVisible());
+        QCOMPARE(w.triee[0]->text(), QStringLiteral(" Le "));
+        w.presser(int(w.Etiquette1.indexOf(chat)), Qt::LeftButton, chat->mapToGlobal(QPoint(2, 2)));
+        w.glisser->deposer(w.triee[2]);
+        QCOMPARE(w.triee[2]->text(), QStringLiteral(" chat "));
+        // Out of sequence, a right click drags instead.
+        QLabel *petit = etiquette(w, "petit");
+        w.presser(int(w.Etiquette1.indexOf(petit)), Qt::RightButton, petit->mapToGlobal(QPoint(2, 2)));
+        QVERIFY(w.glisser->en_cours());
+        QVERIFY(!w.suivante->isVisible());
+        w.glisser->deposer(w.triee[1]);
+        QCOMPARE(w.triee[1]->text(), QStringLiteral(" petit "));
+        QVERIFY(w.suivante->isVisible());
+        QCOMPARE(w.score->text(), QStringLiteral("5"));
+        // Slots grow with their words and stay in one row, in order.
+        for (int i = 1; i < 5; ++i)
+            QVERIFY(w.triee[i]->x() > w.triee[i - 1]->x() + w.triee[i - 1]->width() - 1);
+
+        // 10 - 1 wrong drop = 9.
+        QTest::mouseClick(w.Finphmelangee, Qt::LeftButton);
+        QCOMPARE(core::etat().fiche_eleve.notes[5], int16_t(9));
+        QCOMPARE(core::etat().fiche_eleve.notes[15], int16_t(50));
+        QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    void melangee_texte_incompatible()
+    {
+        m_texte = QStringLiteral("Il dort. Oui!");
+        poser_texte(m_texte);
+        DialoguesFactices d;
+        QVERIFY(core::lancer_exercice(5));
+        QCOMPARE(d.journal, QStringList{"boite:Ce texte n'est pas compatible avec cet exercice!"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fenetre_ouverte<Wph_melangee>());
+        QCOMPARE(m_trace, QStringList{"principale"});
+    }
+
+    void incomplete_clics_et_fin()
+    {
+        m_texte = QStringLiteral("Le petit chat gris dort sur le lit de la chambre bleue.");
+        poser_texte(m_texte);
+        int tirage = 0;
+        core::remplacer_hasard([&tirage] { return (tirage++ % 9) / 9.0; });
+        DialoguesFactices d;
+        auto &w = *new Wph_incompl;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.regles().question().contains(QStringLiteral("___")));
+        QCOMPARE(w.question->text(), w.regles().question());
+        int montrees = 0;
+        for (QLabel *r : w.rep)
+            montrees += r->isVisible() ? 1 : 0;
+        QCOMPARE(montrees, 8);
+        const int juste = int(w.regles().propositions().indexOf(w.regles().mot_juste()));
+        const int faux = juste == 0 ? 1 : 0;
+        QTest::mouseClick(w.rep[faux], Qt::LeftButton);
+        QVERIFY(w.faux->isVisible());
+        QCOMPARE(w.rep[faux]->palette().color(QPalette::Window), cadre::couleur_palette(12));
+        QTest::mouseClick(w.rep[juste], Qt::LeftButton);
+        QCOMPARE(w.question->text(), w.regles().phrase_complete());
+        QCOMPARE(w.rep[juste]->palette().color(QPalette::Window), cadre::couleur_palette(10));
+        QVERIFY(w.suivante->isVisible());
+        QCOMPARE(w.score->text(), QStringLiteral("2"));
+        QCOMPARE(w.nbrph->text(), QStringLiteral("1"));
+        QTest::mouseClick(w.rep[faux], Qt::LeftButton); // answered: ignored
+        QCOMPARE(w.score->text(), QStringLiteral("2"));
+        QTest::mouseClick(w.suivante, Qt::LeftButton);
+        QVERIFY(!w.suivante->isVisible());
+        // Two questions, one answered, two clicks: floor(5) - 0 = 5.
+        d.reponses_oui_non.enqueue(0);
+        QTest::mouseClick(w.Finphincompl, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.Finphincompl, Qt::LeftButton);
+        QCOMPARE(core::etat().fiche_eleve.notes[6], int16_t(5));
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+        core::remplacer_hasard(nullptr);
+    }
+
+    void incomplete_texte_incompatible()
+    {
+        m_texte = QStringLiteral("Il dort. Le chat mange.");
+        poser_texte(m_texte);
+        HasardFixe h({0.0});
+        DialoguesMinuterie d;
+        QPointer<Wph_incompl> w = new Wph_incompl;
+        QCOMPARE(d.journal, QStringList{"boite:Ce texte ne permet pas de faire cet exercice!"});
+        QVERIFY(w->Minuterie1->isActive());
+        d.minuterie = w->Minuterie1;
+        // Each tick asks to quit; a tick during the question asks nothing more.
+        for (int r : {0, 0, 1})
+            d.reponses_oui_non.enqueue(r);
+        emit w->Minuterie1->timeout({});
+        emit w->Minuterie1->timeout({});
+        QVERIFY(!w.isNull() && w->isVisible() == false);
+        QCOMPARE(d.plus_ouverts, 1);
+        emit w->Minuterie1->timeout({});
+        QCOMPARE(d.journal.count(QStringLiteral("oui_non:Veux-tu vraiment quitter l'exercice?")), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+        // No click: nothing recorded, the tutor timer left alone.
+        QCOMPARE(core::etat().fiche_eleve.freq[6], int16_t(0));
+        QCOMPARE(m_trace, QStringList{"principale"});
+    }
+
+    void espaces_touches_data()
+    {
+        QTest::addColumn<QString>("touches"); // a letter, or <space> <bs> <del> <paste> <left> <right>
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("lettres sans effet") << "x y 1 ." << "Lepetitchatdort.";
+        QTest::newRow("suppr et coller sans effet") << "<right> <right> <del> <paste>" << "Lepetitchatdort.";
+        QTest::newRow("espace apres deux fleches") << "<right> <right> <space>" << "Le petitchatdort.";
+        QTest::newRow("retour efface l'espace") << "<right> <right> <space> <bs>" << "Lepetitchatdort.";
+        QTest::newRow("retour apres une lettre") << "<right> <right> <bs>" << "Lepetitchatdort.";
+        QTest::newRow("deux espaces") << "<right> <right> <space> <space>" << "Le  petitchatdort.";
+        QTest::newRow("fleche gauche") << "<right> <right> <right> <left> <space>" << "Le petitchatdort.";
+    }
+    void espaces_touches()
+    {
+        QFETCH(QString, touches);
+        QFETCH(QString, texte);
+        m_texte = QStringLiteral("Le petit chat dort.");
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wespaces;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Lepetitchatdort."));
+        QApplication::clipboard()->setText(QStringLiteral("collé "));
+        w.Texte1->setFocus();
+        for (const QString &t : touches.split(' ')) {
+            if (t == "<space>")
+                QTest::keyClick(w.Texte1, Qt::Key_Space);
+            else if (t == "<bs>")
+                QTest::keyClick(w.Texte1, Qt::Key_Backspace);
+            else if (t == "<del>")
+                QTest::keyClick(w.Texte1, Qt::Key_Delete);
+            else if (t == "<paste>")
+                QTest::keyClick(w.Texte1, Qt::Key_V, Qt::ControlModifier);
+            else if (t == "<left>")
+                QTest::keyClick(w.Texte1, Qt::Key_Left);
+            else if (t == "<right>")
+                QTest::keyClick(w.Texte1, Qt::Key_Right);
+            else
+                QTest::keyClicks(w.Texte1, t);
+        }
+        QCOMPARE(w.Texte1->toPlainText(), texte);
+        QCOMPARE(w.regles().texte(), texte);
+    }
+
+    void espaces_clics_et_correction()
+    {
+        m_texte = QStringLiteral("Le petit chat dort.");
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wespaces;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *vue = w.Texte1->viewport();
+        auto point = [&](int position) {
+            QTextCursor c = w.Texte1->textCursor();
+            c.setPosition(position);
+            return w.Texte1->cursorRect(c).center();
+        };
+        // A click between two letters separates them; a click just left of
+        // the space takes it back; a click elsewhere separates again.
+        QTest::mouseClick(vue, Qt::LeftButton, {}, point(2));
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Le petitchatdort."));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, point(2));
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Lepetitchatdort."));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, point(2));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, point(8));
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Le petit chatdort."));
+        // Any other button: the message, nothing changed.
+        QTest::mouseClick(vue, Qt::MiddleButton, {}, point(13));
+        QTest::mouseClick(vue, Qt::RightButton, {}, point(13));
+        QCOMPARE(d.journal.count(QStringLiteral("boite:Utilisez le bouton de gauche svp!")), 2);
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Le petit chatdort."));
+
+        // Enter corrects: 3 of 4 ("chatdort" red), mark nearest(7.5) = 8.
+        QTest::keyClick(w.Texte1, Qt::Key_Return);
+        QVERIFY(w.Image1->isVisible());
+        QVERIFY(w.Suivante->isVisible() && !w.correction->isVisible());
+        QCOMPARE(w.affscore->text(), QStringLiteral(" 2"));
+        QCOMPARE(w.totscore->text(), QStringLiteral(" 4"));
+        QStringList dessin;
+        for (const auto &m : w.Image1->morceaux)
+            dessin << m.texte + "/" + QString::number(m.couleur == cadre::couleur_palette(2) ? 2
+                                                     : m.couleur == cadre::couleur_palette(12) ? 12 : 0);
+        QCOMPARE(dessin, (QStringList{" Le/0", " petit/0", " chatdort/12", "./12", " Le/2", " petit/2",
+                                      " chat/2", " dort/2", "./2"}));
+        QCOMPARE(core::etat().fiche_eleve.notes[7], int16_t(5));
+        // Corrected: Enter and the keys change nothing until Suivante.
+        QTest::keyClick(w.Texte1, Qt::Key_Return);
+        QTest::keyClick(w.Texte1, Qt::Key_Space);
+        QCOMPARE(core::etat().fiche_eleve.freq[7], int16_t(1));
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Le petit chatdort."));
+        QTest::mouseClick(w.Suivante, Qt::LeftButton);
+        QVERIFY(!w.Image1->isVisible());
+        QCOMPARE(w.Texte1->toPlainText(), QStringLiteral("Lepetitchatdort."));
+        QTest::mouseClick(w.Commande1, Qt::LeftButton);
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    void espaces_texte_incompatible()
+    {
+        m_texte = QStringLiteral("Il dort. Oui.");
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wespaces;
+        QCOMPARE(d.journal, QStringList{"boite:Ce texte ne permet pas de faire cet execice!"});
+        w.show();
+        QTest::keyClick(w.Texte1, Qt::Key_Return);
+        QVERIFY(!w.Image1->isVisible());
+        QCOMPARE(core::etat().fiche_eleve.freq[7], int16_t(0));
+        QTest::mouseClick(w.Commande1, Qt::LeftButton);
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+};
+
+QTEST_MAIN(TestFenetresPhrases)
+#include "tst_fenetres_phrases.moc"
