@@ -48,6 +48,14 @@ QLabel *compteur(QWidget *parent)
     return l;
 }
 
+// A closed row keeps its colours, its text greyed.
+void griser(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, cadre::couleur_palette(8));
+    w->setPalette(p);
+}
+
 QPushButton *bouton(QWidget *parent, const QString &texte)
 {
     auto *b = new QPushButton(texte, parent);
@@ -75,6 +83,7 @@ Wdiscriminer::Wdiscriminer(QWidget *parent) : cadre::FenetreExercice(9, 840, par
             l->setTextFormat(Qt::PlainText);
             l->setCursor(Qt::PointingHandCursor);
             cadre::peindre(l, Qt::white);
+            griser(l);
             connect(l, &cadre::ImageCliquable::clic, this, [this, i, j] { cliquer(i, j); });
             ligne[i][j] = l;
         }
@@ -194,6 +203,7 @@ void Wdiscriminer::montrer_ecran()
         for (QLabel *l : rangee) {
             l->setEnabled(true);
             cadre::peindre(l, cadre::couleur_palette(15));
+            griser(l);
         }
     afficher_lignes();
 }
@@ -222,6 +232,7 @@ void Wdiscriminer::cliquer(int i, int j)
         return;
     const LigneDiscrim &l = m_regles.ligne(i);
     cadre::peindre(ligne[i][j], cadre::couleur_palette(l.juste ? 10 : 12));
+    griser(ligne[i][j]);
     if (l.juste)
         Discrimscore->setText(plateforme::nombre_pour_gens(qint64(core::etat().reponses_justes)));
     for (QLabel *mot : ligne[i])
