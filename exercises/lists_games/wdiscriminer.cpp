@@ -3,6 +3,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/lancer_exercice.h"
+#include "exercises/lists_games/controles.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 
@@ -15,9 +16,6 @@ namespace listes {
 
 namespace {
 
-const QColor jaune_fenetre(254, 210, 50);
-const QColor vert_bouton(168, 224, 27);
-const QColor brique(192, 64, 0);
 constexpr double TOPS[6] = {330, 1380, 2430, 3480, 4530, 5580};
 
 // A caption with its carriage returns as the label shows them: lines.
@@ -28,39 +26,12 @@ QString affichage(const QString &legende)
     return t;
 }
 
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(a | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brique);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setTextFormat(Qt::PlainText);
-    cadre::peindre(l, Qt::white, Qt::blue);
-    return l;
-}
-
 // A closed row keeps its colours, its text greyed.
 void griser(QWidget *w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Disabled, QPalette::WindowText, cadre::couleur_palette(8));
     w->setPalette(p);
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(168,224,27);"));
-    return b;
 }
 
 } // namespace

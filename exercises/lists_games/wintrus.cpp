@@ -3,6 +3,7 @@
 #include "core/dialogues.h"
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "exercises/lists_games/controles.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
@@ -15,38 +16,7 @@
 namespace listes {
 
 namespace {
-
-const QColor jaune_fenetre(254, 210, 50);
-const QColor brique(192, 64, 0);
 constexpr double GAUCHES[3] = {510, 3810, 7100};
-
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(a | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brique);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setTextFormat(Qt::PlainText);
-    cadre::peindre(l, Qt::white, Qt::blue);
-    return l;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(168,224,27);"));
-    return b;
-}
-
 } // namespace
 
 Wintrus::Wintrus(QWidget *parent) : cadre::FenetreExercice(10, 1000, parent)

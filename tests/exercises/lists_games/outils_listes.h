@@ -3,7 +3,11 @@
 // script and then a fixed, well-spread sequence, and a program folder of
 // the test's own for the list files.
 #include "core/etat.h"
+#include "core/fenetres.h"
 #include "core/hasard.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/cadre/cadre.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers_texte.h"
 
@@ -46,3 +50,24 @@ struct DossierProgramme {
                                               plateforme::lignes_crlf(lignes)));
     }
 };
+
+// A fresh state with the interface texts, the manual clock and no main
+// window; the odd-word-out tests start on the built-in themes with a pupil
+// whose mean mark keeps the tutor off.
+inline void preparer_etat()
+{
+    core::reinitialiser_etat();
+    core::textes_interface(core::etat());
+    core::horloge_manuelle(true);
+    core::fenetres().reafficher_fenetre_principale = nullptr;
+    core::fenetres().activer_minuterie1 = nullptr;
+    core::etat().choix_liste_intrus = 1;
+    core::etat().fiche_eleve.notes[10] = 9;
+}
+
+inline void remettre_seams()
+{
+    core::horloge_manuelle(false);
+    cadre::remplacer_tuteur(nullptr);
+    cadre::remplacer_proposer_mots(nullptr);
+}

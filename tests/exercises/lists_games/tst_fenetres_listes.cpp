@@ -26,22 +26,8 @@ class TestFenetresListes : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
-        core::etat().choix_liste_intrus = 1;
-        core::etat().fiche_eleve.notes[10] = 9;
-    }
-    void cleanup()
-    {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-        cadre::remplacer_proposer_mots(nullptr);
-    }
+    void init() { preparer_etat(); }
+    void cleanup() { remettre_seams(); }
 
     void inscription()
     {

@@ -42,21 +42,10 @@ class TestIntrus : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
-        core::etat().choix_liste_intrus = 1;
-        // a pupil whose mean mark keeps the tutor off
-        core::etat().fiche_eleve.notes[10] = 9;
-    }
+    void init() { preparer_etat(); }
     void cleanup()
     {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
+        remettre_seams();
         plateforme::remplacer_cible_impression(QString());
     }
 

@@ -37,19 +37,8 @@ class TestMotsIdentiques : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
-    }
-    void cleanup()
-    {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-    }
+    void init() { preparer_etat(); }
+    void cleanup() { remettre_seams(); }
 
     void bornes_des_niveaux_data()
     {
