@@ -2,6 +2,7 @@
 
 #include "utilitaire.h"
 #include "feuille1.h"
+#include "mot_discr.h"
 
 #include "platform/aide.h"
 #include "platform/ecran.h"
@@ -28,12 +29,14 @@ FenetreEnfant *creer_editeur(MDIForm1::Editeur e)
     switch (e) {
     case MDIForm1::quiz:
         return new Feuille1;
+    case MDIForm1::mots_identiques:
+        return new MotDiscr;
     default:
         return nullptr;
     }
 }
 
-bool editeur_disponible(MDIForm1::Editeur e) { return e == MDIForm1::quiz; }
+bool editeur_disponible(MDIForm1::Editeur e) { return e == MDIForm1::quiz || e == MDIForm1::mots_identiques; }
 
 MDIForm1::MDIForm1()
 {
@@ -41,6 +44,8 @@ MDIForm1::MDIForm1()
     setWindowIcon(QIcon(QStringLiteral(":/icones_barre/pyx32fr.png")));
     m_zone = new QMdiArea(this);
     m_zone->setBackground(Qt::white);
+    m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_zone);
     connect(m_zone, &QMdiArea::subWindowActivated, this, &MDIForm1::montrer_menu);
 
