@@ -32,6 +32,23 @@ struct Fenetres {
     std::function<void()> classes;         // group list of the toolbar
     std::function<void()> resultats;       // the pupil's results window
     std::function<void()> conseil;         // the advice window between exercises
+    std::function<void()> creer_groupe;     // group management (menu "creer_g", after the password)
+    std::function<void()> resultats_groupe; // the group's results list (menu "res_groupe")
+    // The progress chart of the current pupil (menu "progression"), shown
+    // modally; false when its load failed (the menu then says there is no
+    // progression file for the group).
+    std::function<bool()> w_progression;
+
+    // Teacher windows of the "?" menu; the main window runs its own steps
+    // around them, as said for each.
+    std::function<void()> options;   // preferences ("pref"), modal; the menu then reads passe.dat again
+    std::function<void()> mp;        // teacher password change ("passwrd"), modal
+    std::function<void()> dictionn;  // word list of the current text ("dico"), modal
+    std::function<void()> Wanalyse;  // text information ("nom_texte"), modal, only with a text
+    // The group's instructions ("menu_consigne" and the tick of Timer1),
+    // shown modeless; the main window clears the tutor check mark first and,
+    // once it is shown, stops Timer1 and enables the file menu.
+    std::function<void()> consignes;
 
     // Main window: mirror the model in its menus after a pupil or group
     // change: caption of "eleve" ("Elève:" + eleve_courant), of "groupe"

@@ -533,18 +533,14 @@ bool disponible(const QString &nom)
     const int n = numero_entree(nom);
     if (n > 0)
         return core::exercice_disponible(n);
-    if (nom == QLatin1String("changer"))
-        return static_cast<bool>(f.changer_eleve);
-    if (nom == QLatin1String("resul"))
-        return static_cast<bool>(f.resultats);
-    if (nom == QLatin1String("changer_c"))
-        return static_cast<bool>(f.changer_classe);
-    // Windows not in this program yet.
-    static const QStringList absents = {
-        QStringLiteral("progression"), QStringLiteral("res_groupe"), QStringLiteral("creer_g"),
-        QStringLiteral("menu_consigne"), QStringLiteral("nom_texte"), QStringLiteral("dico"),
-        QStringLiteral("pref"), QStringLiteral("passwrd")};
-    return !absents.contains(nom);
+    const QHash<QString, bool> fenetres = {
+        {QStringLiteral("changer"), bool(f.changer_eleve)},     {QStringLiteral("resul"), bool(f.resultats)},
+        {QStringLiteral("progression"), bool(f.w_progression)}, {QStringLiteral("changer_c"), bool(f.changer_classe)},
+        {QStringLiteral("res_groupe"), bool(f.resultats_groupe)}, {QStringLiteral("creer_g"), bool(f.creer_groupe)},
+        {QStringLiteral("menu_consigne"), bool(f.consignes)},   {QStringLiteral("nom_texte"), bool(f.Wanalyse)},
+        {QStringLiteral("dico"), bool(f.dictionn)},             {QStringLiteral("pref"), bool(f.options)},
+        {QStringLiteral("passwrd"), bool(f.mp)}};
+    return fenetres.value(nom, true);
 }
 
 // The text as the file will hold it. Text pasted from elsewhere brings
@@ -1134,7 +1130,19 @@ void Feuille1::resul()
 
 void Feuille1::progression()
 {
-    // The progress chart is not in this program yet: the entry stays disabled.
+    core::Etat &e = etat();
+    if (!core::fenetres().w_progression)
+        return;
+    plateforme::curseur_attente(true);
+    // The group's progression file is made empty when it is missing.
+    QFile pro(core::chemin_progression(e.groupe_courant));
+    const bool fichier = pro.open(QIODevice::ReadWrite);
+    pro.close();
+    const bool montre = fichier && core::fenetres().w_progression();
+    plateforme::curseur_attente(false);
+    if (!montre)
+        core::boite_message(e.txt_il_n_y_a_pas_de_fichier_progression);
+    synchroniser();
 }
 
 void Feuille1::changer_c()
@@ -1152,7 +1160,15 @@ void Feuille1::changer_c()
 
 void Feuille1::res_groupe()
 {
-    // The group results list is not in this program yet: disabled.
+    core::Etat &e = etat();
+    if (!core::fenetres().resultats_groupe)
+        return;
+    if (e.resultats_en_attente == 1)
+        core::enregistrer_resultats();
+    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+    remettre_eleve_nouveau();
+    core::fenetres().resultats_groupe();
+    synchroniser();
 }
 
 void Feuille1::resul_gr()
@@ -1171,7 +1187,10 @@ void Feuille1::resul_gr()
 
 void Feuille1::creer_g()
 {
-    // Group management is not in this program yet: disabled.
+    if (!core::fenetres().creer_groupe || !core::verifier_professeur())
+        return;
+    core::fenetres().creer_groupe();
+    synchroniser();
 }
 
 // ---------------------------------------------------------------------------
@@ -1179,7 +1198,15 @@ void Feuille1::creer_g()
 
 void Feuille1::afficher_consignes()
 {
-    // The instruction window is not in this program yet: disabled.
+    if (!core::fenetres().consignes)
+        return;
+    etat().tuteur_coche = false;
+    synchroniser();
+    core::fenetres().consignes();
+    // What the instruction window's load does to this window.
+    m_timer1->stop();
+    if (QAction *f = file())
+        f->setEnabled(true);
 }
 
 void Feuille1::basculer_tuteur()
@@ -1202,10 +1229,36 @@ void Feuille1::basculer_imp_exo()
     synchroniser();
 }
 
-void Feuille1::nom_texte() {}
-void Feuille1::dico() {}
-void Feuille1::pref() {}
-void Feuille1::passwrd() {}
+void Feuille1::nom_texte()
+{
+    // Nothing to tell of an empty text.
+    if (core::fenetres().Wanalyse && !m_texte1->toPlainText().isEmpty())
+        core::fenetres().Wanalyse();
+    synchroniser();
+}
+
+void Feuille1::dico()
+{
+    if (core::fenetres().dictionn)
+        core::fenetres().dictionn();
+    synchroniser();
+}
+
+void Feuille1::pref()
+{
+    if (!core::fenetres().options)
+        return;
+    core::fenetres().options();
+    core::lire_preferences();
+    synchroniser();
+}
+
+void Feuille1::passwrd()
+{
+    if (core::fenetres().mp)
+        core::fenetres().mp();
+    synchroniser();
+}
 
 void Feuille1::aide()
 {
@@ -1272,9 +1325,15 @@ void Feuille1::tic_timer1()
 {
     if (m_tic_timer_en_cours || autre_fenetre_ouverte())
         return;
-    // The instruction window is not in this program yet: with nothing to
-    // show, the tick does what that window's load does to this window (its
-    // timer off, the file menu back) and leaves the tutor as it is.
+    if (core::fenetres().consignes) {
+        m_tic_timer_en_cours = true;
+        afficher_consignes();
+        m_tic_timer_en_cours = false;
+        return;
+    }
+    // Without the instruction window the tick does what that window's load
+    // does to this window (its timer off, the file menu back) and leaves the
+    // tutor as it is.
     m_timer1->stop();
     if (QAction *f = file())
         f->setEnabled(true);

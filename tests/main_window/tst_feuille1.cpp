@@ -1,6 +1,7 @@
 // The main window: its load with and without a command line, the text
 // commands and the menu states they leave, the keys, the exercise menus and
 // toolbar, the tutor and instruction timers, the text print and the exit.
+#include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
@@ -839,6 +840,55 @@ private slots:
         QVERIFY(!actif(*w, "pref"));
         QVERIFY(!actif(*w, "res_groupe"));
         QVERIFY(actif(*w, "resul_gr"));
+    }
+
+    // Registering a teacher or group window enables its menu entry, whose
+    // command then shows it; unregistered, the entry stays disabled.
+    void fenetres_inscrites_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("nom_fenetre");
+        QTest::newRow("pref") << "pref" << "options";
+        QTest::newRow("passwrd") << "passwrd" << "mp";
+        QTest::newRow("dico") << "dico" << "dictionn";
+        QTest::newRow("nom_texte") << "nom_texte" << "Wanalyse";
+        QTest::newRow("menu_consigne") << "menu_consigne" << "consignes";
+        QTest::newRow("creer_g") << "creer_g" << "creer_groupe";
+        QTest::newRow("res_groupe") << "res_groupe" << "resultats_groupe";
+        QTest::newRow("progression") << "progression" << "w_progression";
+    }
+    void fenetres_inscrites()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, nom_fenetre);
+        DialoguesFactices d;
+        d.mots_de_passe << QStringLiteral("ecole");
+        core::etat().code_professeur = core::coder_mot_de_passe(QStringLiteral("ecole"));
+        {
+            std::unique_ptr<Feuille1> w(fenetre());
+            QVERIFY(!actif(*w, entree.toLatin1()));
+        }
+        QStringList montrees;
+        core::Fenetres &f = core::fenetres();
+        auto montrer = [&montrees, nom_fenetre] { montrees << nom_fenetre; };
+        const QHash<QString, std::function<void()> *> entrees = {
+            {"options", &f.options},     {"mp", &f.mp},
+            {"dictionn", &f.dictionn},   {"Wanalyse", &f.Wanalyse},
+            {"consignes", &f.consignes}, {"creer_groupe", &f.creer_groupe},
+            {"resultats_groupe", &f.resultats_groupe}};
+        if (nom_fenetre == QLatin1String("w_progression"))
+            f.w_progression = [montrer] {
+                montrer();
+                return true;
+            };
+        else
+            *entrees.value(nom_fenetre) = montrer;
+        std::unique_ptr<Feuille1> w(fenetre());
+        core::etat().progression_active = true;
+        w->synchroniser();
+        QVERIFY(actif(*w, entree.toLatin1()));
+        w->action(entree)->trigger();
+        QCOMPARE(montrees, QStringList{nom_fenetre});
     }
 
     // ---- timers ----
