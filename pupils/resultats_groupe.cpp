@@ -91,12 +91,9 @@ void afficher_resultats_groupe()
 
 using namespace eleves_groupes;
 
-resultats_groupe::resultats_groupe(QWidget *parent) : QDialog(parent)
+resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
 
     liste_eleves = new QListWidget(this);
     Label1 = new QLabel(this);
@@ -167,6 +164,6 @@ void resultats_groupe::imprimer()
 
 void resultats_groupe::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

@@ -4,9 +4,9 @@
 // one pupil a line in fixed-width columns, sorted by name; printed in
 // columns and pages. It reads the group file and writes nothing to it.
 #include "core/echelle.h"
+#include "core/petit_dialogue.h"
 #include "core/etat.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QLabel;
@@ -36,7 +36,7 @@ void afficher_resultats_groupe();
 
 } // namespace eleves_groupes
 
-class resultats_groupe : public QDialog
+class resultats_groupe : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -52,5 +52,4 @@ public:
     void fermer();
 
 private:
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };

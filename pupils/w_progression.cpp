@@ -166,12 +166,9 @@ void afficher_w_progression()
 
 using namespace eleves_groupes;
 
-w_progression::w_progression(double facteur, QWidget *parent) : QDialog(parent), m_facteur(facteur)
+w_progression::w_progression(double facteur, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
 {
     const core::Etat &e = core::etat();
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
 
     trace = new Trace(this, m_courbe, m_dessine, facteur);
     auto etiquette = [this](const QString &texte) {
@@ -302,6 +299,6 @@ void w_progression::imprimer() { imprimer_image_fenetre(image_impression()); }
 
 void w_progression::fermer()
 {
-    m_sans_fermeture->autoriser();
+    autoriser_fermeture();
     accept();
 }

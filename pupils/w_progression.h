@@ -5,9 +5,9 @@
 // efficiency (the mean of the first five values) and the figures beside it.
 // The window reads the file and writes nothing.
 #include "core/echelle.h"
+#include "core/petit_dialogue.h"
 #include "core/resultats.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPointF>
 
@@ -49,7 +49,7 @@ void afficher_w_progression();
 
 } // namespace eleves_groupes
 
-class w_progression : public QDialog
+class w_progression : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -84,5 +84,4 @@ private:
     double m_facteur;
     bool m_dessine = false;
     eleves_groupes::Courbe m_courbe;
-    core::SansFermeture *m_sans_fermeture = nullptr;
 };
