@@ -31,6 +31,7 @@ Feuille1::Feuille1()
     auto etiquette = [&](const QString &texte, double l, double t, double w, double h, double points = 8.25) {
         auto *lb = new QLabel(texte, this);
         lb->setTextFormat(Qt::PlainText);
+        lb->setWordWrap(true);
         e.ajouter(lb, l, t, w, h, points);
         return lb;
     };

@@ -1,6 +1,7 @@
 #include "mdiform1.h"
 
 #include "utilitaire.h"
+#include "consignes.h"
 #include "feuille1.h"
 #include "mot_discr.h"
 
@@ -31,12 +32,17 @@ FenetreEnfant *creer_editeur(MDIForm1::Editeur e)
         return new Feuille1;
     case MDIForm1::mots_identiques:
         return new MotDiscr;
+    case MDIForm1::consigne:
+        return new Consignes;
     default:
         return nullptr;
     }
 }
 
-bool editeur_disponible(MDIForm1::Editeur e) { return e == MDIForm1::quiz || e == MDIForm1::mots_identiques; }
+bool editeur_disponible(MDIForm1::Editeur e)
+{
+    return e == MDIForm1::quiz || e == MDIForm1::mots_identiques || e == MDIForm1::consigne;
+}
 
 MDIForm1::MDIForm1()
 {

@@ -22,6 +22,7 @@ MotDiscr::MotDiscr()
                          Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
         auto *lb = new QLabel(texte, this);
         lb->setTextFormat(Qt::PlainText);
+        lb->setWordWrap(true);
         lb->setAlignment(a);
         e.ajouter(lb, l, t, w, h);
         return lb;

@@ -1,0 +1,118 @@
+#include "consignes_groupe.h"
+
+#include "utilitaire.h"
+
+#include "platform/cp1252.h"
+#include "platform/dossiers.h"
+#include "platform/fichiers_texte.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace auteur {
+
+QByteArray octets_consigne(const QString &texte)
+{
+    return plateforme::vers_cp1252(texte) + QByteArray("\r\n");
+}
+
+QString consigne_depuis_octets(const QByteArray &octets)
+{
+    QString t = plateforme::depuis_cp1252(octets);
+    // Without this, every save of a text read back would add one more line
+    // end at its end.
+    if (t.endsWith(QLatin1String("\r\n")))
+        t.chop(2);
+    return t;
+}
+
+void ConsignesGroupe::charger(const QString &dossier)
+{
+    m_dossier = dossier;
+    m_saisie_permise = false;
+    QDir d(dossier);
+    m_groupes.clear();
+    for (const QString &f : d.entryList(QDir::Files))
+        if (f.endsWith(QLatin1String(".qtx"), Qt::CaseInsensitive))
+            m_groupes << f;
+    QCollator tri(QLocale(QLocale::French, QLocale::France));
+    tri.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(m_groupes.begin(), m_groupes.end(),
+              [&tri](const QString &a, const QString &b) { return tri.compare(a, b) < 0; });
+}
+
+QString ConsignesGroupe::chemin() const { return plateforme::chemin_sans_casse(m_dossier, m_nom_consigne); }
+
+bool ConsignesGroupe::proposer_sauvegarde()
+{
+    if (!question(QStringLiteral("Enregistrer la consigne?"), Icone::exclamation, QStringLiteral("Consigne"), true))
+        return true;
+    return cmd_enregistrer();
+}
+
+bool ConsignesGroupe::choisir_groupe(const QString &fichier_groupe)
+{
+    if (m_enregistrer && !m_texte.isEmpty() && !proposer_sauvegarde())
+        return false;
+    m_saisie_permise = false;
+    m_modifier = true;
+    m_enregistrer = m_supprimer = m_couper = m_coller = false;
+    m_copier = true;
+    m_nom_consigne = fichier_groupe.left(qMax(0, fichier_groupe.size() - 4)) + QStringLiteral(".cns");
+    m_absente = false;
+
+    QString texte;
+    QByteArray octets;
+    const QString c = chemin();
+    if (QFileInfo(c).isFile() && plateforme::lire_fichier(c, octets))
+        texte = consigne_depuis_octets(octets);
+    else
+        message(QStringLiteral("Il n'y a pas de consignes pour ce groupe!"));
+    if (texte.isEmpty()) {
+        m_absente = true;
+        m_enregistrer = m_couper = m_copier = m_coller = true;
+        m_saisie_permise = true;
+    }
+    m_texte = texte;
+    if (m_nom_consigne == QLatin1String("inconnue.cns")) {
+        m_message = QStringLiteral("Consigne proposée au lancement de Morvane");
+        m_couleur_message = QColor(255, 0, 0);
+    } else {
+        m_message = QStringLiteral("Consigne proposée aux membres du groupe: ");
+        m_couleur_message = QColor(0, 128, 0);
+    }
+    return true;
+}
+
+bool ConsignesGroupe::cmd_enregistrer()
+{
+    if (m_texte.size() < 5) {
+        message(QStringLiteral("Consigne absente ou incorrecte!"));
+        return false;
+    }
+    return ecrire_ou_signaler(chemin(), octets_consigne(m_texte));
+}
+
+void ConsignesGroupe::cmd_modifier()
+{
+    m_saisie_permise = true;
+    m_enregistrer = m_supprimer = m_couper = m_copier = m_coller = true;
+}
+
+void ConsignesGroupe::cmd_supprimer()
+{
+    if (!question(QStringLiteral("Supprimer?:\n") + m_nom_consigne + QStringLiteral("?"), Icone::aucune))
+        return;
+    if (QFile::remove(chemin()))
+        m_texte.clear();
+}
+
+bool ConsignesGroupe::cmd_fin()
+{
+    return !m_enregistrer || proposer_sauvegarde();
+}
+
+} // namespace auteur
