@@ -34,10 +34,10 @@ struct Fenetres {
     std::function<void()> conseil;         // the advice window between exercises
     std::function<void()> creer_groupe;     // group management (menu "creer_g", after the password)
     std::function<void()> resultats_groupe; // the group's results list (menu "res_groupe")
-    // The progress chart of the current pupil (menu "progression"), shown
-    // modally; false when its load failed (the menu then says there is no
-    // progression file for the group).
-    std::function<bool()> w_progression;
+    // The progress command of the current pupil (menu "progression"): the
+    // group's progression file made when missing, the chart shown modally,
+    // its failures told by the command itself.
+    std::function<void()> w_progression;
 
     // Teacher windows of the "?" menu; the main window runs its own steps
     // around them, as said for each.

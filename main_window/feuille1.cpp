@@ -1130,18 +1130,8 @@ void Feuille1::resul()
 
 void Feuille1::progression()
 {
-    core::Etat &e = etat();
-    if (!core::fenetres().w_progression)
-        return;
-    plateforme::curseur_attente(true);
-    // The group's progression file is made empty when it is missing.
-    QFile pro(core::chemin_progression(e.groupe_courant));
-    const bool fichier = pro.open(QIODevice::ReadWrite);
-    pro.close();
-    const bool montre = fichier && core::fenetres().w_progression();
-    plateforme::curseur_attente(false);
-    if (!montre)
-        core::boite_message(e.txt_il_n_y_a_pas_de_fichier_progression);
+    if (core::fenetres().w_progression)
+        core::fenetres().w_progression();
     synchroniser();
 }
 

@@ -875,14 +875,8 @@ private slots:
             {"options", &f.options},     {"mp", &f.mp},
             {"dictionn", &f.dictionn},   {"Wanalyse", &f.Wanalyse},
             {"consignes", &f.consignes}, {"creer_groupe", &f.creer_groupe},
-            {"resultats_groupe", &f.resultats_groupe}};
-        if (nom_fenetre == QLatin1String("w_progression"))
-            f.w_progression = [montrer] {
-                montrer();
-                return true;
-            };
-        else
-            *entrees.value(nom_fenetre) = montrer;
+            {"resultats_groupe", &f.resultats_groupe}, {"w_progression", &f.w_progression}};
+        *entrees.value(nom_fenetre) = montrer;
         std::unique_ptr<Feuille1> w(fenetre());
         core::etat().progression_active = true;
         w->synchroniser();
