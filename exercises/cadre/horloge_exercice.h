@@ -14,6 +14,8 @@ public:
     void remettre();
     // Counts from now; nothing counted yet.
     void demarrer();
+    // Stops counting; the counted seconds stay (a series done).
+    void arreter() { m_demarre = false; }
     bool demarre() const { return m_demarre; }
     // A tick: the seconds since the start become the counted seconds and are
     // returned. Before the start: 0, nothing read.

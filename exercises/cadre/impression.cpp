@@ -48,6 +48,20 @@ void imprimer_trait(plateforme::Imprimante &imp)
     imp.imprimer(QString(int(qMax<int64_t>(0, n)), u'_'), true);
 }
 
+void imprimer_entete(plateforme::Imprimante &imp, const QString &consigne)
+{
+    imp.definir_taille(12);
+    imp.position(1, 1);
+    imprimer_trait(imp);
+    imp.imprimer(QString());
+    imp.definir_x(1);
+    imp.definir_taille(8);
+    imp.imprimer(consigne);
+    imp.definir_taille(12);
+    imp.definir_x(1);
+    imprimer_trait(imp);
+}
+
 namespace {
 
 // Is token p a blank under the rule? k is the number of blanks printed so far.

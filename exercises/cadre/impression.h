@@ -46,4 +46,8 @@ int imprimer_corps_texte(int ligne_depart, const RegleBlancs &regle = RegleBlanc
 // 12 points, with line end.
 void imprimer_trait(plateforme::Imprimante &imp);
 
+// The heading of a worksheet from (1, 1): a rule, an empty line, the
+// instruction in 8 points, a rule; the font is left at 12 points.
+void imprimer_entete(plateforme::Imprimante &imp, const QString &consigne);
+
 } // namespace cadre

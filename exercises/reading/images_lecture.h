@@ -1,5 +1,5 @@
 #pragma once
-// The right and wrong pictures of the reading exercises' bars.
+// The right and wrong pictures of the reading exercises: Robby smiling or displeased.
 #include <QPixmap>
 
 namespace lecture {

@@ -26,18 +26,8 @@ bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
     core::Etat &e = core::etat();
     f.mots_otes.clear();
     plateforme::curseur_attente(true);
-    imp.definir_taille(12);
     imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    // Header: a rule, an empty line, the instruction in 8 points, a rule.
-    imp.position(1, 1);
-    cadre::imprimer_trait(imp);
-    imp.imprimer(QString());
-    imp.definir_x(1);
-    imp.definir_taille(8);
-    imp.imprimer(consigne_feuille(f.genre, f.nom_liste));
-    imp.definir_taille(12);
-    imp.definir_x(1);
-    cadre::imprimer_trait(imp);
+    cadre::imprimer_entete(imp, consigne_feuille(f.genre, f.nom_liste));
     f.nombre_blancs = cadre::imprimer_corps_texte(imp, e.listemot, 6, f.blancs,
                                                   f.genre == Feuille::closure ? &f.mots_otes : nullptr);
     e.nombre_mots = int16_t(f.nombre_blancs);
