@@ -7,20 +7,14 @@
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 
+#include <QHash>
+
 namespace core {
 
 namespace {
 
 // Width of the word column of the alphabetical form.
 constexpr int largeur_colonne_mot = 25;
-
-// "03" for 3, "12" for 12: two digits keep the numeric order in a text sort.
-QString deux_chiffres(int n)
-{
-    return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
-}
-
-int valeur(const QString &champ) { return int(plateforme::valeur_numerique(champ)); }
 
 void construire_listes(ListesDictionnaire &listes)
 {
@@ -29,46 +23,57 @@ void construire_listes(ListesDictionnaire &listes)
     listes.liste2.clear();
     listes.liste4.clear();
 
-    QString cles;
+    // Index of each word seen in liste1.
+    QHash<QString, int> places;
     const int fin = qMin<int>(e.nombre_elements, e.listemot.size());
+    places.reserve(fin / 2 + 1);
     for (int i = e.premier_element == QLatin1String("mot") ? 0 : 1; i < fin; i += 2) {
         const QString mot = e.dictionnaire_majuscules == 1 ? en_majuscules(e.listemot.at(i))
                                                            : e.listemot.at(i);
         // In capitals this drops the euphonic t of "a-t-il".
         if (mot == QLatin1String("T"))
             continue;
-        const QString cle = u'/' + mot + u'/';
-        if (cles.contains(cle)) {
-            if (!mot.isEmpty()) {
-                const int j = listes.liste1.indexOf(mot);
-                if (j >= 0)
-                    listes.liste2[j] = QString::number(valeur(listes.liste2.at(j)) + 1);
-            }
+        const auto deja = places.constFind(mot);
+        if (deja != places.constEnd()) {
+            ++listes.liste2[*deja];
             continue;
         }
+        places.insert(mot, int(listes.liste1.size()));
         listes.liste1 << mot;
-        listes.liste2 << plateforme::nombre_pour_gens(qint64(1));
-        listes.liste4 << plateforme::nombre_pour_gens(qint64(mot.size()));
-        cles += cle;
+        listes.liste2 << 1;
+        listes.liste4 << int(mot.size());
     }
 }
 
 void remplir_liste3(const QString &mode, ListesDictionnaire &listes)
 {
     listes.liste3.clear();
+    listes.liste3.reserve(listes.liste1.size());
     const bool alphabetique = mode == QLatin1String("ini") || mode == QLatin1String("alpha");
     for (int i = 0; i < listes.liste1.size(); ++i) {
         const QString &mot = listes.liste1.at(i);
-        const QString frequence = i < listes.liste2.size() ? listes.liste2.at(i) : QString();
-        const QString longueur = i < listes.liste4.size() ? listes.liste4.at(i) : QString();
+        const int frequence = listes.liste2.value(i);
+        const int longueur = listes.liste4.value(i);
+        // Each entry is written into one string of its final size.
         QString entree;
         if (alphabetique) {
-            entree = mot + QString(qMax(0, largeur_colonne_mot - int(mot.size())), u' ')
-                     + plateforme::nombre_pour_gens(qint64(valeur(frequence)));
-        } else if (mode == QLatin1String("frequence")) {
-            entree = deux_chiffres(valeur(frequence)) + u' ' + mot;
+            const QString nombre = QString::number(frequence);
+            const int blancs = qMax(0, largeur_colonne_mot - int(mot.size()));
+            entree.reserve(mot.size() + blancs + 1 + nombre.size());
+            entree += mot;
+            entree.resize(mot.size() + blancs, u' ');
+            // A count is shown as people read it: a blank before it.
+            entree += u' ';
+            entree += nombre;
         } else {
-            entree = deux_chiffres(valeur(longueur)) + u' ' + mot;
+            const int n = mode == QLatin1String("frequence") ? frequence : longueur;
+            entree.reserve(mot.size() + 4);
+            // Two digits at least keep the numeric order in a text sort.
+            if (n < 10)
+                entree += u'0';
+            entree += QString::number(n);
+            entree += u' ';
+            entree += mot;
         }
         listes.liste3 << entree;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The word list of the current text, with each word's frequency and length,
 // as the word-list window shows it in three orders.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,8 @@ namespace core {
 // mirrors liste3; the frequencies live on between calls.
 struct ListesDictionnaire {
     QStringList liste1;  // the distinct words
-    QStringList liste2;  // their frequency, as text (" 1", then "2", "3"...)
-    QStringList liste4;  // their length, as text (" 4")
+    QList<int> liste2;   // their frequency
+    QList<int> liste4;   // their length
     QStringList liste3;  // the shown entries, sorted
 };
 

@@ -215,9 +215,12 @@ bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
             fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
         return true;
     }
-    const int64_t n = f.nombre();
-    for (int64_t k = 1; k <= n; ++k)
-        fiches << fiche_depuis_octets(f.lire(k));
+    // One read for the whole class, not one per pupil: the means and the
+    // export go through every record.
+    const QByteArray octets = f.lire_tout();
+    fiches.reserve(octets.size() / TAILLE_FICHE);
+    for (qsizetype p = 0; p + TAILLE_FICHE <= octets.size(); p += TAILLE_FICHE)
+        fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
     return true;
 }
 

@@ -7,6 +7,10 @@
 #include "platform/arrondi.h"
 #include "platform/curseur.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 #include <cmath>
 
 namespace core {
@@ -32,13 +36,17 @@ void ajouter_mot(QStringList &liste, QString mot)
         liste.removeLast();
     }
 
-    const int tiret = mot.indexOf(u'-');
-    if (tiret >= 0 && pronoms_apres_tiret.contains(QStringView(mot).mid(tiret))) {
+    const int tiret = int(mot.indexOf(u'-'));
+    if (tiret < 0) {
+        liste << mot;
+        return;
+    }
+    if (pronoms_apres_tiret.contains(QStringView(mot).mid(tiret))) {
         liste << mot.left(tiret) << QStringLiteral("-");
         mot = mot.mid(tiret + 1);
     }
 
-    const int t_euphonique = mot.indexOf(QLatin1String("-t-"));
+    const int t_euphonique = int(mot.indexOf(QLatin1String("-t-")));
     if (t_euphonique >= 0) {
         liste << mot.left(t_euphonique) << QStringLiteral("-") << QStringLiteral("t")
               << QStringLiteral("-");
@@ -56,18 +64,40 @@ void ajouter_mot(QStringList &liste, QString mot)
 
 int compter_mots_differents(const QStringList &elements, bool commence_par_mot)
 {
-    // Each word counted so far is kept as "/word/" in one text; a word is new
-    // when its delimited form does not occur in that text yet.
-    QString vus;
-    int nombre = 0;
+    // A word is new when its small-letter form has not been seen yet. The
+    // count has always looked "/word/" up in the text of the words seen, each
+    // written "/word/": no word holds "/", so a set answers the same, but for
+    // the empty word (a lone hyphen split off) whose "//" stands in that text
+    // as soon as two words were seen.
+    QSet<QString> vus;
+    vus.reserve(elements.size() / 2 + 1);
     for (int i = commence_par_mot ? 0 : 1; i < elements.size(); i += 2) {
-        const QString cle = u'/' + en_minuscules(elements.at(i)) + u'/';
-        if (!vus.contains(cle)) {
-            ++nombre;
-            vus += cle;
-        }
+        const QString &mot = elements.at(i);
+        if (mot.isEmpty() && vus.size() >= 2)
+            continue;
+        // Most words are in small letters already: they go in as they are,
+        // without a copy.
+        bool petites = true;
+        for (QChar c : mot)
+            if (minuscule(c) != c) {
+                petites = false;
+                break;
+            }
+        vus.insert(petites ? mot : en_minuscules(mot));
     }
-    return nombre;
+    return int(vus.size());
+}
+
+// True when the word run from `debut` up to and including the apostrophe at
+// `apostrophe` is "quelqu'" or "aujourd'", whatever its case: these words
+// stay whole.
+bool apostrophe_interieure(const QString &texte, int debut, int apostrophe)
+{
+    const QStringView mot = QStringView(texte).mid(debut, apostrophe - debut + 1);
+    if (mot.size() != 7 && mot.size() != 8)
+        return false;
+    const QString m = en_minuscules(mot.toString());
+    return m == QLatin1String("quelqu'") || m == QLatin1String("aujourd'");
 }
 
 } // namespace
@@ -90,51 +120,71 @@ DecoupageTexte decouper_texte(const QString &texte, int nombre_phrases)
     const int n = texte.size();
     d.commence_par_mot = n == 0 || est_caractere_mot(texte.at(0));
 
+    QStringList courts;
+    liste.reserve(n / 3 + 2);
     int pos = 0;
-    QString mot;
-    QString separateur;
     while (pos < n) {
         // Word run; an apostrophe ends it at once (l'arbre) but for
-        // quelqu'un and aujourd'hui, which stay whole.
+        // quelqu'un and aujourd'hui, which stay whole. The word is taken from
+        // the text in one piece once its end is known.
+        const int debut_mot = pos;
         bool fin_sur_apostrophe = false;
         while (pos < n && est_caractere_mot(texte.at(pos))) {
-            const QChar c = texte.at(pos);
-            mot += c;
-            if (c == u'\'') {
-                const QString m = en_minuscules(mot);
-                if (m != QLatin1String("quelqu'") && m != QLatin1String("aujourd'")) {
-                    fin_sur_apostrophe = true;
-                    break;
-                }
+            if (texte.at(pos) == u'\'' && !apostrophe_interieure(texte, debut_mot, pos)) {
+                fin_sur_apostrophe = true;
+                ++pos;
+                break;
             }
             ++pos;
         }
-        if (!mot.isEmpty()) {
-            ajouter_mot(liste, mot);
-            mot.clear();
-        }
+        if (pos > debut_mot)
+            ajouter_mot(liste, texte.mid(debut_mot, pos - debut_mot));
 
         // Separator run. The apostrophe that ended a word counts as a blank.
-        bool lu = false;
-        if (fin_sur_apostrophe) {
-            separateur += u' ';
-            ++pos;
-            lu = true;
-        }
+        // Tabs widen to four blanks and carriage returns drop out; a run
+        // without either is taken from the text as it stands.
+        const int debut_sep = pos;
+        bool a_changer = false;
         while (pos < n && !est_caractere_mot(texte.at(pos))) {
             const QChar c = texte.at(pos);
-            if (c == u'\t')
-                separateur += QLatin1String("    ");
-            else if (c != u'\r')
-                separateur += c;
+            a_changer = a_changer || c == u'\t' || c == u'\r';
             ++pos;
-            lu = true;
+        }
+        const bool lu = fin_sur_apostrophe || pos > debut_sep;
+        QString separateur;
+        if (fin_sur_apostrophe)
+            separateur += u' ';
+        if (!a_changer) {
+            const QStringView vue = QStringView(texte).mid(debut_sep, pos - debut_sep);
+            // A text repeats a few short separators (" ", ", ", ". "): each
+            // is made once and shared by every token that holds it.
+            if (separateur.isEmpty() && vue.size() <= 3) {
+                const auto connu = std::find_if(courts.cbegin(), courts.cend(),
+                                                [&](const QString &x) { return x == vue; });
+                if (connu != courts.cend()) {
+                    separateur = *connu;
+                } else {
+                    separateur = vue.toString();
+                    if (courts.size() < 24)
+                        courts << separateur;
+                }
+            } else {
+                separateur += vue;
+            }
+        } else {
+            separateur.reserve(separateur.size() + 4 * (pos - debut_sep));
+            for (int i = debut_sep; i < pos; ++i) {
+                const QChar c = texte.at(i);
+                if (c == u'\t')
+                    separateur += QLatin1String("    ");
+                else if (c != u'\r')
+                    separateur += c;
+            }
         }
         // Carriage returns alone leave an empty separator: it is kept when a
         // word follows, so words and separators still alternate.
         if (!separateur.isEmpty() || (lu && pos < n))
             liste << separateur;
-        separateur.clear();
     }
 
     d.nombre_mots = int(plateforme::partie_entiere((double(liste.size()) - 1.0) / 2.0));

@@ -50,15 +50,6 @@ bool est_fin_de_phrase(QChar c)
     }
 }
 
-// Leading blanks only (code 32), as the sentence rule wants.
-QString sans_blancs_en_tete(const QString &s)
-{
-    int i = 0;
-    while (i < s.size() && s.at(i) == u' ')
-        ++i;
-    return s.mid(i);
-}
-
 // A case change that would leave the code page keeps the character as it is:
 // the text must still be written back to a Windows-1252 file unchanged.
 QChar garder_si_hors_page(QChar origine, QChar change)
@@ -118,19 +109,25 @@ bool est_initiale_minuscule(QChar c)
 QString normaliser_espaces(const QString &texte)
 {
     plateforme::curseur_attente(true);
-    const int n = texte.size();
-    QString sortie;
-    sortie.reserve(n + n / 8);
-    for (int i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (!(c == u' ' && i > 0 && texte.at(i - 1) == u' '))
-            sortie += c;
+    const qsizetype n = texte.size();
+    // At most one blank is added after each character: the text is written
+    // straight into a buffer of that size, then cut to what was written.
+    QString sortie(2 * n, Qt::Uninitialized);
+    QChar *ecrit = sortie.data();
+    const QChar *lu = texte.constData();
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = lu[i];
+        if (!(c == u' ' && i > 0 && lu[i - 1] == u' '))
+            ecrit[k++] = c;
         if (est_ponctuation_suivie_de_blanc(c) && i + 1 < n) {
-            const QChar suivant = texte.at(i + 1);
+            const QChar suivant = lu[i + 1];
             if (!est_ponctuation_suivie_de_blanc(suivant) && suivant != u' ')
-                sortie += u' ';
+                ecrit[k++] = u' ';
         }
     }
+    sortie.truncate(k);
+    sortie.squeeze();
     return sortie;
 }
 
@@ -150,31 +147,48 @@ int16_t compter_phrases(const QString &texte)
         return 0;
     }
 
+    // Each piece between two sentence ends is looked at through its length
+    // (line breaks left out), its first character after the leading blanks
+    // and the end mark that closes it; the previous sentence through its
+    // last character.
     int nombre = 0;
-    QString morceau;
-    QString precedente;
-    const int n = texte.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
+    qsizetype taille = 0;
+    QChar initiale;
+    bool initiale_vue = false;
+    bool precedente = false;
+    QChar fin_precedente;
+    const qsizetype n = texte.size();
+    const QChar *lu = texte.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = lu[i];
         if (est_fin_de_phrase(c) || i == n - 1) {
-            if (morceau.size() > 1) {
-                QString phrase = sans_blancs_en_tete(morceau + c);
-                const bool apres_fin = precedente.isEmpty() || precedente.endsWith(u'!')
-                                       || precedente.endsWith(u'?') || precedente.endsWith(u'.');
+            if (taille > 1) {
+                if (!initiale_vue && c != u' ') {
+                    initiale = c;
+                    initiale_vue = true;
+                }
+                const bool apres_fin = !precedente || fin_precedente == u'!' || fin_precedente == u'?'
+                                       || fin_precedente == u'.';
                 // A lower-case start after a full stop goes on the sentence
                 // before it; at the very start of the text it is not counted.
-                if (apres_fin && !phrase.isEmpty() && est_initiale_minuscule(phrase.at(0))) {
-                    phrase = precedente + u' ' + phrase;
+                const bool rattachee = apres_fin && initiale_vue && est_initiale_minuscule(initiale);
+                if (rattachee)
                     --nombre;
-                }
-                precedente = phrase;
+                // A piece of blanks only leaves no sentence before the next one.
+                precedente = rattachee || initiale_vue;
+                fin_precedente = c;
                 ++nombre;
             }
-            morceau.clear();
+            taille = 0;
+            initiale_vue = false;
         } else if (c == u'\n') {
             continue;
         } else if (c != u'\r') {
-            morceau += c;
+            ++taille;
+            if (!initiale_vue && c != u' ') {
+                initiale = c;
+                initiale_vue = true;
+            }
         }
     }
     e.nombre_phrases = nombre > 32767 ? int16_t(32767) : int16_t(nombre);

@@ -62,6 +62,23 @@ QByteArray FichierEnregistrements::lire(int64_t n) const
     return b;
 }
 
+QByteArray FichierEnregistrements::lire_tout() const
+{
+    const int64_t n = nombre();
+    QByteArray b(n * m_taille, '\0');
+    int64_t lu = 0;
+    while (lu < b.size()) {
+        const ssize_t r = ::pread(m_fd, b.data() + lu, static_cast<size_t>(b.size() - lu), lu);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        lu += r;
+    }
+    // Read as zeros where the file shrank meanwhile, as lire does.
+    return b;
+}
+
 bool FichierEnregistrements::ecrire(int64_t n, const QByteArray &donnees)
 {
     if (m_fd < 0 || n < 1)

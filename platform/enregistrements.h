@@ -26,6 +26,10 @@ public:
     int64_t nombre() const;
     // Record n (from 1); past the end of the file it reads as zeros.
     QByteArray lire(int64_t n) const;
+    // Every whole record, in one read of the file from its start: record k
+    // is bytes (k - 1) x size to k x size of the result. A torn last record
+    // is left out.
+    QByteArray lire_tout() const;
     // Writes record n whole (the data is cut or zero-filled to the record size).
     bool ecrire(int64_t n, const QByteArray &donnees);
     // Cuts the file to the given number of records.

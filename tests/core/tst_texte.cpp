@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <random>
+
 using core::etat;
 
 namespace {
@@ -242,42 +245,42 @@ private slots:
         QTest::addColumn<int>("majuscules");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("liste1");
-        QTest::addColumn<QStringList>("liste2");
-        QTest::addColumn<QStringList>("liste4");
+        QTest::addColumn<QList<int>>("liste2");
+        QTest::addColumn<QList<int>>("liste4");
         QTest::addColumn<QStringList>("liste3");
         auto colonne = [](const QString &mot, int n) {
             return mot + QString(25 - mot.size(), u' ') + u' ' + QString::number(n);
         };
         const QString chat = QStringLiteral("Le chat, le chien.");
         QTest::newRow("capitales") << chat << 1 << "ini"
-            << QStringList{"LE", "CHAT", "CHIEN"} << QStringList{"2", " 1", " 1"}
-            << QStringList{" 2", " 4", " 5"}
+            << QStringList{"LE", "CHAT", "CHIEN"} << QList<int>{2, 1, 1}
+            << QList<int>{2, 4, 5}
             << QStringList{colonne("CHAT", 1), colonne("CHIEN", 1), colonne("LE", 2)};
         QTest::newRow("sans capitales") << chat << 0 << "alpha"
-            << QStringList{"Le", "chat", "le", "chien"} << QStringList{" 1", " 1", " 1", " 1"}
-            << QStringList{" 2", " 4", " 2", " 5"}
+            << QStringList{"Le", "chat", "le", "chien"} << QList<int>{1, 1, 1, 1}
+            << QList<int>{2, 4, 2, 5}
             << QStringList{colonne("chat", 1), colonne("chien", 1), colonne("Le", 1), colonne("le", 1)};
         QTest::newRow("t euphonique en capitales") << "Va-t-il venir?" << 1 << "ini"
-            << QStringList{"VA", "IL", "VENIR"} << QStringList{" 1", " 1", " 1"}
-            << QStringList{" 2", " 2", " 5"}
+            << QStringList{"VA", "IL", "VENIR"} << QList<int>{1, 1, 1}
+            << QList<int>{2, 2, 5}
             << QStringList{colonne("IL", 1), colonne("VA", 1), colonne("VENIR", 1)};
         QTest::newRow("t euphonique sans capitales") << "Va-t-il venir?" << 0 << "ini"
-            << QStringList{"Va", "t", "il", "venir"} << QStringList{" 1", " 1", " 1", " 1"}
-            << QStringList{" 2", " 1", " 2", " 5"}
+            << QStringList{"Va", "t", "il", "venir"} << QList<int>{1, 1, 1, 1}
+            << QList<int>{2, 1, 2, 5}
             << QStringList{colonne("il", 1), colonne("t", 1), colonne("Va", 1), colonne("venir", 1)};
         const QString compte = QStringLiteral("Un") + repete(" un", 11) + repete(" trois", 10) + " deux deux.";
         QTest::newRow("par fréquence") << compte << 1 << "frequence"
-            << QStringList{"UN", "TROIS", "DEUX"} << QStringList{"12", "10", "2"}
-            << QStringList{" 2", " 5", " 4"} << QStringList{"02 DEUX", "10 TROIS", "12 UN"};
+            << QStringList{"UN", "TROIS", "DEUX"} << QList<int>{12, 10, 2}
+            << QList<int>{2, 5, 4} << QStringList{"02 DEUX", "10 TROIS", "12 UN"};
         QTest::newRow("par longueur") << chat << 1 << "long"
-            << QStringList{"LE", "CHAT", "CHIEN"} << QStringList{"2", " 1", " 1"}
-            << QStringList{" 2", " 4", " 5"} << QStringList{"02 LE", "04 CHAT", "05 CHIEN"};
+            << QStringList{"LE", "CHAT", "CHIEN"} << QList<int>{2, 1, 1}
+            << QList<int>{2, 4, 5} << QStringList{"02 LE", "04 CHAT", "05 CHIEN"};
         QTest::newRow("accents") << "Zoé voit un éléphant." << 0 << "ini"
-            << QStringList{"Zoé", "voit", "un", "éléphant"} << QStringList{" 1", " 1", " 1", " 1"}
-            << QStringList{" 3", " 4", " 2", " 8"}
+            << QStringList{"Zoé", "voit", "un", "éléphant"} << QList<int>{1, 1, 1, 1}
+            << QList<int>{3, 4, 2, 8}
             << QStringList{colonne("éléphant", 1), colonne("un", 1), colonne("voit", 1), colonne("Zoé", 1)};
-        QTest::newRow("texte vide") << "" << 1 << "ini" << QStringList{} << QStringList{}
-            << QStringList{} << QStringList{};
+        QTest::newRow("texte vide") << "" << 1 << "ini" << QStringList{} << QList<int>{}
+            << QList<int>{} << QStringList{};
     }
     void dictionnaire()
     {
@@ -285,8 +288,8 @@ private slots:
         QFETCH(int, majuscules);
         QFETCH(QString, mode);
         QFETCH(QStringList, liste1);
-        QFETCH(QStringList, liste2);
-        QFETCH(QStringList, liste4);
+        QFETCH(QList<int>, liste2);
+        QFETCH(QList<int>, liste4);
         QFETCH(QStringList, liste3);
         DialoguesFactices dialogues;
         core::preparer_texte(texte);
@@ -329,6 +332,33 @@ private slots:
         QCOMPARE(s(core::comparer_francais(b, a)), -signe);
         QCOMPARE(s(core::comparer_francais_simple(a, b)), signe);
         QCOMPARE(s(core::comparer_francais_simple(b, a)), -signe);
+    }
+
+    // A long list is sorted on keys of its own: the order must be the one
+    // the comparison of two words gives, blanks, apostrophes, hyphens,
+    // accents, ligatures and characters without a key mixed in.
+    void tri_comme_la_comparaison()
+    {
+        const QString alphabet = QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzAÀÉÈÊZŒœæÆßÿ'- 0123456789.,!Šµ");
+        std::mt19937 hasard(20261214);
+        QStringList liste;
+        for (int i = 0; i < 600; ++i) {
+            QString mot;
+            const int longueur = 1 + int(hasard() % 9);
+            for (int j = 0; j < longueur; ++j)
+                mot += alphabet.at(int(hasard() % alphabet.size()));
+            liste << mot;
+        }
+        // Words that differ only by case, accents or a trailing count, as in
+        // the word-list window.
+        liste << "Le                       1" << "le                       2" << QStringLiteral("côte") << "cote"
+              << QStringLiteral("coté") << QStringLiteral("Côté") << QStringLiteral("œuf") << "oeuf" << "Oeuf"
+              << "l'arbre" << "la" << "l-arbre" << "porte-clés" << "portes";
+        QStringList attendu = liste;
+        std::stable_sort(attendu.begin(), attendu.end(),
+                         [](const QString &a, const QString &b) { return core::comparer_francais(a, b) < 0; });
+        core::trier_francais(liste);
+        QCOMPARE(liste, attendu);
     }
 
     void casse_caractere_par_caractere()

@@ -27,6 +27,13 @@ private slots:
         QByteArray l(4, '\0');
         plateforme::ecrire_i32(l, 0, -100000);
         QCOMPARE(plateforme::lire_i32(l, 0), int32_t(-100000));
+        // The whole file at once: the same records, a torn last one left out.
+        QCOMPARE(f.lire_tout(), f.lire(1) + f.lire(2));
+        QFile brut(f.chemin());
+        QVERIFY(brut.open(QIODevice::Append));
+        brut.write("abc");
+        brut.close();
+        QCOMPARE(f.lire_tout(), f.lire(1) + f.lire(2));
     }
 
     void verrous_entre_ouvertures()
