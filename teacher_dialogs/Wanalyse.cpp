@@ -98,14 +98,11 @@ QLabel *valeur(QWidget *parent, const char *nom)
 
 } // namespace
 
-Wanalyse::Wanalyse(QWidget *parent) : QDialog(parent)
+Wanalyse::Wanalyse(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     const core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wanalyse"));
     // Fixed single border, no control box: "Ok" closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_sans_fermeture = new core::SansFermeture(this);
-    installEventFilter(m_sans_fermeture);
     setModal(true);
 
     Etiquette5 = legende(this, "Etiquette5");
@@ -175,6 +172,5 @@ Wanalyse::Wanalyse(QWidget *parent) : QDialog(parent)
 
 void Wanalyse::Commande1_Click()
 {
-    m_sans_fermeture->autoriser();
-    accept();
+    fermer();
 }

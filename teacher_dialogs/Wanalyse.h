@@ -2,17 +2,14 @@
 // Wanalyse: the text information window. Five figures of the current text,
 // computed at each load from the token list and the text as shown; it
 // changes nothing outside itself.
-#include <QDialog>
+#include "core/petit_dialogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 class QLabel;
 class QPushButton;
-
-namespace core {
-class SansFermeture;
-}
 
 namespace analyse {
 
@@ -40,7 +37,7 @@ QString une_decimale(int64_t n, int64_t d);
 
 } // namespace analyse
 
-class Wanalyse : public QDialog
+class Wanalyse : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -51,7 +48,4 @@ public:
     QPushButton *Commande1;
 
     void Commande1_Click();
-
-private:
-    core::SansFermeture *m_sans_fermeture;
 };

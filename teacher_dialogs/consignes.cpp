@@ -1,5 +1,6 @@
 #include "consignes.h"
 #include "aide_exo.h"
+#include "robot.h"
 #include "dialogues_fenetres.h"
 #include "liens_principale.h"
 

@@ -72,13 +72,11 @@ bool enregistrer(const QString &chemin, const QStringList &lignes)
 
 } // namespace liste_mots
 
-dictionn::dictionn(QWidget *parent) : QDialog(parent), m_sans_fermeture(new core::SansFermeture(this))
+dictionn::dictionn(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("dictionn"));
     // Fixed dialog border, no control box: "Ok" closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    installEventFilter(m_sans_fermeture);
     setModal(true);
 
     Option1 = new QRadioButton(this);
@@ -219,6 +217,5 @@ void dictionn::Commande3_Click()
 
 void dictionn::Commande1_Click()
 {
-    m_sans_fermeture->autoriser();
-    accept();
+    fermer();
 }

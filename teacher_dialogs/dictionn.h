@@ -4,7 +4,8 @@
 // capitals or as written; printed in columns or saved as a text file.
 #include "core/dictionnaire.h"
 
-#include <QDialog>
+#include "core/petit_dialogue.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -12,10 +13,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-
-namespace core {
-class SansFermeture;
-}
 
 namespace liste_mots {
 
@@ -29,7 +26,7 @@ bool enregistrer(const QString &chemin, const QStringList &lignes);
 
 } // namespace liste_mots
 
-class dictionn : public QDialog
+class dictionn : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -59,5 +56,4 @@ public:
 private:
     void construire(const QString &mode);
     core::ListesDictionnaire m_listes;
-    core::SansFermeture *m_sans_fermeture;
 };

@@ -68,13 +68,11 @@ const QColor FOND(217, 239, 34);
 const QColor BOUTON(154, 216, 43);
 } // namespace
 
-mp::mp(QWidget *parent) : QDialog(parent), m_sans_fermeture(new core::SansFermeture(this))
+mp::mp(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     const core::Etat &e = core::etat();
     setObjectName(QStringLiteral("mp"));
     // A caption, no control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    installEventFilter(m_sans_fermeture);
     setModal(true);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
@@ -165,9 +163,3 @@ void mp::Command1_Click()
 }
 
 void mp::Command4_Click() { fermer(QDialog::Rejected); }
-
-void mp::fermer(int code)
-{
-    m_sans_fermeture->autoriser();
-    done(code);
-}

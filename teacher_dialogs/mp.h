@@ -2,16 +2,13 @@
 // mp: the teacher password change ("saisie d'un nouveau mot de passe"). The
 // teacher types the current password, then the new one twice; the new code
 // goes into code_professeur and pw.dat.
-#include <QDialog>
+#include "core/petit_dialogue.h"
+
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace core {
-class SansFermeture;
-}
 
 // The three stages, without a window. Each OK shows its own message through
 // the dialog seam when it refuses.
@@ -43,7 +40,7 @@ private:
     Etape m_etape = Etape::actuel;
 };
 
-class mp : public QDialog
+class mp : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -62,7 +59,5 @@ public:
     void Command4_Click();  // Annuler
 
 private:
-    void fermer(int code);
     ChangementMotDePasse m_etapes;
-    core::SansFermeture *m_sans_fermeture;
 };

@@ -175,13 +175,11 @@ QLabel *titre(QWidget *parent, const QColor &couleur, double points)
 
 } // namespace
 
-options::options(QWidget *parent) : QDialog(parent), m_sans_fermeture(new core::SansFermeture(this))
+options::options(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("options"));
     // Fixed single border, a caption, no control box: OK is the only way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    installEventFilter(m_sans_fermeture);
     setModal(true);
 
     const QString arial = QStringLiteral("Arial");
@@ -436,10 +434,4 @@ void options::Commande1_Click()
         core::boite_message(preferences::message_echec(echecs));
     // 10.
     fermer();
-}
-
-void options::fermer()
-{
-    m_sans_fermeture->autoriser();
-    accept();
 }

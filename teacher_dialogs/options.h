@@ -5,8 +5,8 @@
 // with the teacher password writes passe.dat, consigne.dat, traduc.dat and
 // defaut.dat and applies them.
 #include "core/echelle.h"
+#include "core/petit_dialogue.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -63,7 +63,7 @@ QString message_liste_absente(int n);
 
 } // namespace preferences
 
-class options : public QDialog
+class options : public core::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -95,7 +95,5 @@ public:
 
 private:
     void montrer_mot_de_passe(bool avec_libelle = true);
-    void fermer();
     core::MiseEnEchelle m_echelle;
-    core::SansFermeture *m_sans_fermeture;
 };
