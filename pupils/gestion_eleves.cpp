@@ -181,14 +181,15 @@ void changer_eleve::importer()
     }
     for (const QString &nom : noms_importes(decoder_liste_eleves(octets))) {
         const IssueAjout issue = ajouter_nouvel_eleve(nom);
-        if (issue == IssueAjout::deja_enregistre)
-            core::boite_message(nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre);
         // A group file that cannot be written stops the import: every
         // further name would fail the same way.
         if (issue == IssueAjout::echec)
             break;
+        // The list grows name by name, as the teacher reads the messages.
+        relire_liste();
+        if (issue == IssueAjout::deja_enregistre)
+            core::boite_message(nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre);
     }
-    relire_liste();
 }
 
 void changer_eleve::supprimer()
