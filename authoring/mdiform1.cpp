@@ -3,6 +3,7 @@
 #include "utilitaire.h"
 #include "consignes.h"
 #include "feuille1.h"
+#include "form_intrus.h"
 #include "mot_discr.h"
 
 #include "platform/aide.h"
@@ -34,6 +35,8 @@ FenetreEnfant *creer_editeur(MDIForm1::Editeur e)
         return new MotDiscr;
     case MDIForm1::consigne:
         return new Consignes;
+    case MDIForm1::intrus:
+        return new FormIntrus;
     default:
         return nullptr;
     }
@@ -41,7 +44,7 @@ FenetreEnfant *creer_editeur(MDIForm1::Editeur e)
 
 bool editeur_disponible(MDIForm1::Editeur e)
 {
-    return e == MDIForm1::quiz || e == MDIForm1::mots_identiques || e == MDIForm1::consigne;
+    return e != MDIForm1::outils;
 }
 
 MDIForm1::MDIForm1()

@@ -1,0 +1,50 @@
+#pragma once
+// The odd-word-out list editor's window (Form_intrus, caption "Intrus"): a
+// thin view over ListeIntrus, with help labels that follow the mouse.
+#include "fenetre_editeur.h"
+#include "liste_intrus.h"
+
+#include <QMap>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace auteur {
+
+class FormIntrus : public FenetreEnfant
+{
+    Q_OBJECT
+public:
+    FormIntrus();
+    ListeIntrus &modele() { return m_modele; }
+    bool accepter_fermeture() override { return m_modele.cmd_fin(); }
+    QLineEdit *saisie() const { return m_saisie; }
+    QListWidget *liste() const { return m_liste; }
+    // The help label shown for a control, none for the window's free area.
+    QList<QLabel *> aides_visibles() const;
+    void survoler(QWidget *controle);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void executer(const std::function<void()> &commande);
+    void rafraichir();
+
+    ListeIntrus m_modele;
+    QToolButton *m_precedente = nullptr, *m_suivante = nullptr;
+    QLabel *m_theme = nullptr, *m_lig_courante = nullptr, *m_nombre_lig = nullptr, *m_nombre_mots = nullptr;
+    QListWidget *m_liste = nullptr;
+    QLineEdit *m_saisie = nullptr;
+    QPushButton *m_ajouter = nullptr, *m_modifier = nullptr, *m_supprimer = nullptr;
+    QList<QLabel *> m_aides; // Label3 to Label8
+    // Control -> help label shown, and whether the others are hidden.
+    QMap<QWidget *, std::pair<QLabel *, bool>> m_survols;
+};
+
+} // namespace auteur
