@@ -2,7 +2,6 @@
 
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "exercises/cadre/decoupage.h"
 #include "platform/arrondi.h"
 
@@ -25,7 +24,7 @@ bool LectureRapide::charger()
     e.reponses_justes = 0;
     m_total = 0;
     m_clics = 0;
-    m_secondes = 0;
+    m_horloge.remettre();
     m_demarre = false;
     m_dialogue = false;
     m_mot.clear();
@@ -40,8 +39,7 @@ bool LectureRapide::charger()
 
 void LectureRapide::commencer()
 {
-    m_depart = core::secondes();
-    m_secondes = 0;
+    m_horloge.demarrer();
     m_demarre = true;
     choisir_mot();
 }
@@ -99,11 +97,10 @@ bool LectureRapide::tic()
 {
     if (!m_demarre || complet() || m_dialogue)
         return false;
-    m_secondes = core::secondes() - m_depart;
-    return m_secondes > limite_secondes;
+    return m_horloge.tic(limite_secondes);
 }
 
-bool LectureRapide::enregistre() const { return m_secondes > 0 && m_clics >= 8; }
+bool LectureRapide::enregistre() const { return m_horloge.secondes() > 0 && m_clics >= 8; }
 
 cadre::RegleFin LectureRapide::regle_fin()
 {
@@ -115,7 +112,7 @@ cadre::RegleFin LectureRapide::regle_fin()
         core::Etat &e = core::etat();
         const int note = e.reponses_justes;
         cadre::cumuler_moyenne(core::R_LECTURE_RAPIDE, note);
-        const int64_t vitesse = plateforme::partie_entiere(double(m_total) / double(m_secondes)) * 1800;
+        const int64_t vitesse = plateforme::partie_entiere(double(m_total) / double(m_horloge.secondes())) * 1800;
         cadre::cumuler_moyenne_mesuree(vitesse, note);
         e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);
         cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
@@ -125,7 +122,7 @@ cadre::RegleFin LectureRapide::regle_fin()
         if (!enregistre() || !e.tuteur_coche)
             return false;
         e.vitesse_tuteur = plateforme::borne32(
-            plateforme::partie_entiere(double(m_total) / double(m_secondes)) * 2500);
+            plateforme::partie_entiere(double(m_total) / double(m_horloge.secondes())) * 2500);
         e.comprehension_tuteur = plateforme::borne16(int64_t(e.reponses_justes) * 10);
         return true;
     };

@@ -3,6 +3,7 @@
 // after the other, a press on the text judged by the 20 characters around it,
 // the run's clock, the mark, the speed and the folds into fiche_eleve.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,7 +43,7 @@ public:
 
     int nombre_clics() const { return m_clics; }
     int total_positions() const { return m_total; }
-    int64_t secondes_ecoulees() const { return m_secondes; }
+    int64_t secondes_ecoulees() const { return m_horloge.secondes(); }
     // Index of the asked word in the token list.
     int indice() const { return m_indice; }
 
@@ -63,8 +64,7 @@ private:
     int m_indice = 0;
     int m_clics = 0;
     int m_total = 0;
-    int64_t m_depart = 0;
-    int64_t m_secondes = 0;
+    cadre::HorlogeExercice m_horloge;
     bool m_demarre = false;
     bool m_dialogue = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "core/sortie.h"
 #include "exercises/cadre/decoupage.h"
 #include "platform/arrondi.h"
@@ -16,7 +15,7 @@ void TexteErreurs::charger()
     m_trouvees = 0;
     m_fini = false;
     m_dialogue = false;
-    m_secondes = 0;
+    m_horloge.remettre();
     core::randomize();
 
     // The first word among the first five, then a step that spreads the
@@ -54,7 +53,7 @@ void TexteErreurs::charger()
             m_etats << Etat::vide;
         }
     }
-    m_depart = core::secondes();
+    m_horloge.demarrer();
 }
 
 TexteErreurs::Clic TexteErreurs::cliquer_mot(int k)
@@ -102,8 +101,7 @@ bool TexteErreurs::tic()
 {
     if (m_fini || m_dialogue)
         return false;
-    m_secondes = core::secondes() - m_depart;
-    return m_secondes > limite_secondes;
+    return m_horloge.tic(limite_secondes);
 }
 
 int TexteErreurs::note() const
@@ -120,7 +118,7 @@ bool TexteErreurs::enregistre() const
 {
     // A run in which every word was found counts whatever its tries: a
     // perfect five-word run takes only five.
-    return m_secondes >= 1 && (m_essais >= 8 || m_fini);
+    return m_horloge.secondes() >= 1 && (m_essais >= 8 || m_fini);
 }
 
 cadre::RegleFin TexteErreurs::regle_fin()
@@ -136,7 +134,7 @@ cadre::RegleFin TexteErreurs::regle_fin()
         const int m = note();
         e.reponses_justes = plateforme::borne16(m);
         const int64_t vitesse =
-            plateforme::partie_entiere(double(e.nombre_elements) / 2.0 / double(m_secondes)) * 3700;
+            plateforme::partie_entiere(double(e.nombre_elements) / 2.0 / double(m_horloge.secondes())) * 3700;
         if (e.tuteur_coche) {
             e.vitesse_tuteur = plateforme::borne32(vitesse);
             e.comprehension_tuteur = plateforme::borne16(int64_t(m) * 10);

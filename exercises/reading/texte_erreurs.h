@@ -3,6 +3,7 @@
 // replaced by wrong forms, the clicks that find (or correct) them, the tries,
 // the clock, the mark and the folds into fiche_eleve.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,7 @@ public:
     bool tic();
     void dialogue(bool ouvert) { m_dialogue = ouvert; }
     bool dialogue_ouvert() const { return m_dialogue; }
-    int64_t secondes_ecoulees() const { return m_secondes; }
+    int64_t secondes_ecoulees() const { return m_horloge.secondes(); }
 
     // Found less half the other tries (floor), at least 0, doubled in a
     // five-word run.
@@ -76,8 +77,7 @@ private:
     int m_trouvees = 0;
     bool m_fini = false;
     bool m_dialogue = false;
-    int64_t m_depart = 0;
-    int64_t m_secondes = 0;
+    cadre::HorlogeExercice m_horloge;
 };
 
 } // namespace lecture

@@ -1,0 +1,275 @@
+#include "glouton.h"
+
+#include "core/dialogues.h"
+#include "core/echelle.h"
+#include "core/etat.h"
+#include "exercises/cadre/decoupage.h"
+#include "platform/curseur.h"
+#include "teacher_dialogs/robot.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+namespace lecture {
+
+namespace {
+
+const QColor brique(192, 64, 0);
+const QColor bleu(0, 0, 255);
+
+QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, brique);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel *compteur(QWidget *parent)
+{
+    auto *l = new QLabel(QStringLiteral("0"), parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    cadre::peindre(l, cadre::couleur_palette(14), bleu);
+    return l;
+}
+
+QLabel *nombre_bleu(QWidget *parent, const QString &texte, Qt::Alignment alignement)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, bleu);
+    l->setPalette(p);
+    return l;
+}
+
+// A word label: its click is the label's own and does not reach the drawn
+// text under it, where it would count a second try.
+class EtiquetteMot : public cadre::ImageCliquable
+{
+public:
+    using cadre::ImageCliquable::ImageCliquable;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        cadre::ImageCliquable::mouseReleaseEvent(e);
+        e->accept();
+    }
+};
+
+} // namespace
+
+glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
+{
+    core::Etat &e = core::etat();
+    setObjectName(QStringLiteral("glouton"));
+    m_pt = logicalDpiY() / 72.0;
+
+    surface = new cadre::SurfaceTexte(this);
+    cadre::peindre(surface, Qt::white);
+    surface->installEventFilter(this);
+    remplir_milieu(surface);
+    for (int k = 0; k < 10; ++k) {
+        auto *l = new EtiquetteMot(surface);
+        l->setTextFormat(Qt::PlainText);
+        l->setMargin(0);
+        l->setIndent(0);
+        l->hide();
+        connect(l, &cadre::ImageCliquable::clic, this, [this, k] { cliquer_mot(k); });
+        Etiquette1 << l;
+    }
+
+    Commande1 = new QPushButton(e.txt_fin, Picture1);
+    Commande1->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    apercevoir_touches(Commande1);
+    connect(Commande1, &QPushButton::clicked, this, &glouton::terminer_run);
+    duree = compteur(Picture1);
+    Etiquette4 = legende(Picture1, e.txt_s, Qt::AlignLeft);
+    Etiquette5 = legende(Picture1, e.txt_nombre_d_essais, Qt::AlignRight);
+    aff_nessais = compteur(Picture1);
+    Etiquette3 = legende(Picture1, e.txt_erreurs_trouvees, Qt::AlignRight);
+    Label2 = new QLabel(Picture1);
+    Label2->setFrameShape(QFrame::Box);
+    cadre::peindre(Label2, cadre::couleur_palette(14));
+    err_trouvee = nombre_bleu(Picture1, QStringLiteral("0"), Qt::AlignRight);
+    Etiquette8 = nombre_bleu(Picture1, QStringLiteral("/10"), Qt::AlignLeft);
+    Label1 = new QLabel(Picture1);
+    Dessin1 = new QLabel(Picture1);
+    Dessin1->hide();
+    Minuterie2 = minuterie(500, [this] { tic(); });
+
+    core::MiseEnEchelle m;
+    m.ajouter(Commande1, 8475, 85, 1100, 375, 9.75);
+    m.ajouter(duree, 435, 180, 495, 300, 9);
+    m.ajouter(Etiquette4, 1005, 180, 300, 300, 9);
+    m.ajouter(Etiquette5, 2010, 180, 1905, 300, 9);
+    m.ajouter(aff_nessais, 3975, 180, 495, 300, 9);
+    m.ajouter(Etiquette3, 4500, 180, 1680, 375, 9);
+    m.ajouter(Label2, 6210, 180, 1185, 300, 0);
+    m.ajouter(err_trouvee, 6240, 180, 405, 255, 9);
+    m.ajouter(Etiquette8, 6705, 180, 495, 255, 9);
+    m.ajouter(Label1, 405, 450, 2760, 255, 8.25);
+    m.ajouter(Dessin1, 7785, 30, 525, 480, 0);
+    m.appliquer(this, 9990, 7590, facteur(), core::TraitementPolice::police_interface);
+    for (QLabel *l : {duree, aff_nessais, err_trouvee, Etiquette8}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    // Before the text so that the box stays behind its two numbers.
+    Label2->lower();
+    Dessin1->setPixmap(dessin_robot(true, false, facteur())
+                           .scaled(Dessin1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Label1->setText(e.erreurs_anagrammes == 1 ? e.txt_anagrammes : e.txt_lettres_erronees);
+
+    const double taille = cadre::texte_affiche().size() < 600 ? 14 * facteur() : 12 * facteur();
+    m_police = QFont(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    m_police.setPointSizeF(taille);
+    surface->police = m_police;
+
+    plateforme::curseur_attente(true);
+    m_regles.charger();
+    if (m_regles.derniere_etiquette() == 4)
+        Etiquette8->setText(QStringLiteral("/5"));
+    placer_mots();
+    plateforme::curseur_attente(false);
+    Minuterie2->start();
+    duree->setText(QStringLiteral("0"));
+    for (int k = 0; k <= m_regles.derniere_etiquette(); ++k) {
+        cadre::peindre(Etiquette1[k], cadre::couleur_palette(15), palette().color(QPalette::WindowText));
+        Etiquette1[k]->show();
+    }
+    e.mot_courant = e.indice_depart;
+}
+
+void glouton::placer_mots()
+{
+    const QFontMetricsF fm(m_police, surface);
+    const double hauteur = fm.height() / m_pt; // points
+    auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
+    const double limite = 480 * facteur();
+    const QVector<int> &choisis = m_regles.choisis();
+    double x = 6, y = 0;
+    int k = 0;
+    surface->effacer();
+    places_points.clear();
+    const int n = cadre::nombre_jetons();
+    for (int i = 0; i < n; ++i) {
+        const QString t = cadre::jeton(i);
+        QString dessin = t;
+        dessin.remove(u'\r');
+        const double w = largeur(dessin);
+        if (t.size() > 2 && x + w > limite) {
+            x = 6;
+            y += hauteur;
+        }
+        if (k < choisis.size() && i == choisis[k]) {
+            cadre::ImageCliquable *l = Etiquette1[k];
+            QFont f = m_police;
+            f.setBold(false);
+            l->setFont(f);
+            l->setText(m_regles.legende(k));
+            l->adjustSize();
+            l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
+            places_points << QPointF(x + 1, y - 0.3);
+            x += 1 + w;
+            ++k;
+            continue;
+        }
+        const QStringList lignes = dessin.split(u'\n');
+        for (int j = 0; j < lignes.size(); ++j) {
+            if (j > 0) {
+                x = 0;
+                y += hauteur;
+            }
+            if (!lignes[j].isEmpty())
+                surface->morceaux.append({lignes[j], QPointF(x * m_pt, y * m_pt)});
+            x += largeur(lignes[j]);
+        }
+        if (lignes.size() > 1)
+            x = 6;
+    }
+    surface->update();
+}
+
+void glouton::montrer_mot(int k, int couleur)
+{
+    cadre::ImageCliquable *l = Etiquette1[k];
+    QFont f = l->font();
+    f.setBold(false);
+    l->setFont(f);
+    l->setText(m_regles.legende(k));
+    l->adjustSize();
+    cadre::peindre(l, cadre::couleur_palette(15), cadre::couleur_palette(couleur));
+    l->repaint();
+}
+
+void glouton::cliquer_mot(int k)
+{
+    const TexteErreurs::Clic c = m_regles.cliquer_mot(k);
+    if (c == TexteErreurs::Clic::ignore)
+        return;
+    aff_nessais->setText(QString::number(m_regles.nombre_essais()));
+    if (c == TexteErreurs::Clic::compte)
+        return;
+    if (c == TexteErreurs::Clic::corriger) {
+        const QString saisie = avec_dialogue([this] {
+            return core::saisir_texte(core::etat().txt_quelle_correction_proposes_tu, 10 * facteur());
+        });
+        activateWindow();
+        const bool juste = m_regles.corriger(k, saisie);
+        montrer_mot(k, juste ? 2 : 12);
+    } else {
+        montrer_mot(k, 2);
+    }
+    err_trouvee->setText(QString::number(m_regles.trouvees()));
+    if (m_regles.fini()) {
+        Minuterie2->stop();
+        Dessin1->show();
+    }
+}
+
+void glouton::cliquer_texte()
+{
+    m_regles.cliquer_texte();
+    aff_nessais->setText(QString::number(m_regles.nombre_essais()));
+}
+
+void glouton::tic()
+{
+    if (m_regles.tic()) {
+        terminer_run();
+        return;
+    }
+    duree->setText(QString::number(m_regles.secondes_ecoulees()));
+}
+
+void glouton::terminer_run()
+{
+    cadre::RegleFin regle = m_regles.regle_fin();
+    regle.couvrir = [this] { repaint(); };
+    terminer(regle);
+}
+
+bool glouton::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == surface && e->type() == QEvent::MouseButtonRelease
+        && surface->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())) {
+        cliquer_texte();
+        return true;
+    }
+    return cadre::FenetreExercice::eventFilter(o, e);
+}
+
+void ouvrir_glouton() { cadre::montrer_exercice(new glouton); }
+
+} // namespace lecture

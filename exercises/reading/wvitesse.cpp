@@ -1,0 +1,224 @@
+#include "wvitesse.h"
+
+#include "core/dialogues.h"
+#include "core/echelle.h"
+#include "core/etat.h"
+#include "exercises/cadre/dessin.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lecture {
+
+namespace {
+
+const QColor jaune_vert(217, 239, 34);
+const QColor brique(192, 64, 0);
+
+QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement = Qt::AlignLeft)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, brique);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel *compteur(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setAlignment(Qt::AlignCenter);
+    cadre::peindre(l, cadre::couleur_palette(14), QColor(0, 0, 255));
+    return l;
+}
+
+} // namespace
+
+Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
+{
+    core::Etat &e = core::etat();
+    setObjectName(QStringLiteral("Wvitesse"));
+    setMouseTracking(true);
+
+    Texte1 = new QPlainTextEdit(this);
+    Texte1->setFrameShape(QFrame::NoFrame);
+    // White also while disabled, before the start.
+    QPalette pt = Texte1->palette();
+    pt.setColor(QPalette::Base, Qt::white);
+    Texte1->setPalette(pt);
+    proteger_texte(Texte1);
+    // Installed after the protection: this window's filter sees a press first.
+    Texte1->viewport()->installEventFilter(this);
+    Texte1->viewport()->setMouseTracking(true);
+    Texte1->viewport()->setCursor(Qt::ArrowCursor);
+    apercevoir_touches(Texte1);
+    remplir_milieu(Texte1);
+
+    Command1 = new QPushButton(e.txt_commencer, Picture1);
+    Commande1 = new QPushButton(e.txt_fin, Picture1);
+    for (QPushButton *b : {Command1, Commande1}) {
+        b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+        apercevoir_touches(b);
+    }
+    quest = new QLabel(Picture1);
+    quest->setFrameShape(QFrame::Box);
+    quest->setTextFormat(Qt::PlainText);
+    cadre::peindre(quest, QColor(255, 255, 128));
+    score = compteur(Picture1);
+    duree = compteur(Picture1);
+    Etiquette1 = legende(Picture1, e.txt_reponses_justes, Qt::AlignRight);
+    Etiquette3 = legende(Picture1, e.txt_temps, Qt::AlignRight);
+    Etiquette2 = new QLabel(e.txt_s, Picture1);
+    selection = new QLabel(this);
+    selection->setTextFormat(Qt::PlainText);
+    selection->hide();
+    Minuterie1 = minuterie(1000, [this] { tic(); });
+
+    core::MiseEnEchelle m;
+    m.ajouter(Command1, 5550, 45, 1455, 375, 9.75);
+    m.ajouter(Commande1, 8475, 45, 1100, 375, 9.75);
+    m.ajouter(quest, 4710, 45, 1200, 375, 12);
+    m.ajouter(score, 1380, 0, 600, 285, 9);
+    m.ajouter(Etiquette1, 0, 60, 1350, 225, 8.25);
+    m.ajouter(duree, 1380, 285, 600, 285, 9);
+    m.ajouter(Etiquette3, 690, 315, 660, 225, 8.25);
+    m.ajouter(Etiquette2, 2040, 315, 300, 225, 8.25);
+    m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
+    for (QLabel *l : {quest, score, duree}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    m_texte = cadre::texte_affiche();
+    QFont ft = Texte1->font();
+    ft.setPointSizeF(cadre::taille_texte_exercice(e.texte_courant, facteur()));
+    if (!e.police_ecran.isEmpty())
+        ft.setFamily(e.police_ecran);
+    Texte1->setFont(ft);
+    QString affiche = m_texte;
+    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texte1->setPlainText(affiche);
+    Texte1->setEnabled(false);
+
+    m_utilisable = m_regles.charger();
+    score->setText(QStringLiteral("0"));
+    duree->setText(QStringLiteral("0"));
+    quest->hide();
+    Command1->show();
+    connect(Command1, &QPushButton::clicked, this, &Wvitesse::commencer);
+    connect(Commande1, &QPushButton::clicked, this, &Wvitesse::terminer_run);
+    Command1->setFocus();
+}
+
+void Wvitesse::montrer_question(const QString &texte)
+{
+    quest->setText(texte);
+    quest->adjustSize();
+}
+
+void Wvitesse::commencer()
+{
+    if (m_regles.demarre())
+        return;
+    Minuterie1->start();
+    m_regles.commencer();
+    quest->show();
+    Texte1->setEnabled(true);
+    Command1->hide();
+    montrer_question(m_regles.question());
+    Texte1->setFocus();
+}
+
+void Wvitesse::appuyer(int position_affichee)
+{
+    const int p = LectureRapide::position_modele(m_texte, position_affichee);
+    selection->setText(LectureRapide::fenetre_appui(m_texte, p));
+    const LectureRapide::Appui a = m_regles.appuyer(m_texte, p);
+    QTextCursor c = Texte1->textCursor();
+    c.setPosition(0);
+    Texte1->setTextCursor(c);
+    if (a == LectureRapide::Appui::ignore)
+        return;
+    score->setText(QString::number(core::etat().reponses_justes));
+    if (m_regles.complet()) {
+        Minuterie1->stop();
+        quest->hide();
+        return;
+    }
+    montrer_question(QStringLiteral("    "));
+    montrer_question(m_regles.question());
+}
+
+void Wvitesse::tic()
+{
+    if (m_regles.tic()) {
+        // Too long: the run is dropped without a word.
+        Minuterie1->stop();
+        cadre::rendre_fenetre_principale(false);
+        fermer();
+        return;
+    }
+    duree->setText(QString::number(m_regles.secondes_ecoulees()));
+}
+
+void Wvitesse::terminer_run()
+{
+    cadre::RegleFin regle = m_regles.regle_fin();
+    regle.couvrir = [this] {
+        // The text vanishes on its white ground while the tutor speaks.
+        QPalette p = Texte1->palette();
+        p.setColor(QPalette::Text, Qt::white);
+        Texte1->setPalette(p);
+        repaint();
+    };
+    terminer(regle);
+}
+
+bool Wvitesse::eventFilter(QObject *o, QEvent *e)
+{
+    if (Texte1 && o == Texte1->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() != Qt::LeftButton)
+                break; // the protection answers "Texte protégé!"
+            appuyer(Texte1->cursorForPosition(me->position().toPoint()).position());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            // No selection ever stays visible.
+            return true;
+        case QEvent::MouseButtonDblClick:
+            if (core::etat().reponses_justes < 10)
+                avec_dialogue([this] {
+                    core::afficher_message(core::etat().txt_il_faut_faire_un_clic, core::ImageMessage::aucune,
+                                           true);
+                });
+            return true;
+        default:
+            break;
+        }
+    }
+    return cadre::FenetreExercice::eventFilter(o, e);
+}
+
+void ouvrir_wvitesse()
+{
+    auto *w = new Wvitesse;
+    if (!w->utilisable()) {
+        delete w;
+        core::afficher_message(QStringLiteral("Ce texte ne contient aucun mot d'au moins trois lettres!"),
+                               core::ImageMessage::danger);
+        cadre::rendre_fenetre_principale(false);
+        return;
+    }
+    cadre::montrer_exercice(w);
+}
+
+} // namespace lecture

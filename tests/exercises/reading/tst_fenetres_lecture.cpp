@@ -1,0 +1,315 @@
+// The three windows over their rules: what the pupil sees and does with the
+// mouse, driven with scripted draws and the manual clock.
+#include "dialogues_factices.h"
+#include "outils_lecture.h"
+
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/reading/glouton.h"
+#include "exercises/reading/wflash.h"
+#include "exercises/reading/wvitesse.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const QString texte_court = QStringLiteral(
+    "Le petit chat gris dort sur le lit.\r\nLa chambre est calme et les enfants jouent dehors.\r\n"
+    "Plus tard, ils rentrent pour goûter avec leur grand-mère qui prépare des crêpes.");
+
+void tic(QTimer *t) { QVERIFY(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection)); }
+
+// Presses with the left button at the middle of characters [p, p + 1) of
+// the shown text.
+void appuyer_sur(QPlainTextEdit *t, int p)
+{
+    QTextCursor c(t->document());
+    c.setPosition(p);
+    const QRect r = t->cursorRect(c);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.x() + 2, r.center().y()));
+}
+} // namespace
+
+class TstFenetresLecture : public QObject
+{
+    Q_OBJECT
+    bool m_minuterie = false;
+    int m_tuteurs = 0;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::horloge_manuelle(true);
+        m_minuterie = false;
+        m_tuteurs = 0;
+        core::fenetres().reafficher_fenetre_principale = [] {};
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
+        core::fenetres().texte_affiche = nullptr;
+        cadre::remplacer_tuteur([this] { ++m_tuteurs; });
+        cadre::remplacer_aide_exercice([](int, QWidget *) {});
+    }
+    void cleanup()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_tuteur(nullptr);
+        cadre::remplacer_aide_exercice(nullptr);
+        lecture::remplacer_attente_flash(nullptr);
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = nullptr;
+    }
+
+    // A press on the asked word in the shown text (line feeds only) is
+    // judged on the CR LF text; ten presses, then the end records the run.
+    void vitesse_run_a_la_souris()
+    {
+        DialoguesFactices d;
+        poser_texte(texte_court);
+        HasardFixe h({0.3});
+        auto *w = new lecture::Wvitesse;
+        QPointer<lecture::Wvitesse> garde(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->Texte1->isEnabled());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->Texte1->isEnabled());
+        QVERIFY(w->quest->isVisible());
+        QVERIFY(w->Command1->isHidden());
+        const QString mot = w->regles().mot_demande();
+        QCOMPARE(w->quest->text(), " " + mot + " ");
+        const QString affiche = w->Texte1->toPlainText();
+        QVERIFY(!affiche.contains(u'\r'));
+        // A word after the first line break: the positions differ by one.
+        const int ou = int(affiche.indexOf(mot, affiche.indexOf(u'\n')));
+        QVERIFY(ou > 0);
+        for (int k = 0; k < 10; ++k) {
+            core::avancer_horloge(3);
+            tic(w->Minuterie1);
+            appuyer_sur(w->Texte1, ou + 1);
+            QCOMPARE(w->score->text(), QString::number(k + 1));
+            QVERIFY(w->selection->text().contains(mot));
+        }
+        QVERIFY(w->quest->isHidden());
+        QVERIFY(!w->Minuterie1->isActive());
+        QCOMPARE(w->duree->text(), QStringLiteral("30"));
+        // A right press shows no selection and puts the caret back to 0.
+        QCOMPARE(w->Texte1->textCursor().position(), 0);
+        QTest::mouseClick(w->Commande1, Qt::LeftButton);
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(core::etat().fiche_eleve.notes[core::R_LECTURE_RAPIDE], int16_t(10));
+        QVERIFY(!m_minuterie);
+        QTRY_VERIFY(garde.isNull());
+    }
+
+    // A right-button press is refused with the message; keys do nothing.
+    void vitesse_texte_protege()
+    {
+        DialoguesFactices d;
+        poser_texte(texte_court);
+        lecture::Wvitesse w;
+        w.show();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::mouseClick(w.Texte1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(d.journal.value(0), "message:" + core::etat().txt_texte_protege);
+        QCOMPARE(w.regles().nombre_clics(), 0);
+        QTest::mouseDClick(w.Texte1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(d.journal.last(), "message:" + core::etat().txt_il_faut_faire_un_clic);
+    }
+
+    // A text with no word of three letters: the window refuses to run.
+    void vitesse_sans_mot()
+    {
+        DialoguesFactices d;
+        poser_texte(QStringLiteral("Il a vu le ou la."));
+        lecture::ouvrir_wvitesse();
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY(d.journal.first().startsWith(QStringLiteral("message:Ce texte ne contient aucun mot")));
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<lecture::Wvitesse *>(t) || !t->isVisible());
+    }
+
+    // The time-out never closes the window under its end question: the
+    // clock skips its ticks while the question is open, and drops the run
+    // at its first tick after NON.
+    void vitesse_temps_depasse_sous_la_question()
+    {
+        DialoguesFactices d;
+        poser_texte(texte_court);
+        auto *w = new lecture::Wvitesse;
+        QPointer<lecture::Wvitesse> garde(w);
+        w->show();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        core::avancer_horloge(601);
+        struct Question : DialoguesFactices {
+            lecture::Wvitesse *w = nullptr;
+            bool vivante = false;
+            int oui_non(const QString &q, bool c) override
+            {
+                // The clock ticks while the question is open.
+                tic(w->Minuterie1);
+                vivante = w->isVisible();
+                DialoguesFactices::oui_non(q, c);
+                return 0;
+            }
+        } q;
+        q.w = w;
+        w->terminer_run();
+        QVERIFY(q.vivante);
+        QVERIFY(w->isVisible());
+        tic(w->Minuterie1);
+        QTRY_VERIFY(garde.isNull());
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(0));
+    }
+
+    // The flash shows the word for its whole time (the wait is asked with
+    // it on screen), then the stars; a click made during the flash waits and
+    // is judged afterwards.
+    void flash_clic_pendant_le_flash()
+    {
+        poser_texte(texte_de_jetons(81));
+        HasardFixe h({0.3, 0.0});
+        lecture::Wflash w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<double> attentes;
+        QString vu;
+        lecture::remplacer_attente_flash([&](double s) {
+            attentes << s;
+            vu = w.flash->text();
+            // The pupil clicks the right proposal while the word is shown.
+            const QPoint c = w.Etiquette1[0]->rect().center();
+            QCoreApplication::postEvent(w.Etiquette1[0], new QMouseEvent(QEvent::MouseButtonPress, c,
+                w.Etiquette1[0]->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(w.Etiquette1[0], new QMouseEvent(QEvent::MouseButtonRelease, c,
+                w.Etiquette1[0]->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, {}));
+        });
+        QTest::mouseClick(w.flash, Qt::LeftButton);
+        QCOMPARE(attentes, QList<double>{0.5});
+        QCOMPARE(vu, w.Etiquette1[0]->text());
+        QCOMPARE(w.flash->text(), QStringLiteral("*****************"));
+        QVERIFY(w.Image2->isVisible());
+        QVERIFY(w.Image1->isHidden());
+        QCOMPARE(w.nessais->text(), QStringLiteral("0"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.nessais->text(), QStringLiteral("1"));
+        QCOMPARE(w.flashscore->text(), QStringLiteral("1"));
+        QVERIFY(w.Image4->isVisible());
+        QVERIFY(w.Image1->isVisible());
+        // Next flash 0.35 s; the tortoise sets one second.
+        lecture::remplacer_attente_flash([&](double s) { attentes << s; });
+        QTest::mouseClick(w.Image6, Qt::LeftButton);
+        QVERIFY(w.Option2->isChecked());
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(attentes.last(), 1.0);
+    }
+
+    // Ten words found, the stars and hands out of play, the end records.
+    void flash_jusqu_au_bout()
+    {
+        DialoguesFactices d;
+        poser_texte(texte_de_jetons(81));
+        HasardFixe h({0.3, 0.0});
+        lecture::remplacer_attente_flash([](double) {});
+        auto *w = new lecture::Wflash;
+        QPointer<lecture::Wflash> garde(w);
+        w->show();
+        for (int k = 0; k < 10; ++k) {
+            QTest::mouseClick(w->flash, Qt::LeftButton);
+            QTest::mouseClick(w->Etiquette1[k], Qt::LeftButton);
+        }
+        QCOMPARE(w->flashscore->text(), QStringLiteral("10"));
+        QVERIFY(w->flash->isHidden());
+        QVERIFY(w->Image1->isHidden() && w->Image2->isHidden());
+        QVERIFY(!w->Etiquette1[3]->isEnabled());
+        QTest::keyClick(w, Qt::Key_Space);
+        QVERIFY(w->Image2->isHidden());
+        QTest::mouseClick(w->Finflash, Qt::LeftButton);
+        QCOMPARE(core::etat().fiche_eleve.notes[core::R_MOTS_ECLAIRS], int16_t(10));
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QVERIFY(m_minuterie);
+        QTRY_VERIFY(garde.isNull());
+    }
+
+    // The text drawn with its wrong words on labels: the first word of the
+    // text at x = 7 points, each click on a label one try (not two), a
+    // click on the text one try, the smiling robot once all are found.
+    void glouton_a_la_souris()
+    {
+        DialoguesFactices d;
+        core::etat().erreurs_anagrammes = 1;
+        poser_texte(texte_court.left(texte_court.indexOf(QStringLiteral("Plus"))));
+        HasardFixe h({0.0});
+        auto *w = new lecture::glouton;
+        QPointer<lecture::glouton> garde(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        lecture::TexteErreurs &r = w->regles();
+        QCOMPARE(w->Etiquette8->text(), QStringLiteral("/5"));
+        QCOMPARE(w->Label1->text(), core::etat().txt_anagrammes);
+        QCOMPARE(r.choisis().first(), 0);
+        QCOMPARE(w->places_points.first().x(), 7.0);
+        QCOMPARE(w->Etiquette1[0]->text(), r.legende(0));
+        QVERIFY(w->Etiquette1[4]->isVisible());
+        QTest::mouseClick(w->surface, Qt::LeftButton, {}, QPoint(5, w->surface->height() - 5));
+        QCOMPARE(w->aff_nessais->text(), QStringLiteral("1"));
+        core::avancer_horloge(40);
+        tic(w->Minuterie2);
+        QCOMPARE(w->duree->text(), QStringLiteral("40"));
+        for (int k = 0; k < 5; ++k) {
+            const QString mot = r.etiquette(k);
+            QTest::mouseClick(w->Etiquette1[k], Qt::LeftButton);
+            QCOMPARE(w->Etiquette1[k]->text(), mot);
+        }
+        QCOMPARE(w->aff_nessais->text(), QStringLiteral("6"));
+        QCOMPARE(w->err_trouvee->text(), QStringLiteral("5"));
+        QVERIFY(w->Dessin1->isVisible());
+        QVERIFY(!w->Minuterie2->isActive());
+        // A complete five-word run counts with fewer than 8 tries.
+        QTest::mouseClick(w->Commande1, Qt::LeftButton);
+        QCOMPARE(d.journal, QStringList{"oui_non:" + core::etat().txt_veux_tu_vraiment_quitter});
+        QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
+        QCOMPARE(core::etat().fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(10));
+        QTRY_VERIFY(garde.isNull());
+    }
+
+    // With correction on, a wrong correction shows the word in light red;
+    // the end never starts while the correction question is open.
+    void glouton_correction()
+    {
+        struct Correction : DialoguesFactices {
+            lecture::glouton *w = nullptr;
+            bool vivante = false;
+            QString saisie(const QString &invite) override
+            {
+                core::avancer_horloge(1700);
+                tic(w->Minuterie2);
+                vivante = w->isVisible() && !w->fin_en_cours();
+                DialoguesFactices::saisie(invite);
+                return QStringLiteral("Faux");
+            }
+        } d;
+        core::etat().correction_erreurs = 1;
+        poser_texte(texte_court.left(texte_court.indexOf(QStringLiteral("Plus"))));
+        HasardFixe h({0.0});
+        lecture::glouton w;
+        d.w = &w;
+        w.show();
+        QTest::mouseClick(w.Etiquette1[1], Qt::LeftButton);
+        QVERIFY(d.vivante);
+        QCOMPARE(d.journal, QStringList{"saisie:" + core::etat().txt_quelle_correction_proposes_tu});
+        QCOMPARE(w.Etiquette1[1]->text(), w.regles().legende(1));
+        QCOMPARE(w.regles().etat(1), lecture::TexteErreurs::Etat::mal_corrige);
+        QCOMPARE(w.Etiquette1[1]->palette().color(QPalette::WindowText), cadre::couleur_palette(12));
+        QCOMPARE(w.err_trouvee->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TstFenetresLecture)
+#include "tst_fenetres_lecture.moc"
