@@ -59,6 +59,12 @@ void boite_message(const QString &texte)
         g_dialogues->boite_message(texte);
 }
 
+void boite_alerte(const QString &texte)
+{
+    if (g_dialogues)
+        g_dialogues->boite_alerte(texte);
+}
+
 bool boite_question(const QString &texte)
 {
     return g_dialogues ? g_dialogues->boite_question(texte) == 1 : true;

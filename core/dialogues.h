@@ -23,6 +23,9 @@ public:
     virtual QString mot_de_passe(const QString &titre) = 0;
     // Plain system message box with an OK button, titled "Morvane".
     virtual void boite_message(const QString &texte) = 0;
+    // Plain message box with the exclamation icon, an empty title and an OK
+    // button.
+    virtual void boite_alerte(const QString &texte) { boite_message(texte); }
     // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No.
     virtual int boite_question(const QString &texte) { return oui_non(texte, false); }
 
@@ -60,6 +63,7 @@ int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = fal
 QString saisir_texte(const QString &invite, double points = 0);
 QString demander_mot_de_passe(const QString &titre = QString());
 void boite_message(const QString &texte);
+void boite_alerte(const QString &texte);
 // Plain Yes/No box (No by default); true for Yes.
 bool boite_question(const QString &texte);
 

@@ -35,7 +35,7 @@ int16_t compter_entrees_fichier(const QString &nom)
     e.nombre_entrees_externes = 0;
     QByteArray octets;
     if (!plateforme::lire_fichier(plateforme::chemin_sans_casse(e.dossier_programme, nom), octets)) {
-        boite_message(e.txt_pas_de_fichier_externe_disponible);
+        boite_alerte(e.txt_pas_de_fichier_externe_disponible);
         return 0;
     }
     plateforme::LecteurChamps lecteur(octets);

@@ -156,6 +156,12 @@ void DialoguesFenetres::boite_message(const QString &texte)
     b.exec();
 }
 
+void DialoguesFenetres::boite_alerte(const QString &texte)
+{
+    QMessageBox b(QMessageBox::Warning, QString(), texte, QMessageBox::Ok);
+    b.exec();
+}
+
 int DialoguesFenetres::boite_question(const QString &texte)
 {
     QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Yes | QMessageBox::No);

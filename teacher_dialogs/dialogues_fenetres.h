@@ -53,6 +53,7 @@ public:
     QString saisie_taille(const QString &invite, double points) override;
     QString mot_de_passe(const QString &titre) override;
     void boite_message(const QString &texte) override;
+    void boite_alerte(const QString &texte) override;
     int boite_question(const QString &texte) override;
 };
 

@@ -158,10 +158,12 @@ private slots:
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<QString>("message");
         const core::Etat &e = core::etat();
-        QTest::newRow("absent") << false << QByteArray() << false << e.txt_pas_de_fichier_externe_disponible;
+        // The missing file: the exclamation icon and an empty title.
+        QTest::newRow("absent") << false << QByteArray() << false
+                                << QStringLiteral("alerte:") + e.txt_pas_de_fichier_externe_disponible;
         QTest::newRow("vide") << true << QByteArray() << false << QString();
         QTest::newRow("5 lignes") << true << QByteArray("un\r\ndeux\r\ntrois\r\nquatre\r\ncinq\r\n") << false
-                                  << e.txt_le_fichier_ne_contient_pas;
+                                  << QStringLiteral("boite:") + e.txt_le_fichier_ne_contient_pas;
         QTest::newRow("6 lignes") << true << QByteArray("un\r\ndeux\r\ntrois\r\nquatre\r\ncinq\r\nsix\r\n") << true
                                   << QString();
         QTest::newRow("6 champs sur une ligne") << true << QByteArray("a,b,c,d,e,f\r\n") << true << QString();
@@ -178,7 +180,7 @@ private slots:
         DialoguesFactices d;
         QCOMPARE(core::lancer_exercice(9), ouvert);
         QCOMPARE(m_ouverts.isEmpty(), !ouvert);
-        QCOMPARE(d.journal, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("boite:") + message});
+        QCOMPARE(d.journal, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     // With the built-in list, discrim.lim is not even looked at.

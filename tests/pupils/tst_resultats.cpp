@@ -240,7 +240,7 @@ private slots:
         QTest::newRow("mots identiques, liste integree, pas de fichier")
             << 8 << "x." << 1 << 0 << QByteArray("-") << "cacher 9" << "";
         QTest::newRow("mots identiques, pas de fichier")
-            << 8 << "x." << 1 << 1 << QByteArray("-") << "" << "boite:Pas de fichier externe disponible!";
+            << 8 << "x." << 1 << 1 << QByteArray("-") << "" << "alerte:Pas de fichier externe disponible!";
         QTest::newRow("mots identiques, fichier vide") << 8 << "x." << 1 << 1 << QByteArray("") << "" << "";
         QTest::newRow("mots identiques, 5 series")
             << 8 << "x." << 1 << 1 << cinq << "" << "boite:Le fichier ne contient pas assez de mots!";

@@ -9,7 +9,7 @@ struct DialoguesFactices : core::Dialogues {
     QQueue<int> reponses_oui_non;      // default 1 when empty
     QQueue<QString> saisies;           // default empty
     QQueue<QString> mots_de_passe;     // default empty
-    QStringList journal;               // "message:", "oui_non:", "saisie:", "mdp:", "boite:" + text
+    QStringList journal;               // "message:", "oui_non:", "saisie:", "mdp:", "boite:", "alerte:" + text
     QList<core::ImageMessage> images;
 
     DialoguesFactices() { core::installer_dialogues(this); }
@@ -36,4 +36,5 @@ struct DialoguesFactices : core::Dialogues {
         return mots_de_passe.isEmpty() ? QString() : mots_de_passe.dequeue();
     }
     void boite_message(const QString &t) override { journal << QStringLiteral("boite:") + t; }
+    void boite_alerte(const QString &t) override { journal << QStringLiteral("alerte:") + t; }
 };

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QMessageBox>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -424,6 +425,19 @@ private slots:
         });
         core::boite_message(QStringLiteral("Fichier introuvable"));
         QCOMPARE(titre, QStringLiteral("Morvane"));
+
+        // The warning box: exclamation icon, no title.
+        titre = QStringLiteral("?");
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        quand_modal([&](QWidget *w) {
+            titre = w->windowTitle();
+            if (auto *b = qobject_cast<QMessageBox *>(w))
+                icone = b->icon();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        core::boite_alerte(QStringLiteral("Pas de fichier externe disponible!"));
+        QCOMPARE(titre, QString());
+        QCOMPARE(icone, QMessageBox::Warning);
         core::installer_dialogues(nullptr);
     }
 };
