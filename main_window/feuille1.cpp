@@ -1,51 +1,44 @@
 #include "feuille1.h"
 
 #include "core/dialogues.h"
-#include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
+#include "core/drapeaux.h"
 #include "core/hasard.h"
 #include "core/lancer_exercice.h"
 #include "core/moyennes.h"
 #include "core/reglages.h"
-#include "core/resultats.h"
-#include "core/segmentation.h"
-#include "core/texte.h"
-#include "core/textes_lecture.h"
 #include "core/sortie.h"
-#include "exercises/cadre/impression.h"
 #include "platform/aide.h"
-#include "platform/imprimante.h"
-#include "teacher_dialogs/aproposb.h"
-#include "teacher_dialogs/aides_exercices.h"
-#include "teacher_dialogs/bibliotheque.h"
 #include "platform/arrondi.h"
-#include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 #include "platform/retour_clavier.h"
+#include "platform/fenetres_programme.h"
+#include "pupils/sequences.h"
+#include "teacher_dialogs/aides_exercices.h"
+#include "teacher_dialogs/aproposb.h"
+#include "teacher_dialogs/bibliotheque.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
-#include <QScreen>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 using core::etat;
+using principale::Menu;
+using eleves_groupes::Depuis;
 
 namespace {
 Feuille1 *g_instance = nullptr;
@@ -60,58 +53,9 @@ const char *const icones[Feuille1::NOMBRE_BOUTONS] = {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// BoutonBarre
+// Construction
 
-BoutonBarre::BoutonBarre(int index, QWidget *parent) : QLabel(parent), m_index(index)
-{
-    setScaledContents(true);
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setObjectName(QStringLiteral("VisualButtonEx1_%1").arg(index));
-}
-
-void BoutonBarre::set_bordure(bool b)
-{
-    if (b == m_bordure)
-        return;
-    m_bordure = b;
-    update();
-}
-
-void BoutonBarre::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    if (e->button() == Qt::LeftButton && isEnabled())
-        emit clique(m_index);
-}
-
-void BoutonBarre::mouseMoveEvent(QMouseEvent *e)
-{
-    // Kept here: the bar under the button clears every border on its own moves.
-    e->accept();
-    emit survole(m_index);
-}
-
-void BoutonBarre::enterEvent(QEnterEvent *e)
-{
-    emit survole(m_index);
-    QLabel::enterEvent(e);
-}
-
-void BoutonBarre::paintEvent(QPaintEvent *e)
-{
-    QLabel::paintEvent(e);
-    if (m_bordure) {
-        QPainter p(this);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Feuille1: construction
-
-Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments)
+Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), m_arguments(arguments), m_texte(*this)
 {
     g_instance = this;
     new plateforme::RetourClavier(this);
@@ -223,160 +167,57 @@ void Feuille1::construire_controles()
     // start-up sequence decides after the load.
 }
 
-QAction *Feuille1::ajouter_action(QMenu *menu, const QString &nom, const QString &legende)
-{
-    auto *a = new QAction(legende, this);
-    a->setObjectName(nom);
-    if (menu)
-        menu->addAction(a);
-    m_actions.insert(nom, a);
-    return a;
-}
-
-QMenu *Feuille1::ajouter_menu(QMenu *parent, const QString &nom, const QString &legende)
-{
-    QMenu *m = parent ? parent->addMenu(legende) : menuBar()->addMenu(legende);
-    m->setObjectName(nom);
-    m->menuAction()->setObjectName(nom);
-    m_menus.insert(nom, m);
-    m_actions.insert(nom, m->menuAction());
-    return m;
-}
-
 void Feuille1::construire_menus()
 {
-    const core::Etat &e = etat();
-    auto exo_action = [this](QMenu *m, const QString &nom, const QString &legende) {
-        QAction *a = ajouter_action(m, nom, legende);
-        connect(a, &QAction::triggered, this, [this, nom] { menu_exercice(nom); });
-        return a;
-    };
-
-    QMenu *file = ajouter_menu(nullptr, QStringLiteral("file"), e.txt_fichier_texte);
-    connect(ajouter_action(file, QStringLiteral("nouveau"), e.txt_saisir_un_nouveau_texte), &QAction::triggered,
-            this, &Feuille1::nouveau);
-    connect(ajouter_action(file, QStringLiteral("open"), e.txt_afficher_un_texte_enregistre),
-            &QAction::triggered, this, &Feuille1::ouvrir);
-    file->addSeparator();
-    connect(ajouter_action(file, QStringLiteral("modifier"), e.txt_modifier_le_texte_affiche),
-            &QAction::triggered, this, &Feuille1::modifier_texte);
-    file->addSeparator();
-    connect(ajouter_action(file, QStringLiteral("enregistrer"), e.txt_enregistrer_le_texte), &QAction::triggered,
-            this, &Feuille1::enregistrer);
-    connect(ajouter_action(file, QStringLiteral("imprimer"), e.txt_imprimer_le_texte), &QAction::triggered, this,
-            &Feuille1::imprimer);
-    file->addSeparator();
-    connect(ajouter_action(file, QStringLiteral("quitter"), e.txt_quitter), &QAction::triggered, this,
-            &Feuille1::quitter);
-    action(QStringLiteral("enregistrer"))->setEnabled(false);
-    action(QStringLiteral("imprimer"))->setEnabled(false);
-
-    // The library: the menu title is the command.
-    QAction *bib = ajouter_action(nullptr, QStringLiteral("bib"), e.txt_bibliotheque);
-    menuBar()->addAction(bib);
-    connect(bib, &QAction::triggered, this, &Feuille1::bibliotheque);
-
-    QMenu *edition = ajouter_menu(nullptr, QStringLiteral("edition"), e.txt_edition);
-    connect(ajouter_action(edition, QStringLiteral("edititem(0)"), e.txt_couper), &QAction::triggered, this,
-            &Feuille1::couper);
-    connect(ajouter_action(edition, QStringLiteral("edititem(1)"), e.txt_copier), &QAction::triggered, this,
-            &Feuille1::copier);
-    connect(ajouter_action(edition, QStringLiteral("edititem(2)"), e.txt_coller), &QAction::triggered, this,
-            &Feuille1::coller);
-    connect(edition, &QMenu::aboutToShow, this, &Feuille1::edition_deroulee);
-    edition->menuAction()->setEnabled(false);
-
-    QMenu *exo = ajouter_menu(nullptr, QStringLiteral("exo"), e.txt_exercices);
-    exo_action(exo, QStringLiteral("closure"), e.txt_closure);
-    QMenu *recons = ajouter_menu(exo, QStringLiteral("recons"), e.txt_reconstitution);
-    exo_action(recons, QStringLiteral("seul"), e.txt_seul);
-    exo_action(recons, QStringLiteral("a_deux"), e.txt_a_deux);
-    exo_action(exo, QStringLiteral("outils"), e.txt_mots_outils);
-    exo->addSeparator();
-    exo_action(exo, QStringLiteral("flash"), e.txt_mots_eclairs);
-    exo->addSeparator();
-    exo_action(exo, QStringLiteral("Ph_melang"), e.txt_phrase_melangee);
-    exo_action(exo, QStringLiteral("Ph_incompl"), e.txt_phrase_incomplete);
-    exo_action(exo, QStringLiteral("ph_espaces"), e.txt_phrase_sans_espaces);
-    exo->addSeparator();
-    exo_action(exo, QStringLiteral("vitesse"), e.txt_lecture_rapide);
-    exo_action(exo, QStringLiteral("mots_identiques"), e.txt_mots_identiques);
-    exo->addSeparator();
-    exo_action(exo, QStringLiteral("intrus"), e.txt_l_intrus);
-    exo_action(exo, QStringLiteral("ranger"), e.txt_ordre_alphabetique);
-    exo->addSeparator();
-    QMenu *memory_image = ajouter_menu(exo, QStringLiteral("memory_image"), e.txt_memory_images);
-    exo_action(memory_image, QStringLiteral("j_seul"), e.txt_seul_images);
-    QMenu *j_ordi = ajouter_menu(memory_image, QStringLiteral("j_ordi"), e.txt_contre_l_ordinateur_images);
-    exo_action(j_ordi, QStringLiteral("n_débutant"), e.txt_debutant_images);
-    exo_action(j_ordi, QStringLiteral("n_confirmé"), e.txt_confirme_images);
-    QMenu *memory_mot = ajouter_menu(exo, QStringLiteral("memory_mot"), e.txt_memory_mots);
-    exo_action(memory_mot, QStringLiteral("j2_seul"), e.txt_seul_mots);
-    QMenu *j2_ordi = ajouter_menu(memory_mot, QStringLiteral("j2_ordi"), e.txt_contre_l_ordinateur_mots);
-    exo_action(j2_ordi, QStringLiteral("n2_débutant"), e.txt_debutant);
-    exo_action(j2_ordi, QStringLiteral("n2_confirmé"), e.txt_confirme);
-    exo_action(exo, QStringLiteral("quiz"), e.txt_quiz);
-    exo->addSeparator();
-    exo_action(exo, QStringLiteral("texte_mel"), e.txt_texte_melange);
-    exo_action(exo, QStringLiteral("ch_erreurs"), e.txt_texte_a_corriger);
-    exo->menuAction()->setEnabled(false);
-
-    QMenu *eleve = ajouter_menu(nullptr, QStringLiteral("eleve"), e.txt_eleve);
-    eleve->addSeparator();
-    QAction *changer = ajouter_action(eleve, QStringLiteral("changer"), e.txt_liste_des_eleves);
-    changer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(changer, &QAction::triggered, this, &Feuille1::changer);
-    eleve->addSeparator();
-    QAction *resul = ajouter_action(eleve, QStringLiteral("resul"), e.txt_resultats);
-    resul->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(resul, &QAction::triggered, this, &Feuille1::resul);
-    eleve->addSeparator();
-    QAction *progression = ajouter_action(eleve, QStringLiteral("progression"), e.txt_progression);
-    progression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(progression, &QAction::triggered, this, &Feuille1::progression);
-    progression->setEnabled(false);
-    eleve->menuAction()->setEnabled(false);
-
-    QMenu *groupe = ajouter_menu(nullptr, QStringLiteral("groupe"), e.txt_groupe);
-    connect(ajouter_action(groupe, QStringLiteral("changer_c"), e.txt_liste_des_groupes), &QAction::triggered,
-            this, &Feuille1::changer_c);
-    groupe->addSeparator();
-    connect(ajouter_action(groupe, QStringLiteral("res_groupe"), e.txt_resultats_du_groupe), &QAction::triggered,
-            this, &Feuille1::res_groupe);
-    groupe->addSeparator();
-    connect(ajouter_action(groupe, QStringLiteral("resul_gr"), e.txt_exporter_resultats_du_groupe),
-            &QAction::triggered, this, &Feuille1::resul_gr);
-    groupe->addSeparator();
-    connect(ajouter_action(groupe, QStringLiteral("creer_g"), e.txt_gestion_des_groupes), &QAction::triggered,
-            this, &Feuille1::creer_g);
-    groupe->menuAction()->setEnabled(false);
-
-    QMenu *infos = ajouter_menu(nullptr, QStringLiteral("infos"), QStringLiteral("?"));
-    connect(ajouter_action(infos, QStringLiteral("menu_consigne"), e.txt_affichage_des_consignes),
-            &QAction::triggered, this, &Feuille1::afficher_consignes);
-    QAction *tuteur = ajouter_action(infos, QStringLiteral("tuteur"), e.txt_assistant_pedagogique);
-    tuteur->setCheckable(true);
-    connect(tuteur, &QAction::triggered, this, &Feuille1::basculer_tuteur);
-    QAction *imp_exo = ajouter_action(infos, QStringLiteral("imp_exo"), e.txt_impression_d_exercices);
-    imp_exo->setCheckable(true);
-    connect(imp_exo, &QAction::triggered, this, &Feuille1::basculer_imp_exo);
-    connect(ajouter_action(infos, QStringLiteral("nom_texte"), e.txt_informations), &QAction::triggered, this,
-            &Feuille1::nom_texte);
-    connect(ajouter_action(infos, QStringLiteral("dico"), e.txt_dictionnaire), &QAction::triggered, this,
-            &Feuille1::dico);
-    infos->addSeparator();
-    connect(ajouter_action(infos, QStringLiteral("aide"), e.txt_aide), &QAction::triggered, this, &Feuille1::aide);
-    connect(ajouter_action(infos, QStringLiteral("pref"), e.txt_preferences), &QAction::triggered, this,
-            &Feuille1::pref);
-    connect(ajouter_action(infos, QStringLiteral("passwrd"), e.txt_professeur), &QAction::triggered, this,
-            &Feuille1::passwrd);
-    infos->addSeparator();
-    connect(ajouter_action(infos, QStringLiteral("about"), e.txt_a_propos), &QAction::triggered, this,
-            &Feuille1::about);
+    core::Etat &e = etat();
+    for (const principale::EntreeMenu &x : principale::entrees_menus()) {
+        const std::size_t i = std::size_t(x.menu);
+        const QString nom = QString::fromUtf8(x.nom);
+        const QString legende = x.legende ? e.*(x.legende) : QStringLiteral("?");
+        QMenu *parent = x.parent == Menu::aucun ? nullptr : menu(x.parent);
+        if (parent && x.separateur_avant)
+            parent->addSeparator();
+        QAction *a = nullptr;
+        if (x.sous_menu) {
+            m_menus[i] = parent ? parent->addMenu(legende) : menuBar()->addMenu(legende);
+            m_menus[i]->setObjectName(nom);
+            a = m_menus[i]->menuAction();
+        } else {
+            a = new QAction(legende, this);
+            if (parent)
+                parent->addAction(a);
+            else
+                menuBar()->addAction(a);
+        }
+        a->setObjectName(nom);
+        a->setCheckable(x.cochable);
+        if (x.raccourci)
+            a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(x.raccourci)));
+        a->setEnabled(x.actif);
+        m_actions[i] = a;
+        if (principale::entree_exercice(x.menu))
+            connect(a, &QAction::triggered, this, [this, m = x.menu] { menu_exercice(m); });
+    }
+    using Commande = void (Feuille1::*)();
+    const std::pair<Menu, Commande> commandes[] = {
+        {Menu::nouveau, &Feuille1::nouveau},         {Menu::open, &Feuille1::ouvrir},
+        {Menu::modifier, &Feuille1::modifier_texte}, {Menu::enregistrer, &Feuille1::enregistrer},
+        {Menu::imprimer, &Feuille1::imprimer},       {Menu::quitter, &Feuille1::quitter},
+        {Menu::bib, &Feuille1::bibliotheque},        {Menu::edititem_0, &Feuille1::couper},
+        {Menu::edititem_1, &Feuille1::copier},       {Menu::edititem_2, &Feuille1::coller},
+        {Menu::changer, &Feuille1::changer},         {Menu::resul, &Feuille1::resul},
+        {Menu::progression, &Feuille1::progression}, {Menu::changer_c, &Feuille1::changer_c},
+        {Menu::res_groupe, &Feuille1::res_groupe},   {Menu::resul_gr, &Feuille1::resul_gr},
+        {Menu::creer_g, &Feuille1::creer_g},         {Menu::menu_consigne, &Feuille1::afficher_consignes},
+        {Menu::tuteur, &Feuille1::basculer_tuteur},  {Menu::imp_exo, &Feuille1::basculer_imp_exo},
+        {Menu::nom_texte, &Feuille1::nom_texte},     {Menu::dico, &Feuille1::dico},
+        {Menu::aide, &Feuille1::aide},               {Menu::pref, &Feuille1::pref},
+        {Menu::passwrd, &Feuille1::passwrd},         {Menu::about, &Feuille1::about}};
+    for (const auto &[m, commande] : commandes)
+        connect(action(m), &QAction::triggered, this, commande);
+    connect(menu(Menu::edition), &QMenu::aboutToShow, this, &Feuille1::edition_deroulee);
     // The tutor starts switched on.
-    etat().tuteur_coche = true;
-    for (const char *n : {"imp_exo", "dico", "pref", "passwrd"})
-        action(QLatin1String(n))->setEnabled(false);
+    e.tuteur_coche = true;
 }
 
 void Feuille1::legendes()
@@ -391,9 +232,6 @@ void Feuille1::legendes()
     for (int i = 0; i < NOMBRE_BOUTONS; ++i)
         m_boutons[i]->setToolTip(bulles[i]);
 }
-
-QAction *Feuille1::action(const QString &nom) const { return m_actions.value(nom); }
-QMenu *Feuille1::menu(const QString &nom) const { return m_menus.value(nom); }
 
 // ---------------------------------------------------------------------------
 // Text view
@@ -411,6 +249,33 @@ void Feuille1::definir_texte_vue(const QString &texte)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_texte1->setPlainText(t);
+}
+
+bool Feuille1::lecture_seule() const { return m_texte1->isReadOnly(); }
+void Feuille1::definir_lecture_seule(bool oui) { m_texte1->setReadOnly(oui); }
+void Feuille1::montrer_texte() { m_texte1->show(); }
+void Feuille1::montrer_barre(bool oui) { m_image1->setVisible(oui); }
+void Feuille1::focus_texte() { m_texte1->setFocus(); }
+
+void Feuille1::pointeur_fleche(bool oui)
+{
+    if (oui)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
+void Feuille1::vider_pour_saisie()
+{
+    const core::Etat &e = etat();
+    QPalette pt = m_texte1->palette();
+    pt.setColor(QPalette::Text, Qt::black);
+    m_texte1->setPalette(pt);
+    QFont f(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    f.setPointSizeF(12 * e.facteur_echelle);
+    m_texte1->setFont(f);
+    m_texte1->clear();
+    m_texte1->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -464,7 +329,7 @@ bool Feuille1::eventFilter(QObject *o, QEvent *e)
             break;
         case QEvent::MouseButtonPress: {
             auto *me = static_cast<QMouseEvent *>(e);
-            if (o == m_texte1->viewport() && m_texte1->isReadOnly() && me->button() != Qt::LeftButton && actif(QStringLiteral("modifier")))
+            if (o == m_texte1->viewport() && m_texte1->isReadOnly() && me->button() != Qt::LeftButton && actif(Menu::modifier))
                 core::afficher_message(etat().txt_texte_protege);
             break;
         }
@@ -505,113 +370,42 @@ void Feuille1::effacer_bordures()
 // ---------------------------------------------------------------------------
 // Menu states
 
-namespace {
-
-// Exercise number behind each exercise menu entry.
-int numero_entree(const QString &nom)
+void Feuille1::activer(Menu m, bool oui)
 {
-    static const QHash<QString, int> table = {
-        {QStringLiteral("closure"), 1},         {QStringLiteral("seul"), 2},
-        {QStringLiteral("a_deux"), 2},          {QStringLiteral("outils"), 3},
-        {QStringLiteral("flash"), 4},           {QStringLiteral("Ph_melang"), 5},
-        {QStringLiteral("Ph_incompl"), 6},      {QStringLiteral("ph_espaces"), 7},
-        {QStringLiteral("vitesse"), 8},         {QStringLiteral("mots_identiques"), 9},
-        {QStringLiteral("intrus"), 10},         {QStringLiteral("ranger"), 11},
-        {QStringLiteral("j2_seul"), 12},        {QStringLiteral("n2_débutant"), 12},
-        {QStringLiteral("n2_confirmé"), 12},    {QStringLiteral("j_seul"), 13},
-        {QStringLiteral("n_débutant"), 13},     {QStringLiteral("n_confirmé"), 13},
-        {QStringLiteral("quiz"), 14},           {QStringLiteral("texte_mel"), 15},
-        {QStringLiteral("ch_erreurs"), 16}};
-    return table.value(nom, 0);
+    if (QAction *a = action(m))
+        a->setEnabled(oui && principale::disponible(m));
 }
 
-// Whether the window behind an entry is there. Entries without a window of
-// their own (text commands, switches) are always there.
-bool disponible(const QString &nom)
+bool Feuille1::actif(Menu m) const
 {
-    const core::Fenetres &f = core::fenetres();
-    const int n = numero_entree(nom);
-    if (n > 0)
-        return core::exercice_disponible(n);
-    const QHash<QString, bool> fenetres = {
-        {QStringLiteral("changer"), bool(f.changer_eleve)},     {QStringLiteral("resul"), bool(f.resultats)},
-        {QStringLiteral("progression"), bool(f.w_progression)}, {QStringLiteral("changer_c"), bool(f.changer_classe)},
-        {QStringLiteral("res_groupe"), bool(f.resultats_groupe)}, {QStringLiteral("creer_g"), bool(f.creer_groupe)},
-        {QStringLiteral("menu_consigne"), bool(f.consignes)},   {QStringLiteral("nom_texte"), bool(f.Wanalyse)},
-        {QStringLiteral("dico"), bool(f.dictionn)},             {QStringLiteral("pref"), bool(f.options)},
-        {QStringLiteral("passwrd"), bool(f.mp)}};
-    return fenetres.value(nom, true);
-}
-
-// The text as the file will hold it. Text pasted from elsewhere brings
-// characters the file's code page lacks: the blanks of French typography
-// (narrow no-break space before "!" and "?") and the like get their nearest
-// equivalent, anything else becomes "?" in the view as in the file, so that
-// what is shown, counted and saved is one and the same text.
-QString texte_pour_fichier(const QString &texte)
-{
-    QString t;
-    t.reserve(texte.size());
-    for (char32_t c : texte.toUcs4()) {
-        if (c == 0x202F || c == 0x2007)
-            t += QChar(0x00A0);
-        else if ((c >= 0x2000 && c <= 0x200A) || c == 0x205F || c == 0x3000)
-            t += QLatin1Char(' ');
-        else if (c == 0x200B || c == 0x2060 || c == 0xFEFF)
-            continue;
-        else if (c == 0x2010 || c == 0x2011 || c == 0x2212)
-            t += QLatin1Char('-');
-        else if (c > 0xFFFF)
-            t += QLatin1Char('?');
-        else
-            t += QChar(static_cast<char16_t>(c));
-    }
-    return plateforme::depuis_cp1252(plateforme::vers_cp1252(t));
-}
-
-bool modification_permise()
-{
-    const core::Etat &e = core::etat();
-    return e.modification_protegee == 0 && e.modification_libre != 0;
-}
-
-} // namespace
-
-void Feuille1::activer(const QString &nom, bool oui)
-{
-    if (QAction *a = action(nom))
-        a->setEnabled(oui && disponible(nom));
-}
-
-bool Feuille1::actif(const QString &nom) const
-{
-    const QAction *a = action(nom);
+    const QAction *a = action(m);
     return a && a->isEnabled();
 }
 
 void Feuille1::synchroniser()
 {
     core::Etat &e = etat();
-    action(QStringLiteral("eleve"))->setText(e.txt_eleve_prefixe + e.eleve_courant);
+    action(Menu::eleve)->setText(e.txt_eleve_prefixe + e.eleve_courant);
     if (!e.groupe_courant.isEmpty())
-        action(QStringLiteral("groupe"))->setText(e.txt_groupe_prefixe + e.groupe_courant);
+        action(Menu::groupe)->setText(e.txt_groupe_prefixe + e.groupe_courant);
     if (!core::legende_bib().isEmpty())
-        action(QStringLiteral("bib"))->setText(core::legende_bib());
-    action(QStringLiteral("tuteur"))->setChecked(e.tuteur_coche);
-    action(QStringLiteral("imp_exo"))->setChecked(e.imp_exo_coche);
+        action(Menu::bib)->setText(core::legende_bib());
+    action(Menu::tuteur)->setChecked(e.tuteur_coche);
+    action(Menu::imp_exo)->setChecked(e.imp_exo_coche);
     m_transfert->setText(e.transfert);
-    action(QStringLiteral("progression"))->setEnabled(e.progression_active && disponible(QStringLiteral("progression")));
-    // Entries whose window is not there stay disabled.
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        if (!disponible(it.key()))
-            it.value()->setEnabled(false);
-    // A submenu is reachable when one of its entries is.
-    for (const char *sous : {"j_ordi", "j2_ordi", "recons", "memory_image", "memory_mot"}) {
-        QMenu *m = menu(QLatin1String(sous));
+    action(Menu::progression)->setEnabled(e.progression_active && principale::disponible(Menu::progression));
+    // Entries whose window is not there stay disabled; a submenu is
+    // reachable when one of its entries is (inner submenus first).
+    const auto &table = principale::entrees_menus();
+    for (auto it = table.crbegin(); it != table.crend(); ++it) {
+        if (!principale::disponible(it->menu))
+            action(it->menu)->setEnabled(false);
+        if (!it->sous_menu || it->parent == Menu::aucun)
+            continue;
         bool un = false;
-        for (QAction *a : m->actions())
+        for (QAction *a : menu(it->menu)->actions())
             un = un || (!a->isSeparator() && a->isEnabled());
-        m->menuAction()->setEnabled(un);
+        action(it->menu)->setEnabled(un);
     }
     const core::Fenetres &f = core::fenetres();
     for (int i = 0; i < NOMBRE_BOUTONS; ++i) {
@@ -623,7 +417,7 @@ void Feuille1::synchroniser()
 // ---------------------------------------------------------------------------
 // The load
 
-void Feuille1::fixer_taille_police_texte(int longueur)
+void Feuille1::fixer_taille_police(int longueur)
 {
     QFont f = m_texte1->font();
     f.setPointSizeF((longueur < 600 ? 14 : 12) * etat().facteur_echelle);
@@ -653,280 +447,47 @@ void Feuille1::charger()
     plateforme::curseur_attente(true);
     core::randomize();
     e.resultats_en_attente = 0;
-    e.eleve_courant = e.txt_nouveau;
-    e.progression_active = false;
 
-    // 13-16. Default group, its text folder, the flags folder.
-    core::lire_groupe_defaut();
-    e.groupe_courant = e.groupe_defaut;
-    core::verifier_bibliotheque();
-    core::creer_dossier_drapeaux();
-
-    // 17. The group's record count (the file is created empty when missing).
-    {
-        QFile groupe(core::chemin_groupe(e.groupe_courant));
-        if (groupe.open(QIODevice::ReadWrite)) {
-            e.nombre_eleves = static_cast<int16_t>(
-                plateforme::arrondi_pair(static_cast<double>(groupe.size()) / core::TAILLE_FICHE));
-            groupe.close();
-        }
-    }
-
-    // 19-20. The pupil "nouveau" and the group means.
-    core::vider_fiche_eleve();
-    core::MoyennesGroupe &m = core::moyennes_groupe();
-    m.notes.fill(0);
-    m.effectifs.fill(0);
-    core::calculer_moyennes_groupe(e.groupe_courant);
+    // 13-20. The default group, the pupil "nouveau", the group means.
+    eleves_groupes::charger_groupe_depart();
 
     // 21-23.
     m_apercu_touches = true;
-    activer(QStringLiteral("nom_texte"), false);
-    activer(QStringLiteral("pref"), true);
-    activer(QStringLiteral("passwrd"), true);
+    activer(Menu::nom_texte, false);
+    activer(Menu::pref, true);
+    activer(Menu::passwrd, true);
     m_minuterie1->setInterval(500);
     m_timer1->setInterval(600);
     setCursor(Qt::ArrowCursor);
 
-    charger_texte_depart();
+    m_texte.charger_depart(m_arguments);
     synchroniser();
-}
-
-void Feuille1::charger_texte_depart()
-{
-    core::Etat &e = etat();
-    const QString ligne = m_arguments.join(QLatin1Char(' '));
-    const bool ligne_commande = !ligne.isEmpty();
-    const QString chemin = ligne_commande ? ligne : QStringLiteral("intro.txt");
-
-    // The command-line path is the user's: a relative one names a file of
-    // the current folder (the reader looks bare names up in the program
-    // folder, which is right only for "intro.txt").
-    core::charger_texte(ligne_commande ? QDir::current().absoluteFilePath(ligne) : chemin);
-    if (e.texte_courant.isEmpty())
-        return;
-    const QString ancien = texte_vue();
-    fixer_taille_police_texte(e.texte_courant.size());
-    definir_texte_vue(e.texte_courant);
-    plateforme::curseur_attente(true);
-    definir_texte_vue(core::normaliser_espaces(texte_vue()));
-    core::compter_phrases(texte_vue());
-    core::segmenter_texte(texte_vue());
-    if (e.nombre_phrases == 0) {
-        definir_texte_vue(ancien);
-        e.texte_courant = ancien;
-        core::segmenter_texte(ancien);
-        plateforme::curseur_attente(false);
-        if (ligne_commande)
-            m_image1->show();
-        return;
-    }
-    m_texte1->show();
-    for (const char *n : {"exo", "dico", "nom_texte", "eleve", "imprimer", "imp_exo", "groupe"})
-        activer(QLatin1String(n), true);
-    activer(QStringLiteral("enregistrer"), false);
-    activer(QStringLiteral("edition"), false);
-    if (e.modification_libre != 0)
-        activer(QStringLiteral("modifier"), true);
-    e.nom_texte_courant = chemin;
-    m_image1->show();
-    m_texte1->show();
-    setCursor(Qt::ArrowCursor);
-    if (ligne_commande) {
-        // A text given on the command line is worked on, never replaced.
-        m_demarrage_ligne_commande = true;
-        for (const char *n : {"bib", "open", "modifier", "nouveau", "infos", "imprimer"})
-            activer(QLatin1String(n), false);
-    }
 }
 
 // ---------------------------------------------------------------------------
 // Text commands
 
-bool Feuille1::prendre_texte(bool barre_si_refus)
-{
-    core::Etat &e = etat();
-    if (e.texte_courant.isEmpty())
-        return false;
-    const bool en_saisie = !m_texte1->isReadOnly();
-    const QString ancien = texte_vue();
-    const int16_t anciennes_phrases = e.nombre_phrases;
-    fixer_taille_police_texte(e.texte_courant.size());
-    definir_texte_vue(e.texte_courant);
-    m_texte1->setReadOnly(true);
-    plateforme::curseur_attente(true);
-    definir_texte_vue(core::normaliser_espaces(texte_vue()));
-    core::compter_phrases(texte_vue());
-    core::segmenter_texte(texte_vue());
-    if (e.nombre_phrases == 0) {
-        definir_texte_vue(ancien);
-        e.texte_courant = ancien;
-        e.nombre_phrases = anciennes_phrases;
-        core::segmenter_texte(ancien);
-        plateforme::curseur_attente(false);
-        if (barre_si_refus)
-            m_image1->show();
-        // A text being typed stays open for typing: locked, it could neither
-        // be finished nor modified (the modify entry is off while typing).
-        if (en_saisie)
-            m_texte1->setReadOnly(false);
-        return false;
-    }
-    activer(QStringLiteral("enregistrer"), false);
-    activer(QStringLiteral("edition"), false);
-    if (modification_permise())
-        activer(QStringLiteral("modifier"), true);
-    for (const char *n : {"exo", "dico", "eleve", "groupe", "nom_texte", "imp_exo", "imprimer"})
-        activer(QLatin1String(n), true);
-    m_image1->show();
-    m_texte1->show();
-    plateforme::curseur_attente(false);
-    setCursor(Qt::ArrowCursor);
-    return true;
-}
-
-void Feuille1::ouvrir()
-{
-    m_apercu_touches = true;
-    setCursor(Qt::ArrowCursor);
-    const QString chemin = choisir_fichier ? choisir_fichier(false) : QString();
-    if (!chemin.isEmpty()) {
-        core::charger_texte(chemin);
-        if (prendre_texte(true)) {
-            etat().nom_texte_courant = QFileInfo(chemin).fileName();
-            activer(QStringLiteral("bib"), true);
-        }
-    }
-    // No text taken while one is being typed (dialog cancelled, file refused):
-    // the keys keep reaching it, else the teacher could not go on typing.
-    if (!m_texte1->isReadOnly()) {
-        m_apercu_touches = false;
-        m_texte1->setFocus();
-    }
-    synchroniser();
-}
+void Feuille1::ouvrir() { m_texte.ouvrir(choisir_fichier ? choisir_fichier(false) : QString()); }
+void Feuille1::nouveau() { m_texte.nouveau(); }
+void Feuille1::modifier_texte() { m_texte.modifier(); }
+void Feuille1::imprimer() { m_texte.imprimer(confirmer_impression); }
 
 void Feuille1::bibliotheque()
 {
-    core::Etat &e = etat();
-    e.texte_choisi = QStringLiteral(".txt");
-    if (choisir_bibliotheque)
-        e.texte_choisi = choisir_bibliotheque();
-    if (e.texte_choisi == QLatin1String(".txt") || e.texte_choisi.isEmpty())
-        return;
-    const QString dossier = e.bibliotheque_groupe == 1
-        ? e.dossier_programme + core::base_groupe(e.groupe_courant) + QLatin1Char('/')
-        : e.dossier_programme;
-    core::charger_texte(dossier + e.texte_choisi);
-    if (prendre_texte(false))
-        e.nom_texte_courant = e.texte_choisi;
-    synchroniser();
-}
-
-void Feuille1::nouveau()
-{
-    const core::Etat &e = etat();
-    QPalette pt = m_texte1->palette();
-    pt.setColor(QPalette::Text, Qt::black);
-    m_texte1->setPalette(pt);
-    QFont f(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    f.setPointSizeF(12 * e.facteur_echelle);
-    m_texte1->setFont(f);
-    m_texte1->show();
-    m_texte1->setReadOnly(false);
-    m_texte1->clear();
-    m_texte1->setEnabled(true);
-    m_texte1->setFocus();
-    m_apercu_touches = false;
-    unsetCursor();
-    passer_en_saisie();
-}
-
-void Feuille1::modifier_texte()
-{
-    m_apercu_touches = false;
-    unsetCursor();
-    m_texte1->setReadOnly(false);
-    m_texte1->setFocus();
-    passer_en_saisie();
-    activer(QStringLiteral("bib"), false);
-}
-
-void Feuille1::passer_en_saisie()
-{
-    m_image1->hide();
-    activer(QStringLiteral("enregistrer"), true);
-    activer(QStringLiteral("edition"), true);
-    for (const char *n : {"modifier", "exo", "dico", "eleve", "groupe", "nom_texte"})
-        activer(QLatin1String(n), false);
+    m_texte.bibliotheque(choisir_bibliotheque ? choisir_bibliotheque() : QStringLiteral(".txt"));
 }
 
 void Feuille1::enregistrer()
 {
-    core::Etat &e = etat();
-    // 1. A leading dash goes, whatever happens next; the view shows what the
-    // file can hold.
-    QString texte = texte_pour_fichier(texte_vue());
-    if (texte.startsWith(QLatin1Char('-')))
-        texte.remove(0, 1);
-    if (texte != texte_vue())
-        definir_texte_vue(texte);
-    // 2-5. The checks, each ending the command after its message.
-    const int16_t phrases = core::compter_phrases(texte);
-    plateforme::curseur_attente(false);
-    if (phrases == 0)
-        return;
-    // The three refusals in the message window, its label at 8 points.
-    const double points = 8 * e.facteur_echelle;
-    if (texte.size() < 100) {
-        core::afficher_message(e.txt_ce_texte_est_tres_court, core::ImageMessage::danger, false, points);
-        return;
-    }
-    if (texte.size() > 1699) {
-        core::afficher_message(e.txt_ce_texte_est_trop_long, core::ImageMessage::danger, false, points);
-        return;
-    }
-    if (texte.contains(QLatin1Char('_'))) {
-        core::afficher_message(e.txt_attention_votre_texte_contient, core::ImageMessage::danger, false, points);
-        return;
-    }
-    // 6-7. The save dialog, then the file.
-    const QString chemin = choisir_fichier ? choisir_fichier(true) : QString();
-    if (chemin.isEmpty())
-        return;
-    // A declined replacement or a failed write is not a save: the text stays
-    // open for typing, so that it can be saved under another name and is not
-    // taken for a text kept in a file.
-    if (!core::ecrire_texte(chemin, texte))
-        return;
-    // 8-11. The text on display becomes the current text under that name.
-    definir_texte_vue(core::normaliser_espaces(texte_vue()));
-    core::segmenter_texte(texte_vue());
-    plateforme::curseur_attente(false);
-    activer(QStringLiteral("enregistrer"), false);
-    activer(QStringLiteral("edition"), false);
-    activer(QStringLiteral("modifier"), modification_permise());
-    for (const char *n : {"exo", "dico", "eleve", "groupe", "nom_texte", "imp_exo", "bib"})
-        activer(QLatin1String(n), true);
-    m_apercu_touches = true;
-    setCursor(Qt::ArrowCursor);
-    QString nom = QFileInfo(chemin).fileName();
-    if (nom.size() > 12)
-        nom = nom.right(12);
-    e.nom_texte_courant = nom;
-    m_texte1->setReadOnly(true);
-    m_texte1->setEnabled(true);
-    e.texte_courant = texte_vue();
-    m_image1->show();
-    synchroniser();
+    m_texte.enregistrer([this] { return choisir_fichier ? choisir_fichier(true) : QString(); });
 }
 
 void Feuille1::edition_deroulee()
 {
     const bool selection = m_texte1->textCursor().hasSelection();
-    action(QStringLiteral("edititem(0)"))->setEnabled(selection);
-    action(QStringLiteral("edititem(1)"))->setEnabled(selection);
-    action(QStringLiteral("edititem(2)"))->setEnabled(true);
+    action(Menu::edititem_0)->setEnabled(selection);
+    action(Menu::edititem_1)->setEnabled(selection);
+    action(Menu::edititem_2)->setEnabled(true);
 }
 
 void Feuille1::couper()
@@ -955,84 +516,22 @@ void Feuille1::coller()
 // ---------------------------------------------------------------------------
 // Exercise menus and toolbar
 
-void Feuille1::ouvrir_exercice(int numero)
+void Feuille1::menu_exercice(Menu entree)
 {
-    if (core::exercice_disponible(numero))
-        core::fenetres().exercices[numero]();
-}
-
-void Feuille1::menu_exercice(const QString &nom)
-{
-    core::Etat &e = etat();
-    const int numero = numero_entree(nom);
-    if (numero == 0 || !core::exercice_disponible(numero))
+    const principale::EntreeExercice *x = principale::entree_exercice(entree);
+    if (!x || !core::exercice_disponible(x->numero))
         return;
-
     // Pre-checks first of all; a refusal opens nothing and changes nothing.
-    if (nom == QLatin1String("Ph_melang") || nom == QLatin1String("Ph_incompl")) {
-        const QString t = texte_vue();
-        bool marque = false;
-        for (QChar c : {QLatin1Char('.'), QLatin1Char('?'), QLatin1Char('!'), QLatin1Char(';')})
-            marque = marque || t.contains(c);
-        if (!marque) {
-            core::boite_message(e.txt_ce_texte_ne_comporte_pas);
-            return;
-        }
-    } else if (nom == QLatin1String("texte_mel")) {
-        if (e.nombre_phrases <= 1) {
-            core::boite_message(e.txt_il_faut_au_moins_deux_phrases);
-            return;
-        }
-    } else if (numero == core::EX_MEMORY_MOTS) {
-        if (e.mots_differents <= 9) {
-            core::boite_message(core::message_mots_differents(e.mots_differents));
-            return;
-        }
-    } else if (nom == QLatin1String("mots_identiques")) {
-        if (!core::verifier_liste_discrim())
-            return;
-    } else if (numero == core::EX_RECONSTITUTION) {
-        // The reconstruction hides words behind "_": a "_" of the text itself
-        // would keep the words next to it from ever showing, as the toolbar
-        // and the tutor already refuse.
-        if (texte_vue().contains(QLatin1Char('_'))) {
-            core::boite_message(e.txt_attention_votre_texte_contient);
-            return;
-        }
-    }
-
-    // Settings, before the help window.
-    if (nom == QLatin1String("seul"))
-        e.mode_deux_joueurs = 0;
-    else if (nom == QLatin1String("a_deux"))
-        e.mode_deux_joueurs = 1;
-    else if (nom == QLatin1String("j_seul") || nom == QLatin1String("j2_seul"))
-        e.mode_memory = 1;
-    else if (nom == QStringLiteral("n_débutant") || nom == QStringLiteral("n2_débutant")) {
-        e.mode_memory = 2;
-        e.niveau_memory = 1;
-    } else if (nom == QStringLiteral("n_confirmé") || nom == QStringLiteral("n2_confirmé")) {
-        e.mode_memory = 2;
-        e.niveau_memory = 2;
-    }
-
-    // The help window, every time, but for "seul" and the quiz.
-    if (nom != QLatin1String("seul") && nom != QLatin1String("quiz") && montrer_aide) {
-        static const QStringList colores = {
-            QStringLiteral("flash"), QStringLiteral("Ph_melang"), QStringLiteral("Ph_incompl"),
-            QStringLiteral("ph_espaces"), QStringLiteral("vitesse"), QStringLiteral("mots_identiques"),
-            QStringLiteral("intrus"), QStringLiteral("ranger"), QStringLiteral("texte_mel")};
-        montrer_aide(numero, colores.contains(nom));
-    }
-
-    static const QStringList attente = {
-        QStringLiteral("Ph_melang"), QStringLiteral("mots_identiques"), QStringLiteral("intrus"),
-        QStringLiteral("ranger"), QStringLiteral("j_seul"), QStringLiteral("n_débutant"),
-        QStringLiteral("n_confirmé"), QStringLiteral("j2_seul"), QStringLiteral("n2_débutant"),
-        QStringLiteral("n2_confirmé"), QStringLiteral("quiz")};
-    if (attente.contains(nom))
+    if (!principale::verifier(x->verification, texte_vue()))
+        return;
+    // Settings, then the help window, then the exercise.
+    principale::regler(*x);
+    if (x->aide && montrer_aide)
+        montrer_aide(x->numero, x->couleur);
+    if (x->attente)
         plateforme::curseur_attente(true);
-    ouvrir_exercice(numero);
+    if (core::exercice_disponible(x->numero))
+        core::fenetres().exercices[x->numero]();
 }
 
 void Feuille1::clic_bouton(int index)
@@ -1060,128 +559,62 @@ void Feuille1::apres_choix_eleve()
     }
 }
 
-void Feuille1::remettre_eleve_nouveau()
-{
-    core::Etat &e = etat();
-    e.eleve_courant = e.txt_nouveau;
-    e.progression_active = false;
-    if (e.afficher_consigne == 0)
-        e.tuteur_coche = true;
-    e.resultats_en_attente = 0;
-    core::vider_fiche_eleve();
-    synchroniser();
-}
+// ---------------------------------------------------------------------------
+// Pupil and group menus and toolbar
 
 void Feuille1::liste_eleves_barre()
 {
-    core::Etat &e = etat();
-    if (!core::fenetres().eleves)
+    if (!eleves_groupes::choisir_eleve(Depuis::barre))
         return;
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    if (e.resultats_en_attente != 0)
-        core::enregistrer_resultats();
-    remettre_eleve_nouveau();
-    // The pupil-list window lists the names of the group file itself.
-    core::fenetres().eleves();
+    synchroniser();
+    apres_choix_eleve();
+}
+
+void Feuille1::changer()
+{
+    if (!eleves_groupes::choisir_eleve(Depuis::menu))
+        return;
     synchroniser();
     apres_choix_eleve();
 }
 
 void Feuille1::liste_groupes_barre()
 {
-    core::Etat &e = etat();
-    if (!core::fenetres().classes)
-        return;
-    if (e.resultats_en_attente != 0)
-        core::enregistrer_resultats();
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    core::fenetres().classes();
-    core::calculer_moyennes_groupe(e.groupe_courant);
-    synchroniser();
-}
-
-// ---------------------------------------------------------------------------
-// Pupil and group menus
-
-void Feuille1::changer()
-{
-    core::Etat &e = etat();
-    if (!core::fenetres().changer_eleve || !core::verifier_professeur())
-        return;
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    if (e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
-    remettre_eleve_nouveau();
-    core::fenetres().changer_eleve();
-    synchroniser();
-    apres_choix_eleve();
-}
-
-void Feuille1::resul()
-{
-    core::Etat &e = etat();
-    if (!core::fenetres().resultats)
-        return;
-    if (e.fiche_eleve.vitesse > 30000)
-        e.fiche_eleve.vitesse = 30000;
-    core::fenetres().resultats();
-    synchroniser();
-}
-
-void Feuille1::progression()
-{
-    if (core::fenetres().w_progression)
-        core::fenetres().w_progression();
-    synchroniser();
+    if (eleves_groupes::choisir_groupe_liste(Depuis::barre))
+        synchroniser();
 }
 
 void Feuille1::changer_c()
 {
-    core::Etat &e = etat();
-    if (!core::fenetres().changer_classe)
-        return;
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    if (e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
-    core::fenetres().changer_classe();
-    core::calculer_moyennes_groupe(e.groupe_courant);
-    synchroniser();
+    if (eleves_groupes::choisir_groupe_liste(Depuis::menu))
+        synchroniser();
+}
+
+void Feuille1::resul()
+{
+    if (eleves_groupes::montrer_resultats())
+        synchroniser();
 }
 
 void Feuille1::res_groupe()
 {
-    core::Etat &e = etat();
-    if (!core::fenetres().resultats_groupe)
-        return;
-    if (e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    remettre_eleve_nouveau();
-    core::fenetres().resultats_groupe();
+    eleves_groupes::montrer_resultats_groupe();
     synchroniser();
 }
 
 void Feuille1::resul_gr()
 {
-    core::Etat &e = etat();
-    const QString question = e.txt_exporte_les_resultats + core::base_groupe(e.groupe_courant)
-        + QStringLiteral(".xls");
-    if (!core::boite_question(question))
-        return;
-    core::exporter_resultats_groupe(e.groupe_courant);
-    if (e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
-    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
-    remettre_eleve_nouveau();
+    eleves_groupes::exporter_resultats();
+    synchroniser();
 }
 
 void Feuille1::creer_g()
 {
-    if (!core::fenetres().creer_groupe || !core::verifier_professeur())
-        return;
-    core::fenetres().creer_groupe();
+    eleves_groupes::gerer_groupes();
     synchroniser();
 }
+
+void Feuille1::progression() { montrer(&core::Fenetres::w_progression); }
 
 // ---------------------------------------------------------------------------
 // "?" menu
@@ -1222,32 +655,29 @@ void Feuille1::basculer_imp_exo()
 void Feuille1::nom_texte()
 {
     // Nothing to tell of an empty text.
-    if (core::fenetres().Wanalyse && !m_texte1->toPlainText().isEmpty())
-        core::fenetres().Wanalyse();
-    synchroniser();
+    if (!m_texte1->toPlainText().isEmpty())
+        montrer(&core::Fenetres::Wanalyse);
 }
 
-void Feuille1::dico()
-{
-    if (core::fenetres().dictionn)
-        core::fenetres().dictionn();
-    synchroniser();
-}
+void Feuille1::dico() { montrer(&core::Fenetres::dictionn); }
+void Feuille1::passwrd() { montrer(&core::Fenetres::mp); }
 
 void Feuille1::pref()
 {
-    if (!core::fenetres().options)
+    // The preferences are read again from their file once the window closes.
+    if (!montrer(&core::Fenetres::options))
         return;
-    core::fenetres().options();
     core::lire_preferences();
     synchroniser();
 }
 
-void Feuille1::passwrd()
+bool Feuille1::montrer(std::function<void()> core::Fenetres::*fenetre)
 {
-    if (core::fenetres().mp)
-        core::fenetres().mp();
+    const std::function<void()> &f = core::fenetres().*fenetre;
+    if (f)
+        f();
     synchroniser();
+    return static_cast<bool>(f);
 }
 
 void Feuille1::aide()
@@ -1272,48 +702,26 @@ void Feuille1::about()
 // ---------------------------------------------------------------------------
 // Timers
 
-bool Feuille1::autre_fenetre_ouverte() const
-{
-    if (QApplication::activeModalWidget())
-        return true;
-    const auto fenetres = QApplication::topLevelWidgets();
-    // The help viewer stays open beside the program as long as the reader
-    // likes: it holds back neither the tutor nor the instructions.
-    const QList<QWidget *> aides = plateforme::fenetres_aide();
-    for (QWidget *w : fenetres) {
-        if (w == this || !w->isVisible() || qobject_cast<QMenu *>(w) || aides.contains(w))
-            continue;
-        const Qt::WindowType t = w->windowType();
-        if (t == Qt::Window || t == Qt::Dialog || t == Qt::Sheet)
-            return true;
-    }
-    return false;
-}
-
 void Feuille1::tic_minuterie1()
 {
-    core::Etat &e = etat();
     // No advice stacks on another window (Qt timers run inside dialogs).
-    if (m_tic_minuterie_en_cours || autre_fenetre_ouverte())
-        return;
-    if (m_texte1->isHidden() || e.eleve_courant == e.txt_nouveau || e.consigne_affichee != 0
-        || e.conseil_annule != 0 || !e.tuteur_coche || !core::fenetres().conseil)
+    if (m_tic_minuterie_en_cours || plateforme::autre_fenetre_ouverte(this) || m_texte1->isHidden())
         return;
     m_tic_minuterie_en_cours = true;
-    core::fenetres().conseil();
+    const int exercice = eleves_groupes::conseil_du_tuteur();
     m_tic_minuterie_en_cours = false;
-    synchroniser();
-    if (e.exercice_conseille == 0)
+    if (exercice < 0)
         return;
-    if (e.exercice_conseille > 12)
-        e.exercice_conseille = static_cast<int16_t>(e.exercice_conseille + 2);
-    core::lancer_exercice(e.exercice_conseille);
+    synchroniser();
+    if (exercice == 0)
+        return;
+    core::lancer_exercice(static_cast<int16_t>(exercice));
     plateforme::curseur_attente(false);
 }
 
 void Feuille1::tic_timer1()
 {
-    if (m_tic_timer_en_cours || autre_fenetre_ouverte())
+    if (m_tic_timer_en_cours || plateforme::autre_fenetre_ouverte(this))
         return;
     if (core::fenetres().consignes) {
         m_tic_timer_en_cours = true;
@@ -1330,33 +738,7 @@ void Feuille1::tic_timer1()
 }
 
 // ---------------------------------------------------------------------------
-// Printing and exit
-
-void Feuille1::imprimer()
-{
-    core::Etat &e = etat();
-    // 1. The question; Cancel prints nothing.
-    if (confirmer_impression && !confirmer_impression(e.txt_impression_du_texte, e.nom_texte_courant))
-        return;
-    plateforme::curseur_attente(true);
-    // 2-3. Character cells, the interface font at 12 points.
-    plateforme::Imprimante &imp = plateforme::imprimante();
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    imp.definir_taille(12);
-    imp.definir_gras(false);
-    // 4. Header: the file name at column 5 of row 1, a rule under it.
-    imp.position(5, 1);
-    imp.imprimer(e.nom_texte_courant);
-    cadre::imprimer_trait(imp);
-    // 5. The text double-spaced from row 5.
-    cadre::imprimer_corps_texte(imp, e.listemot, 5);
-    // 6. The page goes to the printer.
-    const bool envoye = imp.fin_document();
-    plateforme::curseur_attente(false);
-    setCursor(Qt::ArrowCursor);
-    if (!envoye)
-        core::boite_message(imp.message_erreur());
-}
+// Exit
 
 void Feuille1::quitter()
 {

@@ -5,13 +5,18 @@
 // (Timer1). It stays loaded for the whole run; closing it is the exit of the
 // program.
 //
-// State that other windows change (the pupil, the group, the tutor check
-// mark, the library caption...) lives in the core's model; the window
-// mirrors it in synchroniser(), which runs after every command and whenever
-// the window becomes active again.
+// Its menus are built from the tables of main_window/menus.h and reached by
+// their typed names; the text commands are main_window/texte_courant.h, the
+// pupil and group sequences pupils/sequences.h. State that other windows
+// change (the pupil, the group, the tutor check mark, the library caption...)
+// lives in the core's model; the window mirrors it in synchroniser(), which
+// runs after every command and whenever the window becomes active again.
 #include "core/echelle.h"
+#include "core/fenetres.h"
+#include "main_window/bouton_barre.h"
+#include "main_window/menus.h"
+#include "main_window/texte_courant.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
@@ -23,36 +28,11 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
-// One picture of the toolbar: stretched picture, hand cursor and a single
-// border while the pointer is over it.
-class BoutonBarre : public QLabel
+class Feuille1 : public QMainWindow, private principale::VueTexte
 {
     Q_OBJECT
 public:
-    BoutonBarre(int index, QWidget *parent);
-    int index() const { return m_index; }
-    bool bordure() const { return m_bordure; }
-    void set_bordure(bool b);
-
-signals:
-    void clique(int index);
-    void survole(int index);
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
-
-private:
-    int m_index;
-    bool m_bordure = false;
-};
-
-class Feuille1 : public QMainWindow
-{
-    Q_OBJECT
-public:
+    using Menu = principale::Menu;
     static constexpr double LARGEUR_BASE = 9630;
     static constexpr double HAUTEUR_BASE = 7590;
     static constexpr int NOMBRE_BOUTONS = 19;
@@ -69,14 +49,13 @@ public:
     // The window that is running (the last one built), or nullptr.
     static Feuille1 *instance();
 
-    // Menus by their names ("file", "modifier", "exo", "n_débutant"...): the
-    // entry's action, or for a menu with items its menu action.
-    QAction *action(const QString &nom) const;
-    QMenu *menu(const QString &nom) const;
+    // An entry's action, or for a menu with entries its menu action; a menu.
+    QAction *action(Menu m) const { return m_actions[std::size_t(m)]; }
+    QMenu *menu(Menu m) const { return m_menus[std::size_t(m)]; }
     // What the start-up sequence sets after the load.
-    QAction *modifier() const { return action(QStringLiteral("modifier")); }
-    QAction *file() const { return action(QStringLiteral("file")); }
-    QAction *menu_consigne() const { return action(QStringLiteral("menu_consigne")); }
+    QAction *modifier() const { return action(Menu::modifier); }
+    QAction *file() const { return action(Menu::file); }
+    QAction *menu_consigne() const { return action(Menu::menu_consigne); }
     QTimer *Timer1() const { return m_timer1; }
     QTimer *Minuterie1() const { return m_minuterie1; }
 
@@ -89,8 +68,8 @@ public:
     bool apercu_touches() const { return m_apercu_touches; }
 
     // The text view's content with CR LF line ends, and back.
-    QString texte_vue() const;
-    void definir_texte_vue(const QString &texte);
+    QString texte_vue() const override;
+    void definir_texte_vue(const QString &texte) override;
 
     // Seams of the commands, replaced by tests. Each returns the user's
     // answer; the defaults show the real windows.
@@ -101,7 +80,7 @@ public:
 
     // Mirrors the model into the menus (captions, check marks, entries whose
     // window is not there).
-    void synchroniser();
+    void synchroniser() override;
 
     // The help file of the edition: the data folder, "ostrade/Pyx32fr/" and
     // "aide_pyx32fr.html".
@@ -121,8 +100,8 @@ public slots:
     void coller();
     void quitter();
 
-    // Exercise menu entries, by their names ("closure", "seul", "j2_seul"...)
-    void menu_exercice(const QString &nom);
+    // An exercise menu entry
+    void menu_exercice(Menu entree);
     // Toolbar
     void clic_bouton(int index);
     void survol_bouton(int index);
@@ -162,40 +141,42 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // What the text commands touch of the window.
+    bool lecture_seule() const override;
+    void definir_lecture_seule(bool oui) override;
+    void fixer_taille_police(int longueur) override;
+    void vider_pour_saisie() override;
+    void montrer_texte() override;
+    void montrer_barre(bool oui) override;
+    void apercu_touches(bool oui) override { m_apercu_touches = oui; }
+    void pointeur_fleche(bool oui) override;
+    void focus_texte() override;
+    void activer(Menu m, bool oui) override;
+
     void construire_menus();
     void construire_controles();
     void placer_barre();
-    QAction *ajouter_action(QMenu *menu, const QString &nom, const QString &legende);
-    QMenu *ajouter_menu(QMenu *parent, const QString &nom, const QString &legende);
     void legendes();
-    void activer(const QString &nom, bool actif);
-    bool actif(const QString &nom) const;
-    void fixer_taille_police_texte(int longueur);
-    // Takes texte_courant as the new text; false when it has no sentence
-    // (the previous text then stays). barre_si_refus: the open command shows
-    // the toolbar even when the text is refused.
-    bool prendre_texte(bool barre_si_refus);
-    void charger_texte_depart();
-    void passer_en_saisie();
+    bool actif(Menu m) const;
     void apres_choix_eleve();
-    void remettre_eleve_nouveau();
-    bool autre_fenetre_ouverte() const;
-    void ouvrir_exercice(int numero);
+    // Shows a window of the table of windows, when it is there; the menus
+    // are then refreshed. False when it is not there.
+    bool montrer(std::function<void()> core::Fenetres::*fenetre);
 
     QStringList m_arguments;
     bool m_charge = false;
     bool m_apercu_touches = false;
     bool m_tic_minuterie_en_cours = false;
     bool m_tic_timer_en_cours = false;
-    bool m_demarrage_ligne_commande = false;
     core::MiseEnEchelle m_echelle;
+    principale::TexteCourant m_texte;
     QPlainTextEdit *m_texte1 = nullptr;
     QWidget *m_image1 = nullptr;
     std::array<BoutonBarre *, NOMBRE_BOUTONS> m_boutons{};
     QLabel *m_transfert = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_minuterie1 = nullptr;
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, QMenu *> m_menus;
-    QHash<QString, QString> m_legendes; // action name -> caption variable's text
+    static constexpr std::size_t NOMBRE_MENUS = std::size_t(Menu::aucun);
+    std::array<QAction *, NOMBRE_MENUS> m_actions{};
+    std::array<QMenu *, NOMBRE_MENUS> m_menus{};
 };

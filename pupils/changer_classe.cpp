@@ -1,4 +1,5 @@
 #include "changer_classe.h"
+#include "sequences.h"
 
 #include "changer_eleve.h"
 #include "core/drapeaux.h"
@@ -31,28 +32,12 @@ void actualiser_menus()
         core::fenetres().actualiser_menus_eleve();
 }
 
-// The pupil becomes "nouveau" with a record whose numbers are all 0, so that
-// the runs of the next pupil never add to another pupil's means.
-void eleve_nouveau_vide()
-{
-    core::Etat &e = core::etat();
-    e.eleve_courant = e.txt_nouveau;
-    core::FicheEleve &f = e.fiche_eleve;
-    f.vitesse = 0;
-    f.comprehension = 0;
-    f.efficacite = 0;
-    f.notes.fill(0);
-    f.freq.fill(0);
-    e.nombre_mesures = 0;
-    e.progression_active = false;
-}
-
 } // namespace
 
 void choisir_groupe(const QString &groupe)
 {
     core::etat().groupe_courant = groupe;
-    eleve_nouveau_vide();
+    eleve_devient_nouveau(false);
     core::verifier_bibliotheque();
     actualiser_menus();
 }
@@ -62,7 +47,7 @@ void annuler_choix_groupe()
     // The group stays; the pupil becomes "nouveau" with an empty record, not
     // with the previous pupil's numbers, which a later save would give to
     // whichever pupil is then named.
-    eleve_nouveau_vide();
+    eleve_devient_nouveau(false);
     actualiser_menus();
 }
 
@@ -146,10 +131,8 @@ void changer_classe::ok()
         // before this window opened is claimed again, so that no other
         // machine can take the same pupil meanwhile. Taken already: the
         // pupil here becomes "nouveau".
-        if (core::poser_drapeau(e.eleve_courant, e.groupe_courant) == -1) {
-            e.eleve_courant = e.txt_nouveau;
-            core::vider_fiche_eleve();
-        }
+        if (core::poser_drapeau(e.eleve_courant, e.groupe_courant) == -1)
+            eleve_devient_nouveau();
     }
     e.progression_active = false;
     core::verifier_bibliotheque();

@@ -65,7 +65,15 @@ class TestFeuille1 : public QObject
         f.write(plateforme::vers_cp1252(texte));
     }
 
-    bool actif(Feuille1 &w, const char *nom) { return w.action(QLatin1String(nom))->isEnabled(); }
+    // The entry of a design name, for the tables of names below.
+    static principale::Menu menu_nomme(const QString &nom)
+    {
+        for (const principale::EntreeMenu &x : principale::entrees_menus())
+            if (QString::fromUtf8(x.nom) == nom)
+                return x.menu;
+        qFatal("no menu entry %s", qPrintable(nom));
+    }
+    bool actif(Feuille1 &w, const char *nom) { return w.action(menu_nomme(QString::fromUtf8(nom)))->isEnabled(); }
 
     // A window loaded on the program folder, its seams scripted.
     Feuille1 *fenetre(const QStringList &arguments = {})
@@ -179,9 +187,9 @@ private slots:
         QCOMPARE(d.journal, attendu);
         const core::Etat &e = core::etat();
         QCOMPARE(e.eleve_courant, e.txt_nouveau);
-        QCOMPARE(w->action(QStringLiteral("eleve"))->text(), QStringLiteral("El\u00e8ve:nouveau"));
-        QCOMPARE(w->action(QStringLiteral("groupe"))->text(), QStringLiteral("Groupe: inconnue.qtx"));
-        QVERIFY(w->action(QStringLiteral("tuteur"))->isChecked());
+        QCOMPARE(w->action(principale::Menu::eleve)->text(), QStringLiteral("El\u00e8ve:nouveau"));
+        QCOMPARE(w->action(principale::Menu::groupe)->text(), QStringLiteral("Groupe: inconnue.qtx"));
+        QVERIFY(w->action(principale::Menu::tuteur)->isChecked());
         QVERIFY(!w->Minuterie1()->isActive());
         QCOMPARE(w->Minuterie1()->interval(), 500);
         QCOMPARE(w->Timer1()->interval(), 600);
@@ -659,7 +667,7 @@ private slots:
             aides_au_lancement = m_aides;
             m_ouverts << exercice;
         };
-        w->action(entree)->trigger();
+        w->action(menu_nomme(entree))->trigger();
         QCOMPARE(m_ouverts, QList<int>{exercice});
         // The help window was shown, and closed, before the exercise opened.
         QCOMPARE(aides_au_lancement, aide.isEmpty() ? QStringList() : QStringList{aide});
@@ -696,7 +704,7 @@ private slots:
             w->definir_texte_vue(texte);
         core::etat().mots_differents = static_cast<int16_t>(mots_differents);
         core::etat().mode_memory = 5;
-        w->menu_exercice(entree);
+        w->menu_exercice(menu_nomme(entree));
         QVERIFY(m_ouverts.isEmpty());
         QVERIFY(m_aides.isEmpty());
         QCOMPARE(d.journal, QStringList{QStringLiteral("boite:") + message});
@@ -728,7 +736,7 @@ private slots:
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
         core::etat().option_liste_externe = 1;
-        w->menu_exercice(QStringLiteral("mots_identiques"));
+        w->menu_exercice(principale::Menu::mots_identiques);
         QCOMPARE(m_ouverts, ouvert ? QList<int>{9} : QList<int>());
         QCOMPARE(m_aides, ouvert ? QStringList{QStringLiteral("9 couleur")} : QStringList());
         QCOMPARE(d.journal, message.isEmpty() ? QStringList() : QStringList{QStringLiteral("boite:") + message});
@@ -740,7 +748,7 @@ private slots:
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
         w->definir_texte_vue(QStringLiteral("Un mot; un autre"));
-        w->menu_exercice(QStringLiteral("Ph_melang"));
+        w->menu_exercice(principale::Menu::Ph_melang);
         QCOMPARE(m_ouverts, QList<int>{5});
     }
 
@@ -881,7 +889,7 @@ private slots:
         core::etat().progression_active = true;
         w->synchroniser();
         QVERIFY(actif(*w, entree.toLatin1()));
-        w->action(entree)->trigger();
+        w->action(menu_nomme(entree))->trigger();
         QCOMPARE(montrees, QStringList{nom_fenetre});
     }
 
@@ -928,7 +936,7 @@ private slots:
         QCOMPARE(vus, 1);
         QCOMPARE(m_ouverts, exercice ? QList<int>{exercice} : QList<int>());
         QVERIFY(!w->Minuterie1()->isActive());
-        QCOMPARE(w->action(QStringLiteral("tuteur"))->isChecked(), tuteur_apres);
+        QCOMPARE(w->action(principale::Menu::tuteur)->isChecked(), tuteur_apres);
         // After "annuler" the next ticks show nothing.
         if (reponse == QLatin1String("annuler")) {
             w->tic_minuterie1();
@@ -1034,7 +1042,7 @@ private slots:
         std::unique_ptr<Feuille1> w(fenetre());
         core::Etat &e = core::etat();
         e.conseil_annule = 1;
-        QAction *t = w->action(QStringLiteral("tuteur"));
+        QAction *t = w->action(principale::Menu::tuteur);
         t->trigger(); // off; the timer goes on
         QVERIFY(!t->isChecked());
         QVERIFY(!e.tuteur_coche);
@@ -1044,7 +1052,7 @@ private slots:
         QVERIFY(t->isChecked());
         QVERIFY(!w->Minuterie1()->isActive());
         QCOMPARE(e.conseil_annule, int16_t(0));
-        QAction *imp = w->action(QStringLiteral("imp_exo"));
+        QAction *imp = w->action(principale::Menu::imp_exo);
         imp->trigger();
         imp->trigger();
         QVERIFY(!imp->isChecked());
@@ -1061,7 +1069,7 @@ private slots:
         w->tic_timer1();
         QVERIFY(!w->Timer1()->isActive());
         QVERIFY(w->file()->isEnabled());
-        QVERIFY(w->action(QStringLiteral("tuteur"))->isChecked());
+        QVERIFY(w->action(principale::Menu::tuteur)->isChecked());
     }
 
     // The pupil list of the menu asks the teacher password; afterwards the
@@ -1103,7 +1111,7 @@ private slots:
         d.mots_de_passe << mot_de_passe;
         std::unique_ptr<Feuille1> w(fenetre());
         e.eleve_courant = QStringLiteral("Paul");
-        w->action(QStringLiteral("changer"))->trigger();
+        w->action(principale::Menu::changer)->trigger();
         QCOMPARE(montre, montree);
         QCOMPARE(w->Minuterie1()->isActive(), minuterie);
         QCOMPARE(w->Timer1()->isActive(), timer1);
@@ -1112,7 +1120,7 @@ private slots:
             QCOMPARE(d.journal.last(), QStringLiteral("message:") + e.txt_mot_de_passe_incorrect);
         } else {
             const QString nom = choisi.isEmpty() ? e.txt_nouveau : choisi;
-            QCOMPARE(w->action(QStringLiteral("eleve"))->text(), e.txt_eleve_prefixe + nom);
+            QCOMPARE(w->action(principale::Menu::eleve)->text(), e.txt_eleve_prefixe + nom);
         }
     }
 
@@ -1161,8 +1169,8 @@ private slots:
         QCOMPARE(w->Minuterie1()->isActive(), minuterie);
         QCOMPARE(w->Timer1()->isActive(), timer1);
         const QString nom = choisi.isEmpty() ? e.txt_nouveau : choisi;
-        QCOMPARE(w->action(QStringLiteral("eleve"))->text(), e.txt_eleve_prefixe + nom);
-        QCOMPARE(w->action(QStringLiteral("tuteur"))->isChecked(), consigne == 0);
+        QCOMPARE(w->action(principale::Menu::eleve)->text(), e.txt_eleve_prefixe + nom);
+        QCOMPARE(w->action(principale::Menu::tuteur)->isChecked(), consigne == 0);
         if (choisi.isEmpty())
             QCOMPARE(e.fiche_eleve.vitesse, 0);
     }
@@ -1271,7 +1279,7 @@ private slots:
         core::Etat &e = core::etat();
         e.eleve_courant = QStringLiteral("Julie");
         d.reponses_oui_non << reponse;
-        w->action(QStringLiteral("resul_gr"))->trigger();
+        w->action(principale::Menu::resul_gr)->trigger();
         QCOMPARE(QFile::exists(chemin(QStringLiteral("inconnue.xls"))), reponse == 1);
         QCOMPARE(e.eleve_courant, reponse ? e.txt_nouveau : QStringLiteral("Julie"));
         QVERIFY(d.journal.first().endsWith(QStringLiteral("inconnue.xls")));
@@ -1404,7 +1412,7 @@ private slots:
         QDir(autre.path()).mkpath(QStringLiteral("ostrade/Pyx32fr"));
         QVERIFY(QFile::copy(QStringLiteral(PYX_SOURCE_DIR "/resources/aide/aide_pyx32fr.html"),
                             autre.path() + QStringLiteral("/ostrade/Pyx32fr/aide_pyx32fr.html")));
-        w->action(QStringLiteral("aide"))->trigger();
+        w->action(principale::Menu::aide)->trigger();
         QCOMPARE(core::etat().dossier_donnees, autre.path() + QLatin1Char('/'));
         QCOMPARE(plateforme::fenetres_aide().size(), 1);
         plateforme::fermer_aides();
@@ -1455,7 +1463,7 @@ private slots:
         QCOMPARE(fins, 1);
         QVERIFY(w->isVisible()); // the close itself is refused
         core::reinitialiser_sortie();
-        w->action(QStringLiteral("quitter"))->trigger();
+        w->action(principale::Menu::quitter)->trigger();
         QCOMPARE(fins, 2);
         core::remplacer_fin_programme(nullptr);
     }

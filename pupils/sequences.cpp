@@ -1,0 +1,173 @@
+#include "sequences.h"
+
+#include "core/dialogues.h"
+#include "core/drapeaux.h"
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/moyennes.h"
+#include "core/reglages.h"
+#include "core/resultats.h"
+#include "platform/arrondi.h"
+
+#include <QFile>
+
+#include <QString>
+#include <functional>
+
+namespace eleves_groupes {
+
+namespace {
+
+// The old pupil settled: its flag released and a pending result saved, in
+// the order of the command (the save releases the flag itself first).
+void regler_ancien_eleve(bool enregistrer_d_abord)
+{
+    core::Etat &e = core::etat();
+    if (enregistrer_d_abord && e.resultats_en_attente == 1)
+        core::enregistrer_resultats();
+    core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
+    if (!enregistrer_d_abord && e.resultats_en_attente == 1)
+        core::enregistrer_resultats();
+}
+
+bool montrer(const std::function<void()> &fenetre)
+{
+    if (!fenetre)
+        return false;
+    fenetre();
+    return true;
+}
+
+} // namespace
+
+void eleve_devient_nouveau(bool nom_aussi)
+{
+    core::Etat &e = core::etat();
+    e.eleve_courant = e.txt_nouveau;
+    if (nom_aussi) {
+        core::vider_fiche_eleve();
+    } else {
+        core::FicheEleve &f = e.fiche_eleve;
+        f.vitesse = 0;
+        f.comprehension = 0;
+        f.efficacite = 0;
+        f.notes.fill(0);
+        f.freq.fill(0);
+        e.nombre_mesures = 0;
+    }
+    e.progression_active = false;
+}
+
+void remettre_eleve_nouveau()
+{
+    core::Etat &e = core::etat();
+    eleve_devient_nouveau();
+    if (e.afficher_consigne == 0)
+        e.tuteur_coche = true;
+    e.resultats_en_attente = 0;
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+}
+
+bool choisir_eleve(Depuis depuis)
+{
+    const core::Fenetres &f = core::fenetres();
+    const std::function<void()> &fenetre = depuis == Depuis::menu ? f.changer_eleve : f.eleves;
+    if (!fenetre || (depuis == Depuis::menu && !core::verifier_professeur()))
+        return false;
+    regler_ancien_eleve(false);
+    remettre_eleve_nouveau();
+    // The pupil list lists the names of the group file itself.
+    return montrer(fenetre);
+}
+
+bool choisir_groupe_liste(Depuis depuis)
+{
+    const core::Fenetres &f = core::fenetres();
+    const std::function<void()> &fenetre = depuis == Depuis::menu ? f.changer_classe : f.classes;
+    if (!fenetre)
+        return false;
+    regler_ancien_eleve(depuis == Depuis::barre);
+    fenetre();
+    // Whether or not the group changed.
+    core::calculer_moyennes_groupe(core::etat().groupe_courant);
+    return true;
+}
+
+bool montrer_resultats()
+{
+    core::Etat &e = core::etat();
+    if (!core::fenetres().resultats)
+        return false;
+    if (e.fiche_eleve.vitesse > 30000)
+        e.fiche_eleve.vitesse = 30000;
+    return montrer(core::fenetres().resultats);
+}
+
+bool montrer_resultats_groupe()
+{
+    if (!core::fenetres().resultats_groupe)
+        return false;
+    regler_ancien_eleve(true);
+    remettre_eleve_nouveau();
+    return montrer(core::fenetres().resultats_groupe);
+}
+
+bool exporter_resultats()
+{
+    core::Etat &e = core::etat();
+    const QString question = e.txt_exporte_les_resultats + core::base_groupe(e.groupe_courant)
+        + QStringLiteral(".xls");
+    if (!core::boite_question(question))
+        return false;
+    // The export is written before a pending result is saved.
+    core::exporter_resultats_groupe(e.groupe_courant);
+    regler_ancien_eleve(true);
+    remettre_eleve_nouveau();
+    return true;
+}
+
+bool gerer_groupes()
+{
+    if (!core::fenetres().creer_groupe || !core::verifier_professeur())
+        return false;
+    return montrer(core::fenetres().creer_groupe);
+}
+
+void charger_groupe_depart()
+{
+    core::Etat &e = core::etat();
+    // Default group, its text folder, the flags folder.
+    core::lire_groupe_defaut();
+    e.groupe_courant = e.groupe_defaut;
+    core::verifier_bibliotheque();
+    core::creer_dossier_drapeaux();
+    // The group's record count (the file is created empty when missing).
+    QFile groupe(core::chemin_groupe(e.groupe_courant));
+    if (groupe.open(QIODevice::ReadWrite)) {
+        e.nombre_eleves =
+            static_cast<int16_t>(plateforme::arrondi_pair(static_cast<double>(groupe.size()) / core::TAILLE_FICHE));
+        groupe.close();
+    }
+    // The pupil "nouveau" and the group means.
+    eleve_devient_nouveau();
+    core::MoyennesGroupe &m = core::moyennes_groupe();
+    m.notes.fill(0);
+    m.effectifs.fill(0);
+    core::calculer_moyennes_groupe(e.groupe_courant);
+}
+
+int conseil_du_tuteur()
+{
+    core::Etat &e = core::etat();
+    if (e.eleve_courant == e.txt_nouveau || e.consigne_affichee != 0 || e.conseil_annule != 0 || !e.tuteur_coche
+        || !core::fenetres().conseil)
+        return -1;
+    core::fenetres().conseil();
+    if (e.exercice_conseille > 12)
+        e.exercice_conseille = static_cast<int16_t>(e.exercice_conseille + 2);
+    return e.exercice_conseille;
+}
+
+} // namespace eleves_groupes
