@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,32 +75,19 @@ int eleves_au_travail(const QString &groupe)
     return n;
 }
 
-bool noms_remis_a_zero(const QString &source, QByteArray &octets)
+bool copier_noms_groupe(const QString &source, QByteArray &cible)
 {
-    octets.clear();
+    cible.clear();
     QList<core::FicheEleve> fiches;
     if (!core::lire_fiches(source, fiches))
         return false;
+    // A record of its own: nothing of the current pupil's record is touched.
     for (const core::FicheEleve &f : fiches) {
         if (core::fiche_vide(f))
             continue;
         core::FicheEleve copie;
         copie.nom = f.nom;
-        octets += core::fiche_vers_octets(copie);
-    }
-    return true;
-}
-
-bool copier_noms_groupe(const QString &source, const QString &cible)
-{
-    QByteArray octets;
-    if (!noms_remis_a_zero(source, octets)) {
-        erreur(QStringLiteral("Impossible de lire le fichier du groupe"), source, errno);
-        return false;
-    }
-    if (!plateforme::remplacer_fichier(core::chemin_groupe(cible), octets)) {
-        erreur(QStringLiteral("Impossible d'écrire le fichier du groupe"), cible, errno);
-        return false;
+        cible += core::fiche_vers_octets(copie);
     }
     return true;
 }
@@ -249,16 +235,31 @@ void creer_groupe::creer()
         return;
     }
 
+    // The names to transfer are read first: the new group appears whole,
+    // with its pupils, or not at all.
+    QByteArray octets;
+    if (Option2->isChecked()) {
+        // After a deletion or a reset no group is selected: nothing to copy.
+        if (Etiquette1->text().isEmpty()) {
+            core::afficher_message(QStringLiteral("Choisissez d'abord dans la liste le groupe dont les noms "
+                                                  "seront copiés."),
+                                   core::ImageMessage::danger);
+            return;
+        }
+        if (!copier_noms_groupe(Etiquette1->text(), octets)) {
+            erreur(QStringLiteral("Impossible de lire le fichier du groupe"), Etiquette1->text(), errno);
+            return;
+        }
+    }
     // Never over a file made meanwhile by another machine.
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST)
+    int err = 0;
+    if (!plateforme::creer_fichier_entier(chemin, octets, &err)) {
+        if (err == EEXIST)
             core::afficher_message(e.txt_ce_nom_est_deja_enregistre);
         else
-            erreur(QStringLiteral("Impossible de créer le groupe"), fichier, errno);
+            erreur(QStringLiteral("Impossible de créer le groupe"), fichier, err);
         return;
     }
-    ::close(fd);
     relire_liste();
 
     // The group's own folder for its texts; one left from a deleted group serves again.
@@ -268,17 +269,6 @@ void creer_groupe::creer()
                                    + QStringLiteral(" est créé, mais son dossier de textes n'a pas pu être créé : ")
                                    + dossier,
                                core::ImageMessage::danger);
-
-    if (Option2->isChecked()) {
-        // After a deletion or a reset no group is selected: nothing to copy.
-        if (Etiquette1->text().isEmpty())
-            core::afficher_message(QStringLiteral("Le groupe ") + fichier
-                                       + QStringLiteral(" est créé sans élèves : aucun groupe n'est sélectionné "
-                                                        "pour en copier les noms."),
-                                   core::ImageMessage::danger);
-        else
-            copier_noms_groupe(Etiquette1->text(), fichier);
-    }
 }
 
 void creer_groupe::supprimer()
@@ -340,7 +330,7 @@ void creer_groupe::initialiser()
         return;
     }
     QByteArray octets;
-    if (!noms_remis_a_zero(groupe, octets)) {
+    if (!copier_noms_groupe(groupe, octets)) {
         const int err = errno;
         verrou.liberer();
         erreur(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, err);

@@ -25,14 +25,10 @@ namespace eleves_groupes {
 // and ".flg") that could not be taken.
 int eleves_au_travail(const QString &groupe);
 
-// The used records of group file S (program folder), in order, with every
-// result at zero: what a copy of its names holds. False when S cannot be read.
-bool noms_remis_a_zero(const QString &source, QByteArray &octets);
-
-// Copies the pupils' names of S into T (both group files of the program
-// folder) with every result at zero; T is replaced in one step. False (the
-// failure reported) when S cannot be read or T cannot be written.
-bool copier_noms_groupe(const QString &source, const QString &cible);
+// copier_noms_groupe: the used records of group file S (program folder), in
+// order, with every result at zero, as the bytes of a group file T. False
+// when S cannot be read.
+bool copier_noms_groupe(const QString &source, QByteArray &cible);
 
 // Entry of the table of windows: the group window, shown modally.
 void afficher_creer_groupe();

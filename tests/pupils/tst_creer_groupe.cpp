@@ -177,21 +177,38 @@ private slots:
             QCOMPARE(d.journal.size(), 1);
         else
             QVERIFY2(d.journal.last().startsWith(message), qPrintable(d.journal.last()));
-        // The source group is untouched.
+        // The source group is untouched; no temporary file is left.
         QCOMPARE(essai::lire(chemin("cm1.qtx")).size(), 3 * 92);
+        for (const QString &f : QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!f.contains("pyxtmp"), qPrintable(f));
     }
 
     void creer_avec_transfert_sans_selection()
     {
+        // After a deletion the transfer option may still be chosen, with no
+        // group to copy from: nothing is created and the teacher is told.
         DialoguesFactices d;
         d.saisies << "cm2";
         creer_groupe w;
         w.Option2->setEnabled(true);
         w.Option2->setChecked(true);
         w.creer();
-        QVERIFY(QFile::exists(chemin("cm2.qtx")));
-        QCOMPARE(essai::lire(chemin("cm2.qtx")).size(), 0);
-        QVERIFY(d.journal.last().startsWith("message:Le groupe cm2.qtx est créé sans élèves"));
+        QVERIFY(!QFile::exists(chemin("cm2.qtx")));
+        QVERIFY(d.journal.last().startsWith("message:Choisissez d'abord"));
+    }
+
+    void creer_avec_transfert_source_illisible()
+    {
+        DialoguesFactices d;
+        d.saisies << "cm2";
+        QFile::remove(chemin("cm1.qtx"));
+        QDir().mkdir(chemin("cm1.qtx"));
+        creer_groupe w;
+        w.selectionner("cm1.qtx");
+        w.Option2->setChecked(true);
+        w.creer();
+        QVERIFY(!QFile::exists(chemin("cm2.qtx")));
+        QVERIFY(d.journal.last().startsWith("boite:Impossible de lire le fichier du groupe : cm1.qtx"));
     }
 
     void eleves_au_travail_data()
