@@ -3,6 +3,7 @@
 #include "utilitaire.h"
 #include "consignes.h"
 #include "feuille1.h"
+#include "feuille_outils.h"
 #include "form_intrus.h"
 #include "mot_discr.h"
 
@@ -37,14 +38,10 @@ FenetreEnfant *creer_editeur(MDIForm1::Editeur e)
         return new Consignes;
     case MDIForm1::intrus:
         return new FormIntrus;
-    default:
-        return nullptr;
+    case MDIForm1::outils:
+        return new FeuilleOutils;
     }
-}
-
-bool editeur_disponible(MDIForm1::Editeur e)
-{
-    return e != MDIForm1::outils;
+    return nullptr;
 }
 
 MDIForm1::MDIForm1()
@@ -55,6 +52,8 @@ MDIForm1::MDIForm1()
     m_zone->setBackground(Qt::white);
     m_zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the windows meant to be maximised are.
+    m_zone->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_zone);
     connect(m_zone, &QMdiArea::subWindowActivated, this, &MDIForm1::montrer_menu);
 
@@ -83,8 +82,9 @@ QMdiSubWindow *MDIForm1::ajouter(FenetreEnfant *f)
     if (f->maximisee())
         s->showMaximized();
     else {
+        s->showNormal();
         s->adjustSize();
-        s->show();
+        s->move(0, 0);
     }
     m_zone->setActiveSubWindow(s);
     montrer_menu(s);
@@ -212,7 +212,6 @@ Intro::Intro(MDIForm1 *cadre)
         e.ajouter(etiquette(this, QString::fromUtf16(lignes[i].texte), Qt::black, true), 2160, haut + 240,
                   lignes[i].largeur, i == 4 ? 330 : 435, 9.75, false);
         const MDIForm1::Editeur ed = lignes[i].editeur;
-        b->setEnabled(editeur_disponible(ed));
         connect(b, &QToolButton::clicked, cadre, [cadre, ed] { cadre->ouvrir_editeur(ed); });
     }
     auto *aide = new QCheckBox(QStringLiteral("activer messages d'aide"), this);
@@ -241,7 +240,6 @@ Intro::Intro(MDIForm1 *cadre)
     };
     for (const auto &[texte, ed] : entrees) {
         QAction *a = fichier->addAction(QString::fromUtf16(texte));
-        a->setEnabled(editeur_disponible(ed));
         const MDIForm1::Editeur editeur = ed;
         connect(a, &QAction::triggered, cadre, [cadre, editeur] { cadre->ouvrir_editeur(editeur); });
     }

@@ -39,9 +39,8 @@ private:
     QMdiSubWindow *m_editeurs[5] = {};
 };
 
-// A new window of the editor, or none while that editor is not built.
+// A new window of the editor.
 FenetreEnfant *creer_editeur(MDIForm1::Editeur e);
-bool editeur_disponible(MDIForm1::Editeur e);
 
 // The start form: its labels, its five picture buttons and its menu.
 class Intro : public FenetreEnfant

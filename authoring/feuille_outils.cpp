@@ -1,0 +1,201 @@
+#include "feuille_outils.h"
+
+#include "mdiform1.h"
+#include "utilitaire.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace auteur {
+
+FeuilleOutils::FeuilleOutils()
+{
+    setWindowTitle(QStringLiteral("Mots outils"));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 128));
+    setPalette(pal);
+
+    Echelle e;
+    auto etiquette = [&](const QString &texte, double l, double t, double w, double h, const QColor &couleur,
+                         bool gras = true) {
+        auto *lb = new QLabel(texte, this);
+        lb->setTextFormat(Qt::PlainText);
+        lb->setWordWrap(true);
+        QPalette p = lb->palette();
+        p.setColor(QPalette::WindowText, couleur);
+        lb->setPalette(p);
+        e.ajouter(lb, l, t, w, h, 8.25, gras);
+        return lb;
+    };
+    m_liste = new QListWidget(this);
+    QPalette pl = m_liste->palette();
+    pl.setColor(QPalette::Text, Qt::blue);
+    m_liste->setPalette(pl);
+    e.ajouter(m_liste, 210, 210, 2640, 4620, 9.75, false);
+    m_texte = new QPlainTextEdit(this);
+    m_texte->setReadOnly(true);
+    m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_texte->setContextMenuPolicy(Qt::NoContextMenu);
+    m_texte->viewport()->installEventFilter(this);
+    e.ajouter(m_texte, 3135, 195, 5070, 4845, 9.75, false);
+    m_nombre = etiquette(QStringLiteral("0"), 240, 4995, 540, 330, Qt::black);
+    m_effacer = new QPushButton(QStringLiteral("Effacer mot"), this);
+    e.ajouter(m_effacer, 1200, 4920, 1695, 600);
+    m_sauver = new QPushButton(QStringLiteral("Sauver fichier"), this);
+    e.ajouter(m_sauver, 1200, 5640, 1695, 600);
+    m_nom = etiquette(QString(), 3120, 5040, 2415, 375, Qt::red, false);
+    auto *ouvrir = new QPushButton(QStringLiteral("Ouvrir texte"), this);
+    e.ajouter(ouvrir, 6600, 5160, 1575, 500);
+    auto *fin = new QPushButton(QStringLiteral("Fin"), this);
+    e.ajouter(fin, 6600, 5760, 1575, 500);
+    QLabel *l1 = etiquette(QStringLiteral("double-cliquer sur les mots à lister"), 3120, 5400, 3255, 495, Qt::red);
+    QLabel *l2 = etiquette(
+        QStringLiteral("supprime le mot sélectionné dans la liste: un double-clic sur un mot l'efface aussi"), 3240,
+        5520, 3135, 615, Qt::red);
+    QLabel *l3 = etiquette(QStringLiteral("liste des mots à enregistrer"), 3120, 5520, 3255, 495, Qt::red);
+    QLabel *l5 = etiquette(
+        QStringLiteral("on peut associer 3 fichiers (extension  .da1, da2 et da3) à chaque texte "), 3120, 5880, 3195,
+        390, Qt::red);
+    m_aides = {l1, l2, l3, l5};
+    for (QLabel *l : m_aides) {
+        l->hide();
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const double f = facteur_utilitaire();
+    e.appliquer(f);
+    // The window follows the factor as its controls do, so "Fin" stays inside.
+    setFixedSize(px(8385, f), px(6390, f));
+
+    m_survols = {{m_texte, l1}, {m_liste, l3}, {m_effacer, l2}, {m_sauver, l5}};
+    for (QWidget *w : m_survols.keys())
+        w->installEventFilter(this);
+    // Driven by the mouse alone: every key is dropped.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    connect(ouvrir, &QPushButton::clicked, this, [this] { executer([this] { m_modele.cmd_ouvrir_texte(); }); });
+    connect(m_sauver, &QPushButton::clicked, this, [this] { executer([this] { m_modele.cmd_sauver(); }); });
+    connect(m_effacer, &QPushButton::clicked, this, [this] {
+        const int i = m_liste->currentItem() && m_liste->currentItem()->isSelected() ? m_liste->currentRow() : -1;
+        executer([this, i] { m_modele.retirer(i); });
+    });
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        const int i = m_liste->row(item);
+        executer([this, i] { m_modele.retirer(i); });
+    });
+    connect(fin, &QPushButton::clicked, this, [this] {
+        if (m_modele.cmd_fin())
+            emit fermer_demande();
+    });
+    auto *aide = new QAction(QStringLiteral("aide"), this);
+    connect(aide, &QAction::triggered, this, [this] { m_modele.cmd_aide(); });
+    m_menu << aide;
+    rafraichir();
+}
+
+void FeuilleOutils::executer(const std::function<void()> &commande)
+{
+    commande();
+    rafraichir();
+}
+
+void FeuilleOutils::rafraichir()
+{
+    QString montre = m_texte->toPlainText();
+    QString texte = m_modele.texte();
+    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (montre != texte)
+        m_texte->setPlainText(texte);
+    QStringList liste;
+    for (int i = 0; i < m_liste->count(); ++i)
+        liste << m_liste->item(i)->text();
+    if (liste != m_modele.mots()) {
+        m_liste->clear();
+        m_liste->addItems(m_modele.mots());
+    }
+    m_nombre->setText(QString::number(m_modele.mots().size()));
+    m_nom->setText(m_modele.nom_texte());
+    m_sauver->setVisible(m_modele.sauver_visible());
+    m_sauver->setEnabled(m_modele.boutons_actifs());
+    m_effacer->setEnabled(m_modele.boutons_actifs());
+}
+
+void FeuilleOutils::survoler(QWidget *controle)
+{
+    QLabel *montre = m_survols.value(controle);
+    if (!montre) {
+        for (QLabel *l : m_aides)
+            l->hide();
+        return;
+    }
+    if (!Intro::aide_activee())
+        return;
+    // Label1, Label2, Label3, Label5: which ones each control hides.
+    QList<QLabel *> caches = {m_aides[0], m_aides[1], m_aides[2]};
+    if (controle == m_effacer)
+        caches << m_aides[3];
+    for (QLabel *l : caches)
+        if (l != montre)
+            l->hide();
+    montre->show();
+    montre->raise();
+}
+
+QList<QLabel *> FeuilleOutils::aides_visibles() const
+{
+    QList<QLabel *> v;
+    for (QLabel *l : m_aides)
+        if (l->isVisibleTo(this))
+            v << l;
+    return v;
+}
+
+bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    case QEvent::Enter:
+        if (auto *w = qobject_cast<QWidget *>(o); w && m_survols.contains(w))
+            survoler(w);
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == m_texte->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            message(QStringLiteral("Bouton droit interdit!"));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (o == m_texte->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            // The text box selects the word itself first.
+            QTimer::singleShot(0, this, [this] {
+                const QString s = m_texte->textCursor().selectedText();
+                executer([this, s] { m_modele.collecter(s); });
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return FenetreEnfant::eventFilter(o, e);
+}
+
+void FeuilleOutils::mouseMoveEvent(QMouseEvent *e)
+{
+    survoler(nullptr);
+    FenetreEnfant::mouseMoveEvent(e);
+}
+
+} // namespace auteur

@@ -1,0 +1,48 @@
+#pragma once
+// The function-word list editor's window (feuille_outils, caption "Mots
+// outils"): a thin view over MotsOutils, driven by the mouse alone.
+#include "fenetre_editeur.h"
+#include "mots_outils.h"
+
+#include <QMap>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace auteur {
+
+class FeuilleOutils : public FenetreEnfant
+{
+    Q_OBJECT
+public:
+    FeuilleOutils();
+    MotsOutils &modele() { return m_modele; }
+    bool accepter_fermeture() override { return m_modele.cmd_fin(); }
+    bool maximisee() const override { return false; }
+    QPlainTextEdit *texte() const { return m_texte; }
+    QListWidget *liste() const { return m_liste; }
+    QPushButton *sauver() const { return m_sauver; }
+    void survoler(QWidget *controle);
+    QList<QLabel *> aides_visibles() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void executer(const std::function<void()> &commande);
+    void rafraichir();
+
+    MotsOutils m_modele;
+    QListWidget *m_liste = nullptr;
+    QPlainTextEdit *m_texte = nullptr;
+    QLabel *m_nombre = nullptr, *m_nom = nullptr;
+    QPushButton *m_effacer = nullptr, *m_sauver = nullptr;
+    QList<QLabel *> m_aides; // Label1, Label2, Label3, Label5
+    QMap<QWidget *, QLabel *> m_survols;
+};
+
+} // namespace auteur
