@@ -3,29 +3,22 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
-#include "core/fichier_groupe.h"
-#include "core/drapeaux.h"
 #include "core/hasard.h"
 #include "core/lancer_exercice.h"
-#include "core/moyennes.h"
 #include "core/reglages.h"
 #include "core/sortie.h"
 #include "platform/aide.h"
-#include "platform/arrondi.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
-#include "platform/retour_clavier.h"
 #include "platform/fenetres_programme.h"
+#include "platform/retour_clavier.h"
 #include "pupils/sequences.h"
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/bibliotheque.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
@@ -42,13 +35,6 @@ using eleves_groupes::Depuis;
 
 namespace {
 Feuille1 *g_instance = nullptr;
-
-// Toolbar pictures and tooltips, by button index.
-const char *const icones[Feuille1::NOMBRE_BOUTONS] = {
-    "closure", "reconstitution", "mots_outils", "mots_eclairs", "phrase_melangee",
-    "phrase_incomplete", "phrase_sans_espaces", "lecture_rapide", "mots_identiques", "intrus",
-    "ordre_alphabetique", "memory_mots", "memory_images", "quiz", "texte_melange",
-    "texte_a_corriger", "liste_eleves", "liste_groupes", "dictee"};
 
 } // namespace
 
@@ -75,7 +61,7 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
 
     construire_controles();
     construire_menus();
-    legendes();
+    m_image1->legendes();
 
     choisir_fichier = [this](bool enregistrer) {
         const QString filtre = QStringLiteral("text files (*.txt)");
@@ -113,45 +99,13 @@ void Feuille1::construire_controles()
     centre->setObjectName(QStringLiteral("centre"));
     setCentralWidget(centre);
 
-    m_texte1 = new QPlainTextEdit(centre);
-    m_texte1->setObjectName(QStringLiteral("Texte1"));
-    m_texte1->setFrameStyle(QFrame::NoFrame);
-    m_texte1->setReadOnly(true);
-    m_texte1->setContextMenuPolicy(Qt::NoContextMenu);
-    m_texte1->viewport()->setCursor(Qt::ArrowCursor);
-    m_texte1->viewport()->setMouseTracking(true);
-    QPalette pt = m_texte1->palette();
-    pt.setColor(QPalette::Base, Qt::white);
-    pt.setColor(QPalette::Text, Qt::black);
-    // The selection stays visible when the focus leaves.
-    pt.setColor(QPalette::Inactive, QPalette::Highlight, pt.color(QPalette::Active, QPalette::Highlight));
-    pt.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                pt.color(QPalette::Active, QPalette::HighlightedText));
-    m_texte1->setPalette(pt);
-    m_texte1->hide();
+    m_texte1 = new TexteVue(centre);
     m_texte1->installEventFilter(this);
     m_texte1->viewport()->installEventFilter(this);
     m_echelle.ajouter(m_texte1, 80, 5, 9635, 7215, 12);
 
-    m_image1 = new QWidget(centre);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setAutoFillBackground(true);
-    QPalette pb = m_image1->palette();
-    pb.setColor(QPalette::Window, Qt::black);
-    m_image1->setPalette(pb);
-    m_image1->setMouseTracking(true);
-    m_image1->installEventFilter(this);
-    m_image1->hide();
-    for (int i = 0; i < NOMBRE_BOUTONS; ++i) {
-        auto *b = new BoutonBarre(i, m_image1);
-        const double x = i <= 15 ? 30 + 525 * i : (i == 16 ? 8880 : (i == 17 ? 9405 : 8460));
-        m_echelle.ajouter(b, x, 30, 495, 555, 0);
-        b->setPixmap(QPixmap(QStringLiteral(":/icones_barre/%1.png").arg(QLatin1String(icones[i]))));
-        connect(b, &BoutonBarre::clique, this, &Feuille1::clic_bouton);
-        connect(b, &BoutonBarre::survole, this, &Feuille1::survol_bouton);
-        m_boutons[i] = b;
-    }
-    m_boutons[18]->hide();
+    m_image1 = new BarreOutils(m_echelle, centre);
+    connect(m_image1, &BarreOutils::clique, this, &Feuille1::clic_bouton);
 
     m_transfert = new QLabel(centre);
     m_transfert->setObjectName(QStringLiteral("transfert"));
@@ -220,37 +174,13 @@ void Feuille1::construire_menus()
     e.tuteur_coche = true;
 }
 
-void Feuille1::legendes()
-{
-    const core::Etat &e = etat();
-    const QString bulles[NOMBRE_BOUTONS] = {
-        e.txt_closure, e.txt_reconstitution, e.txt_mots_outils, e.txt_mots_eclairs, e.txt_phrase_melangee,
-        e.txt_phrase_incomplete, e.txt_phrase_sans_espaces, e.txt_lecture_rapide, e.txt_mots_identiques,
-        e.txt_l_intrus, e.txt_ordre_alphabetique, e.txt_memory_mots, e.txt_memory_images, e.txt_quiz,
-        e.txt_texte_melange, e.txt_texte_a_corriger, e.txt_liste_des_eleves, e.txt_liste_des_groupes,
-        e.txt_dictee};
-    for (int i = 0; i < NOMBRE_BOUTONS; ++i)
-        m_boutons[i]->setToolTip(bulles[i]);
-}
-
 // ---------------------------------------------------------------------------
 // Text view
 
-QString Feuille1::texte_vue() const
-{
-    QString t = m_texte1->toPlainText();
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return t;
-}
-
-void Feuille1::definir_texte_vue(const QString &texte)
-{
-    QString t = texte;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_texte1->setPlainText(t);
-}
-
+QString Feuille1::texte_vue() const { return m_texte1->texte(); }
+void Feuille1::definir_texte_vue(const QString &texte) { m_texte1->definir(texte); }
+void Feuille1::fixer_taille_police(int longueur) { m_texte1->taille_pour(longueur); }
+void Feuille1::vider_pour_saisie() { m_texte1->vider_pour_saisie(); }
 bool Feuille1::lecture_seule() const { return m_texte1->isReadOnly(); }
 void Feuille1::definir_lecture_seule(bool oui) { m_texte1->setReadOnly(oui); }
 void Feuille1::montrer_texte() { m_texte1->show(); }
@@ -263,19 +193,6 @@ void Feuille1::pointeur_fleche(bool oui)
         setCursor(Qt::ArrowCursor);
     else
         unsetCursor();
-}
-
-void Feuille1::vider_pour_saisie()
-{
-    const core::Etat &e = etat();
-    QPalette pt = m_texte1->palette();
-    pt.setColor(QPalette::Text, Qt::black);
-    m_texte1->setPalette(pt);
-    QFont f(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    f.setPointSizeF(12 * e.facteur_echelle);
-    m_texte1->setFont(f);
-    m_texte1->clear();
-    m_texte1->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -334,13 +251,11 @@ bool Feuille1::eventFilter(QObject *o, QEvent *e)
             break;
         }
         case QEvent::MouseMove:
-            effacer_bordures();
+            m_image1->effacer_bordures();
             break;
         default:
             break;
         }
-    } else if (o == m_image1 && e->type() == QEvent::MouseMove) {
-        effacer_bordures();
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -350,21 +265,6 @@ void Feuille1::closeEvent(QCloseEvent *e)
     // Closing is refused and turned into the exit of the program.
     e->ignore();
     core::quitter_programme();
-}
-
-// ---------------------------------------------------------------------------
-// Toolbar hover
-
-void Feuille1::survol_bouton(int index)
-{
-    for (BoutonBarre *b : m_boutons)
-        b->set_bordure(b->index() == index);
-}
-
-void Feuille1::effacer_bordures()
-{
-    for (BoutonBarre *b : m_boutons)
-        b->set_bordure(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -407,22 +307,11 @@ void Feuille1::synchroniser()
             un = un || (!a->isSeparator() && a->isEnabled());
         action(it->menu)->setEnabled(un);
     }
-    const core::Fenetres &f = core::fenetres();
-    for (int i = 0; i < NOMBRE_BOUTONS; ++i) {
-        bool ok = i <= 15 ? core::exercice_disponible(i + 1) : (i == 16 ? bool(f.eleves) : (i == 17 ? bool(f.classes) : false));
-        m_boutons[i]->setEnabled(ok);
-    }
+    m_image1->activer_boutons();
 }
 
 // ---------------------------------------------------------------------------
 // The load
-
-void Feuille1::fixer_taille_police(int longueur)
-{
-    QFont f = m_texte1->font();
-    f.setPointSizeF((longueur < 600 ? 14 : 12) * etat().facteur_echelle);
-    m_texte1->setFont(f);
-}
 
 void Feuille1::charger()
 {
@@ -442,7 +331,7 @@ void Feuille1::charger()
     placer_barre();
 
     // 5-6. Tooltips and captions.
-    legendes();
+    m_image1->legendes();
     e.dossier_donnees = plateforme::dossier_donnees_commun();
     plateforme::curseur_attente(true);
     core::randomize();
@@ -484,34 +373,14 @@ void Feuille1::enregistrer()
 
 void Feuille1::edition_deroulee()
 {
-    const bool selection = m_texte1->textCursor().hasSelection();
-    action(Menu::edititem_0)->setEnabled(selection);
-    action(Menu::edititem_1)->setEnabled(selection);
+    action(Menu::edititem_0)->setEnabled(m_texte1->selection());
+    action(Menu::edititem_1)->setEnabled(m_texte1->selection());
     action(Menu::edititem_2)->setEnabled(true);
 }
 
-void Feuille1::couper()
-{
-    QTextCursor c = m_texte1->textCursor();
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(c.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-    c.removeSelectedText();
-    m_texte1->setTextCursor(c);
-}
-
-void Feuille1::copier()
-{
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(
-        m_texte1->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-}
-
-void Feuille1::coller()
-{
-    QTextCursor c = m_texte1->textCursor();
-    c.insertText(QApplication::clipboard()->text());
-    m_texte1->setTextCursor(c);
-}
+void Feuille1::couper() { m_texte1->couper(); }
+void Feuille1::copier() { m_texte1->copier(); }
+void Feuille1::coller() { m_texte1->coller(); }
 
 // ---------------------------------------------------------------------------
 // Exercise menus and toolbar
@@ -545,10 +414,32 @@ void Feuille1::clic_bouton(int index)
     synchroniser();
 }
 
-// Timers after a pupil list: the instructions follow a pupil's choice when
-// they are to be shown, else the tutor runs.
-void Feuille1::apres_choix_eleve()
+// ---------------------------------------------------------------------------
+// Pupil and group menus and toolbar
+
+void Feuille1::liste_eleves_barre() { apres_choix_eleve(eleves_groupes::choisir_eleve(Depuis::barre)); }
+void Feuille1::changer() { apres_choix_eleve(eleves_groupes::choisir_eleve(Depuis::menu)); }
+void Feuille1::liste_groupes_barre() { apres_commande(eleves_groupes::choisir_groupe_liste(Depuis::barre)); }
+void Feuille1::changer_c() { apres_commande(eleves_groupes::choisir_groupe_liste(Depuis::menu)); }
+void Feuille1::resul() { apres_commande(eleves_groupes::montrer_resultats()); }
+void Feuille1::res_groupe() { apres_commande(eleves_groupes::montrer_resultats_groupe(), true); }
+void Feuille1::resul_gr() { apres_commande(eleves_groupes::exporter_resultats(), true); }
+void Feuille1::creer_g() { apres_commande(eleves_groupes::gerer_groupes(), true); }
+void Feuille1::progression() { montrer(&core::Fenetres::w_progression); }
+
+void Feuille1::apres_commande(bool faite, bool toujours)
 {
+    if (faite || toujours)
+        synchroniser();
+}
+
+// After a pupil list, the instructions follow a pupil's choice when they are
+// to be shown, else the tutor runs.
+void Feuille1::apres_choix_eleve(bool fait)
+{
+    if (!fait)
+        return;
+    synchroniser();
     const core::Etat &e = etat();
     if (e.eleve_courant != e.txt_nouveau && e.afficher_consigne == 1) {
         m_minuterie1->stop();
@@ -558,63 +449,6 @@ void Feuille1::apres_choix_eleve()
         m_timer1->stop();
     }
 }
-
-// ---------------------------------------------------------------------------
-// Pupil and group menus and toolbar
-
-void Feuille1::liste_eleves_barre()
-{
-    if (!eleves_groupes::choisir_eleve(Depuis::barre))
-        return;
-    synchroniser();
-    apres_choix_eleve();
-}
-
-void Feuille1::changer()
-{
-    if (!eleves_groupes::choisir_eleve(Depuis::menu))
-        return;
-    synchroniser();
-    apres_choix_eleve();
-}
-
-void Feuille1::liste_groupes_barre()
-{
-    if (eleves_groupes::choisir_groupe_liste(Depuis::barre))
-        synchroniser();
-}
-
-void Feuille1::changer_c()
-{
-    if (eleves_groupes::choisir_groupe_liste(Depuis::menu))
-        synchroniser();
-}
-
-void Feuille1::resul()
-{
-    if (eleves_groupes::montrer_resultats())
-        synchroniser();
-}
-
-void Feuille1::res_groupe()
-{
-    eleves_groupes::montrer_resultats_groupe();
-    synchroniser();
-}
-
-void Feuille1::resul_gr()
-{
-    eleves_groupes::exporter_resultats();
-    synchroniser();
-}
-
-void Feuille1::creer_g()
-{
-    eleves_groupes::gerer_groupes();
-    synchroniser();
-}
-
-void Feuille1::progression() { montrer(&core::Fenetres::w_progression); }
 
 // ---------------------------------------------------------------------------
 // "?" menu

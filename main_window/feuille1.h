@@ -13,9 +13,10 @@
 // runs after every command and whenever the window becomes active again.
 #include "core/echelle.h"
 #include "core/fenetres.h"
-#include "main_window/bouton_barre.h"
+#include "main_window/barre_outils.h"
 #include "main_window/menus.h"
 #include "main_window/texte_courant.h"
+#include "main_window/texte_vue.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -35,7 +36,7 @@ public:
     using Menu = principale::Menu;
     static constexpr double LARGEUR_BASE = 9630;
     static constexpr double HAUTEUR_BASE = 7590;
-    static constexpr int NOMBRE_BOUTONS = 19;
+    static constexpr int NOMBRE_BOUTONS = BarreOutils::NOMBRE_BOUTONS;
 
     // arguments: the command line after the program name. Joined by blanks
     // they are the path of the start text, used unchanged.
@@ -60,8 +61,8 @@ public:
     QTimer *Minuterie1() const { return m_minuterie1; }
 
     QPlainTextEdit *Texte1() const { return m_texte1; }
-    QWidget *Image1() const { return m_image1; }
-    BoutonBarre *bouton(int i) const { return m_boutons[i]; }
+    BarreOutils *Image1() const { return m_image1; }
+    BoutonBarre *bouton(int i) const { return m_image1->bouton(i); }
     QLabel *transfert() const { return m_transfert; }
 
     // Key preview: while on, every key is swallowed before the text view.
@@ -104,8 +105,6 @@ public slots:
     void menu_exercice(Menu entree);
     // Toolbar
     void clic_bouton(int index);
-    void survol_bouton(int index);
-    void effacer_bordures();
     void liste_eleves_barre();
     void liste_groupes_barre();
 
@@ -156,9 +155,11 @@ private:
     void construire_menus();
     void construire_controles();
     void placer_barre();
-    void legendes();
     bool actif(Menu m) const;
-    void apres_choix_eleve();
+    // After a pupil or group command: the menus refreshed when it did
+    // something (or always); after a pupil list also the timers.
+    void apres_commande(bool faite, bool toujours = false);
+    void apres_choix_eleve(bool fait);
     // Shows a window of the table of windows, when it is there; the menus
     // are then refreshed. False when it is not there.
     bool montrer(std::function<void()> core::Fenetres::*fenetre);
@@ -170,9 +171,8 @@ private:
     bool m_tic_timer_en_cours = false;
     core::MiseEnEchelle m_echelle;
     principale::TexteCourant m_texte;
-    QPlainTextEdit *m_texte1 = nullptr;
-    QWidget *m_image1 = nullptr;
-    std::array<BoutonBarre *, NOMBRE_BOUTONS> m_boutons{};
+    TexteVue *m_texte1 = nullptr;
+    BarreOutils *m_image1 = nullptr;
     QLabel *m_transfert = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_minuterie1 = nullptr;
