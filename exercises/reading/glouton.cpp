@@ -4,6 +4,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "exercises/cadre/decoupage.h"
+#include "exercises/reading/controles.h"
 #include "platform/curseur.h"
 #include "teacher_dialogs/robot.h"
 
@@ -18,37 +19,7 @@ namespace lecture {
 
 namespace {
 
-const QColor brique(192, 64, 0);
 const QColor bleu(0, 0, 255);
-
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(alignement | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brique);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(QStringLiteral("0"), parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    cadre::peindre(l, cadre::couleur_palette(14), bleu);
-    return l;
-}
-
-QLabel *nombre_bleu(QWidget *parent, const QString &texte, Qt::Alignment alignement)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(alignement | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, bleu);
-    l->setPalette(p);
-    return l;
-}
 
 // A word label: its click is the label's own and does not reach the drawn
 // text under it, where it would count a second try.
@@ -92,16 +63,23 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     Commande1->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
     apercevoir_touches(Commande1);
     connect(Commande1, &QPushButton::clicked, this, &glouton::terminer_run);
-    duree = compteur(Picture1);
-    Etiquette4 = legende(Picture1, e.txt_s, Qt::AlignLeft);
-    Etiquette5 = legende(Picture1, e.txt_nombre_d_essais, Qt::AlignRight);
-    aff_nessais = compteur(Picture1);
-    Etiquette3 = legende(Picture1, e.txt_erreurs_trouvees, Qt::AlignRight);
+    duree = compteur(Picture1, cadre::couleur_palette(14), bleu, true);
+    Etiquette4 = legende(Picture1, e.txt_s, false);
+    Etiquette5 = legende(Picture1, e.txt_nombre_d_essais, true);
+    aff_nessais = compteur(Picture1, cadre::couleur_palette(14), bleu, true);
+    Etiquette3 = legende(Picture1, e.txt_erreurs_trouvees, true);
     Label2 = new QLabel(Picture1);
     Label2->setFrameShape(QFrame::Box);
     cadre::peindre(Label2, cadre::couleur_palette(14));
-    err_trouvee = nombre_bleu(Picture1, QStringLiteral("0"), Qt::AlignRight);
-    Etiquette8 = nombre_bleu(Picture1, QStringLiteral("/10"), Qt::AlignLeft);
+    // Transparent over the yellow box Label2.
+    err_trouvee = new QLabel(QStringLiteral("0"), Picture1);
+    err_trouvee->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette8 = new QLabel(QStringLiteral("/10"), Picture1);
+    for (QLabel *l : {err_trouvee, Etiquette8}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, bleu);
+        l->setPalette(p);
+    }
     Label1 = new QLabel(Picture1);
     Dessin1 = new QLabel(Picture1);
     Dessin1->hide();
@@ -120,11 +98,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     m.ajouter(Label1, 405, 450, 2760, 255, 8.25);
     m.ajouter(Dessin1, 7785, 30, 525, 480, 0);
     m.appliquer(this, 9990, 7590, facteur(), core::TraitementPolice::police_interface);
-    for (QLabel *l : {duree, aff_nessais, err_trouvee, Etiquette8}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    mettre_en_gras({duree, aff_nessais, err_trouvee, Etiquette8});
     // Before the text so that the box stays behind its two numbers.
     Label2->lower();
     Dessin1->setPixmap(dessin_robot(true, false, facteur())

@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "core/hasard.h"
 #include "exercises/cadre/decoupage.h"
+#include "exercises/cadre/mesures.h"
 #include "platform/arrondi.h"
 
 #include <cmath>
@@ -109,13 +110,9 @@ cadre::RegleFin LectureRapide::regle_fin()
     r.replier = [this] {
         if (!enregistre())
             return;
-        core::Etat &e = core::etat();
-        const int note = e.reponses_justes;
-        cadre::cumuler_moyenne(core::R_LECTURE_RAPIDE, note);
-        const int64_t vitesse = plateforme::partie_entiere(double(m_total) / double(m_horloge.secondes())) * 1800;
-        cadre::cumuler_moyenne_mesuree(vitesse, note);
-        e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);
-        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
+        const int64_t vitesse =
+            plateforme::partie_entiere(double(m_total) / double(m_horloge.secondes())) * 1800;
+        cadre::replier_run_mesure(core::R_LECTURE_RAPIDE, core::etat().reponses_justes, vitesse);
     };
     r.tuteur = [this] {
         core::Etat &e = core::etat();

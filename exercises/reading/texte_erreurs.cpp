@@ -4,6 +4,7 @@
 #include "core/hasard.h"
 #include "core/sortie.h"
 #include "exercises/cadre/decoupage.h"
+#include "exercises/cadre/mesures.h"
 #include "platform/arrondi.h"
 
 namespace lecture {
@@ -140,10 +141,7 @@ cadre::RegleFin TexteErreurs::regle_fin()
             e.comprehension_tuteur = plateforme::borne16(int64_t(m) * 10);
             core::calculer_efficacite();
         }
-        cadre::cumuler_moyenne(core::R_TEXTE_A_CORRIGER, m);
-        cadre::cumuler_moyenne_mesuree(vitesse, m);
-        e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);
-        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
+        cadre::replier_run_mesure(core::R_TEXTE_A_CORRIGER, m, vitesse);
     };
     r.minuterie = [this] { return enregistre() && core::etat().tuteur_coche; };
     return r;

@@ -2,6 +2,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "exercises/reading/controles.h"
 #include "teacher_dialogs/robot.h"
 
 #include <QElapsedTimer>
@@ -33,21 +34,10 @@ void attendre(double secondes)
 }
 
 const QColor fond_fenetre(217, 223, 28);
-const QColor brique(192, 64, 0);
 
 QPixmap image(const QString &chemin, QWidget *boite)
 {
     return QPixmap(chemin).scaled(boite->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-QLabel *legende(QWidget *parent, const QString &texte)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brique);
-    l->setPalette(p);
-    return l;
 }
 
 // A proposal: white, framed in black, its text in the colour of its answer.
@@ -55,15 +45,6 @@ void colorer_proposition(QLabel *l, const QColor &texte)
 {
     l->setStyleSheet(QStringLiteral("QLabel { background-color: white; border: 1px solid black; color: %1; }")
                          .arg(texte.name()));
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(QStringLiteral("0"), parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    cadre::peindre(l, Qt::white);
-    return l;
 }
 
 } // namespace
@@ -104,10 +85,10 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     Image6 = new cadre::ImageCliquable(Picture1);
     for (QRadioButton *o : {Option1, Option2})
         cadre::peindre(o, fond_fenetre);
-    texte1 = legende(Picture1, e.txt_reponse_s_exacte_s);
-    flashscore = compteur(Picture1);
-    etiquette3 = legende(Picture1, e.txt_nombre_d_essais);
-    nessais = compteur(Picture1);
+    texte1 = legende(Picture1, e.txt_reponse_s_exacte_s, true);
+    flashscore = compteur(Picture1, Qt::white, Qt::black, true);
+    etiquette3 = legende(Picture1, e.txt_nombre_d_essais, true);
+    nessais = compteur(Picture1, Qt::white, Qt::black, true);
     Finflash = new QPushButton(e.txt_fin, Picture1);
     Finflash->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
     apercevoir_touches(Finflash);
@@ -134,11 +115,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     m.ajouter(nessais, 5415, 270, 330, 270, 9);
     m.ajouter(Finflash, 8475, 45, 1100, 375, 9.75);
     m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
-    for (QLabel *l : {flashscore, nessais}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    mettre_en_gras({flashscore, nessais});
     Image1->setPixmap(image(QStringLiteral(":/lecture/main_gauche.png"), Image1));
     Image2->setPixmap(image(QStringLiteral(":/lecture/main_haut.png"), Image2));
     Image3->setPixmap(dessin_robot(false, false, facteur()));

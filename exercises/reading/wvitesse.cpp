@@ -4,6 +4,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "exercises/cadre/dessin.h"
+#include "exercises/reading/controles.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,30 +14,6 @@
 
 namespace lecture {
 
-namespace {
-
-const QColor jaune_vert(217, 239, 34);
-const QColor brique(192, 64, 0);
-
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement = Qt::AlignLeft)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(alignement | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brique);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setAlignment(Qt::AlignCenter);
-    cadre::peindre(l, cadre::couleur_palette(14), QColor(0, 0, 255));
-    return l;
-}
-
-} // namespace
 
 Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
 {
@@ -68,10 +45,10 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     quest->setFrameShape(QFrame::Box);
     quest->setTextFormat(Qt::PlainText);
     cadre::peindre(quest, QColor(255, 255, 128));
-    score = compteur(Picture1);
-    duree = compteur(Picture1);
-    Etiquette1 = legende(Picture1, e.txt_reponses_justes, Qt::AlignRight);
-    Etiquette3 = legende(Picture1, e.txt_temps, Qt::AlignRight);
+    score = compteur(Picture1, cadre::couleur_palette(14), QColor(0, 0, 255), false);
+    duree = compteur(Picture1, cadre::couleur_palette(14), QColor(0, 0, 255), false);
+    Etiquette1 = legende(Picture1, e.txt_reponses_justes, true);
+    Etiquette3 = legende(Picture1, e.txt_temps, true);
     Etiquette2 = new QLabel(e.txt_s, Picture1);
     selection = new QLabel(this);
     selection->setTextFormat(Qt::PlainText);
@@ -88,11 +65,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     m.ajouter(Etiquette3, 690, 315, 660, 225, 8.25);
     m.ajouter(Etiquette2, 2040, 315, 300, 225, 8.25);
     m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
-    for (QLabel *l : {quest, score, duree}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    mettre_en_gras({quest, score, duree});
 
     m_texte = cadre::texte_affiche();
     QFont ft = Texte1->font();

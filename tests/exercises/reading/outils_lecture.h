@@ -2,6 +2,11 @@
 // Helpers of the reading-exercise tests: a text taken as the program takes
 // it, and a random source that plays a fixed sequence.
 #include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/horloge.h"
+#include "core/textes_interface.h"
+#include "exercises/cadre/cadre.h"
+#include "hasard_fixe.h"
 #include "core/hasard.h"
 #include "core/segmentation.h"
 #include "core/texte.h"
@@ -26,19 +31,32 @@ inline QString texte_de_jetons(int n, const QString &mot = QStringLiteral("chat"
     return t;
 }
 
-// Draws from the list in turn, then the last value for ever.
-struct HasardFixe {
-    QQueue<double> valeurs;
-    double dernier = 0;
-    explicit HasardFixe(QList<double> v = {})
+// What every exercise test starts from: a fresh state with the interface
+// texts, the manual clock, the main window's timer watched, the tutor window
+// counted and the help windows silent.
+struct TemoinsExercice {
+    bool minuterie = false;
+    int tuteurs = 0;
+
+    void installer()
     {
-        for (double x : v)
-            valeurs.enqueue(x);
-        core::remplacer_hasard([this] {
-            if (!valeurs.isEmpty())
-                dernier = valeurs.dequeue();
-            return dernier;
-        });
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::horloge_manuelle(true);
+        minuterie = false;
+        tuteurs = 0;
+        core::fenetres().reafficher_fenetre_principale = [] {};
+        core::fenetres().activer_minuterie1 = [this](bool on) { minuterie = on; };
+        core::fenetres().texte_affiche = nullptr;
+        cadre::remplacer_tuteur([this] { ++tuteurs; });
+        cadre::remplacer_aide_exercice([](int, QWidget *) {});
     }
-    ~HasardFixe() { core::remplacer_hasard(nullptr); }
+    void retirer()
+    {
+        core::horloge_manuelle(false);
+        cadre::remplacer_tuteur(nullptr);
+        cadre::remplacer_aide_exercice(nullptr);
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = nullptr;
+    }
 };

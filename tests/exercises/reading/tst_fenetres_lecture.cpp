@@ -39,31 +39,17 @@ void appuyer_sur(QPlainTextEdit *t, int p)
 class TstFenetresLecture : public QObject
 {
     Q_OBJECT
-    bool m_minuterie = false;
-    int m_tuteurs = 0;
+    TemoinsExercice m_temoins;
 
 private slots:
     void init()
     {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        m_minuterie = false;
-        m_tuteurs = 0;
-        core::fenetres().reafficher_fenetre_principale = [] {};
-        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
-        core::fenetres().texte_affiche = nullptr;
-        cadre::remplacer_tuteur([this] { ++m_tuteurs; });
-        cadre::remplacer_aide_exercice([](int, QWidget *) {});
+        m_temoins.installer();
     }
     void cleanup()
     {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-        cadre::remplacer_aide_exercice(nullptr);
         lecture::remplacer_attente_flash(nullptr);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
+        m_temoins.retirer();
     }
 
     // A press on the asked word in the shown text (line feeds only) is
@@ -104,7 +90,7 @@ private slots:
         QTest::mouseClick(w->Commande1, Qt::LeftButton);
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(core::etat().fiche_eleve.notes[core::R_LECTURE_RAPIDE], int16_t(10));
-        QVERIFY(!m_minuterie);
+        QVERIFY(!m_temoins.minuterie);
         QTRY_VERIFY(garde.isNull());
     }
 
@@ -233,7 +219,7 @@ private slots:
         QTest::mouseClick(w->Finflash, Qt::LeftButton);
         QCOMPARE(core::etat().fiche_eleve.notes[core::R_MOTS_ECLAIRS], int16_t(10));
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
-        QVERIFY(m_minuterie);
+        QVERIFY(m_temoins.minuterie);
         QTRY_VERIFY(garde.isNull());
     }
 

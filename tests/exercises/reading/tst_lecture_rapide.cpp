@@ -20,28 +20,17 @@ const QString texte = QStringLiteral("Le chat gris dort sur le lit de la chambre
 class TstLectureRapide : public QObject
 {
     Q_OBJECT
-    bool m_minuterie = false;
-    int m_tuteurs = 0;
+    TemoinsExercice m_temoins;
 
 private slots:
     void init()
     {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        m_minuterie = false;
-        m_tuteurs = 0;
-        core::fenetres().reafficher_fenetre_principale = [] {};
-        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
-        cadre::remplacer_tuteur([this] { ++m_tuteurs; });
+        m_temoins.installer();
         poser_texte(texte);
     }
     void cleanup()
     {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
+        m_temoins.retirer();
     }
 
     // k = (floor(N/2 x r - 1) + 1) x 2; short words are drawn again.
@@ -195,10 +184,10 @@ private slots:
         QCOMPARE(x.secondes_ecoulees(), int64_t(60));
 
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
-        QCOMPARE(m_tuteurs, 1);
+        QCOMPARE(m_temoins.tuteurs, 1);
         QCOMPARE(e.vitesse_tuteur, 5000);
         QCOMPARE(e.comprehension_tuteur, int16_t(100));
-        QVERIFY(m_minuterie);
+        QVERIFY(m_temoins.minuterie);
         QCOMPARE(e.resultats_en_attente, int16_t(1));
         QCOMPARE(e.fiche_eleve.notes[core::R_LECTURE_RAPIDE], int16_t(10));
         QCOMPARE(e.fiche_eleve.freq[core::R_LECTURE_RAPIDE], int16_t(1));
@@ -238,8 +227,8 @@ private slots:
         if (secondes)
             x.tic();
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
-        QCOMPARE(m_tuteurs, 0);
-        QVERIFY(!m_minuterie);
+        QCOMPARE(m_temoins.tuteurs, 0);
+        QVERIFY(!m_temoins.minuterie);
         QCOMPARE(e.resultats_en_attente, int16_t(enregistre ? 1 : 0));
         QCOMPARE(e.fiche_eleve.freq[core::R_LECTURE_RAPIDE], int16_t(enregistre ? 4 : 3));
         // (6 x 3 + 0) / 4 = 4.5, truncated.

@@ -17,7 +17,7 @@ class TstMotsEclairs : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dossier;
-    bool m_minuterie = false;
+    TemoinsExercice m_temoins;
 
     // Finds the ten words one after the other (the draw always takes the
     // first word left), with `fautes` wrong clicks before.
@@ -37,19 +37,14 @@ class TstMotsEclairs : public QObject
 private slots:
     void init()
     {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
+        m_temoins.installer();
         core::etat().dossier_programme = m_dossier.path() + "/";
         core::etat().nom_texte_courant = QStringLiteral("essai.txt");
-        m_minuterie = false;
-        core::fenetres().reafficher_fenetre_principale = [] {};
-        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
         QFile::remove(m_dossier.path() + "/essai.fsh");
     }
     void cleanup()
     {
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
+        m_temoins.retirer();
     }
 
     // indice_depart = (floor(5r - 1) + 1) x 2 + d, step 2 x floor((N - 1) / 20),
@@ -204,7 +199,7 @@ private slots:
         e.fiche_eleve.freq[core::R_MOTS_ECLAIRS] = 1;
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
         QCOMPARE(e.resultats_en_attente, int16_t(1));
-        QVERIFY(m_minuterie);
+        QVERIFY(m_temoins.minuterie);
         // Truncated toward zero: (4 - 3) / 2 = 0.
         QCOMPARE(e.fiche_eleve.notes[core::R_MOTS_ECLAIRS], int16_t((4 + note) / 2));
         QCOMPARE(e.fiche_eleve.freq[core::R_MOTS_ECLAIRS], int16_t(2));
@@ -223,7 +218,7 @@ private slots:
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
         QCOMPARE(core::etat().resultats_en_attente, int16_t(0));
         QCOMPARE(core::etat().fiche_eleve.freq[core::R_MOTS_ECLAIRS], int16_t(0));
-        QVERIFY(!m_minuterie);
+        QVERIFY(!m_temoins.minuterie);
     }
 };
 

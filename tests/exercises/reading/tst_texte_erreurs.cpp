@@ -15,8 +15,7 @@ using lecture::TexteErreurs;
 class TstTexteErreurs : public QObject
 {
     Q_OBJECT
-    bool m_minuterie = false;
-    int m_tuteurs = 0;
+    TemoinsExercice m_temoins;
 
     // Finds every placed word with one click each.
     static void tout_trouver(TexteErreurs &x)
@@ -28,21 +27,11 @@ class TstTexteErreurs : public QObject
 private slots:
     void init()
     {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::horloge_manuelle(true);
-        m_minuterie = false;
-        m_tuteurs = 0;
-        core::fenetres().reafficher_fenetre_principale = [] {};
-        core::fenetres().activer_minuterie1 = [this](bool on) { m_minuterie = on; };
-        cadre::remplacer_tuteur([this] { ++m_tuteurs; });
+        m_temoins.installer();
     }
     void cleanup()
     {
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
+        m_temoins.retirer();
     }
 
     void choix_data()
@@ -204,8 +193,8 @@ private slots:
         QCOMPARE(x.nombre_essais(), essais);
         QCOMPARE(x.note(), note);
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
-        QCOMPARE(m_tuteurs, 0);
-        QVERIFY(!m_minuterie);
+        QCOMPARE(m_temoins.tuteurs, 0);
+        QVERIFY(!m_temoins.minuterie);
         // A folded run is always pending, even with no word found.
         QCOMPARE(e.resultats_en_attente, int16_t(enregistre ? 1 : 0));
         QCOMPARE(e.fiche_eleve.freq[core::R_TEXTE_A_CORRIGER], int16_t(enregistre ? 1 : 0));
@@ -233,8 +222,8 @@ private slots:
         x.tic();
         tout_trouver(x);
         QVERIFY(cadre::terminer_exercice(x.regle_fin()));
-        QCOMPARE(m_tuteurs, 0);
-        QVERIFY(m_minuterie);
+        QCOMPARE(m_temoins.tuteurs, 0);
+        QVERIFY(m_temoins.minuterie);
         QCOMPARE(e.vitesse_tuteur, 7400);
         QCOMPARE(e.comprehension_tuteur, int16_t(100));
         QCOMPARE(e.efficacite_tuteur, int16_t(39)); // floor(100 / 100 x 7400 / 186)

@@ -2,6 +2,7 @@
 // Helpers of the typing-exercise tests: a token list set straight into the
 // state, and a random source that plays a fixed sequence.
 #include "core/etat.h"
+#include "hasard_fixe.h"
 #include "core/hasard.h"
 #include "core/texte.h"
 
@@ -38,20 +39,3 @@ inline void poser_texte(const QString &texte)
     e.texte_courant = texte;
     e.nombre_phrases = 1;
 }
-
-// Draws from the list in turn, then the last value for ever.
-struct HasardFixe {
-    QQueue<double> valeurs;
-    double dernier = 0;
-    explicit HasardFixe(QList<double> v = {})
-    {
-        for (double x : v)
-            valeurs.enqueue(x);
-        core::remplacer_hasard([this] {
-            if (!valeurs.isEmpty())
-                dernier = valeurs.dequeue();
-            return dernier;
-        });
-    }
-    ~HasardFixe() { core::remplacer_hasard(nullptr); }
-};
