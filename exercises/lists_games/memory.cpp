@@ -2,7 +2,6 @@
 
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/texte.h"
 #include "exercises/cadre/cadre.h"
 #include "platform/arrondi.h"
 
@@ -50,14 +49,6 @@ double largeur_carte_twips(const QString &texte)
 }
 
 void remplacer_mesure_largeur(std::function<double(const QString &)> m) { mesure() = std::move(m); }
-
-QString candidat_memory(const QString &mot)
-{
-    QString m = mot;
-    if (m.startsWith(QLatin1Char('-')))
-        m.remove(0, 1);
-    return QStringLiteral(" ") + core::en_majuscules(m) + QStringLiteral(" ");
-}
 
 JeuMemory::JeuMemory(Genre genre, int mode, int niveau)
     : m_genre(genre), m_mode(mode), m_niveau(niveau), m_cartes(NOMBRE_CARTES)

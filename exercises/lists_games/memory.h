@@ -19,10 +19,6 @@ namespace jeux {
 double largeur_carte_twips(const QString &texte);
 void remplacer_mesure_largeur(std::function<double(const QString &)> mesure);
 
-// Word memory candidates: the words of a text as the game deals them, each
-// without one leading "-", in capitals, with one blank before and after.
-QString candidat_memory(const QString &mot);
-
 class JeuMemory
 {
 public:

@@ -1,0 +1,50 @@
+#pragma once
+// The three windows that end a memory game played against Robby: joueur_g
+// (the pupil won), ordi_gagne (Robby won) and match_nul (a draw). Each says
+// so in its heading, shows one of its eleven phrases drawn at random and
+// blinks the lamp of Robby's head every 500 ms until "Ok".
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace jeux {
+
+enum class GenreFin { joueur_g, ordi_gagne, match_nul };
+
+// The window's eleven phrases (phrases_fin_partie), index 0 first.
+QStringList phrases_fin_partie(GenreFin genre);
+// k = floor(Rnd x 11 + 1) - 1: 0 to 10.
+int tirer_phrase();
+// The heading: "Bravo " + the pupil's name trimmed + " !" + " Tu as gagné !",
+// "J'ai gagné!" or "Match nul!".
+QString titre_fin_partie(GenreFin genre);
+
+class fenetre_fin_partie : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit fenetre_fin_partie(GenreFin genre, QWidget *parent = nullptr);
+
+    GenreFin genre() const { return m_genre; }
+    QLabel *Etiquette1 = nullptr;  // heading
+    QLabel *Etiquette2 = nullptr;  // the phrase
+    QLabel *Etiquette3 = nullptr;  // ordi_gagne only
+    QLabel *image_a = nullptr;     // tested first at each tick
+    QLabel *image_b = nullptr;
+    QPushButton *Commande1 = nullptr;
+    QTimer *Minuterie1 = nullptr;
+
+    // A tick of Minuterie1: A shown gives B, else B shown gives A.
+    void tic();
+
+private:
+    GenreFin m_genre;
+};
+
+// Shows the end window that fits modally.
+void montrer_fin_partie(GenreFin genre, QWidget *parent = nullptr);
+
+} // namespace jeux

@@ -1,0 +1,366 @@
+// The windows of the memory games, their end windows and the quiz, driven
+// as a pupil would: the deal from the text, the personal list or the
+// teacher's pictures; the end windows' phrases, headings and blinking;
+// a quiz chosen, answered to its end and recorded, a refused series.
+#include "dialogues_factices.h"
+#include "fichiers_essai.h"
+
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/hasard.h"
+#include "core/inscriptions.h"
+#include "core/textes_interface.h"
+#include "exercises/lists_games/fin_partie.h"
+#include "exercises/lists_games/qcm.h"
+#include "exercises/lists_games/wmemory.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace jeux;
+
+namespace {
+
+template <class T>
+T *fenetre_ouverte()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+QByteArray serie(int n)
+{
+    QByteArray o;
+    for (int k = 1; k <= n; ++k) {
+        const QByteArray s = QByteArray::number(k);
+        o += "Question " + s + "\r\nJuste " + s + "\r\nFaux " + s + "a\r\nFaux " + s + "b\r\nFaux " + s + "c\r\n";
+    }
+    return o;
+}
+
+} // namespace
+
+class TestFenetresJeux : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    QStringList m_trace;
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::Etat &e = core::etat();
+        e.police_ecran = QStringLiteral("Arial");
+        e.dossier_programme = m_dossier.path() + QStringLiteral("/");
+        e.groupe_courant = QStringLiteral("cp.qtx");
+        e.nom_texte_courant = QStringLiteral("loup.txt");
+        m_trace.clear();
+        core::fenetres().reafficher_fenetre_principale = [this] { m_trace << "principale"; };
+        core::fenetres().activer_minuterie1 = [this](bool on) { m_trace << (on ? "minuterie" : "arret"); };
+        remplacer_mesure_largeur([](const QString &) { return 100.0; });
+    }
+    void cleanup()
+    {
+        remplacer_mesure_largeur(nullptr);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
+                f->fermer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // ---- end windows ----
+
+    void phrases_et_titres_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("premiere");
+        QTest::addColumn<QString>("derniere");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("joueur_g") << int(GenreFin::joueur_g) << "C'est normal, tu as une mémoire d'éléphant! "
+                                  << "Tu as le droit d'être fier car me battre est un exploit!"
+                                  << "Bravo Lou ! Tu as gagné !";
+        QTest::newRow("ordi_gagne") << int(GenreFin::ordi_gagne) << "C'est normal, j'ai une mémoire infaillible! "
+                                    << "Muscle ta mémoire, fais un memory en solitaire!" << "J'ai gagné!";
+        QTest::newRow("match_nul") << int(GenreFin::match_nul) << "J'ai la mémoire qui faiblit! "
+                                   << "C'est un résultat sur lequel on ne peut rester!" << "Match nul!";
+    }
+    void phrases_et_titres()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, premiere);
+        QFETCH(QString, derniere);
+        QFETCH(QString, titre);
+        core::etat().eleve_courant = QStringLiteral("Lou                 ");
+        const QStringList p = phrases_fin_partie(GenreFin(genre));
+        QCOMPARE(p.size(), 11);
+        QCOMPARE(p.first(), premiere);
+        QCOMPARE(p.last(), derniere);
+        QCOMPARE(titre_fin_partie(GenreFin(genre)), titre);
+        // The extreme draws give the first and the last phrase.
+        core::remplacer_hasard([] { return 0.0; });
+        fenetre_fin_partie a{GenreFin(genre)};
+        QCOMPARE(a.Etiquette2->text(), premiere);
+        QCOMPARE(a.Etiquette1->text(), titre);
+        core::remplacer_hasard([] { return 0.99999; });
+        fenetre_fin_partie b{GenreFin(genre)};
+        QCOMPARE(b.Etiquette2->text(), derniere);
+        core::remplacer_hasard(nullptr);
+        QCOMPARE(b.Minuterie1->interval(), 500);
+        QVERIFY(b.Minuterie1->isActive());
+        if (GenreFin(genre) == GenreFin::ordi_gagne)
+            QCOMPARE(b.Etiquette3->text(), QStringLiteral("Tu feras mieux la prochaine fois!"));
+    }
+
+    // The first tick leaves B alone on view; then the lamp alternates.
+    void clignotement()
+    {
+        for (GenreFin g : {GenreFin::joueur_g, GenreFin::ordi_gagne, GenreFin::match_nul}) {
+            fenetre_fin_partie f(g);
+            QVERIFY(!f.image_a->isHidden() && !f.image_b->isHidden());
+            f.tic();
+            QVERIFY(f.image_a->isHidden() && !f.image_b->isHidden());
+            f.tic();
+            QVERIFY(!f.image_a->isHidden() && f.image_b->isHidden());
+            // Ok closes it.
+            f.show();
+            f.Commande1->click();
+            QVERIFY(!f.isVisible());
+        }
+        core::etat().eleve_courant = QStringLiteral("nouveau");
+        QCOMPARE(titre_fin_partie(GenreFin::joueur_g), QStringLiteral("Bravo nouveau ! Tu as gagné !"));
+    }
+
+    // ---- memory windows ----
+
+    // The word game deals the text's words in capitals; alone, the bar
+    // shows the move count and hides Robby.
+    void wmemory_mots_du_texte()
+    {
+        core::Etat &e = core::etat();
+        e.texte_courant = QStringLiteral("un deux trois quatre cinq six sept huit neuf dix onze douze");
+        e.mots_differents = 12;
+        e.mode_memory = 1;
+        inscriptions::exercices_listes();
+        QVERIFY(core::fenetres().exercices[12]);
+        core::fenetres().exercices[12]();
+        auto *w = fenetre_ouverte<Wmemory>();
+        QVERIFY(w);
+        QVERIFY(!w->liste_perso_chargee());
+        QCOMPARE(e.nombre_mots_liste, int16_t(12));
+        const QStringList mots = {" UN ",   " DEUX ", " TROIS ", " QUATRE ", " CINQ ",  " SIX ",
+                                  " SEPT ", " HUIT ", " NEUF ",  " DIX ",    " ONZE ", " DOUZE "};
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(mots.contains(w->jeu().carte(i).face));
+        QVERIFY(w->affncoup->isVisibleTo(w) && w->lbl_ncoup->isVisibleTo(w));
+        QVERIFY(!w->scordi->isVisibleTo(w) && !w->Etiquette3->isVisibleTo(w));
+        QCOMPARE(w->lbl_ncoup->text(), QStringLiteral("nombre de coups"));
+        QVERIFY(w->Minuterie2->isActive());
+        // Three cards turned, then the end: recorded, the tutor timer untouched.
+        int a = 0, b = 1;
+        while (w->jeu().carte(a).face == w->jeu().carte(b).face)
+            ++b;
+        w->jeu().pause = nullptr;
+        w->appuyer(a);
+        w->relacher(a);
+        w->appuyer(b);
+        w->relacher(b);
+        QCOMPARE(w->affncoup->text(), QStringLiteral("1"));
+        w->appuyer(a);
+        w->relacher(a);
+        DialoguesFactices d;
+        w->Fin->click();
+        QCOMPARE(e.resultats_en_attente, int16_t(1));
+        QCOMPARE(int(e.fiche_eleve.freq[12]), 1);
+        QCOMPARE(int(e.fiche_eleve.notes[12]), 0);
+        QVERIFY(!m_trace.contains("minuterie"));
+    }
+
+    // A personal list of ten entries or more replaces the text's words;
+    // one of nine is ignored.
+    void wmemory_liste_perso_data()
+    {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<bool>("prise");
+        QTest::newRow("dix") << QByteArray("pomme\r\npoire\r\nprune\r\ncerise\r\nfraise\r\nkiwi\r\nmelon\r\nfigue\r\n"
+                                           "datte\r\nmangue\r\nnoix\r\n")
+                             << true;
+        QTest::newRow("neuf") << QByteArray("pomme\r\npoire\r\nprune\r\ncerise\r\nfraise\r\nkiwi\r\nmelon\r\nfigue\r\n"
+                                            "datte\r\n")
+                              << false;
+    }
+    void wmemory_liste_perso()
+    {
+        QFETCH(QByteArray, liste);
+        QFETCH(bool, prise);
+        core::Etat &e = core::etat();
+        e.texte_courant = QStringLiteral("un deux trois quatre cinq six sept huit neuf dix onze douze");
+        e.mots_differents = 12;
+        e.mode_memory = 2;
+        e.niveau_memory = 1;
+        essai::ecrire(m_dossier.filePath(QStringLiteral("loup.fsh")), liste);
+        Wmemory w;
+        QCOMPARE(w.liste_perso_chargee(), prise);
+        // Every card shows a word of the list taken, in capitals between blanks.
+        const QString source = prise ? QString::fromLatin1(liste) : e.texte_courant;
+        for (const QString &face : w.jeu().listcouple())
+            QVERIFY(source.contains(face.trimmed().toLower()) && face.startsWith(u' ') && face.endsWith(u' '));
+        QCOMPARE(e.nombre_mots_liste, int16_t(prise ? 10 : 12));
+        QCOMPARE(w.niveau_jeu->text(), QStringLiteral("débutant"));
+        QVERIFY(w.scordi->isVisibleTo(&w));
+        QFile::remove(m_dossier.filePath(QStringLiteral("loup.fsh")));
+    }
+
+    // The teacher's pictures take the slots in name order; a damaged file
+    // leaves its slot's built-in picture; without the folder all are built in.
+    void images_ico_memo()
+    {
+        QVector<QPixmap> integrees = charger_images_memory(m_dossier.path() + QStringLiteral("/"));
+        QCOMPARE(integrees.size(), 50);
+        for (const QPixmap &p : integrees)
+            QVERIFY(!p.isNull());
+        QImage rouge(40, 30, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        QDir().mkpath(m_dossier.filePath(QStringLiteral("ico_memo")));
+        QVERIFY(rouge.save(m_dossier.filePath(QStringLiteral("ico_memo/a.jpg")), "JPG"));
+        essai::ecrire(m_dossier.filePath(QStringLiteral("ico_memo/b.jpg")), "pas une image");
+        QVERIFY(rouge.save(m_dossier.filePath(QStringLiteral("ico_memo/c.JPG")), "JPG"));
+        QVERIFY(rouge.save(m_dossier.filePath(QStringLiteral("ico_memo/d.png")), "PNG"));
+        const QVector<QPixmap> images = charger_images_memory(m_dossier.path() + QStringLiteral("/"));
+        QCOMPARE(images[0].size(), QSize(40, 30));
+        QCOMPARE(images[1].toImage(), integrees[1].toImage());
+        QCOMPARE(images[2].size(), QSize(40, 30));
+        QCOMPARE(images[3].toImage(), integrees[3].toImage());
+        QDir(m_dossier.filePath(QStringLiteral("ico_memo"))).removeRecursively();
+    }
+
+    // The picture game against Robby, from the launcher's table: a recorded
+    // run switches the tutor timer on.
+    void mem_ico_fin()
+    {
+        core::Etat &e = core::etat();
+        e.mode_memory = 2;
+        e.niveau_memory = 2;
+        inscriptions::exercices_listes();
+        core::fenetres().exercices[13]();
+        auto *w = fenetre_ouverte<mem_ico>();
+        QVERIFY(w);
+        QCOMPARE(w->Dessin3.size(), 50);
+        QVERIFY(!w->affncoup->isVisibleTo(w));
+        QCOMPARE(w->niveau_jeu->text(), QStringLiteral("confirmé"));
+        w->jeu().pause = nullptr;
+        int b = 1;
+        while (w->jeu().carte(0).face == w->jeu().carte(b).face)
+            ++b;
+        w->appuyer(0);
+        w->relacher(0);
+        w->appuyer(b);
+        w->relacher(b);
+        // Robby is to play: clicks are ignored.
+        QVERIFY(w->jeu().robby_doit_jouer());
+        w->appuyer(5);
+        QVERIFY(!w->jeu().carte(5).face_visible);
+        // A dialog of the window keeps Robby waiting.
+        DialoguesFactices d;
+        d.reponses_oui_non << 0 << 1;
+        w->Fin->click();
+        QVERIFY(w->jeu().robby_doit_jouer());
+        w->tic_minuterie2();
+        QVERIFY(w->jeu().tour_robby_en_cours());
+        QVERIFY(w->Minuterie1->isActive());
+        QCOMPARE(w->Minuterie1->interval(), 2000);
+        w->tic_minuterie1();
+        QVERIFY(!w->Minuterie1->isActive());
+        w->Fin->click();
+        QCOMPARE(e.resultats_en_attente, int16_t(0)); // two cards only: nothing recorded
+        QVERIFY(!m_trace.contains("minuterie"));
+    }
+
+    // ---- the quiz ----
+
+    // The list shows the program folder's series; a refused one says so and
+    // leaves the list; a good one is asked to its end, recorded and closed.
+    void quiz_jusqu_au_bout()
+    {
+        core::Etat &e = core::etat();
+        essai::ecrire(m_dossier.filePath(QStringLiteral("courte.qcm")), serie(4));
+        essai::ecrire(m_dossier.filePath(QStringLiteral("animaux.qcm")), serie(5));
+        e.imp_exo_coche = true;
+        inscriptions::exercices_listes();
+        DialoguesFactices d;
+        core::fenetres().exercices[14]();
+        auto *w = fenetre_ouverte<qcm>();
+        QVERIFY(w);
+        QCOMPARE(w->Fichier1->count(), 2);
+        QCOMPARE(w->Fichier1->item(0)->text(), QStringLiteral("animaux.qcm"));
+        QVERIFY(w->Minuterie1->isActive());
+        QVERIFY(!w->Etiquette10[0]->isEnabled());
+        w->cliquer_reponse(0);
+        QCOMPARE(w->quiz().essais(), 1);
+
+        w->choisir_serie(QStringLiteral("courte.qcm"));
+        QCOMPARE(d.journal.last(), QStringLiteral("boite:Le fichier courte.qcm n'est pas conforme!"));
+        QVERIFY(!w->Fichier1->isHidden());
+        QVERIFY(!w->quiz().serie_chargee());
+
+        w->choisir_serie(QStringLiteral("animaux.qcm"));
+        QVERIFY(w->quiz().serie_chargee());
+        QVERIFY(w->Fichier1->isHidden());
+        QVERIFY(!w->imp->isHidden());
+        QCOMPARE(w->Etiquette6->text(), QStringLiteral("5"));
+        QCOMPARE(w->question->textFormat(), Qt::PlainText);
+        // One wrong answer, then every question right.
+        int fautes = 0;
+        while (fenetre_ouverte<qcm>()) {
+            int juste = 0;
+            while (!w->quiz().montre_bonne_reponse(juste))
+                ++juste;
+            const int boite = fautes == 0 ? (juste + 1) % 4 : juste;
+            w->cliquer_reponse(boite);
+            if (fautes == 0) {
+                QVERIFY(!w->non->isHidden());
+                QVERIFY(w->Minuterie3->isActive());
+                QVERIFY(!w->Suivante->isHidden());
+                QCOMPARE(w->Etiquette10[juste]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+                ++fautes;
+            }
+            if (fenetre_ouverte<qcm>())
+                w->cliquer_suivante();
+        }
+        QCOMPARE(d.journal.last(), QStringLiteral("message:Fin: Quiz"));
+        QCOMPARE(e.resultats_en_attente, int16_t(1));
+        QCOMPARE(int(e.fiche_eleve.notes[12]), 8); // 5 right in 6 presented
+        QCOMPARE(int(e.fiche_eleve.freq[12]), 1);
+        QVERIFY(m_trace.contains("minuterie"));
+        QVERIFY(!d.journal.join(QLatin1Char('|')).contains(QStringLiteral("quitter")));
+    }
+
+    // The text's own series in the group's folder is taken at once; the end
+    // button on the first question records nothing.
+    void quiz_du_texte()
+    {
+        core::Etat &e = core::etat();
+        e.bibliotheque_groupe = 1;
+        essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")), serie(6));
+        DialoguesFactices d;
+        qcm *w = new qcm();
+        QVERIFY(w->quiz().serie_chargee());
+        QCOMPARE(w->quiz().nom_serie(), QStringLiteral("cp\\loup.qcm"));
+        QCOMPARE(w->ncoup->text(), QStringLiteral("1"));
+        w->Commande1->click();
+        QCOMPARE(e.resultats_en_attente, int16_t(0));
+        QCOMPARE(int(e.fiche_eleve.freq[12]), 0);
+        QVERIFY(!m_trace.contains("minuterie"));
+        QDir(m_dossier.filePath(QStringLiteral("cp"))).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestFenetresJeux)
+#include "tst_fenetres_jeux.moc"
