@@ -4,7 +4,7 @@
 #include "core/etat.h"
 #include "core/hasard.h"
 #include "platform/arrondi.h"
-#include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,15 +80,13 @@ Disposition disposition(GenreFin g)
 
 } // namespace
 
-fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent) : QDialog(parent), m_genre(genre)
+fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
+    : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent), m_genre(genre)
 {
     const core::Etat &e = core::etat();
     const double f = e.facteur_echelle;
     // No caption and no control box, hence no title bar; a fixed single
     // border. Only "Ok" closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    auto *garde = new core::SansFermeture(this);
-    installEventFilter(garde);
 
     const Disposition d = disposition(genre);
     core::MiseEnEchelle echelle;
@@ -161,10 +159,9 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent) : QDialo
     Commande1->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
 
     connect(Minuterie1, &QTimer::timeout, this, &fenetre_fin_partie::tic);
-    connect(Commande1, &QPushButton::clicked, this, [this, garde] {
+    connect(Commande1, &QPushButton::clicked, this, [this] {
         Minuterie1->stop();
-        garde->autoriser();
-        accept();
+        fermer();
     });
     Minuterie1->start();
 }

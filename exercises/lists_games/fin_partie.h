@@ -3,7 +3,8 @@
 // (the pupil won), ordi_gagne (Robby won) and match_nul (a draw). Each says
 // so in its heading, shows one of its eleven phrases drawn at random and
 // blinks the lamp of Robby's head every 500 ms until "Ok".
-#include <QDialog>
+#include "core/petit_dialogue.h"
+
 #include <QStringList>
 
 class QLabel;
@@ -22,7 +23,7 @@ int tirer_phrase();
 // "J'ai gagné!" or "Match nul!".
 QString titre_fin_partie(GenreFin genre);
 
-class fenetre_fin_partie : public QDialog
+class fenetre_fin_partie : public core::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include "core/etat.h"
 #include "platform/curseur.h"
 #include "platform/imprimante.h"
-#include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QAction>
 #include <QEvent>

@@ -11,7 +11,7 @@
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
-#include "teacher_dialogs/aide_exo.h"
+#include "teacher_dialogs/robot.h"
 
 #include <QDir>
 #include <QImageReader>
