@@ -225,6 +225,14 @@ bool ListeIntrus::cmd_sauver()
     if (!assez_de_mots())
         return false;
     ranger_theme();
+    // A short theme read from a file and not shown since would make the
+    // main program refuse the whole list: it is shown to be completed.
+    for (int k = 1; k <= m_nombre; ++k)
+        if (runs_de_mots(m_slots.at(k)).size() < mots_min) {
+            montrer(k);
+            message(QStringLiteral("Il faut au moins 12 mots par thème!"));
+            return false;
+        }
     const QString chemin = interactions().enregistrer(QStringLiteral("text files (*.itr)"), m_nom_fichier);
     if (chemin.isEmpty())
         return false;

@@ -1,7 +1,9 @@
 // The group instruction editor: the file of each group, the states, and
 // what a save that did not complete leaves.
 #include "authoring/consignes_groupe.h"
+#include "core/etat.h"
 #include "fichiers_essai.h"
+#include "teacher_dialogs/consignes.h"
 #include "interactions_factices.h"
 
 #include <QTemporaryDir>
@@ -65,6 +67,10 @@ private slots:
         c.saisir(QStringLiteral("ab\r\nc"));
         QVERIFY(c.cmd_enregistrer());
         QCOMPARE(essai::lire(chemin(QStringLiteral("CM1.cns"))), QByteArray("ab\r\nc\r\n"));
+        // The instruction window of the group reads the file.
+        core::etat().dossier_programme = m_dossier.path() + u'/';
+        core::etat().groupe_courant = QStringLiteral("CM1.qtx");
+        QCOMPARE(instructions::lire_consignes(), QStringLiteral("ab\r\nc\r\n"));
 
         // The main program shows the file's whole content; read again here
         // and saved unchanged, the file stays the same.

@@ -4,7 +4,7 @@
 #include "authoring/form_intrus.h"
 #include "authoring/liste_intrus.h"
 #include "authoring/utilitaire.h"
-#include "exercises/cadre/mots.h"
+#include "exercises/lists_games/intrus.h"
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
 
@@ -80,11 +80,15 @@ private slots:
             attendu += "  " + theme(n).join(u' ').toLatin1() + " \r\n";
         QCOMPARE(octets, attendu);
 
-        // As the main program reads it: one field a line, a blank put
-        // before it, then its word splitter; every word comes back, the
-        // last one too.
-        plateforme::LecteurChamps lecteur(octets);
-        QCOMPARE(cadre::lister_mots(u' ' + lecteur.champ()), fruits);
+        // As the odd-word-out exercise reads it: four themes; its splitter
+        // leaves out the word that ends a line, so 12 entries give the theme
+        // name and the ten words a column needs.
+        const QStringList lus = listes::themes_depuis_octets(octets);
+        QCOMPARE(lus.size(), 4);
+        QCOMPARE(listes::mots_theme(lus.first()), fruits.mid(0, 11));
+        QByteArray onze = octets;
+        onze.replace(" m\xfbre \r\n", " \r\n");
+        QVERIFY(listes::themes_depuis_octets(onze).isEmpty());
 
         ListeIntrus relu;
         relu.charger();
@@ -188,6 +192,15 @@ private slots:
         essai::ecrire(chemin(QStringLiteral("virgule.itr")), "  chat, chien souris \r\n");
         QVERIFY(l.charger_liste(chemin(QStringLiteral("virgule.itr"))));
         QCOMPARE(l.nombre_themes(), 2);
+        // A short theme not shown is not saved either: it is shown.
+        essai::ecrire(chemin(QStringLiteral("court.itr")), fichier_de(4) + "  chat chien \r\n");
+        QVERIFY(l.charger_liste(chemin(QStringLiteral("court.itr"))));
+        f.chemins << chemin(QStringLiteral("court2.itr"));
+        QVERIFY(!l.cmd_sauver());
+        QCOMPARE(l.theme_courant(), 5);
+        QCOMPARE(f.messages().last(), QStringLiteral("message:Il faut au moins 12 mots par thème!"));
+        QVERIFY(!QFile::exists(chemin(QStringLiteral("court2.itr"))));
+        f.chemins.clear();
         QVERIFY(l.charger_liste(chemin(QStringLiteral("l50.itr"))));
         QCOMPARE(l.nombre_themes(), 50);
         // 51 lines: refused, the 50 themes in memory stay.
@@ -213,7 +226,9 @@ private slots:
         QCOMPARE(l.mots().last(), QStringLiteral("encore"));
         f.chemins << chemin(QStringLiteral("l43bis.itr"));
         QVERIFY(l.cmd_sauver());
-        QCOMPARE(essai::lire(chemin(QStringLiteral("l43bis.itr"))).count("\r\n"), 43);
+        const QByteArray l43 = essai::lire(chemin(QStringLiteral("l43bis.itr")));
+        QCOMPARE(l43.count("\r\n"), 43);
+        QCOMPARE(listes::themes_depuis_octets(l43).size(), 43);
     }
 
     void fin_et_sauvegardes_incompletes()

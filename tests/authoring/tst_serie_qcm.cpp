@@ -2,6 +2,7 @@
 // not complete leaves.
 #include "authoring/serie_qcm.h"
 #include "authoring/utilitaire.h"
+#include "exercises/lists_games/quiz.h"
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
 
@@ -209,6 +210,11 @@ private slots:
         QCOMPARE(lues.size(), 5);
         QCOMPARE(lues.at(4)[0], QStringLiteral("Où est l’école ?"));
         QCOMPARE(auteur::octets_serie_qcm(lues), attendu);
+        // The quiz reads the same five questions.
+        const QVector<jeux::QuestionQcm> quiz = jeux::decouper_serie_qcm(attendu);
+        QCOMPARE(quiz.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(quiz.at(i), lues.at(i));
         // A line end pasted into a field would shift every later question.
         QVector<Question> une = {q(QStringLiteral("a\r\nb"))};
         QCOMPARE(auteur::octets_serie_qcm(une).count("\r\n"), 5);
@@ -233,8 +239,7 @@ private slots:
         QVERIFY(s.cmd_sauver());
         QVERIFY(QFile::exists(chemin(ecrit)));
         QCOMPARE(s.nom_serie(), chemin(ecrit));
-        QVector<Question> relues;
-        QVERIFY(auteur::lire_serie_qcm(chemin(ecrit), relues));
+        const QVector<jeux::QuestionQcm> relues = jeux::lire_serie_qcm(chemin(ecrit));
         QCOMPARE(relues.size(), 5);
         QCOMPARE(relues.at(4), q(QStringLiteral("5")));
         QFile::remove(chemin(ecrit));

@@ -1,11 +1,12 @@
 // The identical-word series editor: discrim.lim as it writes it, the words
 // it refuses, and what a save that did not complete leaves.
 #include "authoring/series_discrim.h"
-#include "exercises/cadre/mots.h"
+#include "core/etat.h"
+#include "exercises/cadre/decoupage.h"
+#include "exercises/lists_games/mots_identiques.h"
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
 
-#include "platform/fichiers_texte.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,15 +66,14 @@ private slots:
             attendu += "/" + six(QString::number(n)).join(u'/').toLatin1() + "/\r\n";
         QCOMPARE(essai::lire(fichier()), attendu);
 
-        // Read back as the main program splits it: six words a series.
-        plateforme::LecteurChamps lecteur(attendu);
-        int series = 0;
-        while (!lecteur.fin()) {
-            const QStringList mots = cadre::lister_mots(lecteur.champ());
-            QCOMPARE(mots.size(), 6);
-            ++series;
-        }
-        QCOMPARE(series, 6);
+        // Read back by the identical-words exercise: six series of six words.
+        core::etat().dossier_programme = dossier();
+        QCOMPARE(listes::lire_liste_discrim(), 6);
+        QCOMPARE(cadre::lister_mots(core::etat().series_identiques.value(1), cadre::VarianteMots::mots_identiques),
+                 (QStringList{"mot", "mat", "mut", "mit", "met", "môt"}));
+        for (int n = 2; n <= 6; ++n)
+            QCOMPARE(cadre::lister_mots(core::etat().series_identiques.value(n), cadre::VarianteMots::mots_identiques),
+                     six(QString::number(n)));
 
         // The editor reads its file back.
         SeriesDiscrim relu;
