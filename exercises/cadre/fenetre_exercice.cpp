@@ -112,7 +112,8 @@ bool FenetreExercice::eventFilter(QObject *o, QEvent *e)
                 continue;
             if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
                 return false;
-            signaler_texte_protege();
+            // The message is one of the window's dialogs: its timers wait meanwhile.
+            avec_dialogue([] { signaler_texte_protege(); });
             QTextCursor c = t->textCursor();
             c.clearSelection();
             t->setTextCursor(c);

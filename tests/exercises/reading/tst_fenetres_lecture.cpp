@@ -109,6 +109,34 @@ private slots:
         QCOMPARE(d.journal.last(), "message:" + core::etat().txt_il_faut_faire_un_clic);
     }
 
+    // The clock waits while "Texte protégé!" is open: the time-out comes
+    // at the first tick after it.
+    void vitesse_temps_depasse_sous_le_message()
+    {
+        struct Message : DialoguesFactices {
+            lecture::Wvitesse *w = nullptr;
+            bool vivante = false;
+            void message(const QString &t, core::ImageMessage i, bool g) override
+            {
+                core::avancer_horloge(700);
+                tic(w->Minuterie1);
+                vivante = w->isVisible();
+                DialoguesFactices::message(t, i, g);
+            }
+        } d;
+        poser_texte(texte_court);
+        auto *w = new lecture::Wvitesse;
+        QPointer<lecture::Wvitesse> garde(w);
+        d.w = w;
+        w->show();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->Texte1->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QVERIFY(d.vivante);
+        QCOMPARE(w->duree->text(), QStringLiteral("0"));
+        tic(w->Minuterie1);
+        QTRY_VERIFY(garde.isNull());
+    }
+
     // A text with no word of three letters: the window refuses to run.
     void vitesse_sans_mot()
     {
