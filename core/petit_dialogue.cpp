@@ -1,8 +1,10 @@
 #include "petit_dialogue.h"
 
 #include "core/echelle.h"
+#include "platform/sans_reduction.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -15,18 +17,56 @@ Qt::WindowFlags drapeaux(PetitDialogue::Cadre cadre)
     case PetitDialogue::Cadre::sans_bord:
         return Qt::Dialog | Qt::FramelessWindowHint;
     case PetitDialogue::Cadre::bord_sans_titre:
-        return Qt::Dialog | Qt::CustomizeWindowHint;
+        // The border is the window's own (see Bordure): a window manager
+        // draws none without a title bar, and a session without one none at all.
+        return Qt::Dialog | Qt::FramelessWindowHint;
     case PetitDialogue::Cadre::titre:
         break;
     }
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
+
+// The fixed single border of a window without title bar: a line round the
+// window, drawn over its controls by a child that lets the mouse through,
+// whatever the window paints itself.
+class Bordure : public QWidget
+{
+public:
+    explicit Bordure(QWidget *fenetre) : QWidget(fenetre)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == parent() && (e->type() == QEvent::Resize || e->type() == QEvent::Show
+                              || e->type() == QEvent::ChildAdded)) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(64, 64, 64));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
     : QDialog(parent, drapeaux(cadre)), m_sans_fermeture(new SansFermeture(this))
 {
     installEventFilter(m_sans_fermeture);
+    if (cadre == Cadre::bord_sans_titre)
+        new Bordure(this);
+    plateforme::interdire_reduction(this);
 }
 
 PetitDialogue::~PetitDialogue() = default;

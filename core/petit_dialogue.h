@@ -1,5 +1,6 @@
 #pragma once
-// The base of the program's small windows (shown modally): no close box, so Escape and
+// The base of the program's small windows (shown modally): no close box (nor
+// minimising, whatever the window manager offers), so Escape and
 // the window manager's close do nothing until one of the window's own buttons
 // closes it with fermer(); and, unless its load placed it, the window stands
 // in the middle of the window that opens it at every showing.

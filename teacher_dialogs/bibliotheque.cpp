@@ -16,13 +16,11 @@ QString dossier_bibliotheque()
     return e.dossier_programme;
 }
 
-bibliotheque::bibliotheque(QWidget *principale) : QDialog(principale)
+bibliotheque::bibliotheque(QWidget *principale) : core::PetitDialogue(Cadre::bord_sans_titre, principale)
 {
     const core::Etat &e = core::etat();
     const double s = e.facteur_echelle;
     setObjectName(QStringLiteral("bibliotheque"));
-    // A fixed single border without caption or control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
 
     File1 = new QListWidget(this);
@@ -77,7 +75,7 @@ bool bibliotheque::eventFilter(QObject *o, QEvent *e)
         m_clavier = true;
     else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn)
         m_clavier = false;
-    return QDialog::eventFilter(o, e);
+    return core::PetitDialogue::eventFilter(o, e);
 }
 
 void bibliotheque::choisir(int ligne)
@@ -85,7 +83,7 @@ void bibliotheque::choisir(int ligne)
     if (ligne < 0 || ligne >= File1->count() || File1->item(ligne)->text().isEmpty())
         return;
     core::etat().texte_choisi = File1->item(ligne)->text();
-    accept();
+    fermer(QDialog::Accepted);
 }
 
-void bibliotheque::annuler() { reject(); }
+void bibliotheque::annuler() { fermer(QDialog::Rejected); }

@@ -5,14 +5,16 @@
 // caller sets texte_choisi to ".txt" first; ".txt" afterwards means nothing
 // was chosen.
 #include "core/echelle.h"
+#include "core/petit_dialogue.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QListWidget;
 class QPushButton;
 
-class bibliotheque : public QDialog
+// Only a click in the list or "Annuler" closes it: no close box, Escape does
+// nothing.
+class bibliotheque : public core::PetitDialogue
 {
     Q_OBJECT
 public:

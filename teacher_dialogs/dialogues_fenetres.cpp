@@ -4,6 +4,8 @@
 #include "aff_saisie.h"
 #include "motpasse.h"
 
+#include "platform/sans_reduction.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,18 +155,21 @@ QString DialoguesFenetres::mot_de_passe(const QString &titre)
 void DialoguesFenetres::boite_message(const QString &texte)
 {
     QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Ok);
+    plateforme::interdire_reduction(&b);
     b.exec();
 }
 
 void DialoguesFenetres::boite_alerte(const QString &texte)
 {
     QMessageBox b(QMessageBox::Warning, QString(), texte, QMessageBox::Ok);
+    plateforme::interdire_reduction(&b);
     b.exec();
 }
 
 int DialoguesFenetres::boite_question(const QString &texte)
 {
     QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Yes | QMessageBox::No);
+    plateforme::interdire_reduction(&b);
     b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
     b.setDefaultButton(QMessageBox::No);

@@ -67,5 +67,9 @@ void maj::eclair()
 {
     maj *f = instance();
     f->show();
+    f->raise();
+    // Painted before it goes: it flashes up for an instant, with or without
+    // a window manager, and is left loaded and hidden.
+    f->repaint();
     f->hide();
 }

@@ -2,6 +2,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/sans_reduction.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ FenetreExercice::FenetreExercice(int numero, double hauteur_bande, QWidget *pare
     preparer_fenetre_exercice(this);
     m_sans_fermeture = new core::SansFermeture(this);
     installEventFilter(m_sans_fermeture);
+    plateforme::interdire_reduction(this);
 
     barre = new QMenuBar(this);
     aide = barre->addAction(e.txt_aide);

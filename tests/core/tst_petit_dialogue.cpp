@@ -5,6 +5,7 @@
 #include "core/petit_dialogue.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -29,9 +30,35 @@ private slots:
         QVERIFY(d.isVisible());
         QVERIFY(!d.close());
         QVERIFY(d.isVisible());
+        // Minimised by the window manager, it comes straight back.
+        d.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!d.isMinimized());
+        QVERIFY(d.isVisible());
         d.fermer(QDialog::Rejected);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // A window with a fixed border but no title bar draws its border itself,
+    // over a control that fills it: with or without a window manager it
+    // shows the same line.
+    void bordure_sans_titre()
+    {
+        core::PetitDialogue d(core::PetitDialogue::Cadre::bord_sans_titre);
+        QVERIFY(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+        d.setFixedSize(120, 80);
+        auto *fond = new QLabel(&d);
+        fond->setAutoFillBackground(true);
+        QPalette p = fond->palette();
+        p.setColor(QPalette::Window, Qt::yellow);
+        fond->setPalette(p);
+        fond->setGeometry(0, 0, 120, 80);
+        d.show();
+        const QImage image = d.grab().toImage();
+        for (const QPoint bord : {QPoint(0, 0), QPoint(119, 40), QPoint(60, 79)})
+            QCOMPARE(image.pixelColor(bord), QColor(64, 64, 64));
+        QCOMPARE(image.pixelColor(60, 40), QColor(Qt::yellow));
+        d.fermer();
     }
 
     // Centred on the window that opens it, again at the next showing after

@@ -75,14 +75,16 @@ private slots:
     {
         tuteur t;
         const Qt::WindowFlags f = t.windowFlags();
-        QVERIFY(!f.testFlag(Qt::FramelessWindowHint));
-        QVERIFY(f.testFlag(Qt::CustomizeWindowHint));
+        // No title bar from the window manager: the window draws its fixed
+        // single border itself.
+        QVERIFY(f.testFlag(Qt::FramelessWindowHint));
         QVERIFY(!f.testFlag(Qt::WindowTitleHint));
         QVERIFY(!f.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!f.testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(t.minimumSize(), t.maximumSize());
         t.show();
         QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QCOMPARE(t.grab().toImage().pixelColor(0, 0), QColor(64, 64, 64));
         QTest::keyClick(&t, Qt::Key_Escape);
         QVERIFY(t.isVisible());
         t.close();

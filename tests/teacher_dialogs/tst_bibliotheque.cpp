@@ -89,10 +89,15 @@ private slots:
         QVERIFY(!b.isVisible());
     }
 
+    // Escape and the window manager's close leave the picker open: only a
+    // choice or "Annuler" closes it.
     void annuler_laisse_txt()
     {
         bibliotheque b;
         b.show();
+        QTest::keyClick(&b, Qt::Key_Escape);
+        QVERIFY(!b.close());
+        QVERIFY(b.isVisible());
         b.Command1->click();
         QCOMPARE(core::etat().texte_choisi, QStringLiteral(".txt"));
         QVERIFY(!b.isVisible());
