@@ -166,16 +166,22 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     Minuterie1->start();
 }
 
-void fenetre_fin_partie::tic()
+int alterner(QWidget *a, QWidget *b)
 {
-    if (!image_a->isHidden()) {
-        image_a->hide();
-        image_b->show();
-    } else if (!image_b->isHidden()) {
-        image_b->hide();
-        image_a->show();
+    if (!a->isHidden()) {
+        a->hide();
+        b->show();
+        return 1;
     }
+    if (!b->isHidden()) {
+        b->hide();
+        a->show();
+        return 2;
+    }
+    return 0;
 }
+
+void fenetre_fin_partie::tic() { alterner(image_a, image_b); }
 
 void montrer_fin_partie(GenreFin genre, QWidget *parent)
 {

@@ -23,6 +23,11 @@ int tirer_phrase();
 // "J'ai gagné!" or "Match nul!".
 QString titre_fin_partie(GenreFin genre);
 
+// The two-frame animations of Robby: when A is on view it gives way to B,
+// else when B is on view it gives way to A. Returns 1 for A to B, 2 for B to
+// A, 0 when neither was on view.
+int alterner(QWidget *a, QWidget *b);
+
 class fenetre_fin_partie : public core::PetitDialogue
 {
     Q_OBJECT

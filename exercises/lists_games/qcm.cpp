@@ -1,6 +1,7 @@
 #include "qcm.h"
 
 #include "core/dialogues.h"
+#include "exercises/lists_games/fin_partie.h"
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "platform/curseur.h"
@@ -380,40 +381,17 @@ void qcm::imprimer()
 
 void qcm::tic1()
 {
-    if (!Dessin4->isHidden()) {
-        Dessin4->hide();
-        Dessin2->show();
-        hand->show();
-        handbis->hide();
-    } else if (!Dessin2->isHidden()) {
-        Dessin2->hide();
-        Dessin4->show();
-        hand->hide();
-        handbis->show();
+    // Robby's hand points at the list in two frames, in step with the lamp.
+    const int sens = alterner(Dessin4, Dessin2);
+    if (sens != 0) {
+        hand->setVisible(sens == 1);
+        handbis->setVisible(sens == 2);
     }
 }
 
-void qcm::tic2()
-{
-    if (!Dessin4->isHidden()) {
-        Dessin4->hide();
-        Dessin2->show();
-    } else if (!Dessin2->isHidden()) {
-        Dessin2->hide();
-        Dessin4->show();
-    }
-}
+void qcm::tic2() { alterner(Dessin4, Dessin2); }
 
-void qcm::tic3()
-{
-    if (!Dessin1->isHidden()) {
-        Dessin1->hide();
-        Dessin5->show();
-    } else if (!Dessin5->isHidden()) {
-        Dessin5->hide();
-        Dessin1->show();
-    }
-}
+void qcm::tic3() { alterner(Dessin1, Dessin5); }
 
 bool qcm::eventFilter(QObject *o, QEvent *e)
 {

@@ -342,6 +342,25 @@ private slots:
         QVERIFY(!d.journal.join(QLatin1Char('|')).contains(QStringLiteral("quitter")));
     }
 
+    // While the pupil chooses, Robby's lamp blinks and its hand points at the
+    // list in two frames; after a wrong answer Robby looks displeased.
+    void quiz_animations()
+    {
+        DialoguesFactices d;
+        qcm w;
+        QVERIFY(!w.Dessin2->isHidden() && !w.Dessin4->isHidden());
+        QVERIFY(!w.hand->isHidden() && !w.handbis->isHidden());
+        w.tic1();
+        QVERIFY(w.Dessin4->isHidden() && !w.Dessin2->isHidden());
+        QVERIFY(!w.hand->isHidden() && w.handbis->isHidden());
+        w.tic1();
+        QVERIFY(!w.Dessin4->isHidden() && w.Dessin2->isHidden());
+        QVERIFY(w.hand->isHidden() && !w.handbis->isHidden());
+        QVERIFY(w.Dessin1->isHidden() == false && w.Dessin5->isHidden());
+        w.tic3();
+        QVERIFY(w.Dessin1->isHidden() && !w.Dessin5->isHidden());
+    }
+
     // The text's own series in the group's folder is taken at once; the end
     // button on the first question records nothing.
     void quiz_du_texte()

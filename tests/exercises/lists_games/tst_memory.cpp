@@ -2,6 +2,7 @@
 // pupil's moves and marks alone, Robby's choices on built tables, and whole
 // games against Robby, all on scripted draws.
 #include "dialogues_factices.h"
+#include "tirages_jeux.h"
 
 #include "core/etat.h"
 #include "core/hasard.h"
@@ -15,25 +16,6 @@ using namespace jeux;
 
 namespace {
 
-// Draws from the list in turn, then the last value for ever.
-struct Tirages {
-    QQueue<double> valeurs;
-    double dernier = 0;
-    int pris = 0;
-    Tirages()
-    {
-        core::remplacer_hasard([this] {
-            ++pris;
-            if (!valeurs.isEmpty())
-                dernier = valeurs.dequeue();
-            return dernier;
-        });
-    }
-    ~Tirages() { core::remplacer_hasard(nullptr); }
-    // A draw floor(r x n) that gives k.
-    void tirer(int k, int n) { valeurs.enqueue((k + 0.5) / n); }
-    void carte(int g) { tirer(g, 20); }
-};
 
 // Card i gets entry i of listcouple: cards i and i + 10 make a pair.
 void placer_dans_l_ordre(Tirages &t)

@@ -2,6 +2,7 @@
 // folder rule, the random order of questions and answers, the marks and
 // the worksheet printed to a PDF file.
 #include "dialogues_factices.h"
+#include "tirages_jeux.h"
 #include "fichiers_essai.h"
 
 #include "core/etat.h"
@@ -18,21 +19,6 @@ using namespace jeux;
 
 namespace {
 
-struct Tirages {
-    QQueue<double> valeurs;
-    double dernier = 0;
-    Tirages()
-    {
-        core::remplacer_hasard([this] {
-            if (!valeurs.isEmpty())
-                dernier = valeurs.dequeue();
-            return dernier;
-        });
-    }
-    ~Tirages() { core::remplacer_hasard(nullptr); }
-    // A draw floor(1 + r x m) that gives j (1..m).
-    void un_a(int j, int m) { valeurs.enqueue((j - 0.5) / m); }
-};
 
 // n questions "Question k" with the right answer "Juste k" and three wrong ones.
 QByteArray serie(int n, const QByteArray &fin = "\r\n")
