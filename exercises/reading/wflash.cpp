@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -40,12 +41,21 @@ QPixmap image(const QString &chemin, QWidget *boite)
     return QPixmap(chemin).scaled(boite->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// A proposal: white, framed in black, its text in the colour of its answer.
-void colorer_proposition(QLabel *l, const QColor &texte)
+// A proposal: white, framed in black whatever the colour of its text.
+class Proposition : public cadre::ImageCliquable
 {
-    l->setStyleSheet(QStringLiteral("QLabel { background-color: white; border: 1px solid black; color: %1; }")
-                         .arg(texte.name()));
-}
+public:
+    using cadre::ImageCliquable::ImageCliquable;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        cadre::ImageCliquable::paintEvent(e);
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 } // namespace
 
@@ -60,10 +70,10 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     remplir_milieu(zone);
 
     for (int i = 0; i < MotsEclairs::nombre_propositions; ++i) {
-        auto *l = new cadre::ImageCliquable(zone);
+        auto *l = new Proposition(zone);
         l->setAlignment(Qt::AlignCenter);
         l->setTextFormat(Qt::PlainText);
-        colorer_proposition(l, Qt::black);
+        cadre::peindre(l, Qt::white);
         connect(l, &cadre::ImageCliquable::clic, this, [this, i] { cliquer_proposition(i); });
         Etiquette1 << l;
     }
@@ -172,7 +182,7 @@ void Wflash::cliquer_proposition(int i)
         return;
     nessais->setText(QString::number(m_regles.nombre_essais()));
     const bool juste = r == MotsEclairs::Reponse::juste;
-    colorer_proposition(Etiquette1[i], cadre::couleur_palette(juste ? 2 : 4));
+    cadre::peindre(Etiquette1[i], Qt::white, cadre::couleur_palette(juste ? 2 : 4));
     Image4->setVisible(juste);
     Image3->setVisible(!juste);
     Image1->show();
