@@ -127,6 +127,23 @@ void afficher_tuteur(QWidget *parent)
     fenetre.exec();
 }
 
+RegleFin regle_fin_notee(int rubrique, std::function<bool()> compte, std::function<int()> note, bool lisibilite)
+{
+    RegleFin r;
+    r.compte = compte;
+    r.replier = [rubrique, compte, note, lisibilite] {
+        if (!compte())
+            return;
+        const int n = note();
+        core::etat().reponses_justes = plateforme::borne16(n);
+        cumuler_moyenne(rubrique, n);
+        if (lisibilite)
+            cumuler_moyenne_lisibilite(PremierCas::note_nulle);
+    };
+    r.minuterie = compte;
+    return r;
+}
+
 void rendre_fenetre_principale(bool minuterie)
 {
     core::Fenetres &f = core::fenetres();

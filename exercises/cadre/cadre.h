@@ -78,6 +78,13 @@ struct RegleFin {
 // true (the caller then closes its window).
 bool terminer_exercice(const RegleFin &regle, QWidget *parent = nullptr);
 
+// The rule of an exercise marked out of 10 that measures no speed: when the
+// run counts, its mark goes into reponses_justes and slot r by
+// cumuler_moyenne, then into the readability slot when asked (first case a
+// mean of 0), and Minuterie1 is switched on; otherwise nothing is recorded.
+RegleFin regle_fin_notee(int rubrique, std::function<bool()> compte, std::function<int()> note,
+                         bool lisibilite);
+
 // Gives the main window back: its text and toolbar shown, Minuterie1 on
 // when asked. Entries of the table of windows that are not there are skipped.
 void rendre_fenetre_principale(bool minuterie);

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace cadre {
 
@@ -25,6 +26,33 @@ void peindre(QWidget *w, const QColor &fond, const QColor &texte)
     p.setColor(QPalette::Button, fond);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment alignement)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(192, 64, 0));
+    l->setPalette(p);
+    return l;
+}
+
+QLabel *compteur_bande(QWidget *parent, const QColor &texte, Qt::Alignment alignement)
+{
+    auto *l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    peindre(l, Qt::white, texte);
+    return l;
+}
+
+QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &fond)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);").arg(fond.red()).arg(fond.green()).arg(fond.blue()));
+    return b;
 }
 
 QPixmap dessin_imprimante(int largeur, int hauteur)

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+class QPushButton;
+
 namespace cadre {
 
 // Colour n (0..15) of the standard 16-colour palette: 0 black, 2 green,
@@ -19,6 +21,13 @@ QColor couleur_palette(int n);
 
 // A control's back colour (filled) and text colour.
 void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black);
+
+// The controls of an exercise's bottom strip: a caption in brick red
+// (192, 64, 0), a white bordered counter, a button on its back colour.
+QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment alignement = Qt::AlignRight);
+QLabel *compteur_bande(QWidget *parent, const QColor &texte = QColor(0, 0, 255),
+                       Qt::Alignment alignement = Qt::AlignCenter);
+QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &fond);
 
 // The print picture of the worksheets: a small printer.
 QPixmap dessin_imprimante(int largeur, int hauteur);

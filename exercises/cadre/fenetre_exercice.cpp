@@ -104,6 +104,12 @@ void FenetreExercice::fermer()
     close();
 }
 
+void FenetreExercice::fermer_sans_resultat()
+{
+    rendre_fenetre_principale(false);
+    fermer();
+}
+
 bool FenetreExercice::touche(QObject *, QKeyEvent *) { return true; }
 
 bool FenetreExercice::eventFilter(QObject *o, QEvent *e)

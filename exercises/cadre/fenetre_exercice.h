@@ -72,6 +72,9 @@ public:
     // Closes the window (deleted afterwards); the closing guard lets only
     // this through.
     void fermer();
+    // Closes without recording: the main window's text and toolbar are
+    // shown again, its timer left as it is.
+    void fermer_sans_resultat();
 
 protected:
     // numero: the exercise (1..16) whose help window "Aide" shows;

@@ -121,18 +121,8 @@ int OrdreAlphabetique::note() const
 
 cadre::RegleFin OrdreAlphabetique::regle_fin()
 {
-    cadre::RegleFin r;
-    auto compte = [this] { return !(m_penalites < 1 && m_mots_places < 1); };
-    r.compte = compte;
-    r.replier = [this, compte] {
-        if (!compte())
-            return;
-        const int m = note();
-        core::etat().reponses_justes = plateforme::borne16(m);
-        cadre::cumuler_moyenne(core::R_ORDRE_ALPHABETIQUE, m);
-    };
-    r.minuterie = compte;
-    return r;
+    return cadre::regle_fin_notee(
+        core::R_ORDRE_ALPHABETIQUE, [this] { return !(m_penalites < 1 && m_mots_places < 1); }, [this] { return note(); }, false);
 }
 
 } // namespace lecture

@@ -145,19 +145,8 @@ int PhraseIncomplete::note() const
 
 cadre::RegleFin PhraseIncomplete::regle_fin()
 {
-    cadre::RegleFin r;
-    auto compte = [this] { return m_essais != 0; };
-    r.compte = compte;
-    r.replier = [this, compte] {
-        if (!compte())
-            return;
-        const int n = note();
-        core::etat().reponses_justes = plateforme::borne16(n);
-        cadre::cumuler_moyenne(core::R_PHRASE_INCOMPLETE, n);
-        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
-    };
-    r.minuterie = compte;
-    return r;
+    return cadre::regle_fin_notee(
+        core::R_PHRASE_INCOMPLETE, [this] { return m_essais != 0; }, [this] { return note(); }, true);
 }
 
 } // namespace lecture

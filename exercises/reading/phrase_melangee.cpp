@@ -147,19 +147,8 @@ bool PhraseMelangee::suivante()
 
 cadre::RegleFin PhraseMelangee::regle_fin()
 {
-    cadre::RegleFin r;
-    auto compte = [this] { return !(m_essais <= 0 && m_note_cumulee == pas_de_note); };
-    r.compte = compte;
-    r.replier = [this, compte] {
-        if (!compte())
-            return;
-        const int n = note();
-        core::etat().reponses_justes = plateforme::borne16(n);
-        cadre::cumuler_moyenne(core::R_PHRASE_MELANGEE, n);
-        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
-    };
-    r.minuterie = compte;
-    return r;
+    return cadre::regle_fin_notee(
+        core::R_PHRASE_MELANGEE, [this] { return !(m_essais <= 0 && m_note_cumulee == pas_de_note); }, [this] { return note(); }, true);
 }
 
 } // namespace lecture

@@ -22,32 +22,7 @@ namespace {
 const QColor fond(217, 223, 28);
 const QColor vert_place(125, 202, 26);
 const QColor vert_juste(0, 128, 0);
-
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
-    return b;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(a | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 64, 0));
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    cadre::peindre(l, Qt::white, QColor(0, 0, 255));
-    return l;
-}
+const QColor vert_bouton(154, 216, 43);
 } // namespace
 
 texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000, parent)
@@ -70,13 +45,13 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
         l->hide();
         Etiquette1 << l;
     }
-    Commande1 = bouton(Picture1, e.txt_fin);
-    Commande2 = bouton(Picture1, e.txt_correction);
-    encore = bouton(Picture1, e.txt_suivantes);
-    duree = compteur(Picture1);
-    Etiquette4 = legende(Picture1, e.txt_s, Qt::AlignLeft);
-    Etiquette3 = legende(Picture1, e.txt_nombre_d_essais, Qt::AlignRight);
-    nessai = compteur(Picture1);
+    Commande1 = cadre::bouton_bande(Picture1, e.txt_fin, vert_bouton);
+    Commande2 = cadre::bouton_bande(Picture1, e.txt_correction, vert_bouton);
+    encore = cadre::bouton_bande(Picture1, e.txt_suivantes, vert_bouton);
+    duree = cadre::compteur_bande(Picture1);
+    Etiquette4 = cadre::legende_bande(Picture1, e.txt_s, Qt::AlignLeft);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais, Qt::AlignRight);
+    nessai = cadre::compteur_bande(Picture1);
     dessin1 = new QLabel(Picture1);
     dessin2 = new QLabel(Picture1);
     imp = new cadre::ImageCliquable(Picture1);
@@ -247,9 +222,7 @@ void texte_melange::tic()
 {
     if (m_regles.tic()) {
         // Ten minutes on one series: closed without a record.
-        glisser->annuler();
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     duree->setText(plateforme::nombre_pour_gens(qint64(m_regles.horloge().secondes())));
@@ -257,7 +230,6 @@ void texte_melange::tic()
 
 void texte_melange::terminer()
 {
-    glisser->annuler();
     cadre::RegleFin regle = m_regles.regle_fin();
     regle.couvrir = [this] { repaint(); };
     FenetreExercice::terminer(regle);

@@ -20,35 +20,14 @@ namespace lecture {
 
 namespace {
 const QColor fond(217, 223, 28);
-const QColor brun(192, 64, 0);
 
 QPushButton *bouton(QWidget *parent, const QString &texte)
 {
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
+    auto *b = cadre::bouton_bande(parent, texte, QColor(154, 216, 43));
     // Enter belongs to the text box (the correction), never to a button.
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(a | Qt::AlignVCenter);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, brun);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cadre::peindre(l, Qt::white, QColor(0, 0, 255));
-    return l;
 }
 
 QStringList phrases_du_texte()
@@ -82,10 +61,10 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     Commande1 = bouton(Picture1, e.txt_fin);
     correction = bouton(Picture1, e.txt_correction);
     Suivante = bouton(Picture1, e.txt_suivante);
-    Etiquette2 = legende(Picture1, e.txt_tu_as_trouve, Qt::AlignRight);
-    affscore = compteur(Picture1);
-    Etiquette3 = legende(Picture1, e.txt_mot_s_sur, Qt::AlignLeft);
-    totscore = compteur(Picture1);
+    Etiquette2 = cadre::legende_bande(Picture1, e.txt_tu_as_trouve, Qt::AlignRight);
+    affscore = cadre::compteur_bande(Picture1, QColor(0, 0, 255), Qt::AlignRight);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_mot_s_sur, Qt::AlignLeft);
+    totscore = cadre::compteur_bande(Picture1, QColor(0, 0, 255), Qt::AlignRight);
 
     core::MiseEnEchelle m;
     m.ajouter(Texte1, 480, 456, 9075, 3975, 18);

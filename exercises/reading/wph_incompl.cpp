@@ -16,29 +16,7 @@ namespace lecture {
 
 namespace {
 const QColor fond(217, 223, 28);
-
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
-    return b;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    cadre::peindre(l, Qt::white, QColor(0, 0, 192));
-    return l;
-}
+const QColor vert_bouton(154, 216, 43);
 } // namespace
 
 Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, parent)
@@ -66,12 +44,12 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
         connect(r, &cadre::ImageCliquable::clic, this, [this, i] { cliquer(i); });
         rep << r;
     }
-    Finphincompl = bouton(Picture1, e.txt_fin);
-    suivante = bouton(Picture1, e.txt_suivante);
-    Etiquette2 = legende(Picture1, e.txt_nombre_d_essais);
-    score = compteur(Picture1);
-    Etiquette3 = legende(Picture1, e.txt_nombre_de_phrase_rangees);
-    nbrph = compteur(Picture1);
+    Finphincompl = cadre::bouton_bande(Picture1, e.txt_fin, vert_bouton);
+    suivante = cadre::bouton_bande(Picture1, e.txt_suivante, vert_bouton);
+    Etiquette2 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
+    score = cadre::compteur_bande(Picture1);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_de_phrase_rangees);
+    nbrph = cadre::compteur_bande(Picture1);
     just = new QLabel(Picture1);
     faux = new QLabel(Picture1);
 

@@ -17,31 +17,9 @@ namespace lecture {
 
 namespace {
 const QColor fond(217, 223, 28);
+const QColor vert_bouton(154, 216, 43);
 const QColor jaune_clair(255, 255, 128);
 const QColor vert(0, 128, 0);
-
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
-    return b;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *compteur(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    cadre::peindre(l, Qt::white, QColor(0, 0, 192));
-    return l;
-}
 } // namespace
 
 Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, parent)
@@ -73,12 +51,12 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
         triee << t;
     }
 
-    Finphmelangee = bouton(Picture1, e.txt_fin);
-    suivante = bouton(Picture1, e.txt_suivante);
-    Etiquette3 = legende(Picture1, e.txt_nombre_d_essais);
-    score = compteur(Picture1);
-    Etiquette4 = legende(Picture1, e.txt_mots_a_ranger);
-    nranger = compteur(Picture1);
+    Finphmelangee = cadre::bouton_bande(Picture1, e.txt_fin, vert_bouton);
+    suivante = cadre::bouton_bande(Picture1, e.txt_suivante, vert_bouton);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
+    score = cadre::compteur_bande(Picture1);
+    Etiquette4 = cadre::legende_bande(Picture1, e.txt_mots_a_ranger);
+    nranger = cadre::compteur_bande(Picture1);
     just = new QLabel(Picture1);
     faux = new QLabel(Picture1);
 
@@ -255,8 +233,7 @@ void Wph_melangee::cliquer_suivante()
     plateforme::curseur_attente(false);
     if (!ok) {
         avec_dialogue([] { core::boite_message(QStringLiteral("Ce texte n'est pas compatible avec cet exercice!")); });
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     montrer_phrase();
@@ -274,8 +251,7 @@ void ouvrir_wph_melangee()
     if (w->regles().incompatible()) {
         // Nothing to do on this text: the main window comes back as it was.
         plateforme::curseur_attente(false);
-        cadre::rendre_fenetre_principale(false);
-        w->fermer();
+        w->fermer_sans_resultat();
         return;
     }
     cadre::montrer_exercice(w);

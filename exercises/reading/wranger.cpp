@@ -32,26 +32,20 @@ QLabel *boite(QWidget *parent)
     return l;
 }
 
-QLabel *legende(QWidget *parent, const QString &texte)
+// This window keeps its design font, Arial.
+QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment a = Qt::AlignRight)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *l = cadre::legende_bande(parent, texte, a);
     l->setFont(QFont(QStringLiteral("Arial")));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 64, 0));
-    l->setPalette(p);
     return l;
 }
 
 QLabel *compteur(QWidget *parent)
 {
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
+    QLabel *l = cadre::compteur_bande(parent);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     l->setFont(f);
-    cadre::peindre(l, Qt::white, QColor(0, 0, 255));
     return l;
 }
 } // namespace
@@ -75,15 +69,13 @@ Wranger::Wranger(QWidget *parent) : cadre::FenetreExercice(11, 760, parent)
     }
     Etiquette3 = legende(Picture1, e.txt_temps);
     duree = compteur(Picture1);
-    Etiquette4 = legende(Picture1, e.txt_s);
-    Etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Etiquette4 = legende(Picture1, e.txt_s, Qt::AlignLeft);
     Etiquette5 = legende(Picture1, e.txt_penalites);
     ptspenalites = compteur(Picture1);
     just = new QLabel(Picture1);
     faux = new QLabel(Picture1);
-    Commande1 = new QPushButton(e.txt_fin, Picture1);
+    Commande1 = cadre::bouton_bande(Picture1, e.txt_fin, QColor(168, 224, 27));
     Commande1->setFont(QFont(QStringLiteral("Arial")));
-    Commande1->setStyleSheet(QStringLiteral("background-color: rgb(168,224,27);"));
 
     core::MiseEnEchelle m;
     static const double hauts[12] = {330, 810, 1290, 1770, 2250, 2730, 3210, 3690, 4170, 4650, 5130, 5625};
@@ -178,19 +170,13 @@ void Wranger::tic()
 {
     if (m_regles.tic()) {
         // Past ten minutes: closed without a record and without a word.
-        glisser->annuler();
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     duree->setText(plateforme::nombre_pour_gens(qint64(m_regles.horloge().secondes())));
 }
 
-void Wranger::terminer()
-{
-    glisser->annuler();
-    FenetreExercice::terminer(m_regles.regle_fin());
-}
+void Wranger::terminer() { FenetreExercice::terminer(m_regles.regle_fin()); }
 
 void ouvrir_wranger() { cadre::montrer_exercice(new Wranger); }
 
