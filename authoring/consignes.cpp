@@ -32,26 +32,15 @@ QString vers_widget(const QString &modele)
 Consignes::Consignes()
 {
     setWindowTitle(QStringLiteral("Consigne"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 128));
-    setPalette(pal);
+    fond_jaune();
 
     Echelle e;
-    auto etiquette = [&](const QString &texte, double l, double t, double w, double h,
-                         Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto *lb = new QLabel(texte, this);
-        lb->setTextFormat(Qt::PlainText);
-        lb->setWordWrap(true);
-        lb->setAlignment(a);
-        e.ajouter(lb, l, t, w, h);
-        return lb;
-    };
-    etiquette(QStringLiteral("liste des groupes"), 210, 105, 1800, 330);
+    e.etiquette(this, QStringLiteral("liste des groupes"), 210, 105, 1800, 330, Qt::black);
     m_liste = new QListWidget(this);
     e.ajouter(m_liste, 210, 420, 2325, 480);
-    etiquette(QStringLiteral("nom du fichier des consignes:"), 2580, 720, 1905, 435, Qt::AlignRight | Qt::AlignVCenter);
-    m_nom = etiquette(QString(), 4590, 840, 2220, 330);
+    e.etiquette(this, QStringLiteral("nom du fichier des consignes:"), 2580, 720, 1905, 435, Qt::black,
+                Qt::AlignRight | Qt::AlignVCenter);
+    m_nom = e.etiquette(this, QString(), 4590, 840, 2220, 330, Qt::black);
     m_nom->setFrameShape(QFrame::Box);
     m_texte = new QPlainTextEdit(this);
     m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,7 +63,7 @@ Consignes::Consignes()
     m_couper = image(QStringLiteral("couper"), QStringLiteral("couper"), 210);
     m_copier = image(QStringLiteral("copier"), QStringLiteral("copier"), 690);
     m_coller = image(QStringLiteral("coller"), QStringLiteral("coller"), 1170);
-    m_message = etiquette(QString(), 1710, 5790, 5130, 435);
+    m_message = e.etiquette(this, QString(), 1710, 5790, 5130, 435, Qt::red);
     auto *fin = new QPushButton(QStringLiteral("Fin"), this);
     e.ajouter(fin, 7320, 5850, 1365, 435);
     e.appliquer(facteur_utilitaire());

@@ -3,9 +3,11 @@
 // the frame's menu bar while active, and the question it asks before it may
 // close (its own "Fin" offer to save).
 #include <QList>
+#include <QMap>
 #include <QWidget>
 
 class QAction;
+class QLabel;
 
 namespace auteur {
 
@@ -26,7 +28,37 @@ signals:
     void fermer_demande();
 
 protected:
+    // The editors' light yellow background.
+    void fond_jaune();
+
     QList<QAction *> m_menu;
+};
+
+// An editor whose help labels follow the mouse while the start form's help
+// switch is ticked: over a control its label shows and some others hide;
+// over the window's free area they all hide.
+class FenetreAides : public FenetreEnfant
+{
+    Q_OBJECT
+public:
+    explicit FenetreAides(QWidget *parent = nullptr);
+    void survoler(QWidget *controle);
+    QList<QLabel *> aides_visibles() const;
+
+protected:
+    // A help label, hidden until the mouse comes over its control.
+    void ajouter_aide(QLabel *aide);
+    void regle_survol(QWidget *controle, QLabel *montre, const QList<QLabel *> &caches);
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    struct Survol {
+        QLabel *montre;
+        QList<QLabel *> caches;
+    };
+    QList<QLabel *> m_aides;
+    QMap<QWidget *, Survol> m_survols;
 };
 
 } // namespace auteur

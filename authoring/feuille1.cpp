@@ -22,18 +22,11 @@ QString &nom_serie_memorise()
 
 Feuille1::Feuille1()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 128));
-    setPalette(pal);
+    fond_jaune();
 
     Echelle e;
     auto etiquette = [&](const QString &texte, double l, double t, double w, double h, double points = 8.25) {
-        auto *lb = new QLabel(texte, this);
-        lb->setTextFormat(Qt::PlainText);
-        lb->setWordWrap(true);
-        e.ajouter(lb, l, t, w, h, points);
-        return lb;
+        return e.etiquette(this, texte, l, t, w, h, Qt::black, Qt::AlignLeft | Qt::AlignTop, points);
     };
     etiquette(QStringLiteral("question n°"), 240, 120, 972, 372, 9);
     m_etiq_q = etiquette(QString(), 1320, 120, 492, 372);

@@ -1,6 +1,5 @@
 #include "feuille_outils.h"
 
-#include "mdiform1.h"
 #include "utilitaire.h"
 
 #include <QAction>
@@ -18,23 +17,12 @@ namespace auteur {
 FeuilleOutils::FeuilleOutils()
 {
     setWindowTitle(QStringLiteral("Mots outils"));
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 128));
-    setPalette(pal);
+    fond_jaune();
 
     Echelle e;
     auto etiquette = [&](const QString &texte, double l, double t, double w, double h, const QColor &couleur,
                          bool gras = true) {
-        auto *lb = new QLabel(texte, this);
-        lb->setTextFormat(Qt::PlainText);
-        lb->setWordWrap(true);
-        QPalette p = lb->palette();
-        p.setColor(QPalette::WindowText, couleur);
-        lb->setPalette(p);
-        e.ajouter(lb, l, t, w, h, 8.25, gras);
-        return lb;
+        return e.etiquette(this, texte, l, t, w, h, couleur, Qt::AlignLeft | Qt::AlignTop, 8.25, gras);
     };
     m_liste = new QListWidget(this);
     QPalette pl = m_liste->palette();
@@ -65,19 +53,17 @@ FeuilleOutils::FeuilleOutils()
     QLabel *l5 = etiquette(
         QStringLiteral("on peut associer 3 fichiers (extension  .da1, da2 et da3) à chaque texte "), 3120, 5880, 3195,
         390, Qt::red);
-    m_aides = {l1, l2, l3, l5};
-    for (QLabel *l : m_aides) {
-        l->hide();
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    for (QLabel *l : {l1, l2, l3, l5})
+        ajouter_aide(l);
     const double f = facteur_utilitaire();
     e.appliquer(f);
     // The window follows the factor as its controls do, so "Fin" stays inside.
     setFixedSize(px(8385, f), px(6390, f));
 
-    m_survols = {{m_texte, l1}, {m_liste, l3}, {m_effacer, l2}, {m_sauver, l5}};
-    for (QWidget *w : m_survols.keys())
-        w->installEventFilter(this);
+    regle_survol(m_texte, l1, {l2, l3});
+    regle_survol(m_liste, l3, {l1, l2});
+    regle_survol(m_effacer, l2, {l1, l3, l5});
+    regle_survol(m_sauver, l5, {l1, l2, l3});
     // Driven by the mouse alone: every key is dropped.
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
@@ -130,36 +116,6 @@ void FeuilleOutils::rafraichir()
     m_effacer->setEnabled(m_modele.boutons_actifs());
 }
 
-void FeuilleOutils::survoler(QWidget *controle)
-{
-    QLabel *montre = m_survols.value(controle);
-    if (!montre) {
-        for (QLabel *l : m_aides)
-            l->hide();
-        return;
-    }
-    if (!Intro::aide_activee())
-        return;
-    // Label1, Label2, Label3, Label5: which ones each control hides.
-    QList<QLabel *> caches = {m_aides[0], m_aides[1], m_aides[2]};
-    if (controle == m_effacer)
-        caches << m_aides[3];
-    for (QLabel *l : caches)
-        if (l != montre)
-            l->hide();
-    montre->show();
-    montre->raise();
-}
-
-QList<QLabel *> FeuilleOutils::aides_visibles() const
-{
-    QList<QLabel *> v;
-    for (QLabel *l : m_aides)
-        if (l->isVisibleTo(this))
-            v << l;
-    return v;
-}
-
 bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
@@ -167,10 +123,6 @@ bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return true;
-    case QEvent::Enter:
-        if (auto *w = qobject_cast<QWidget *>(o); w && m_survols.contains(w))
-            survoler(w);
-        break;
     case QEvent::MouseButtonPress:
         if (o == m_texte->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
             message(QStringLiteral("Bouton droit interdit!"));
@@ -189,13 +141,7 @@ bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
     default:
         break;
     }
-    return FenetreEnfant::eventFilter(o, e);
-}
-
-void FeuilleOutils::mouseMoveEvent(QMouseEvent *e)
-{
-    survoler(nullptr);
-    FenetreEnfant::mouseMoveEvent(e);
+    return FenetreAides::eventFilter(o, e);
 }
 
 } // namespace auteur

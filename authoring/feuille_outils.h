@@ -4,7 +4,6 @@
 #include "fenetre_editeur.h"
 #include "mots_outils.h"
 
-#include <QMap>
 #include <functional>
 
 class QLabel;
@@ -14,7 +13,7 @@ class QPushButton;
 
 namespace auteur {
 
-class FeuilleOutils : public FenetreEnfant
+class FeuilleOutils : public FenetreAides
 {
     Q_OBJECT
 public:
@@ -25,12 +24,9 @@ public:
     QPlainTextEdit *texte() const { return m_texte; }
     QListWidget *liste() const { return m_liste; }
     QPushButton *sauver() const { return m_sauver; }
-    void survoler(QWidget *controle);
-    QList<QLabel *> aides_visibles() const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
     void executer(const std::function<void()> &commande);
@@ -41,8 +37,6 @@ private:
     QPlainTextEdit *m_texte = nullptr;
     QLabel *m_nombre = nullptr, *m_nom = nullptr;
     QPushButton *m_effacer = nullptr, *m_sauver = nullptr;
-    QList<QLabel *> m_aides; // Label1, Label2, Label3, Label5
-    QMap<QWidget *, QLabel *> m_survols;
 };
 
 } // namespace auteur

@@ -1,6 +1,5 @@
 #include "form_intrus.h"
 
-#include "mdiform1.h"
 #include "utilitaire.h"
 
 #include <QAction>
@@ -16,24 +15,12 @@ namespace auteur {
 FormIntrus::FormIntrus()
 {
     setWindowTitle(QStringLiteral("Intrus"));
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 128));
-    setPalette(pal);
+    fond_jaune();
 
     Echelle e;
     auto etiquette = [&](const QString &texte, double l, double t, double w, double h, const QColor &couleur,
                          Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, double points = 8.25) {
-        auto *lb = new QLabel(texte, this);
-        lb->setTextFormat(Qt::PlainText);
-        lb->setWordWrap(true);
-        lb->setAlignment(a);
-        QPalette p = lb->palette();
-        p.setColor(QPalette::WindowText, couleur);
-        lb->setPalette(p);
-        e.ajouter(lb, l, t, w, h, points);
-        return lb;
+        return e.etiquette(this, texte, l, t, w, h, couleur, a, points);
     };
     auto fleche = [&](Qt::ArrowType sens, double l) {
         auto *b = new QToolButton(this);
@@ -82,20 +69,17 @@ FormIntrus::FormIntrus()
     QLabel *l6 = etiquette(QStringLiteral("Remplace le mot cliqué par le contenu de la zone d'édition"), 90, 4800,
                            5565, 375, Qt::blue);
     QLabel *l7 = etiquette(QStringLiteral("Supprime le mot cliqué."), 75, 4800, 5460, 405, Qt::blue);
-    m_aides = {l3, l4, l5, l6, l7, l8};
     l6->setAutoFillBackground(true); // Label6 is not transparent
-    for (QLabel *l : m_aides) {
-        l->hide();
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    for (QLabel *l : {l3, l4, l5, l6, l7, l8})
+        ajouter_aide(l);
     e.appliquer(facteur_utilitaire());
 
-    m_survols = {
-        {m_ajouter, {l5, true}}, {m_modifier, {l6, true}}, {m_supprimer, {l7, true}},
-        {m_saisie, {l4, true}},  {m_liste, {l3, false}},  {m_theme, {l8, false}},
-    };
-    for (QWidget *w : m_survols.keys())
-        w->installEventFilter(this);
+    regle_survol(m_ajouter, l5, {l3, l4, l6, l7, l8});
+    regle_survol(m_modifier, l6, {l3, l4, l5, l7, l8});
+    regle_survol(m_supprimer, l7, {l3, l4, l5, l6, l8});
+    regle_survol(m_saisie, l4, {l3, l5, l6, l7, l8});
+    regle_survol(m_liste, l3, {});
+    regle_survol(m_theme, l8, {});
 
     auto lier = [this](QAbstractButton *b, std::function<void()> f) {
         connect(b, &QAbstractButton::clicked, this, [this, f] { executer(f); });
@@ -171,47 +155,6 @@ void FormIntrus::rafraichir()
     m_ajouter->setEnabled(m_modele.ajouter_actif());
     m_modifier->setEnabled(m_modele.remplacer_actif());
     m_supprimer->setEnabled(m_modele.remplacer_actif());
-}
-
-void FormIntrus::survoler(QWidget *controle)
-{
-    const auto it = m_survols.constFind(controle);
-    if (it == m_survols.constEnd()) {
-        for (QLabel *l : m_aides)
-            l->hide();
-        return;
-    }
-    if (!Intro::aide_activee())
-        return;
-    if (it->second)
-        for (QLabel *l : m_aides)
-            if (l != it->first)
-                l->hide();
-    it->first->show();
-    it->first->raise();
-}
-
-QList<QLabel *> FormIntrus::aides_visibles() const
-{
-    QList<QLabel *> v;
-    for (QLabel *l : m_aides)
-        if (l->isVisibleTo(this))
-            v << l;
-    return v;
-}
-
-bool FormIntrus::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
-        if (auto *w = qobject_cast<QWidget *>(o); w && m_survols.contains(w))
-            survoler(w);
-    return FenetreEnfant::eventFilter(o, e);
-}
-
-void FormIntrus::mouseMoveEvent(QMouseEvent *e)
-{
-    survoler(nullptr);
-    FenetreEnfant::mouseMoveEvent(e);
 }
 
 } // namespace auteur

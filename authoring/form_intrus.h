@@ -4,7 +4,6 @@
 #include "fenetre_editeur.h"
 #include "liste_intrus.h"
 
-#include <QMap>
 #include <functional>
 
 class QLabel;
@@ -15,7 +14,7 @@ class QToolButton;
 
 namespace auteur {
 
-class FormIntrus : public FenetreEnfant
+class FormIntrus : public FenetreAides
 {
     Q_OBJECT
 public:
@@ -24,13 +23,6 @@ public:
     bool accepter_fermeture() override { return m_modele.cmd_fin(); }
     QLineEdit *saisie() const { return m_saisie; }
     QListWidget *liste() const { return m_liste; }
-    // The help label shown for a control, none for the window's free area.
-    QList<QLabel *> aides_visibles() const;
-    void survoler(QWidget *controle);
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
     void executer(const std::function<void()> &commande);
@@ -42,9 +34,6 @@ private:
     QListWidget *m_liste = nullptr;
     QLineEdit *m_saisie = nullptr;
     QPushButton *m_ajouter = nullptr, *m_modifier = nullptr, *m_supprimer = nullptr;
-    QList<QLabel *> m_aides; // Label3 to Label8
-    // Control -> help label shown, and whether the others are hidden.
-    QMap<QWidget *, std::pair<QLabel *, bool>> m_survols;
 };
 
 } // namespace auteur

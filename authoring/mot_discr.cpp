@@ -12,25 +12,14 @@ namespace auteur {
 MotDiscr::MotDiscr()
 {
     setWindowTitle(QStringLiteral("Mots identiques"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 128));
-    setPalette(pal);
+    fond_jaune();
 
     Echelle e;
-    auto etiquette = [&](const QString &texte, double l, double t, double w, double h,
-                         Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto *lb = new QLabel(texte, this);
-        lb->setTextFormat(Qt::PlainText);
-        lb->setWordWrap(true);
-        lb->setAlignment(a);
-        e.ajouter(lb, l, t, w, h);
-        return lb;
-    };
-    etiquette(QStringLiteral("Série:"), 105, 105, 645, 330);
-    m_compteur = etiquette(QStringLiteral("1"), 840, 105, 540, 330);
-    etiquette(QStringLiteral("fichier externe:"), 2205, 105, 1380, 330, Qt::AlignRight | Qt::AlignVCenter);
-    etiquette(QStringLiteral("discrim.lim"), 3780, 105, 2640, 330);
+    e.etiquette(this, QStringLiteral("Série:"), 105, 105, 645, 330, Qt::black);
+    m_compteur = e.etiquette(this, QStringLiteral("1"), 840, 105, 540, 330, Qt::black);
+    e.etiquette(this, QStringLiteral("fichier externe:"), 2205, 105, 1380, 330, Qt::black,
+                Qt::AlignRight | Qt::AlignVCenter);
+    e.etiquette(this, QStringLiteral("discrim.lim"), 3780, 105, 2640, 330, Qt::black);
     for (int i = 0; i < 6; ++i) {
         auto *b = new QLineEdit(this);
         b->setObjectName(QStringLiteral("Text1_%1").arg(i));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -172,6 +173,20 @@ void Echelle::ajouter(QWidget *controle, double left, double top, double width, 
 void Echelle::ajouter_combo(QComboBox *combo, double left, double top, double width, double points)
 {
     m_controles.append({combo, left, top, width, 0, points, true, true});
+}
+
+QLabel *Echelle::etiquette(QWidget *fenetre, const QString &texte, double left, double top, double width,
+                           double height, const QColor &couleur, Qt::Alignment alignement, double points, bool gras)
+{
+    auto *l = new QLabel(texte, fenetre);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(alignement);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    ajouter(l, left, top, width, height, points, gras);
+    return l;
 }
 
 void Echelle::appliquer(double facteur) const

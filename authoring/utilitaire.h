@@ -10,6 +10,8 @@
 
 class QWidget;
 class QComboBox;
+class QLabel;
+class QColor;
 
 namespace auteur {
 
@@ -85,6 +87,10 @@ public:
                  double points = 8.25, bool gras = true);
     // A combo box: its height is left to the control.
     void ajouter_combo(QComboBox *combo, double left, double top, double width, double points = 8.25);
+    // A label of the window: plain text, wrapped at its width.
+    QLabel *etiquette(QWidget *fenetre, const QString &texte, double left, double top, double width, double height,
+                      const QColor &couleur, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter,
+                      double points = 8.25, bool gras = true);
     void appliquer(double facteur) const;
 
 private:

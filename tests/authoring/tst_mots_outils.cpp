@@ -12,6 +12,9 @@
 
 #include "platform/cp1252.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -176,6 +179,14 @@ private slots:
         for (QPushButton *b : fenetre.findChildren<QPushButton *>())
             QVERIFY(fenetre.rect().contains(b->geometry()));
         QVERIFY(!fenetre.sauver()->isVisibleTo(&fenetre));
+        // The help labels follow the mouse.
+        fenetre.survoler(fenetre.texte());
+        QCOMPARE(fenetre.aides_visibles().size(), 1);
+        QCOMPARE(fenetre.aides_visibles().first()->text(), QStringLiteral("double-cliquer sur les mots à lister"));
+        fenetre.survoler(fenetre.liste());
+        QCOMPARE(fenetre.aides_visibles().first()->text(), QStringLiteral("liste des mots à enregistrer"));
+        fenetre.survoler(nullptr);
+        QVERIFY(fenetre.aides_visibles().isEmpty());
         fenetre.modele().cmd_aide();
         QCOMPARE(f.messages().last(),
                  QStringLiteral("message:on peut associer 3 fichiers (extension  .da1, da2 et da3) à chaque texte "));

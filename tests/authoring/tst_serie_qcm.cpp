@@ -1,5 +1,6 @@
 // The quiz series editor: its commands, its file, and what a save that did
 // not complete leaves.
+#include "authoring/feuille1.h"
 #include "authoring/serie_qcm.h"
 #include "authoring/utilitaire.h"
 #include "exercises/lists_games/quiz.h"
@@ -9,6 +10,8 @@
 #include "platform/imprimante.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -307,6 +310,29 @@ private slots:
         QCOMPARE(s.titre(), QStringLiteral(PYX_TEST_DATA "/serie5.qcm"));
         QVERIFY(s.champs_actifs());
         QVERIFY(s.bouton(SerieQcm::suivant).actif);
+    }
+
+    void saisie_au_clavier()
+    {
+        // Typing into a field enters the editing state as a click does.
+        InteractionsFactices f;
+        auteur::remplacer_facteur_utilitaire(1.0);
+        auteur::Feuille1 fenetre;
+        fenetre.show();
+        QCOMPARE(fenetre.windowTitle(), QStringLiteral("Quizz"));
+        QVERIFY(!fenetre.texte(0)->isEnabled());
+        fenetre.bouton(SerieQcm::creer)->click();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClicks(fenetre.texte(i), QStringLiteral("x%1").arg(i));
+        fenetre.bouton(SerieQcm::valider)->click();
+        QCOMPARE(fenetre.modele().ligne(1)[4], QStringLiteral("x4"));
+        QVERIFY(fenetre.bouton(SerieQcm::fin)->isEnabled());
+        QVERIFY(!fenetre.bouton(SerieQcm::valider)->isVisible());
+        QTest::keyClicks(fenetre.texte(2), QStringLiteral("y"));
+        QVERIFY(fenetre.bouton(SerieQcm::valider)->isVisible());
+        QVERIFY(!fenetre.bouton(SerieQcm::fin)->isEnabled());
+        QVERIFY(!fenetre.bouton(SerieQcm::nouvelle)->isVisible());
+        auteur::remplacer_facteur_utilitaire(0);
     }
 
     void impression()
