@@ -16,6 +16,7 @@
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/bibliotheque.h"
+#include "teacher_dialogs/liens_principale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +63,9 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
     construire_controles();
     construire_menus();
     m_image1->legendes();
+    // The preferences stop the instruction timer and set the text-modification entry.
+    dialogues_prof::liens_principale() = {[this] { m_timer1->stop(); },
+                                          [this](bool oui) { activer(Menu::modifier, oui); }};
 
     choisir_fichier = [this](bool enregistrer) {
         const QString filtre = QStringLiteral("text files (*.txt)");
@@ -87,8 +91,10 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
 
 Feuille1::~Feuille1()
 {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        dialogues_prof::liens_principale() = {};
+    }
 }
 
 Feuille1 *Feuille1::instance() { return g_instance; }

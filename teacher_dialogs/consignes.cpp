@@ -107,9 +107,8 @@ consignes::consignes(QWidget *parent) : QWidget(parent)
     const QString texte = instructions::lire_consignes();
     Label1->setText(pour_widget(instructions::salutation(!texte.isEmpty())));
     Text1->setPlainText(pour_widget(texte));
-    // 8.
+    // 8. (The main window enables its file menu once this window is shown.)
     dialogues_prof::arreter_timer1();
-    dialogues_prof::activer_menu_file();
 
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);

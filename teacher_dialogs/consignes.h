@@ -30,7 +30,7 @@ class consignes : public QWidget
     Q_OBJECT
 public:
     // The load: scaled (interface font), greeting and instructions read,
-    // consigne_affichee = 1, the main window's Timer1 off and its file menu on.
+    // consigne_affichee = 1, the main window's Timer1 off.
     explicit consignes(QWidget *parent = nullptr);
     ~consignes() override;
 

@@ -16,12 +16,6 @@ void arreter_timer1()
         liens_principale().arreter_timer1();
 }
 
-void activer_menu_file()
-{
-    if (liens_principale().activer_menu_file)
-        liens_principale().activer_menu_file();
-}
-
 void activer_modifier(bool actif)
 {
     if (liens_principale().activer_modifier)
@@ -30,9 +24,7 @@ void activer_modifier(bool actif)
 
 void actualiser_menus()
 {
-    if (liens_principale().actualiser_menus)
-        liens_principale().actualiser_menus();
-    else if (core::fenetres().actualiser_menus_eleve)
+    if (core::fenetres().actualiser_menus_eleve)
         core::fenetres().actualiser_menus_eleve();
 }
 

@@ -88,17 +88,14 @@ private slots:
         QCOMPARE(instructions::chemin_consignes(), m_dossier.filePath(QStringLiteral("inconnue.cns")));
     }
 
-    // Open from the load until "fermer"; the main window's timer stops and
-    // its file menu comes back.
+    // Open from the load until "fermer"; the main window's timer stops.
     void ouverture_et_fermeture()
     {
-        int timer = 0, file = 0;
+        int timer = 0;
         dialogues_prof::liens_principale().arreter_timer1 = [&] { ++timer; };
-        dialogues_prof::liens_principale().activer_menu_file = [&] { ++file; };
         QPointer<consignes> w = consignes::afficher();
         QCOMPARE(core::etat().consigne_affichee, int16_t(1));
         QCOMPARE(timer, 1);
-        QCOMPARE(file, 1);
         QVERIFY(w->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         w->Command1->click();
