@@ -65,6 +65,17 @@ bool charger_texte(const QString &chemin)
     return !e.texte_courant.isEmpty();
 }
 
+QString extension_reservee(const QString &chemin)
+{
+    static const QStringList reservees{".qtx", ".pro", ".xls", ".dat", ".flg", ".cns", ".lim",
+                                       ".itr", ".qcm", ".fsh", ".da1", ".da2", ".da3"};
+    const QString nom = QFileInfo(chemin).fileName();
+    for (const QString &x : reservees)
+        if (nom.endsWith(x, Qt::CaseInsensitive))
+            return x;
+    return QString();
+}
+
 bool ecrire_texte(const QString &chemin, const QString &texte)
 {
     const QString cible = resoudre(chemin);

@@ -17,6 +17,12 @@ bool charger_texte(const QString &chemin);
 // Writes texte followed by CR LF, asking "Ecraser le fichier existant ?"
 // before replacing a file. The file is locked whole while a temporary copy
 // is renamed over it. True only when the file was written.
+// The ending of a file name that belongs to the program's own data files
+// (".qtx", ".pro", ".dat"...), whatever its case; empty for any other name.
+// A reading text is never saved under such a name: it would replace a group,
+// the settings or a word list.
+QString extension_reservee(const QString &chemin);
+
 bool ecrire_texte(const QString &chemin, const QString &texte);
 
 } // namespace core

@@ -113,7 +113,10 @@ void TexteCourant::ouvrir(const QString &chemin)
     m_vue.pointeur_fleche(true);
     if (!chemin.isEmpty()) {
         core::charger_texte(chemin);
-        if (prendre_texte(true)) {
+        // The toolbar comes back for the text on display after a refusal,
+        // but never over a text being typed: its pictures would start an
+        // exercise on half a text.
+        if (prendre_texte(m_vue.lecture_seule())) {
             core::etat().nom_texte_courant = QFileInfo(chemin).fileName();
             m_vue.activer(Menu::bib, true);
         }
@@ -205,6 +208,14 @@ void TexteCourant::enregistrer(const std::function<QString()> &choisir_chemin)
     const QString chemin = choisir_chemin ? choisir_chemin() : QString();
     if (chemin.isEmpty())
         return;
+    const QString reservee = core::extension_reservee(chemin);
+    if (!reservee.isEmpty()) {
+        core::afficher_message(QStringLiteral("Un texte ne peut pas être enregistré sous un nom qui finit par « %1 » : "
+                                              "c'est celui des fichiers du programme. Choisis un nom en « .txt ».")
+                                   .arg(reservee),
+                               core::ImageMessage::danger, false, points);
+        return;
+    }
     // A declined replacement or a failed write is not a save: the text stays
     // open for typing, so that it can be saved under another name and is not
     // taken for a text kept in a file.

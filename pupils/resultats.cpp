@@ -85,6 +85,17 @@ bool verifier_ligne(int ligne)
 {
     core::Etat &e = core::etat();
     switch (ligne) {
+    case 1: {
+        // As from the menu and the toolbar: the reconstruction cannot be
+        // finished on a text that already holds its gap mark.
+        const core::Fenetres &f = core::fenetres();
+        const QString texte = f.texte_affiche ? f.texte_affiche() : e.texte_courant;
+        if (texte.contains(QLatin1Char('_'))) {
+            core::boite_message(e.txt_attention_votre_texte_contient);
+            return false;
+        }
+        return true;
+    }
     case 4:
     case 5: {
         const QString &t = e.texte_courant;

@@ -411,6 +411,8 @@ private slots:
         QVERIFY(!w->apercu_touches());
         QVERIFY(actif(*w, "enregistrer"));
         QVERIFY(!actif(*w, "exo"));
+        // No exercise can start on the half-typed text from the toolbar.
+        QVERIFY(w->Image1()->isHidden());
         w->Texte1()->moveCursor(QTextCursor::End);
         QTest::keyClicks(w->Texte1(), QStringLiteral(" suite."));
         QCOMPARE(w->texte_vue(), QStringLiteral("Mon texte suite."));
@@ -572,6 +574,46 @@ private slots:
         QCOMPARE(core::etat().nom_texte_courant, QStringLiteral("libre.txt"));
         QVERIFY(w->Texte1()->isReadOnly());
         QVERIFY(actif(*w, "exo"));
+    }
+
+    // The program's own data files are never replaced by a text: the name
+    // is refused with a message, the file stays as it was and the text
+    // stays open for typing.
+    void enregistrer_refuse_les_fichiers_du_programme_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("extension"); // "" : the save goes through
+        for (const char *x : {".qtx", ".pro", ".xls", ".dat", ".flg", ".cns", ".lim", ".itr", ".qcm", ".fsh", ".da1",
+                              ".da2", ".da3"})
+            QTest::addRow("%s", x) << QStringLiteral("cm1") + QLatin1String(x) << QString::fromLatin1(x);
+        QTest::newRow("capitales") << "PASSE.DAT" << ".dat";
+        QTest::newRow("texte") << "conte.txt" << "";
+        QTest::newRow("autre nom") << "conte.da4" << "";
+    }
+    void enregistrer_refuse_les_fichiers_du_programme()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, extension);
+        ecrire(nom, QStringLiteral("fichier du programme"));
+        DialoguesFactices d;
+        d.reponses_oui_non << 1;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->nouveau();
+        w->definir_texte_vue(phrases(130));
+        w->choisir_fichier = [&](bool) { return chemin(nom); };
+        w->enregistrer();
+        QFile f(chemin(nom));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (extension.isEmpty()) {
+            QVERIFY(w->Texte1()->isReadOnly());
+            QVERIFY(f.readAll() != QByteArray("fichier du programme"));
+            return;
+        }
+        QCOMPARE(f.readAll(), QByteArray("fichier du programme"));
+        QCOMPARE(d.journal.size(), 1);
+        QVERIFY2(d.journal.first().contains(QStringLiteral("« %1 »").arg(extension)), qPrintable(d.journal.first()));
+        QVERIFY(!w->Texte1()->isReadOnly());
+        QVERIFY(actif(*w, "enregistrer"));
     }
 
     void touches_et_presse_papiers()

@@ -229,6 +229,9 @@ private slots:
         const QByteArray cinq = six.left(six.size() - 15);
         QTest::newRow("closure") << 0 << "Le chat dort." << 1 << 0 << QByteArray("-") << "cacher 1" << "";
         QTest::newRow("reconstitution") << 1 << "Le chat dort." << 1 << 0 << QByteArray("-") << "cacher 2" << "";
+        QTest::newRow("reconstitution, texte avec _")
+            << 1 << "Le ch_at dort." << 1 << 0 << QByteArray("-") << ""
+            << QStringLiteral("boite:") + core::etat().txt_attention_votre_texte_contient;
         QTest::newRow("phrase melangee sans phrase")
             << 4 << "le chat dort" << 0 << 0 << QByteArray("-") << "" << "boite:Ce texte ne comporte pas de phrase!";
         QTest::newRow("phrase incomplete sans phrase")
@@ -274,7 +277,7 @@ private slots:
         QTEST(m_ouverts.join(QLatin1Char(' ')), "ouverts");
         QTEST(dialogues.journal.join(QLatin1Char('|')), "messages");
         QCOMPARE(ouvert, !m_ouverts.isEmpty());
-        if (ligne == 1)
+        if (ligne == 1 && ouvert)
             QCOMPARE(int(e.mode_deux_joueurs), 0);
         else
             QCOMPARE(int(e.mode_deux_joueurs), 1);
