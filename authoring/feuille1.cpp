@@ -25,10 +25,11 @@ Feuille1::Feuille1()
     fond_jaune();
 
     Echelle e;
-    auto etiquette = [&](const QString &texte, double l, double t, double w, double h, double points = 8.25) {
-        return e.etiquette(this, texte, l, t, w, h, Qt::black, Qt::AlignLeft | Qt::AlignTop, points);
+    auto etiquette = [&](const QString &texte, double l, double t, double w, double h, double points = 8.25,
+                         bool gras = true) {
+        return e.etiquette(this, texte, l, t, w, h, Qt::black, Qt::AlignLeft | Qt::AlignTop, points, gras);
     };
-    etiquette(QStringLiteral("question n°"), 240, 120, 972, 372, 9);
+    etiquette(QStringLiteral("question n°"), 240, 120, 972, 372, 9, false);
     m_etiq_q = etiquette(QString(), 1320, 120, 492, 372);
     etiquette(QStringLiteral("la série en compte:"), 3120, 120, 2535, 375);
     m_etiq_nq = etiquette(QString(), 5760, 120, 492, 372);

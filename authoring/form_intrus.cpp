@@ -99,6 +99,7 @@ FormIntrus::FormIntrus()
         if (m_modele.cmd_fin())
             emit fermer_demande();
     });
+    m_saisie->installEventFilter(this);
     connect(m_saisie, &QLineEdit::textEdited, this, [this](const QString &t) {
         m_modele.saisir(t);
         m_ajouter->setEnabled(m_modele.ajouter_actif());
@@ -155,6 +156,16 @@ void FormIntrus::rafraichir()
     m_ajouter->setEnabled(m_modele.ajouter_actif());
     m_modifier->setEnabled(m_modele.remplacer_actif());
     m_supprimer->setEnabled(m_modele.remplacer_actif());
+}
+
+bool FormIntrus::eventFilter(QObject *o, QEvent *e)
+{
+    // A click in the entry box enables "Ajouter" again, as a key does.
+    if (o == m_saisie && e->type() == QEvent::MouseButtonPress) {
+        m_modele.saisir(m_saisie->text());
+        m_ajouter->setEnabled(m_modele.ajouter_actif());
+    }
+    return FenetreAides::eventFilter(o, e);
 }
 
 } // namespace auteur

@@ -24,6 +24,9 @@ public:
     QLineEdit *saisie() const { return m_saisie; }
     QListWidget *liste() const { return m_liste; }
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void executer(const std::function<void()> &commande);
     void rafraichir();
