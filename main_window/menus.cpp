@@ -14,43 +14,22 @@ namespace {
 
 using core::Etat;
 
-EntreeMenu entree(Menu m, Menu parent, const char *nom, QString Etat::*legende)
+// The marks of a menu entry in the table.
+enum : unsigned { SOUS_MENU = 1, TRAIT = 2, INACTIF = 4, COCHABLE = 8 };
+
+EntreeMenu entree(Menu m, Menu parent, const char *nom, QString Etat::*legende, unsigned marques = 0,
+                  int ctrl = 0)
 {
     EntreeMenu e;
     e.menu = m;
     e.parent = parent;
     e.nom = nom;
     e.legende = legende;
-    return e;
-}
-
-EntreeMenu sous_menu(EntreeMenu e)
-{
-    e.sous_menu = true;
-    return e;
-}
-
-EntreeMenu apres_trait(EntreeMenu e)
-{
-    e.separateur_avant = true;
-    return e;
-}
-
-EntreeMenu inactif(EntreeMenu e)
-{
-    e.actif = false;
-    return e;
-}
-
-EntreeMenu cochable(EntreeMenu e)
-{
-    e.cochable = true;
-    return e;
-}
-
-EntreeMenu ctrl(EntreeMenu e, int touche)
-{
-    e.raccourci = touche;
+    e.sous_menu = marques & SOUS_MENU;
+    e.separateur_avant = marques & TRAIT;
+    e.actif = !(marques & INACTIF);
+    e.cochable = marques & COCHABLE;
+    e.raccourci = ctrl;
     return e;
 }
 
@@ -59,105 +38,84 @@ std::vector<EntreeMenu> construire_table()
     using M = Menu;
     const M barre = M::aucun;
     return {
-        sous_menu(entree(M::file, barre, "file", &Etat::txt_fichier_texte)),
+        entree(M::file, barre, "file", &Etat::txt_fichier_texte, SOUS_MENU),
         entree(M::nouveau, M::file, "nouveau", &Etat::txt_saisir_un_nouveau_texte),
         entree(M::open, M::file, "open", &Etat::txt_afficher_un_texte_enregistre),
-        apres_trait(entree(M::modifier, M::file, "modifier", &Etat::txt_modifier_le_texte_affiche)),
-        inactif(apres_trait(entree(M::enregistrer, M::file, "enregistrer", &Etat::txt_enregistrer_le_texte))),
-        inactif(entree(M::imprimer, M::file, "imprimer", &Etat::txt_imprimer_le_texte)),
-        apres_trait(entree(M::quitter, M::file, "quitter", &Etat::txt_quitter)),
+        entree(M::modifier, M::file, "modifier", &Etat::txt_modifier_le_texte_affiche, TRAIT),
+        entree(M::enregistrer, M::file, "enregistrer", &Etat::txt_enregistrer_le_texte, TRAIT | INACTIF),
+        entree(M::imprimer, M::file, "imprimer", &Etat::txt_imprimer_le_texte, INACTIF),
+        entree(M::quitter, M::file, "quitter", &Etat::txt_quitter, TRAIT),
         // The library: the menu title is the command.
         entree(M::bib, barre, "bib", &Etat::txt_bibliotheque),
-        inactif(sous_menu(entree(M::edition, barre, "edition", &Etat::txt_edition))),
+        entree(M::edition, barre, "edition", &Etat::txt_edition, SOUS_MENU | INACTIF),
         entree(M::edititem_0, M::edition, "edititem(0)", &Etat::txt_couper),
         entree(M::edititem_1, M::edition, "edititem(1)", &Etat::txt_copier),
         entree(M::edititem_2, M::edition, "edititem(2)", &Etat::txt_coller),
-        inactif(sous_menu(entree(M::exo, barre, "exo", &Etat::txt_exercices))),
+        entree(M::exo, barre, "exo", &Etat::txt_exercices, SOUS_MENU | INACTIF),
         entree(M::closure, M::exo, "closure", &Etat::txt_closure),
-        sous_menu(entree(M::recons, M::exo, "recons", &Etat::txt_reconstitution)),
+        entree(M::recons, M::exo, "recons", &Etat::txt_reconstitution, SOUS_MENU),
         entree(M::seul, M::recons, "seul", &Etat::txt_seul),
         entree(M::a_deux, M::recons, "a_deux", &Etat::txt_a_deux),
         entree(M::outils, M::exo, "outils", &Etat::txt_mots_outils),
-        apres_trait(entree(M::flash, M::exo, "flash", &Etat::txt_mots_eclairs)),
-        apres_trait(entree(M::Ph_melang, M::exo, "Ph_melang", &Etat::txt_phrase_melangee)),
+        entree(M::flash, M::exo, "flash", &Etat::txt_mots_eclairs, TRAIT),
+        entree(M::Ph_melang, M::exo, "Ph_melang", &Etat::txt_phrase_melangee, TRAIT),
         entree(M::Ph_incompl, M::exo, "Ph_incompl", &Etat::txt_phrase_incomplete),
         entree(M::ph_espaces, M::exo, "ph_espaces", &Etat::txt_phrase_sans_espaces),
-        apres_trait(entree(M::vitesse, M::exo, "vitesse", &Etat::txt_lecture_rapide)),
+        entree(M::vitesse, M::exo, "vitesse", &Etat::txt_lecture_rapide, TRAIT),
         entree(M::mots_identiques, M::exo, "mots_identiques", &Etat::txt_mots_identiques),
-        apres_trait(entree(M::intrus, M::exo, "intrus", &Etat::txt_l_intrus)),
+        entree(M::intrus, M::exo, "intrus", &Etat::txt_l_intrus, TRAIT),
         entree(M::ranger, M::exo, "ranger", &Etat::txt_ordre_alphabetique),
-        apres_trait(sous_menu(entree(M::memory_image, M::exo, "memory_image", &Etat::txt_memory_images))),
+        entree(M::memory_image, M::exo, "memory_image", &Etat::txt_memory_images, SOUS_MENU | TRAIT),
         entree(M::j_seul, M::memory_image, "j_seul", &Etat::txt_seul_images),
-        sous_menu(entree(M::j_ordi, M::memory_image, "j_ordi", &Etat::txt_contre_l_ordinateur_images)),
+        entree(M::j_ordi, M::memory_image, "j_ordi", &Etat::txt_contre_l_ordinateur_images, SOUS_MENU),
         entree(M::n_debutant, M::j_ordi, "n_d\u00e9butant", &Etat::txt_debutant_images),
         entree(M::n_confirme, M::j_ordi, "n_confirm\u00e9", &Etat::txt_confirme_images),
-        sous_menu(entree(M::memory_mot, M::exo, "memory_mot", &Etat::txt_memory_mots)),
+        entree(M::memory_mot, M::exo, "memory_mot", &Etat::txt_memory_mots, SOUS_MENU),
         entree(M::j2_seul, M::memory_mot, "j2_seul", &Etat::txt_seul_mots),
-        sous_menu(entree(M::j2_ordi, M::memory_mot, "j2_ordi", &Etat::txt_contre_l_ordinateur_mots)),
+        entree(M::j2_ordi, M::memory_mot, "j2_ordi", &Etat::txt_contre_l_ordinateur_mots, SOUS_MENU),
         entree(M::n2_debutant, M::j2_ordi, "n2_d\u00e9butant", &Etat::txt_debutant),
         entree(M::n2_confirme, M::j2_ordi, "n2_confirm\u00e9", &Etat::txt_confirme),
         entree(M::quiz, M::exo, "quiz", &Etat::txt_quiz),
-        apres_trait(entree(M::texte_mel, M::exo, "texte_mel", &Etat::txt_texte_melange)),
+        entree(M::texte_mel, M::exo, "texte_mel", &Etat::txt_texte_melange, TRAIT),
         entree(M::ch_erreurs, M::exo, "ch_erreurs", &Etat::txt_texte_a_corriger),
-        inactif(sous_menu(entree(M::eleve, barre, "eleve", &Etat::txt_eleve))),
-        ctrl(apres_trait(entree(M::changer, M::eleve, "changer", &Etat::txt_liste_des_eleves)), Qt::Key_L),
-        ctrl(apres_trait(entree(M::resul, M::eleve, "resul", &Etat::txt_resultats)), Qt::Key_R),
-        inactif(ctrl(apres_trait(entree(M::progression, M::eleve, "progression", &Etat::txt_progression)), Qt::Key_P)),
-        inactif(sous_menu(entree(M::groupe, barre, "groupe", &Etat::txt_groupe))),
+        entree(M::eleve, barre, "eleve", &Etat::txt_eleve, SOUS_MENU | INACTIF),
+        entree(M::changer, M::eleve, "changer", &Etat::txt_liste_des_eleves, TRAIT, Qt::Key_L),
+        entree(M::resul, M::eleve, "resul", &Etat::txt_resultats, TRAIT, Qt::Key_R),
+        entree(M::progression, M::eleve, "progression", &Etat::txt_progression, TRAIT | INACTIF, Qt::Key_P),
+        entree(M::groupe, barre, "groupe", &Etat::txt_groupe, SOUS_MENU | INACTIF),
         entree(M::changer_c, M::groupe, "changer_c", &Etat::txt_liste_des_groupes),
-        apres_trait(entree(M::res_groupe, M::groupe, "res_groupe", &Etat::txt_resultats_du_groupe)),
-        apres_trait(entree(M::resul_gr, M::groupe, "resul_gr", &Etat::txt_exporter_resultats_du_groupe)),
-        apres_trait(entree(M::creer_g, M::groupe, "creer_g", &Etat::txt_gestion_des_groupes)),
-        sous_menu(entree(M::infos, barre, "infos", nullptr)),
+        entree(M::res_groupe, M::groupe, "res_groupe", &Etat::txt_resultats_du_groupe, TRAIT),
+        entree(M::resul_gr, M::groupe, "resul_gr", &Etat::txt_exporter_resultats_du_groupe, TRAIT),
+        entree(M::creer_g, M::groupe, "creer_g", &Etat::txt_gestion_des_groupes, TRAIT),
+        entree(M::infos, barre, "infos", nullptr, SOUS_MENU),
         entree(M::menu_consigne, M::infos, "menu_consigne", &Etat::txt_affichage_des_consignes),
-        cochable(entree(M::tuteur, M::infos, "tuteur", &Etat::txt_assistant_pedagogique)),
-        inactif(cochable(entree(M::imp_exo, M::infos, "imp_exo", &Etat::txt_impression_d_exercices))),
+        entree(M::tuteur, M::infos, "tuteur", &Etat::txt_assistant_pedagogique, COCHABLE),
+        entree(M::imp_exo, M::infos, "imp_exo", &Etat::txt_impression_d_exercices, INACTIF | COCHABLE),
         entree(M::nom_texte, M::infos, "nom_texte", &Etat::txt_informations),
-        inactif(entree(M::dico, M::infos, "dico", &Etat::txt_dictionnaire)),
-        apres_trait(entree(M::aide, M::infos, "aide", &Etat::txt_aide)),
-        inactif(entree(M::pref, M::infos, "pref", &Etat::txt_preferences)),
-        inactif(entree(M::passwrd, M::infos, "passwrd", &Etat::txt_professeur)),
-        apres_trait(entree(M::about, M::infos, "about", &Etat::txt_a_propos)),
+        entree(M::dico, M::infos, "dico", &Etat::txt_dictionnaire, INACTIF),
+        entree(M::aide, M::infos, "aide", &Etat::txt_aide, TRAIT),
+        entree(M::pref, M::infos, "pref", &Etat::txt_preferences, INACTIF),
+        entree(M::passwrd, M::infos, "passwrd", &Etat::txt_professeur, INACTIF),
+        entree(M::about, M::infos, "about", &Etat::txt_a_propos, TRAIT),
     };
 }
 
-EntreeExercice exercice(Menu m, int numero, Verification v = Verification::aucune)
+// The marks of an exercise entry in the table.
+enum : unsigned { SANS_AIDE = 1, COULEUR = 2, ATTENTE = 4 };
+
+EntreeExercice exercice(Menu m, int numero, Verification v = Verification::aucune, unsigned marques = 0,
+                        int16_t mode_memory = 0, int16_t niveau_memory = 0)
 {
     EntreeExercice e;
     e.menu = m;
     e.numero = numero;
     e.verification = v;
-    return e;
-}
-
-EntreeExercice colore(EntreeExercice e)
-{
-    e.couleur = true;
-    return e;
-}
-
-EntreeExercice attente(EntreeExercice e)
-{
-    e.attente = true;
-    return e;
-}
-
-EntreeExercice sans_aide(EntreeExercice e)
-{
-    e.aide = false;
-    return e;
-}
-
-EntreeExercice memory(EntreeExercice e, int16_t mode, int16_t niveau)
-{
-    e.mode_memory = mode;
-    e.niveau_memory = niveau;
-    return attente(e);
-}
-
-EntreeExercice joueurs(EntreeExercice e, int16_t deux)
-{
-    e.deux_joueurs = deux;
+    e.aide = !(marques & SANS_AIDE);
+    e.couleur = marques & COULEUR;
+    // The memory games set the wait pointer too.
+    e.attente = (marques & ATTENTE) || mode_memory > 0;
+    e.mode_memory = mode_memory;
+    e.niveau_memory = niveau_memory;
     return e;
 }
 
@@ -181,29 +139,35 @@ const std::vector<EntreeExercice> &entrees_exercices()
 {
     using M = Menu;
     using V = Verification;
-    static const std::vector<EntreeExercice> table = {
-        exercice(M::closure, 1),
-        sans_aide(joueurs(exercice(M::seul, 2, V::sans_souligne), 0)),
-        joueurs(exercice(M::a_deux, 2, V::sans_souligne), 1),
-        exercice(M::outils, 3),
-        colore(exercice(M::flash, 4)),
-        attente(colore(exercice(M::Ph_melang, 5, V::phrase))),
-        colore(exercice(M::Ph_incompl, 6, V::phrase)),
-        colore(exercice(M::ph_espaces, 7)),
-        colore(exercice(M::vitesse, 8)),
-        attente(colore(exercice(M::mots_identiques, 9, V::liste_discrim))),
-        attente(colore(exercice(M::intrus, 10))),
-        attente(colore(exercice(M::ranger, 11))),
-        memory(exercice(M::j2_seul, 12, V::mots_differents), 1, 0),
-        memory(exercice(M::n2_debutant, 12, V::mots_differents), 2, 1),
-        memory(exercice(M::n2_confirme, 12, V::mots_differents), 2, 2),
-        memory(exercice(M::j_seul, 13), 1, 0),
-        memory(exercice(M::n_debutant, 13), 2, 1),
-        memory(exercice(M::n_confirme, 13), 2, 2),
-        attente(sans_aide(exercice(M::quiz, 14))),
-        colore(exercice(M::texte_mel, 15, V::deux_phrases)),
-        exercice(M::ch_erreurs, 16),
-    };
+    static const std::vector<EntreeExercice> table = [] {
+        std::vector<EntreeExercice> t = {
+            exercice(M::closure, 1),
+            exercice(M::seul, 2, V::sans_souligne, SANS_AIDE),
+            exercice(M::a_deux, 2, V::sans_souligne),
+            exercice(M::outils, 3),
+            exercice(M::flash, 4, V::aucune, COULEUR),
+            exercice(M::Ph_melang, 5, V::phrase, COULEUR | ATTENTE),
+            exercice(M::Ph_incompl, 6, V::phrase, COULEUR),
+            exercice(M::ph_espaces, 7, V::aucune, COULEUR),
+            exercice(M::vitesse, 8, V::aucune, COULEUR),
+            exercice(M::mots_identiques, 9, V::liste_discrim, COULEUR | ATTENTE),
+            exercice(M::intrus, 10, V::aucune, COULEUR | ATTENTE),
+            exercice(M::ranger, 11, V::aucune, COULEUR | ATTENTE),
+            exercice(M::j2_seul, 12, V::mots_differents, 0, 1),
+            exercice(M::n2_debutant, 12, V::mots_differents, 0, 2, 1),
+            exercice(M::n2_confirme, 12, V::mots_differents, 0, 2, 2),
+            exercice(M::j_seul, 13, V::aucune, 0, 1),
+            exercice(M::n_debutant, 13, V::aucune, 0, 2, 1),
+            exercice(M::n_confirme, 13, V::aucune, 0, 2, 2),
+            exercice(M::quiz, 14, V::aucune, SANS_AIDE | ATTENTE),
+            exercice(M::texte_mel, 15, V::deux_phrases, COULEUR),
+            exercice(M::ch_erreurs, 16),
+        };
+        // The reconstruction alone or by two pupils.
+        t[1].deux_joueurs = 0;
+        t[2].deux_joueurs = 1;
+        return t;
+    }();
     return table;
 }
 

@@ -29,28 +29,15 @@ namespace {
 
 const QColor gris_boite(224, 224, 224);
 
-QPushButton *bouton(QWidget *parent, const QString &texte)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
-    return b;
-}
+// The strip's buttons in the exercise's green, its counters in yellow.
+const QColor vert_bouton(217, 239, 34);
+
+QPushButton *bouton(QWidget *parent, const QString &texte) { return cadre::bouton_bande(parent, texte, vert_bouton); }
 
 QLabel *compteur(QWidget *parent, const QColor &texte)
 {
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
+    QLabel *l = cadre::compteur_bande(parent, texte);
     peindre(l, couleur_palette(14), texte);
-    return l;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte)
-{
-    auto *l = new QLabel(texte, parent);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(192, 64, 0));
-    l->setPalette(p);
     return l;
 }
 
@@ -92,9 +79,9 @@ fenetre_trous::fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, 
             Etiquette1[m_regles->trou_courant()]->setText(m_regles->texte_trou(m_regles->trou_courant()));
     });
     duree = compteur(Picture1, QColor(0, 0, 192));
-    Etiquette3 = legende(Picture1, e.txt_s);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_s, Qt::AlignLeft);
     score = compteur(Picture1, QColor(0, 0, 192));
-    legende_score = legende(Picture1, e.txt_reponse_s_exacte_s);
+    legende_score = cadre::legende_bande(Picture1, e.txt_reponse_s_exacte_s, Qt::AlignLeft);
     imp = new ImageCliquable(Picture1);
     imp->setCursor(Qt::PointingHandCursor);
     imp->hide();
@@ -318,6 +305,27 @@ void fenetre_trous::terminer()
     FenetreExercice::terminer(regle);
 }
 
+void fenetre_trous::reveler(QLabel *boite, int resultat)
+{
+    QFont f = boite->font();
+    f.setPointSizeF(m_taille_texte);
+    marquer_reponse(f);
+    boite->setFont(f);
+    boite->setText(m_regles->texte_trou(m_regles->trou_courant() - 1));
+    peindre(boite, Qt::white, couleur_palette(resultat));
+}
+
+FeuilleExercice fenetre_trous::feuille_trous(Feuille genre, int capacite) const
+{
+    FeuilleExercice f;
+    f.genre = genre;
+    f.blancs.genre = cadre::RegleBlancs::etiquettes;
+    f.blancs.capacite = capacite;
+    for (int k = 0; k < capacite; ++k)
+        f.blancs.indices << m_regles->trous().value(k, -1);
+    return f;
+}
+
 void fenetre_trous::imprimer()
 {
     FeuilleExercice f = feuille();
@@ -401,26 +409,8 @@ bool newclosure::demarrer()
     return place;
 }
 
-void newclosure::reveler(QLabel *boite, int resultat)
-{
-    QFont f = boite->font();
-    f.setPointSizeF(m_taille_texte);
-    f.setUnderline(true);
-    boite->setFont(f);
-    boite->setText(m_regles->texte_trou(m_regles->trou_courant() - 1));
-    peindre(boite, Qt::white, couleur_palette(resultat));
-}
 
-FeuilleExercice newclosure::feuille()
-{
-    FeuilleExercice f;
-    f.genre = Feuille::closure;
-    f.blancs.genre = cadre::RegleBlancs::etiquettes;
-    f.blancs.capacite = 10;
-    for (int k = 0; k < 10; ++k)
-        f.blancs.indices << m_regles->trous().value(k, -1);
-    return f;
-}
+FeuilleExercice newclosure::feuille() { return feuille_trous(Feuille::closure, 10); }
 
 // ---- the function words ----
 
@@ -515,25 +505,17 @@ bool newoutils::demarrer()
     return true;
 }
 
-void newoutils::reveler(QLabel *boite, int resultat)
+
+void newoutils::marquer_reponse(QFont &police) const
 {
-    QFont f = boite->font();
-    f.setPointSizeF(m_taille_texte);
-    f.setBold(ListeModif1->currentText() == QStringLiteral("ponctuation"));
-    boite->setFont(f);
-    boite->setText(m_regles->texte_trou(m_regles->trou_courant() - 1));
-    peindre(boite, Qt::white, couleur_palette(resultat));
+    // Punctuation marks are small: bold makes them seen.
+    police.setBold(ListeModif1->currentText() == QStringLiteral("ponctuation"));
 }
 
 FeuilleExercice newoutils::feuille()
 {
-    FeuilleExercice f;
-    f.genre = Feuille::outils;
+    FeuilleExercice f = feuille_trous(Feuille::outils, MotsOutils::capacite);
     f.nom_liste = ListeModif1->currentText();
-    f.blancs.genre = cadre::RegleBlancs::etiquettes;
-    f.blancs.capacite = MotsOutils::capacite;
-    for (int k = 0; k < MotsOutils::capacite; ++k)
-        f.blancs.indices << m_regles->trous().value(k, -1);
     return f;
 }
 

@@ -68,8 +68,13 @@ protected:
     // The window's own look: positions of the controls, its start.
     virtual void disposer(core::MiseEnEchelle &echelle) = 0;
     virtual bool demarrer() = 0;
-    virtual void reveler(QLabel *boite, int resultat) = 0;
+    // The judged box shows its token on white in the grade's colour, its
+    // font marked as the exercise marks it.
+    void reveler(QLabel *boite, int resultat);
+    virtual void marquer_reponse(QFont &police) const = 0;
     virtual FeuilleExercice feuille() = 0;
+    // The worksheet of the boxes (capacite labels).
+    FeuilleExercice feuille_trous(Feuille genre, int capacite) const;
     void charger(); // the load, run by the derived constructor
     void dessiner(double x0, double interligne, bool outils);
     void montrer_trous();
@@ -96,7 +101,7 @@ public:
 protected:
     void disposer(core::MiseEnEchelle &echelle) override;
     bool demarrer() override;
-    void reveler(QLabel *boite, int resultat) override;
+    void marquer_reponse(QFont &police) const override { police.setUnderline(true); }
     FeuilleExercice feuille() override;
 };
 
@@ -112,7 +117,7 @@ public:
 protected:
     void disposer(core::MiseEnEchelle &echelle) override;
     bool demarrer() override;
-    void reveler(QLabel *boite, int resultat) override;
+    void marquer_reponse(QFont &police) const override;
     FeuilleExercice feuille() override;
 };
 

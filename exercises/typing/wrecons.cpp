@@ -54,10 +54,8 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     apercevoir_touches(Texte);
     remplir_milieu(Texte);
 
-    fin = new QPushButton(e.txt_fin, Picture1);
-    commencer = new QPushButton(e.txt_commencer, Picture1);
-    for (QPushButton *b : {fin, commencer})
-        b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    fin = cadre::bouton_bande(Picture1, e.txt_fin, QColor(217, 239, 34));
+    commencer = cadre::bouton_bande(Picture1, e.txt_commencer, QColor(217, 239, 34));
     joker = new QPushButton(e.txt_joker, Picture1);
     // Enter presses the button that has the focus (the start, the joker
     // after the word help's hint, the end).

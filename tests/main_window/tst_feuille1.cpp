@@ -828,9 +828,13 @@ private slots:
                                     e.txt_ordre_alphabetique, e.txt_memory_mots, e.txt_memory_images, e.txt_quiz,
                                     e.txt_texte_melange, e.txt_texte_a_corriger, e.txt_liste_des_eleves,
                                     e.txt_liste_des_groupes, e.txt_dictee};
+        // The design places in twips: the exercises every 525 from 30, the
+        // pupil and group lists at the right end, the hidden dictation.
+        const int gauches[Feuille1::NOMBRE_BOUTONS] = {30,   555,  1080, 1605, 2130, 2655, 3180,
+                                                        3705, 4230, 4755, 5280, 5805, 6330, 6855,
+                                                        7380, 7905, 8880, 9405, 8460};
         for (int i = 0; i < Feuille1::NOMBRE_BOUTONS; ++i) {
-            const int x = i <= 15 ? 30 + 525 * i : (i == 16 ? 8880 : (i == 17 ? 9405 : 8460));
-            QCOMPARE(w->bouton(i)->geometry(), QRect(core::px(x), core::px(30), core::px(495), core::px(555)));
+            QCOMPARE(w->bouton(i)->geometry(), QRect(core::px(gauches[i]), core::px(30), core::px(495), core::px(555)));
             QCOMPARE(w->bouton(i)->toolTip(), bulles[i]);
             QVERIFY(!w->bouton(i)->pixmap().isNull());
         }
