@@ -13,6 +13,7 @@
 #include "platform/fichiers_texte.h"
 
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -158,3 +159,11 @@ bool consignes::eventFilter(QObject *o, QEvent *e)
 }
 
 void consignes::keyPressEvent(QKeyEvent *e) { e->accept(); }
+
+void consignes::closeEvent(QCloseEvent *e)
+{
+    if (m_ferme)
+        e->accept();
+    else
+        e->ignore();
+}

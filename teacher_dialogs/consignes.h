@@ -48,6 +48,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // "fermer" is the only way out: the window manager's close does nothing.
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     core::MiseEnEchelle m_echelle;

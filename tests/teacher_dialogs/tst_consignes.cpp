@@ -98,6 +98,10 @@ private slots:
         QCOMPARE(timer, 1);
         QVERIFY(w->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        // Only "fermer" closes it.
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(core::etat().consigne_affichee, int16_t(1));
         w->Command1->click();
         QCOMPARE(core::etat().consigne_affichee, int16_t(0));
         QTRY_VERIFY(w.isNull());
