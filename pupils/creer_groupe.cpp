@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,25 @@ bool effacer_si_present(const QString &chemin)
     if (::unlink(QFile::encodeName(chemin).constData()) == 0 || errno == ENOENT)
         return true;
     return false;
+}
+
+// Breaks a text at blanks into lines no wider than `largeur` pixels.
+QString texte_replie(const QString &texte, const QFont &police, int largeur)
+{
+    const QFontMetrics fm(police);
+    QStringList lignes;
+    QString ligne;
+    for (const QString &mot : texte.split(u' ', Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && fm.horizontalAdvance(essai) > largeur) {
+            lignes << ligne;
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    lignes << ligne;
+    return lignes.join(u'\n');
 }
 
 } // namespace
@@ -152,7 +172,6 @@ creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDia
     Label2->setText(e.txt_groupes_existants);
     Command1->setText(e.txt_creer_un_groupe);
     Option1->setText(e.txt_sans_transfert);
-    Option2->setText(e.txt_avec_transfert_des_noms);
     Frame2->setTitle(e.txt_groupe_selectionne);
     Command2->setText(e.txt_supprimer);
     Command3->setText(e.txt_initialiser_resultats);
@@ -166,14 +185,14 @@ creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDia
     QPalette p = Fichier1->palette();
     p.setColor(QPalette::Base, Qt::white);
     Fichier1->setPalette(p);
-    Option2->setText(e.txt_avec_transfert_des_noms);
-    // The long option text wraps inside its button's two lines.
-    Option2->setStyleSheet(QStringLiteral("QRadioButton { text-align: left; }"));
+    // The long option text goes on two lines, as its button is designed.
+    Option2->setText(texte_replie(e.txt_avec_transfert_des_noms, Option2->font(),
+                                  Option2->width() - Option2->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 8));
     for (QPushButton *b : {Command1, Command2, Command3, Commande2, Commande1})
         peindre_bouton(b, BOUTON);
     peindre_fond(this, FOND);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2), Picture1,
-                       static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2)})
+    // The option buttons stay transparent over their frame's colour.
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2)})
         peindre_fond(w, FOND);
     Option1->setChecked(true);
     Option2->setEnabled(false);

@@ -5,8 +5,11 @@
 #include "changer_eleve.h"
 #include "classes.h"
 #include "conseil.h"
+#include "creer_groupe.h"
 #include "eleves.h"
 #include "resultats.h"
+#include "resultats_groupe.h"
+#include "w_progression.h"
 
 namespace inscriptions {
 
@@ -20,6 +23,9 @@ void eleves()
     f.eleves = eleves_groupes::afficher_eleves;
     f.changer_classe = eleves_groupes::afficher_changer_classe;
     f.classes = eleves_groupes::afficher_classes;
+    f.creer_groupe = eleves_groupes::afficher_creer_groupe;
+    f.resultats_groupe = eleves_groupes::afficher_resultats_groupe;
+    f.w_progression = eleves_groupes::afficher_w_progression;
 }
 
 } // namespace inscriptions
