@@ -147,7 +147,7 @@ private slots:
         HasardFixe h(tirages({1, 2, 3, 4, 5}, 6));
         OrdreAlphabetique x;
         x.charger();
-        // ETE, then ÉTÉ is refused? No: "/ETE" is not in "/ÉTÉ". All five are shown.
+        // "/ETE" does not stand in "/ÉTÉ": all five are shown, accents after the plain letter.
         QCOMPARE(x.attendus(), (QStringList{"ÉLAN", "ETE", "ÉTÉ", "ETRE", "ZÈBRE"}));
         // The tutor compares codes: É after Z.
         QVERIFY(lecture::avant_par_codes("ZÈBRE", "ÉLAN"));
