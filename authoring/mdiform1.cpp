@@ -77,8 +77,10 @@ QMdiSubWindow *MDIForm1::ajouter(FenetreEnfant *f)
     connect(f, &QWidget::windowTitleChanged, s, &QWidget::setWindowTitle);
     connect(f, &FenetreEnfant::fermer_demande, s, [s] {
         // Never inside the handler of the button that asked.
+        s->setProperty("fermeture_acceptee", true);
         QTimer::singleShot(0, s, [s] { s->close(); });
     });
+    s->installEventFilter(this);
     if (f->maximisee())
         s->showMaximized();
     else {
@@ -124,6 +126,21 @@ void MDIForm1::montrer_menu(QMdiSubWindow *s)
 }
 
 void MDIForm1::quitter() { close(); }
+
+bool MDIForm1::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Close) {
+        auto *s = qobject_cast<QMdiSubWindow *>(o);
+        if (s && !s->property("fermeture_acceptee").toBool()) {
+            auto *f = qobject_cast<FenetreEnfant *>(s->widget());
+            if (f == m_intro || (f && !f->accepter_fermeture())) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
 
 void MDIForm1::closeEvent(QCloseEvent *e)
 {

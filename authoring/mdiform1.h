@@ -29,6 +29,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // A child window closes only by its end button (a window shortcut would
+    // otherwise close it without its question); the start form stays.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QMdiSubWindow *ajouter(FenetreEnfant *f);

@@ -59,6 +59,11 @@ private slots:
         QCOMPARE(cadre.ouvrir_editeur(auteur::MDIForm1::quiz), quiz);
         QCOMPARE(cadre.zone()->subWindowList().size(), 2);
 
+        // A window shortcut closes neither the start form nor an editor
+        // that keeps its window.
+        cadre.zone()->subWindowList().first()->close();
+        QCOMPARE(cadre.zone()->subWindowList().size(), 2);
+
         // "Fin" closes the editor; the start form stays.
         quiz->bouton(auteur::SerieQcm::fin)->click();
         QTRY_COMPARE(cadre.zone()->subWindowList().size(), 1);
