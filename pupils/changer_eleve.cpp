@@ -114,14 +114,7 @@ IssueChoix choisir_eleve(const QString &nom, VarianteChoix variante)
     return IssueChoix::choisi;
 }
 
-void afficher_changer_eleve()
-{
-    changer_eleve fenetre;
-    QStringList noms;
-    noms_du_groupe(noms);
-    fenetre.remplir(noms);
-    fenetre.exec();
-}
+void afficher_changer_eleve() { afficher_liste_eleves<changer_eleve>(); }
 
 } // namespace eleves_groupes
 

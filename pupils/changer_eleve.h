@@ -38,6 +38,17 @@ void cumuler_lisibilite(core::FicheEleve &fiche, int16_t lisibilite);
 // the order of a sorted list. False (list empty, the failure shown) when the
 // file cannot be read.
 bool noms_du_groupe(QStringList &noms);
+// Shows a pupil list window (changer_eleve, eleves) modally, filled with
+// the names of the group file.
+template <class Fenetre>
+void afficher_liste_eleves()
+{
+    Fenetre fenetre;
+    QStringList noms;
+    noms_du_groupe(noms);
+    fenetre.remplir(noms);
+    fenetre.exec();
+}
 
 // Message when the chosen pupil has left the group file meanwhile.
 QString message_eleve_introuvable(const QString &nom);

@@ -32,14 +32,7 @@ QPoint place_pres_du_texte(const QSize &fenetre, double facteur)
                   t.height() - fenetre.height() + coin.y() + core::px(250, facteur));
 }
 
-void afficher_eleves()
-{
-    eleves fenetre;
-    QStringList noms;
-    noms_du_groupe(noms);
-    fenetre.remplir(noms);
-    fenetre.exec();
-}
+void afficher_eleves() { afficher_liste_eleves<eleves>(); }
 
 } // namespace eleves_groupes
 

@@ -62,8 +62,8 @@ private slots:
     }
 
     // Centred on the window that opens it, again at the next showing after
-    // that window moved.
-    void centre_a_chaque_fois()
+    // that window moved; a window that its load placed stays where it was put.
+    void placement()
     {
         QWidget ouvrant;
         ouvrant.setWindowFlags(Qt::FramelessWindowHint);
@@ -77,21 +77,12 @@ private slots:
             QCOMPARE(d.frameGeometry().center(), ouvrant.frameGeometry().center());
             d.fermer();
         }
-    }
-
-    // A window that its load placed stays where it was put.
-    void place_par_son_chargement()
-    {
-        QWidget ouvrant;
-        ouvrant.setWindowFlags(Qt::FramelessWindowHint);
-        ouvrant.setGeometry(100, 80, 600, 400);
-        ouvrant.show();
-        core::PetitDialogue d(core::PetitDialogue::Cadre::sans_bord, &ouvrant);
-        d.setFixedSize(200, 100);
-        d.move(10, 20);
-        d.show();
-        QCOMPARE(d.pos(), QPoint(10, 20));
-        d.fermer();
+        core::PetitDialogue place(core::PetitDialogue::Cadre::sans_bord, &ouvrant);
+        place.setFixedSize(200, 100);
+        place.move(10, 20);
+        place.show();
+        QCOMPARE(place.pos(), QPoint(10, 20));
+        place.fermer();
     }
 };
 

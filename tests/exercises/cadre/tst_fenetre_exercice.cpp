@@ -56,8 +56,7 @@ private slots:
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::horloge_manuelle(true);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
+        core::fenetres() = core::Fenetres();
     }
     void cleanup()
     {

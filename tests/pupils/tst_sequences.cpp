@@ -1,0 +1,143 @@
+// The pupil and group commands around their windows: the pupil reset, the
+// teacher password of the menu commands, and the windows that are not there.
+#include "core/dialogues.h"
+#include "core/etat.h"
+#include "core/fenetres.h"
+#include "core/fichier_groupe.h"
+#include "core/textes_interface.h"
+#include "dialogues_factices.h"
+#include "pupils/sequences.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace eleves_groupes;
+
+class TestSequences : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+    QStringList m_trace;
+
+    void nommer_eleve()
+    {
+        core::Etat &e = core::etat();
+        e.eleve_courant = core::nom_stocke(QStringLiteral("Ana"));
+        e.fiche_eleve.nom = e.eleve_courant;
+        e.fiche_eleve.vitesse = 9000;
+        e.fiche_eleve.notes[3] = 7;
+        e.fiche_eleve.freq[3] = 2;
+        e.nombre_mesures = 4;
+        e.progression_active = true;
+    }
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::Etat &e = core::etat();
+        core::textes_interface(e);
+        e.dossier_programme = m_dossier.path() + QLatin1Char('/');
+        e.groupe_courant = QStringLiteral("CE2.QTX");
+        e.code_professeur = core::coder_mot_de_passe(QStringLiteral("ecole"));
+        m_trace.clear();
+        core::Fenetres &f = core::fenetres();
+        f = core::Fenetres();
+        f.actualiser_menus_eleve = [this] { m_trace << QStringLiteral("menus"); };
+        f.changer_eleve = [this] { m_trace << QStringLiteral("changer_eleve:") + core::etat().eleve_courant.trimmed(); };
+        f.eleves = [this] { m_trace << QStringLiteral("eleves:") + core::etat().eleve_courant.trimmed(); };
+        f.creer_groupe = [this] { m_trace << QStringLiteral("creer_groupe"); };
+    }
+
+    // "nouveau" empties the record; a change of group keeps the record's name.
+    void eleve_devient_nouveau_data()
+    {
+        QTest::addColumn<bool>("nom_aussi");
+        QTest::newRow("pupil reset") << true;
+        QTest::newRow("change of group") << false;
+    }
+    void eleve_devient_nouveau()
+    {
+        QFETCH(bool, nom_aussi);
+        nommer_eleve();
+        eleves_groupes::eleve_devient_nouveau(nom_aussi);
+        const core::Etat &e = core::etat();
+        QCOMPARE(e.eleve_courant, e.txt_nouveau);
+        QCOMPARE(e.fiche_eleve.nom, nom_aussi ? core::nom_stocke(e.txt_nouveau) : core::nom_stocke("Ana"));
+        QCOMPARE(e.fiche_eleve.vitesse, 0);
+        QCOMPARE(e.fiche_eleve.notes, (std::array<int16_t, 16>{}));
+        QCOMPARE(e.fiche_eleve.freq, (std::array<int16_t, 16>{}));
+        QCOMPARE(int(e.nombre_mesures), 0);
+        QVERIFY(!e.progression_active);
+    }
+
+    // The reset switches the tutor on again only without the instructions,
+    // drops what waited to be saved and refreshes the menus.
+    void remettre_eleve_nouveau_data()
+    {
+        QTest::addColumn<int>("consigne");
+        QTest::addColumn<bool>("tuteur");
+        QTest::newRow("no instructions") << 0 << true;
+        QTest::newRow("instructions") << 1 << false;
+    }
+    void remettre_eleve_nouveau()
+    {
+        QFETCH(int, consigne);
+        QFETCH(bool, tuteur);
+        nommer_eleve();
+        core::Etat &e = core::etat();
+        e.afficher_consigne = static_cast<int16_t>(consigne);
+        e.tuteur_coche = false;
+        e.resultats_en_attente = 1;
+        eleves_groupes::remettre_eleve_nouveau();
+        QCOMPARE(e.tuteur_coche, tuteur);
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        QCOMPARE(m_trace, QStringList{QStringLiteral("menus")});
+    }
+
+    // The menu asks the teacher password and a wrong one changes nothing;
+    // the toolbar asks none. The pupil is "nouveau" when the list opens.
+    void liste_des_eleves_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QString>("mot_de_passe");
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("menu, right password") << true << "ecole"
+                                              << QStringList{"menus", "changer_eleve:nouveau"};
+        QTest::newRow("menu, wrong password") << true << "faux" << QStringList();
+        QTest::newRow("toolbar") << false << "" << QStringList{"menus", "eleves:nouveau"};
+    }
+    void liste_des_eleves()
+    {
+        QFETCH(bool, menu);
+        QFETCH(QString, mot_de_passe);
+        QFETCH(QStringList, trace);
+        DialoguesFactices d;
+        d.mots_de_passe << mot_de_passe;
+        nommer_eleve();
+        const bool fait = choisir_eleve(menu ? Depuis::menu : Depuis::barre);
+        QCOMPARE(fait, !trace.isEmpty());
+        QCOMPARE(m_trace, trace);
+        QCOMPARE(d.journal.filter(QStringLiteral("mdp:")).size(), menu ? 1 : 0);
+        if (trace.isEmpty())
+            QCOMPARE(core::etat().eleve_courant, core::nom_stocke("Ana"));
+    }
+
+    // Group management after the password only; a window not there: nothing.
+    void gestion_des_groupes()
+    {
+        DialoguesFactices d;
+        d.mots_de_passe << QStringLiteral("faux") << QStringLiteral("ecole");
+        QVERIFY(!gerer_groupes());
+        QVERIFY(gerer_groupes());
+        QCOMPARE(m_trace, QStringList{QStringLiteral("creer_groupe")});
+        core::fenetres().creer_groupe = nullptr;
+        core::fenetres().resultats_groupe = nullptr;
+        QVERIFY(!gerer_groupes());
+        QVERIFY(!montrer_resultats_groupe());
+        QVERIFY(!montrer_resultats());
+    }
+};
+
+QTEST_MAIN(TestSequences)
+#include "tst_sequences.moc"
