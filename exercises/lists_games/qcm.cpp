@@ -40,12 +40,6 @@ QLabel *image(QWidget *parent, const QPixmap &pm)
     return l;
 }
 
-void legende(QLabel *l, const QString &texte)
-{
-    l->setText(texte);
-    l->setStyleSheet(QStringLiteral("color: rgb(192,64,0); background: transparent;"));
-}
-
 void encadre(QLabel *l, const QColor &fond, const QColor &texte)
 {
     l->setFrameShape(QFrame::Box);
@@ -76,17 +70,17 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     core::MiseEnEchelle echelle;
 
     // The bottom strip.
-    Commande1 = new QPushButton(e.txt_fin, Picture1);
+    Commande1 = cadre::bouton_bande(Picture1, e.txt_fin, vert_bouton);
     echelle.ajouter(Commande1, 8475, 450, 1100, 432, 9.75);
-    Suivante = new QPushButton(e.txt_suivante, Picture1);
+    Suivante = cadre::bouton_bande(Picture1, e.txt_suivante, vert_bouton);
     echelle.ajouter(Suivante, 6660, 450, 1272, 408, 9.75);
-    Etiquette11 = etiquette(Picture1, Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette11 = cadre::legende_bande(Picture1, e.txt_reponse_s_exacte_s);
     echelle.ajouter(Etiquette11, 3750, 435, 1875, 285, 8.25);
-    score = etiquette(Picture1, Qt::AlignCenter);
+    score = cadre::compteur_bande(Picture1);
     echelle.ajouter(score, 5700, 405, 600, 255, 9);
-    Etiquette3 = etiquette(Picture1, Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
     echelle.ajouter(Etiquette3, 3675, 690, 1920, 270, 8.25);
-    ncoup = etiquette(Picture1, Qt::AlignCenter);
+    ncoup = cadre::compteur_bande(Picture1);
     echelle.ajouter(ncoup, 5700, 690, 600, 255, 9);
     imp = new cadre::ImageCliquable(Picture1);
     imp->setScaledContents(true);
@@ -128,7 +122,7 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     echelle.ajouter(oui, 585, 1260, 1495, 495, 18);
     non = etiquette(zone, Qt::AlignCenter);
     echelle.ajouter(non, 585, 1260, 1495, 495, 18);
-    suite = new QPushButton(QStringLiteral(">"), zone);
+    suite = cadre::bouton_bande(zone, QStringLiteral(">"), vert_bouton);
     echelle.ajouter(suite, 2950, 1200, 555, 705, 12);
     // Robby: topmost first Dessin5, Dessin4, Dessin2, Dessin1, Dessin3.
     Dessin3 = image(zone, dessin_robot(true, false, f));
@@ -156,10 +150,8 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
 
     // Looks.
     colorer(fond_quiz);
-    for (QPushButton *b : {Commande1, Suivante, suite})
-        b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
-    legende(Etiquette11, e.txt_reponse_s_exacte_s);
-    legende(Etiquette3, e.txt_nombre_d_essais);
+    for (QLabel *l : {Etiquette11, Etiquette3})
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
     for (QLabel *l : {score, ncoup})
         encadre(l, QColor(255, 255, 0), QColor(0, 0, 255));
     for (QLabel *l : {Etiquette5, Etiquette6})
@@ -345,27 +337,24 @@ void qcm::cliquer_suivante()
 
 void qcm::enregistrer_et_fermer()
 {
-    core::Etat &e = core::etat();
-    e.resultats_en_attente = 1;
-    m_quiz.replier();
+    // At least five questions were presented: the run always counts.
+    core::etat().resultats_en_attente = 1;
+    regle_fin_quiz(m_quiz).replier();
     cadre::rendre_fenetre_principale(true);
     fermer();
 }
 
 void qcm::terminer_quiz()
 {
-    cadre::RegleFin regle;
-    regle.compte = [this] { return m_quiz.enregistrable(); };
-    regle.replier = [this] {
+    cadre::RegleFin regle = regle_fin_quiz(m_quiz);
+    const auto replier = regle.replier;
+    regle.replier = [this, replier] {
         plateforme::curseur_attente(false);
         Minuterie1->stop();
         Minuterie2->stop();
         Minuterie3->stop();
-        if (m_quiz.enregistrable())
-            m_quiz.replier();
+        replier();
     };
-    // A recorded run switches the tutor timer on, ticked or not.
-    regle.minuterie = [this] { return m_quiz.enregistrable(); };
     terminer(regle);
 }
 

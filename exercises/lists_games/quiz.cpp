@@ -212,7 +212,11 @@ int Quiz::note() const
     return int(plateforme::partie_entiere(double(m_bonnes) / double(m_essais) * 10));
 }
 
-void Quiz::replier() const { cadre::cumuler_moyenne(core::R_MEMORY, note()); }
+cadre::RegleFin regle_fin_quiz(const Quiz &quiz)
+{
+    return cadre::regle_fin_notee(
+        core::R_MEMORY, [&quiz] { return quiz.enregistrable(); }, [&quiz] { return quiz.note(); }, false);
+}
 
 bool Quiz::imprimer(plateforme::Imprimante &imp) const
 {

@@ -3,6 +3,8 @@
 // file, asked in random order among those not yet answered right, each
 // with its four answers in a random order; the mark, the fold into slot 12
 // and the printed worksheet.
+#include "exercises/cadre/cadre.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -82,7 +84,6 @@ public:
     bool enregistrable() const { return m_essais > 1; }
     // floor(right answers / questions presented x 10).
     int note() const;
-    void replier() const;
 
     // The worksheet: every question in file order, each with its answers in
     // an order drawn afresh. False when nothing was printed (no series, or
@@ -103,5 +104,10 @@ private:
     bool m_reponse_donnee = false;
     std::array<QString, 4> m_reponses;
 };
+
+// The end of a quiz run: recorded when a question beyond the first was
+// presented; the mark into reponses_justes and slot 12, and the tutor timer
+// switched on whether the tutor is ticked or not.
+cadre::RegleFin regle_fin_quiz(const Quiz &quiz);
 
 } // namespace jeux

@@ -220,7 +220,9 @@ private slots:
         core::FicheEleve &f = core::etat().fiche_eleve;
         f.notes[12] = 5;
         f.freq[12] = 2;
-        q.replier();
+        QVERIFY(regle_fin_quiz(q).compte());
+        regle_fin_quiz(q).replier();
+        QCOMPARE(core::etat().reponses_justes, int16_t(note));
         QCOMPARE(int(f.notes[12]), (10 + note) / 3);
         QCOMPARE(int(f.freq[12]), 3);
         QCOMPARE(q.repondre(0), Quiz::Resultat::ignore);
