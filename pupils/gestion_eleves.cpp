@@ -8,7 +8,6 @@
 #include "core/fichier_groupe.h"
 #include "core/resultats.h"
 #include "platform/cp1252.h"
-#include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
@@ -91,12 +90,11 @@ QString ligne_code_eleve(const QString &nom, const QString &groupe)
 bool imprimer_liste_eleves(const QStringList &noms, const QString &groupe)
 {
     const core::Etat &e = core::etat();
-    if (!imprimante_prete())
+    plateforme::Imprimante *imprimante = commencer_impression(12);
+    if (!imprimante)
         return false;
-    plateforme::Imprimante &imp = plateforme::imprimante();
-    plateforme::curseur_attente(true);
-    imp.definir_taille(12);
-    const QString regle(qRound(imp.largeur_imprimable()), u'_');
+    plateforme::Imprimante &imp = *imprimante;
+    const QString regle = regle_page(imp);
     imp.position(0, 1);
     imp.imprimer(regle);
     imp.imprimer(QString());

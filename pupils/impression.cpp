@@ -14,6 +14,18 @@ bool imprimante_prete()
     return false;
 }
 
+plateforme::Imprimante *commencer_impression(double taille)
+{
+    if (!imprimante_prete())
+        return nullptr;
+    plateforme::Imprimante &imp = plateforme::imprimante();
+    plateforme::curseur_attente(true);
+    imp.definir_taille(taille);
+    return &imp;
+}
+
+QString regle_page(plateforme::Imprimante &imp) { return QString(qRound(imp.largeur_imprimable()), u'_'); }
+
 bool finir_impression()
 {
     plateforme::Imprimante &imp = plateforme::imprimante();

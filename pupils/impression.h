@@ -2,11 +2,23 @@
 // What the printed lists and windows of pupils and groups share: the
 // program's printer checked before a document, and ended after it.
 #include <QImage>
+#include <QString>
+
+namespace plateforme {
+class Imprimante;
+}
 
 namespace eleves_groupes {
 
 // True when documents have somewhere to go; otherwise says so and is false.
 bool imprimante_prete();
+
+// A printed list begins: the printer at the given font size and the wait
+// cursor on; nullptr (the reason shown) when there is no printer.
+plateforme::Imprimante *commencer_impression(double taille);
+
+// A rule of "_" across the printable width (rounded to whole columns).
+QString regle_page(plateforme::Imprimante &imp);
 
 // Ends the document; false (the reason shown) when it could not be printed.
 // The wait cursor goes back to normal either way.

@@ -4,7 +4,6 @@
 
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
-#include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
@@ -43,14 +42,13 @@ bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
 bool imprimer_resultats_groupe(const QStringList &lignes, const QString &groupe)
 {
     const core::Etat &e = core::etat();
-    if (!imprimante_prete())
+    plateforme::Imprimante *imprimante = commencer_impression(12);
+    if (!imprimante)
         return false;
-    plateforme::Imprimante &imp = plateforme::imprimante();
-    plateforme::curseur_attente(true);
-    imp.definir_taille(12);
+    plateforme::Imprimante &imp = *imprimante;
     double x = 5;
     const double y = 5;
-    const QString regle(qRound(imp.largeur_imprimable()), u'_');
+    const QString regle = regle_page(imp);
 
     // Title and heading, on the first page only.
     imp.position(5, 1);
