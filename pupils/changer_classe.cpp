@@ -148,8 +148,3 @@ void changer_classe::annuler()
     fermer();
 }
 
-void changer_classe::fermer()
-{
-    autoriser_fermeture();
-    accept();
-}

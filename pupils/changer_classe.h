@@ -49,5 +49,4 @@ public:
     void annuler();
 
 private:
-    void fermer();
 };

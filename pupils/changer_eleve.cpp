@@ -248,8 +248,3 @@ void changer_eleve::ok()
 
 void changer_eleve::annuler() { fermer(); }
 
-void changer_eleve::fermer()
-{
-    autoriser_fermeture();
-    accept();
-}

@@ -100,5 +100,4 @@ public:
 
 private:
     void retirer(const QString &nom);
-    void fermer();
 };

@@ -71,8 +71,3 @@ void classes::annuler()
     fermer();
 }
 
-void classes::fermer()
-{
-    autoriser_fermeture();
-    accept();
-}

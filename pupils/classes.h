@@ -23,7 +23,6 @@ public:
     void annuler();
 
 private:
-    void fermer();
 };
 
 namespace eleves_groupes {

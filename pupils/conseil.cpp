@@ -188,8 +188,7 @@ conseil::conseil(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
 void conseil::fermer()
 {
     eleves_groupes::arreter_minuterie();
-    autoriser_fermeture();
-    accept();
+    PetitDialogue::fermer();
 }
 
 void conseil::oui() { fermer(); }

@@ -113,8 +113,3 @@ void eleves::clic_ligne()
 
 void eleves::annuler() { fermer(); }
 
-void eleves::fermer()
-{
-    autoriser_fermeture();
-    accept();
-}

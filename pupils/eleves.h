@@ -27,7 +27,6 @@ public:
     void annuler();
 
 private:
-    void fermer();
 };
 
 namespace eleves_groupes {

@@ -393,10 +393,7 @@ resultats::resultats(double facteur, QWidget *parent) : core::PetitDialogue(core
     for (QPushButton *b : {Commande1, Commande2})
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(154, 216, 43); color: black;"
                                         " border: 1px solid #606060; }"));
-    connect(Commande1, &QPushButton::clicked, this, [this] {
-        autoriser_fermeture();
-        accept();
-    });
+    connect(Commande1, &QPushButton::clicked, this, [this] { fermer(); });
     connect(Commande2, &QPushButton::clicked, this, &resultats::imprimer);
 
     // Load: scaled with the interface font, lines too, then centred.
@@ -477,8 +474,7 @@ void resultats::cliquer(int ligne)
 {
     // The exercise opens once this window has gone (afficher_resultats).
     m_ligne_choisie = ligne;
-    autoriser_fermeture();
-    accept();
+    fermer();
 }
 
 QImage resultats::image_impression() const

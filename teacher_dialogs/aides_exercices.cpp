@@ -117,10 +117,7 @@ fenetre_aide::fenetre_aide(int numero, QWidget *parent) : core::PetitDialogue(co
     Commande1->setDefault(true);
     Commande1->setFocus();
     m_echelle.ajouter(Commande1, m->bouton.x, m->bouton.y, m->bouton.w, m->bouton.h, 8.25);
-    connect(Commande1, &QPushButton::clicked, this, [this] {
-        autoriser_fermeture();
-        accept();
-    });
+    connect(Commande1, &QPushButton::clicked, this, [this] { fermer(); });
     if (Etiquette1)
         Etiquette1->setFocusPolicy(Qt::NoFocus);
 
