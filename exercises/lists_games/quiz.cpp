@@ -42,6 +42,15 @@ QString dossier_du_groupe()
     return plateforme::chemin_sans_casse(e.dossier_programme, base) + QStringLiteral("/");
 }
 
+// One printed line; a line that would run past the bottom of the page goes
+// on the next one, as a full page continues on paper.
+void ligne(plateforme::Imprimante &imp, const QString &texte)
+{
+    if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable())
+        imp.nouvelle_page();
+    imp.imprimer(texte);
+}
+
 } // namespace
 
 QVector<QuestionQcm> decouper_serie_qcm(const QByteArray &octets)
@@ -231,12 +240,12 @@ bool Quiz::imprimer(plateforme::Imprimante &imp) const
     cadre::imprimer_trait(imp);
     for (int n = 1; n <= m_table.size(); ++n) {
         imp.definir_gras(true);
-        imp.imprimer(QString());
-        imp.imprimer(plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" ") + m_table[n - 1][0]);
+        ligne(imp, QString());
+        ligne(imp, plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" ") + m_table[n - 1][0]);
         imp.definir_gras(false);
         const std::array<int, 4> colonnes = tirer_colonnes_reponses();
         for (int c : colonnes)
-            imp.imprimer(QStringLiteral("  O  ") + m_table[n - 1][c - 1]);
+            ligne(imp, QStringLiteral("  O  ") + m_table[n - 1][c - 1]);
     }
     const bool envoye = imp.fin_document();
     plateforme::curseur_attente(false);

@@ -244,7 +244,6 @@ private slots:
         Quiz q;
         QVERIFY(q.charger(decouper_serie_qcm(serie(6)), QStringLiteral("animaux.qcm")));
         QVERIFY(q.imprimer(plateforme::imprimante()));
-        plateforme::remplacer_cible_impression(QString());
         QVERIFY(QFileInfo(pdf).size() > 0);
         const auto &j = plateforme::imprimante().journal();
         QStringList lignes;
@@ -268,6 +267,20 @@ private slots:
             QCOMPARE(reponses, QStringList({QStringLiteral("  O  Faux %1a").arg(n), QStringLiteral("  O  Faux %1b").arg(n),
                                             QStringLiteral("  O  Faux %1c").arg(n), QStringLiteral("  O  Juste %1").arg(n)}));
         }
+        // Fifty questions run over several pages; nothing is printed below
+        // the bottom of a page.
+        Quiz longue;
+        QVERIFY(longue.charger(decouper_serie_qcm(serie(50)), QStringLiteral("longue.qcm")));
+        QVERIFY(longue.imprimer(plateforme::imprimante()));
+        const auto &jl = plateforme::imprimante().journal();
+        QCOMPARE(jl.size(), 2 + 50 * 5);
+        QVERIFY(plateforme::imprimante().pages() > 1);
+        QCOMPARE(jl.last().texte.left(5), QStringLiteral("  O  "));
+        const double bas = plateforme::imprimante().hauteur_imprimable();
+        const double h = plateforme::imprimante().hauteur_ligne();
+        for (const auto &p : jl)
+            QVERIFY(p.ligne + h <= bas + 1e-9);
+        plateforme::remplacer_cible_impression(QString());
         // No series: nothing printed.
         Quiz vide;
         QVERIFY(!vide.imprimer(plateforme::imprimante()));
