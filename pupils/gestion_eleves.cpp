@@ -12,6 +12,7 @@
 #include "platform/imprimante.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringDecoder>
@@ -127,6 +128,9 @@ std::function<QString(QWidget *)> &choisir_liste_eleves()
 
 namespace {
 
+// Far above any class list (a thousand names take some 20 KB).
+constexpr qint64 TAILLE_MAX_LISTE = 1024 * 1024;
+
 void menus_a_jour()
 {
     if (core::fenetres().actualiser_menus_eleve)
@@ -173,8 +177,19 @@ void changer_eleve::importer()
     if (chemin.isEmpty())
         return;
     QByteArray octets;
-    if (!plateforme::lire_fichier(chemin, octets)) {
-        core::afficher_message(QStringLiteral("Impossible de lire le fichier ") + chemin, core::ImageMessage::danger);
+    if (!QFileInfo(chemin).isFile() || QFileInfo(chemin).size() > TAILLE_MAX_LISTE
+        || !plateforme::lire_fichier(chemin, octets, TAILLE_MAX_LISTE)) {
+        core::afficher_message(QFileInfo(chemin).size() > TAILLE_MAX_LISTE
+                                   ? QStringLiteral("Ce fichier est trop grand pour une liste d'élèves : ") + chemin
+                                   : QStringLiteral("Impossible de lire le fichier ") + chemin,
+                               core::ImageMessage::danger);
+        return;
+    }
+    // A picture or a word-processor file chosen by mistake is not read
+    // line by line into pupils.
+    if (octets.contains('\0')) {
+        core::afficher_message(QStringLiteral("Ce fichier n'est pas une liste de noms en texte simple : ") + chemin,
+                               core::ImageMessage::danger);
         return;
     }
     for (const QString &nom : noms_importes(decoder_liste_eleves(octets))) {

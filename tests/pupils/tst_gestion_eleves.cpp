@@ -212,6 +212,29 @@ private slots:
         QCOMPARE(w.nenr->text(), QStringLiteral("4"));
     }
 
+    void importer_refuse_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pas du texte") << QByteArray("Jules\0\x01\x02\nLou\n", 12) << "message:Ce fichier n'est pas une liste";
+        QTest::newRow("trop grand") << QByteArray(1024 * 1024 + 1, 'a') << "message:Ce fichier est trop grand";
+    }
+    void importer_refuse()
+    {
+        // A file chosen by mistake adds nobody and says why.
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, message);
+        DialoguesFactices d;
+        essai::ecrire(chemin("mauvais.txt"), octets);
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("mauvais.txt"); };
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        changer_eleve w;
+        w.importer();
+        QCOMPARE(essai::lire(chemin("cm1.qtx")), avant);
+        QCOMPARE(d.journal.size(), 2);
+        QVERIFY2(d.journal.last().startsWith(message), qPrintable(d.journal.last()));
+    }
+
     void importer_annule()
     {
         DialoguesFactices d;
