@@ -204,11 +204,12 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     remplir_liste();
     plateforme::curseur_attente(false);
 
+    // The series named after the current text, taken at once from the
+    // group's own folder when it is there.
     QString nom;
     const QString chemin = serie_du_texte(&nom);
-    m_nom_serie = e.nom_texte_courant.size() > 4 ? e.nom_texte_courant.left(e.nom_texte_courant.size() - 4)
-                                                       + QStringLiteral(".qcm")
-                                                 : QString();
+    const QString &texte = e.nom_texte_courant;
+    m_nom_serie = texte.size() > 4 ? texte.left(texte.size() - 4) + QStringLiteral(".qcm") : QString();
     if (!chemin.isEmpty()) {
         m_nom_serie = nom;
         setWindowTitle(QStringLiteral("Quiz:...\\") + nom);

@@ -164,8 +164,6 @@ void fenetre_memory::charger(double x0, double y0)
     plateforme::curseur_attente(false);
 }
 
-void fenetre_memory::resizeEvent(QResizeEvent *e) { cadre::FenetreExercice::resizeEvent(e); }
-
 void fenetre_memory::synchroniser()
 {
     const JeuMemory &j = *m_jeu;

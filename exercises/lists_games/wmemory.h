@@ -79,7 +79,6 @@ protected:
     virtual void distribuer() = 0;
     virtual void dessiner_face(VueCarte *carte, const CarteMemory &c) = 0;
     void dialogue_change(bool ouvert) override;
-    void resizeEvent(QResizeEvent *e) override;
 
     std::unique_ptr<JeuMemory> m_jeu;
 
