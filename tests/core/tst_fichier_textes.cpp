@@ -207,6 +207,7 @@ private slots:
         QVERIFY(fils >= 0);
         if (fils == 0) {
             struct rlimit limite {};
+            ::setrlimit(RLIMIT_CORE, &limite); // stopped, not dumped
             limite.rlim_cur = limite.rlim_max = 100;
             ::setrlimit(RLIMIT_FSIZE, &limite);
             ::signal(SIGXFSZ, SIG_DFL);
