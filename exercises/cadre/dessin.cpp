@@ -55,6 +55,15 @@ QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &f
     return b;
 }
 
+void mettre_en_gras(std::initializer_list<QLabel *> etiquettes)
+{
+    for (QLabel *l : etiquettes) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+}
+
 QPixmap dessin_imprimante(int largeur, int hauteur)
 {
     QPixmap pm(qMax(1, largeur), qMax(1, hauteur));

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QVector>
 #include <QWidget>
+#include <initializer_list>
 
 class QPushButton;
 
@@ -28,6 +29,9 @@ QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment align
 QLabel *compteur_bande(QWidget *parent, const QColor &texte = QColor(0, 0, 255),
                        Qt::Alignment alignement = Qt::AlignCenter);
 QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &fond);
+
+// Makes the labels' fonts bold (after the scaling pass, which sets them).
+void mettre_en_gras(std::initializer_list<QLabel *> etiquettes);
 
 // The print picture of the worksheets: a small printer.
 QPixmap dessin_imprimante(int largeur, int hauteur);

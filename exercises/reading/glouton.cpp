@@ -64,10 +64,10 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     apercevoir_touches(Commande1);
     connect(Commande1, &QPushButton::clicked, this, &glouton::terminer_run);
     duree = compteur(Picture1, cadre::couleur_palette(14), bleu, true);
-    Etiquette4 = legende(Picture1, e.txt_s, false);
-    Etiquette5 = legende(Picture1, e.txt_nombre_d_essais, true);
+    Etiquette4 = cadre::legende_bande(Picture1, e.txt_s, Qt::AlignLeft);
+    Etiquette5 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
     aff_nessais = compteur(Picture1, cadre::couleur_palette(14), bleu, true);
-    Etiquette3 = legende(Picture1, e.txt_erreurs_trouvees, true);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_erreurs_trouvees);
     Label2 = new QLabel(Picture1);
     Label2->setFrameShape(QFrame::Box);
     cadre::peindre(Label2, cadre::couleur_palette(14));
@@ -98,7 +98,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     m.ajouter(Label1, 405, 450, 2760, 255, 8.25);
     m.ajouter(Dessin1, 7785, 30, 525, 480, 0);
     m.appliquer(this, 9990, 7590, facteur(), core::TraitementPolice::police_interface);
-    mettre_en_gras({duree, aff_nessais, err_trouvee, Etiquette8});
+    cadre::mettre_en_gras({duree, aff_nessais, err_trouvee, Etiquette8});
     // Before the text so that the box stays behind its two numbers.
     Label2->lower();
     Dessin1->setPixmap(dessin_robot(true, false, facteur())

@@ -71,11 +71,7 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     m.ajouter(dessin2, 4020, 0, 1050, 975, 0);
     m.ajouter(imp, 5235, 420, 510, 465, 0);
     m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {duree, nessai}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cadre::mettre_en_gras({duree, nessai});
     dessin1->setPixmap(dessin_robot(false, false, m_f));
     dessin2->setPixmap(dessin_robot(true, false, m_f));
     dessin1->hide();

@@ -77,11 +77,7 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     m.ajouter(Etiquette3, 3600, 150, 1365, 375, 8.25);
     m.ajouter(totscore, 4995, 150, 495, 375, 9);
     m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {affscore, totscore}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cadre::mettre_en_gras({affscore, totscore});
     QFont fi = Texte1->font();
     fi.setPointSizeF(14 * m_f);
     fi.setBold(false);

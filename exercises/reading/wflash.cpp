@@ -95,9 +95,9 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     Image6 = new cadre::ImageCliquable(Picture1);
     for (QRadioButton *o : {Option1, Option2})
         cadre::peindre(o, fond_fenetre);
-    texte1 = legende(Picture1, e.txt_reponse_s_exacte_s, true);
+    texte1 = cadre::legende_bande(Picture1, e.txt_reponse_s_exacte_s);
     flashscore = compteur(Picture1, Qt::white, Qt::black, true);
-    etiquette3 = legende(Picture1, e.txt_nombre_d_essais, true);
+    etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
     nessais = compteur(Picture1, Qt::white, Qt::black, true);
     Finflash = new QPushButton(e.txt_fin, Picture1);
     Finflash->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
@@ -125,7 +125,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     m.ajouter(nessais, 5415, 270, 330, 270, 9);
     m.ajouter(Finflash, 8475, 45, 1100, 375, 9.75);
     m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
-    mettre_en_gras({flashscore, nessais});
+    cadre::mettre_en_gras({flashscore, nessais});
     Image1->setPixmap(image(QStringLiteral(":/lecture/main_gauche.png"), Image1));
     Image2->setPixmap(image(QStringLiteral(":/lecture/main_haut.png"), Image2));
     Image3->setPixmap(dessin_robot(false, false, facteur()));

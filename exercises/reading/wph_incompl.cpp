@@ -67,11 +67,7 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
     m.ajouter(suivante, 6675, 135, 1164, 372, 9.75);
     m.ajouter(Finphincompl, 8100, 135, 1100, 372, 9.75);
     m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {score, nbrph}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cadre::mettre_en_gras({score, nbrph});
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));
     just->hide();

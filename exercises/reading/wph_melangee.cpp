@@ -70,11 +70,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
     m.ajouter(suivante, 6675, 135, 1164, 372, 9.75);
     m.ajouter(Finphmelangee, 8100, 135, 1100, 372, 9.75);
     m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {score, nranger}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cadre::mettre_en_gras({score, nranger});
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));
     colorer(fond);

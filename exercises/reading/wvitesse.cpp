@@ -47,8 +47,8 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     cadre::peindre(quest, QColor(255, 255, 128));
     score = compteur(Picture1, cadre::couleur_palette(14), QColor(0, 0, 255), false);
     duree = compteur(Picture1, cadre::couleur_palette(14), QColor(0, 0, 255), false);
-    Etiquette1 = legende(Picture1, e.txt_reponses_justes, true);
-    Etiquette3 = legende(Picture1, e.txt_temps, true);
+    Etiquette1 = cadre::legende_bande(Picture1, e.txt_reponses_justes);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_temps);
     Etiquette2 = new QLabel(e.txt_s, Picture1);
     selection = new QLabel(this);
     selection->setTextFormat(Qt::PlainText);
@@ -65,7 +65,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     m.ajouter(Etiquette3, 690, 315, 660, 225, 8.25);
     m.ajouter(Etiquette2, 2040, 315, 300, 225, 8.25);
     m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
-    mettre_en_gras({quest, score, duree});
+    cadre::mettre_en_gras({quest, score, duree});
 
     m_texte = cadre::texte_affiche();
     QFont ft = Texte1->font();

@@ -107,11 +107,7 @@ void fenetre_trous::charger()
     core::MiseEnEchelle echelle;
     disposer(echelle);
     echelle.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {duree, score}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    cadre::mettre_en_gras({duree, score});
     imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
     panneau->disposer(e.langue);
 
