@@ -31,6 +31,15 @@ void Glisser::definir_cibles(const QList<QWidget *> &cibles)
         m_cibles << QPointer<QWidget>(w);
 }
 
+void Glisser::deposer_etiquettes(const QList<QLabel *> &cibles,
+                                 std::function<void(QLabel *source, QLabel *cible)> depot)
+{
+    definir_cibles(QList<QWidget *>(cibles.cbegin(), cibles.cend()));
+    sur_depot = [depot = std::move(depot)](QWidget *source, QWidget *cible) {
+        depot(static_cast<QLabel *>(source), static_cast<QLabel *>(cible));
+    };
+}
+
 void Glisser::commencer(QWidget *source, const QPoint &global)
 {
     annuler();

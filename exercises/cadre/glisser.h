@@ -31,6 +31,11 @@ public:
     // What a drop does: the dragged control and the control it fell on.
     std::function<void(QWidget *source, QWidget *cible)> sur_depot;
 
+    // The usual case: labels dragged onto labels. The targets, and what a
+    // drop of one label on another does.
+    void deposer_etiquettes(const QList<QLabel *> &cibles,
+                            std::function<void(QLabel *source, QLabel *cible)> depot);
+
     // Starts dragging a control after a press on it (global position of the
     // mouse). The release of any button ends the drag.
     void commencer(QWidget *source, const QPoint &global);

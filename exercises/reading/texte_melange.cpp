@@ -84,13 +84,7 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     colorer(fond);
 
     glisser = new cadre::Glisser(zone);
-    QList<QWidget *> cibles;
-    for (QLabel *l : Etiquette1)
-        cibles << l;
-    glisser->definir_cibles(cibles);
-    glisser->sur_depot = [this](QWidget *source, QWidget *cible) {
-        deposer(static_cast<QLabel *>(source), static_cast<QLabel *>(cible));
-    };
+    glisser->deposer_etiquettes(Etiquette1, [this](QLabel *source, QLabel *cible) { deposer(source, cible); });
     connect(Commande1, &QPushButton::clicked, this, &texte_melange::terminer);
     connect(Commande2, &QPushButton::clicked, this, &texte_melange::corriger);
     connect(encore, &QPushButton::clicked, this, &texte_melange::cliquer_encore);

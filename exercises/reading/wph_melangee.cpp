@@ -76,13 +76,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
     colorer(fond);
 
     glisser = new cadre::Glisser(zone);
-    QList<QWidget *> cibles;
-    for (QLabel *t : triee)
-        cibles << t;
-    glisser->definir_cibles(cibles);
-    glisser->sur_depot = [this](QWidget *source, QWidget *cible) {
-        deposer(static_cast<QLabel *>(source), static_cast<QLabel *>(cible));
-    };
+    glisser->deposer_etiquettes(triee, [this](QLabel *source, QLabel *cible) { deposer(source, cible); });
 
     connect(Finphmelangee, &QPushButton::clicked, this, &Wph_melangee::terminer);
     connect(suivante, &QPushButton::clicked, this, &Wph_melangee::cliquer_suivante);

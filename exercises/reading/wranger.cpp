@@ -100,13 +100,7 @@ Wranger::Wranger(QWidget *parent) : cadre::FenetreExercice(11, 760, parent)
     colorer(fond);
 
     glisser = new cadre::Glisser(zone);
-    QList<QWidget *> cibles;
-    for (QLabel *r : rang)
-        cibles << r;
-    glisser->definir_cibles(cibles);
-    glisser->sur_depot = [this](QWidget *source, QWidget *cible) {
-        deposer(static_cast<QLabel *>(source), static_cast<QLabel *>(cible));
-    };
+    glisser->deposer_etiquettes(rang, [this](QLabel *source, QLabel *cible) { deposer(source, cible); });
     connect(Commande1, &QPushButton::clicked, this, &Wranger::terminer);
     Minuterie1 = minuterie(1000, [this] { tic(); });
 
