@@ -4,6 +4,8 @@
 #include "platform/sans_reduction.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -21,9 +23,10 @@ Qt::WindowFlags drapeaux(PetitDialogue::Cadre cadre)
         // draws none without a title bar, and a session without one none at all.
         return Qt::Dialog | Qt::FramelessWindowHint;
     case PetitDialogue::Cadre::titre:
+        // The caption bar and the border are the window's own (see BarreTitre).
         break;
     }
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
 // The fixed single border of a window without title bar: a line round the
@@ -60,12 +63,73 @@ protected:
 
 } // namespace
 
+// The caption bar of a window with a caption, in the look of the classic
+// one: a dark to light blue band with the window's title in white bold
+// letters, and no button. Dragging it moves the window.
+class BarreTitre : public QWidget
+{
+public:
+    explicit BarreTitre(QWidget *fenetre) : QWidget(fenetre)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        QFont f = QApplication::font();
+        f.setBold(true);
+        setFont(f);
+        setFixedHeight(qMax(18, QFontMetrics(f).height() + 4));
+        connect(fenetre, &QWidget::windowTitleChanged, this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient degrade(0, 0, width(), 0);
+        degrade.setColorAt(0, QColor(0, 0, 128));
+        degrade.setColorAt(1, QColor(16, 132, 208));
+        p.fillRect(rect(), degrade);
+        p.setPen(Qt::white);
+        const QRect zone = rect().adjusted(4, 0, -4, 0);
+        p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, zone.width()));
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(e);
+        m_prise = e->globalPosition().toPoint() - window()->pos();
+        m_glisse = true;
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (!m_glisse || !(e->buttons() & Qt::LeftButton))
+            return QWidget::mouseMoveEvent(e);
+        // Moved by the user as by a window manager's bar: the window's own
+        // placement (the one that keeps it from being centred) is unchanged.
+        QWidget *f = window();
+        const bool place = f->testAttribute(Qt::WA_Moved);
+        f->move(e->globalPosition().toPoint() - m_prise);
+        f->setAttribute(Qt::WA_Moved, place);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_glisse = false;
+        QWidget::mouseReleaseEvent(e);
+    }
+
+private:
+    QPoint m_prise;
+    bool m_glisse = false;
+};
+
 PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
     : QDialog(parent, drapeaux(cadre)), m_sans_fermeture(new SansFermeture(this))
 {
     installEventFilter(m_sans_fermeture);
     if (cadre == Cadre::bord_sans_titre)
-        new Bordure(this);
+        m_bordure = new Bordure(this);
+    else if (cadre == Cadre::titre)
+        ajouter_barre();
     plateforme::interdire_reduction(this);
 }
 
@@ -79,7 +143,99 @@ void PetitDialogue::fermer(int code)
 
 void PetitDialogue::autoriser_fermeture() { m_sans_fermeture->autoriser(); }
 
-void PetitDialogue::montrer_titre() { setWindowFlags(drapeaux(Cadre::titre)); }
+void PetitDialogue::montrer_titre()
+{
+    if (m_barre)
+        return;
+    const bool visible = isVisible();
+    if (windowFlags() != drapeaux(Cadre::titre))
+        setWindowFlags(drapeaux(Cadre::titre));
+    ajouter_barre();
+    if (visible)
+        show();
+}
+
+void PetitDialogue::ajouter_barre()
+{
+    m_barre = new BarreTitre(this);
+    m_barre->setGeometry(0, 0, width(), m_barre->height());
+    if (!m_bordure)
+        m_bordure = new Bordure(this);
+}
+
+int PetitDialogue::haut_client() const { return m_client ? m_client->y() : 0; }
+
+QWidget *PetitDialogue::barre_titre() const { return m_barre; }
+
+QImage PetitDialogue::image_client()
+{
+    QList<QWidget *> caches;
+    if (m_barre)
+        for (QWidget *w : {static_cast<QWidget *>(m_barre), m_bordure})
+            if (!w->isHidden()) {
+                w->hide();
+                caches.append(w);
+            }
+    const int haut = haut_client();
+    const QImage image = grab(QRect(0, haut, width(), height() - haut)).toImage();
+    for (QWidget *w : caches)
+        w->show();
+    return image;
+}
+
+void PetitDialogue::setVisible(bool visible)
+{
+    if (visible && m_barre && !m_client)
+        placer_sous_barre();
+    QDialog::setVisible(visible);
+}
+
+void PetitDialogue::placer_sous_barre()
+{
+    // The controls are laid out from the top of the window (none of these
+    // windows has a layout): at the first showing they move, as they are,
+    // into an area under the bar, where later moves in design coordinates
+    // still land; the window grows by the bar's height.
+    const int haut = m_barre->height();
+    QWidget *focus = focusWidget();
+    const QObjectList enfants = children();
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("zone_client"));
+    // Moves over the area reach the window, as they did before.
+    m_client->setMouseTracking(true);
+    m_client->setGeometry(0, haut, width(), height());
+    for (QObject *o : enfants) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == m_barre || w == m_bordure || w->isWindow())
+            continue;
+        const bool cache = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const QRect g = w->geometry();
+        w->setParent(m_client);
+        w->setGeometry(g);
+        w->setVisible(!cache);
+    }
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(width(), height() + haut);
+    } else {
+        if (minimumHeight() > 0)
+            setMinimumHeight(minimumHeight() + haut);
+        if (maximumHeight() < QWIDGETSIZE_MAX)
+            setMaximumHeight(maximumHeight() + haut);
+        resize(width(), height() + haut);
+    }
+    if (focus)
+        focus->setFocus();
+}
+
+bool PetitDialogue::event(QEvent *e)
+{
+    if (e->type() == QEvent::Resize && m_barre) {
+        m_barre->setGeometry(0, 0, width(), m_barre->height());
+        if (m_client)
+            m_client->setGeometry(0, m_client->y(), width(), height() - m_client->y());
+    }
+    return QDialog::event(e);
+}
 
 void PetitDialogue::showEvent(QShowEvent *e)
 {

@@ -4,11 +4,16 @@
 // the window manager's close do nothing until one of the window's own buttons
 // closes it with fermer(); and, unless its load placed it, the window stands
 // in the middle of the window that opens it at every showing.
+//
+// A window with a caption draws its caption bar itself: a window manager
+// would add buttons of its own to one it drew (some ignore the request not
+// to), and a session without a window manager would show no caption at all.
 #include <QDialog>
 
 namespace core {
 
 class SansFermeture;
+class BarreTitre;
 
 class PetitDialogue : public QDialog
 {
@@ -29,11 +34,31 @@ public:
     // Gives the window a title bar (still without close box).
     void montrer_titre();
 
+    // Top of the controls' area in window coordinates: the caption bar's
+    // height once a window with a caption has been shown, else 0. A window
+    // that paints or reads the mouse on itself at design coordinates shifts
+    // by it.
+    int haut_client() const;
+    // The caption bar of a window with a caption (nullptr without one).
+    QWidget *barre_titre() const;
+    // The picture of the controls' area alone, without the caption bar and
+    // the border that go with it (what a printed copy of the window shows).
+    QImage image_client();
+
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
+    void ajouter_barre();
+    void placer_sous_barre();
+
     SansFermeture *m_sans_fermeture;
+    QWidget *m_bordure = nullptr;
+    BarreTitre *m_barre = nullptr;
+    QWidget *m_client = nullptr; // the controls, under the caption bar
 };
 
 } // namespace core

@@ -487,7 +487,7 @@ QImage resultats::image_impression() const
     copie.Commande2->hide();
     for (int i = 0; i < 14; ++i)
         couleur_texte(copie.Etiquette1[i], Qt::black);
-    return copie.grab().toImage();
+    return copie.image_client();
 }
 
 void resultats::imprimer()

@@ -292,7 +292,7 @@ QImage w_progression::image_impression() const
     copie.colorer_fond(Qt::white);
     copie.Commande1->hide();
     copie.Commande2->hide();
-    return copie.grab().toImage();
+    return copie.image_client();
 }
 
 void w_progression::imprimer() { imprimer_image_fenetre(image_impression()); }

@@ -214,8 +214,9 @@ bool aide_exo::eventFilter(QObject *o, QEvent *e)
 void aide_exo::paintEvent(QPaintEvent *e)
 {
     QDialog::paintEvent(e);
-    // A yellow speckled glow from the top-left corner.
+    // A yellow speckled glow from the top-left corner of the controls' area.
     QPainter p(this);
+    p.translate(0, haut_client());
     const double r = core::px(246 * 15, m_f);
     QRadialGradient g(QPointF(0, 0), r);
     g.setColorAt(0, QColor(255, 250, 120, 230));
