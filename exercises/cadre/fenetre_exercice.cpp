@@ -154,4 +154,12 @@ void FenetreExercice::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
+void suivre_horloge(QTimer *minuterie, bool horloge_active)
+{
+    if (!horloge_active)
+        minuterie->stop();
+    else if (!minuterie->isActive())
+        minuterie->start();
+}
+
 } // namespace cadre

@@ -125,4 +125,8 @@ private:
     core::SansFermeture *m_sans_fermeture = nullptr;
 };
 
+// Keeps a window's timer in step with its exercise's clock: started when the
+// clock runs (left running when it already was), stopped when it does not.
+void suivre_horloge(QTimer *minuterie, bool horloge_active);
+
 } // namespace cadre

@@ -161,10 +161,7 @@ void Wdiscriminer::synchroniser()
     suivant->setVisible(m_regles.suivant_visible());
     for (int n = 0; n < 3; ++n)
         Option[n]->setChecked(m_regles.niveau() == n + 1);
-    if (m_regles.horloge_active() && !Minuterie1->isActive())
-        Minuterie1->start();
-    else if (!m_regles.horloge_active())
-        Minuterie1->stop();
+    cadre::suivre_horloge(Minuterie1, m_regles.horloge_active());
 }
 
 // A new screen: the words enabled and white again, then laid out.
@@ -214,9 +211,7 @@ void Wdiscriminer::tic()
 {
     const MotsIdentiques::Tic t = m_regles.tic();
     if (t == MotsIdentiques::Tic::temps_depasse) {
-        Minuterie1->stop();
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     duree->setText(QString::number(m_regles.temps_total()));

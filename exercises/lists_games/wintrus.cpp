@@ -124,10 +124,7 @@ void Wintrus::synchroniser()
     niveau->setVisible(m_regles.niveaux_visibles());
     Option3->setChecked(m_regles.niveau() == Intrus::Niveau::facile);
     Option2->setChecked(m_regles.niveau() == Intrus::Niveau::difficile);
-    if (m_regles.horloge_active() && !Minuterie1->isActive())
-        Minuterie1->start();
-    else if (!m_regles.horloge_active())
-        Minuterie1->stop();
+    cadre::suivre_horloge(Minuterie1, m_regles.horloge_active());
 }
 
 void Wintrus::cliquer(int k, int i)
@@ -160,9 +157,7 @@ void Wintrus::tic()
 {
     const Intrus::Tic t = m_regles.tic();
     if (t == Intrus::Tic::temps_depasse) {
-        Minuterie1->stop();
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     duree->setText(QString::number(m_regles.secondes_ecoulees()));

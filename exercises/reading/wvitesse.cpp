@@ -131,9 +131,7 @@ void Wvitesse::tic()
 {
     if (m_regles.tic()) {
         // Too long: the run is dropped without a word.
-        Minuterie1->stop();
-        cadre::rendre_fenetre_principale(false);
-        fermer();
+        fermer_sans_resultat();
         return;
     }
     duree->setText(QString::number(m_regles.secondes_ecoulees()));
