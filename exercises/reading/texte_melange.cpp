@@ -6,6 +6,7 @@
 #include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/glisser.h"
+#include "exercises/reading/controles.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
@@ -19,10 +20,8 @@
 namespace lecture {
 
 namespace {
-const QColor fond(217, 223, 28);
 const QColor vert_place(125, 202, 26);
 const QColor vert_juste(0, 128, 0);
-const QColor vert_bouton(154, 216, 43);
 } // namespace
 
 texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000, parent)
@@ -81,7 +80,7 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     encore->hide();
     duree->setText(QStringLiteral("0"));
     nessai->setText(QStringLiteral("0"));
-    colorer(fond);
+    colorer(fond_phrases);
 
     glisser = new cadre::Glisser(zone);
     glisser->deposer_etiquettes(Etiquette1, [this](QLabel *source, QLabel *cible) { deposer(source, cible); });

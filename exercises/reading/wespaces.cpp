@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
+#include "exercises/reading/controles.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 
@@ -19,11 +20,9 @@
 namespace lecture {
 
 namespace {
-const QColor fond(217, 223, 28);
-
 QPushButton *bouton(QWidget *parent, const QString &texte)
 {
-    auto *b = cadre::bouton_bande(parent, texte, QColor(154, 216, 43));
+    auto *b = cadre::bouton_bande(parent, texte, vert_bouton);
     // Enter belongs to the text box (the correction), never to a button.
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
@@ -82,7 +81,7 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     fi.setPointSizeF(14 * m_f);
     fi.setBold(false);
     Image1->police = fi;
-    colorer(fond);
+    colorer(fond_phrases);
     for (QWidget *w : {static_cast<QWidget *>(Suivante), static_cast<QWidget *>(Etiquette2),
                        static_cast<QWidget *>(affscore), static_cast<QWidget *>(Etiquette3),
                        static_cast<QWidget *>(totscore), static_cast<QWidget *>(Image1)})

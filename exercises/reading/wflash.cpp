@@ -34,8 +34,6 @@ void attendre(double secondes)
         QThread::msleep(2);
 }
 
-const QColor fond_fenetre(217, 223, 28);
-
 QPixmap image(const QString &chemin, QWidget *boite)
 {
     return QPixmap(chemin).scaled(boite->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -65,7 +63,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wflash"));
-    colorer(fond_fenetre);
+    colorer(fond_phrases);
     zone = new QWidget(this);
     remplir_milieu(zone);
 
@@ -94,7 +92,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     Option2 = new QRadioButton(Picture1);
     Image6 = new cadre::ImageCliquable(Picture1);
     for (QRadioButton *o : {Option1, Option2})
-        cadre::peindre(o, fond_fenetre);
+        cadre::peindre(o, fond_phrases);
     texte1 = cadre::legende_bande(Picture1, e.txt_reponse_s_exacte_s);
     flashscore = compteur(Picture1, Qt::white, Qt::black, true);
     etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);

@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
+#include "exercises/reading/controles.h"
 #include "exercises/reading/images_lecture.h"
 #include "platform/curseur.h"
 
@@ -13,11 +14,6 @@
 #include <QTimer>
 
 namespace lecture {
-
-namespace {
-const QColor fond(217, 223, 28);
-const QColor vert_bouton(154, 216, 43);
-} // namespace
 
 Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, parent)
 {
@@ -74,7 +70,7 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
     faux->hide();
     suivante->hide();
     score->setText(QStringLiteral("0"));
-    colorer(fond);
+    colorer(fond_phrases);
 
     // Without a suitable sentence, every second asks whether to quit, and
     // asks again only once the previous question was answered NON.

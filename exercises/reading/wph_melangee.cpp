@@ -6,6 +6,7 @@
 #include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/glisser.h"
+#include "exercises/reading/controles.h"
 #include "exercises/reading/images_lecture.h"
 #include "platform/curseur.h"
 
@@ -16,8 +17,6 @@
 namespace lecture {
 
 namespace {
-const QColor fond(217, 223, 28);
-const QColor vert_bouton(154, 216, 43);
 const QColor jaune_clair(255, 255, 128);
 const QColor vert(0, 128, 0);
 } // namespace
@@ -73,7 +72,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
     cadre::mettre_en_gras({score, nranger});
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));
-    colorer(fond);
+    colorer(fond_phrases);
 
     glisser = new cadre::Glisser(zone);
     glisser->deposer_etiquettes(triee, [this](QLabel *source, QLabel *cible) { deposer(source, cible); });
