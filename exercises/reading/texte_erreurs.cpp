@@ -1,5 +1,7 @@
 #include "texte_erreurs.h"
 
+#include <algorithm>
+
 #include "core/etat.h"
 #include "core/hasard.h"
 #include "core/sortie.h"
@@ -41,6 +43,7 @@ void TexteErreurs::charger()
     m_legendes.clear();
     m_etiquettes.clear();
     m_etats.clear();
+    m_a_trouver = 0;
     const bool anagrammes = e.erreurs_anagrammes == 1;
     for (int k = 0; k <= m_derniere; ++k) {
         if (k < m_choisis.size()) {
@@ -48,6 +51,8 @@ void TexteErreurs::charger()
             m_legendes << (anagrammes ? cadre::faire_anagramme(mot) : cadre::alterer_lettres(mot));
             m_etiquettes << mot;
             m_etats << (mot.isEmpty() ? Etat::vide : Etat::a_trouver);
+            if (!mot.isEmpty())
+                ++m_a_trouver;
         } else {
             m_legendes << QString();
             m_etiquettes << QString();
@@ -92,7 +97,10 @@ void TexteErreurs::trouver(int k)
     m_etiquettes[k].clear();
     m_etats[k] = Etat::trouve;
     ++m_trouvees;
-    if (m_trouvees >= m_derniere + 1)
+    // A short text places fewer words than labels (a single one under 21
+    // tokens): the run is complete once every placed word is found, else
+    // it could never end and its clock would run on.
+    if (m_trouvees >= std::min(m_derniere + 1, m_a_trouver))
         m_fini = true;
 }
 

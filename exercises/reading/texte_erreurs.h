@@ -75,6 +75,7 @@ private:
     QVector<Etat> m_etats;
     int m_essais = 0;
     int m_trouvees = 0;
+    int m_a_trouver = 0; // labels that received a word
     bool m_fini = false;
     bool m_dialogue = false;
     cadre::HorlogeExercice m_horloge;

@@ -124,6 +124,26 @@ private slots:
         QCOMPARE(x.secondes_ecoulees(), int64_t(0));
     }
 
+    // A text of 20 tokens or fewer places a single word: finding it
+    // completes the run and stops its clock, and the run is recorded.
+    void texte_court_complet()
+    {
+        poser_texte(texte_de_jetons(19) + ".");
+        HasardFixe h({0.5});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.choisis().size(), 1);
+        core::avancer_horloge(3);
+        QVERIFY(!x.tic());
+        QCOMPARE(x.cliquer_mot(0), TexteErreurs::Clic::trouve);
+        QVERIFY(x.fini());
+        QCOMPARE(x.cliquer_mot(1), TexteErreurs::Clic::ignore);
+        core::avancer_horloge(5);
+        QVERIFY(!x.tic());
+        QCOMPARE(x.secondes_ecoulees(), int64_t(3));
+        QVERIFY(x.regle_fin().compte());
+    }
+
     // With correction: exact text (case counted) finds the word; anything
     // else shows the word in light red and the run can no longer complete.
     void corrections()
