@@ -9,6 +9,7 @@ void HorlogeExercice::remettre()
     m_demarre = false;
     m_depart = 0;
     m_secondes = 0;
+    m_reportees = 0;
 }
 
 void HorlogeExercice::demarrer()
@@ -16,12 +17,19 @@ void HorlogeExercice::demarrer()
     m_demarre = true;
     m_depart = core::secondes();
     m_secondes = 0;
+    m_reportees = 0;
+}
+
+void HorlogeExercice::relancer()
+{
+    m_demarre = true;
+    m_depart = core::secondes();
 }
 
 int64_t HorlogeExercice::lire()
 {
     if (m_demarre)
-        m_secondes = core::secondes() - m_depart;
+        m_secondes = m_reportees + core::secondes() - m_depart;
     return m_secondes;
 }
 

@@ -3,7 +3,6 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "core/listes_integrees.h"
 #include "exercises/cadre/impression.h"
 #include "exercises/cadre/mots.h"
@@ -73,12 +72,10 @@ void Intrus::remise_a_zero()
 {
     m_bonnes = 0;
     m_essais = 0;
-    m_ecoulees = 0;
-    m_acquises = 0;
     m_manches = 1;
     m_colonnes_faites = 0;
     m_enregistre = false;
-    m_depart = core::secondes();
+    m_chrono.demarrer();
 }
 
 void Intrus::charger()
@@ -119,7 +116,7 @@ bool Intrus::lire_liste_intrus(const QString &nom)
     m_niveau = Niveau::liste;
     m_colonnes_faites = 0;
     m_horloge = true;
-    m_depart = core::secondes();
+    m_chrono.relancer();
     return true;
 }
 
@@ -187,17 +184,15 @@ Intrus::Tic Intrus::tic()
 {
     if (!m_horloge || m_dialogue)
         return Tic::rien;
-    m_ecoulees = m_acquises + core::secondes() - m_depart;
-    if (m_ecoulees > LIMITE_SECONDES) {
-        m_acquises = 0;
-        m_ecoulees = 0;
+    if (m_chrono.tic(LIMITE_SECONDES)) {
+        m_chrono.remettre();
         m_horloge = false;
         return Tic::temps_depasse;
     }
     if (m_colonnes_faites == colonnes) {
         m_horloge = false;
         m_suivant_visible = true;
-        m_acquises = m_ecoulees;
+        m_chrono.reporter();
         return Tic::manche_finie;
     }
     return Tic::rien;
@@ -210,7 +205,7 @@ void Intrus::manche_suivante()
     m_colonnes_faites = 0;
     m_horloge = true;
     preparer_manche();
-    m_depart = core::secondes();
+    m_chrono.relancer();
 }
 
 void Intrus::choisir_niveau(Niveau n)
@@ -232,13 +227,13 @@ int Intrus::note() const
 // stands for it, so that the speeds stay defined.
 int64_t Intrus::vitesse_premiere() const
 {
-    const int64_t s = qMax<int64_t>(1, m_ecoulees);
+    const int64_t s = qMax<int64_t>(1, m_chrono.secondes());
     return (m_manches * 30 / s) * 7200;
 }
 
 int64_t Intrus::vitesse_suivante() const
 {
-    const int64_t s = qMax<int64_t>(1, m_ecoulees);
+    const int64_t s = qMax<int64_t>(1, m_chrono.secondes());
     return m_manches * 30 * 7200 / s;
 }
 

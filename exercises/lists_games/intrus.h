@@ -5,6 +5,7 @@
 // clock, the end of the run and the worksheet. The window Wintrus draws and
 // calls these.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QList>
 #include <QString>
@@ -90,7 +91,7 @@ public:
     int bonnes_reponses() const { return m_bonnes; }
     int essais() const { return m_essais; }
     int colonnes_faites() const { return m_colonnes_faites; }
-    int64_t secondes_ecoulees() const { return m_ecoulees; }
+    int64_t secondes_ecoulees() const { return m_chrono.secondes(); }
     int64_t manches() const { return m_manches; }
     void dialogue(bool ouvert) { m_dialogue = ouvert; }
 
@@ -120,9 +121,7 @@ private:
     int m_bonnes = 0;
     int m_essais = 0;
     int m_colonnes_faites = 0;
-    int64_t m_ecoulees = 0;
-    int64_t m_depart = 0;
-    int64_t m_acquises = 0;
+    cadre::HorlogeExercice m_chrono; // the rounds' seconds carried over
     int64_t m_manches = 1;
     bool m_horloge = false;
     bool m_suivant_visible = false;

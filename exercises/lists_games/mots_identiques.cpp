@@ -3,7 +3,6 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/hasard.h"
-#include "core/horloge.h"
 #include "core/listes_integrees.h"
 #include "exercises/cadre/mots.h"
 #include "exercises/cadre/decoupage.h"
@@ -63,9 +62,7 @@ bool MotsIdentiques::charger()
         if (n >= 0)
             m_derniere_serie = n - 1;
     }
-    m_debut_ecran = core::secondes();
-    m_temps_reporte = 0;
-    m_temps_total = 0;
+    m_chrono.demarrer();
     m_erreurs = 0;
     m_lignes_faites = 0;
     m_lignes_ecran_quitte = 0;
@@ -141,7 +138,7 @@ void MotsIdentiques::afficher_lignes()
         l.juste = false;
     }
     m_horloge = true;
-    m_debut_ecran = core::secondes();
+    m_chrono.relancer();
 }
 
 bool MotsIdentiques::cliquer(int i, int j)
@@ -167,20 +164,18 @@ MotsIdentiques::Tic MotsIdentiques::tic()
     if (!m_horloge || m_dialogue)
         return Tic::rien;
     const core::Etat &e = core::etat();
-    m_temps_total = core::secondes() + m_temps_reporte - m_debut_ecran;
-    if (m_temps_total > LIMITE_SECONDES) {
-        m_temps_reporte = 0;
-        m_temps_total = 0;
+    if (m_chrono.tic(LIMITE_SECONDES)) {
+        m_chrono.remettre();
         m_horloge = false;
         return Tic::temps_depasse;
     }
     if (m_lignes_faites != lignes)
         return Tic::rien;
     // End of screen: its seconds are banked, then the rules in their order.
-    const int64_t d = m_temps_total - m_temps_reporte;
+    const int64_t d = m_chrono.secondes() - m_chrono.reportees();
     m_horloge = false;
     m_suivant_visible = true;
-    m_temps_reporte = m_temps_total;
+    m_chrono.reporter();
     ++m_ecrans_faits;
     if (m_erreurs >= 3 && e.tuteur_coche && (m_niveau == 2 || m_niveau == 3)) {
         choisir_niveau(m_niveau - 1);
@@ -201,7 +196,7 @@ MotsIdentiques::Tic MotsIdentiques::tic()
 
 void MotsIdentiques::suivant()
 {
-    m_debut_ecran = core::secondes();
+    m_chrono.relancer();
     m_suivant_visible = false;
     m_lignes_ecran_quitte = m_lignes_faites;
     m_lignes_faites = 0;
@@ -222,7 +217,7 @@ cadre::RegleFin MotsIdentiques::regle_fin()
     r.compte = [this] {
         // A result is left pending even by a run too short to be recorded.
         core::etat().resultats_en_attente = 1;
-        m_enregistre = !(m_temps_total == 0 || m_lignes_ecran_quitte < lignes);
+        m_enregistre = !(m_chrono.secondes() == 0 || m_lignes_ecran_quitte < lignes);
         return m_enregistre;
     };
     r.replier = [this] {
@@ -252,7 +247,7 @@ void MotsIdentiques::replier()
     m_note = int(plateforme::arrondi_entier(double(justes) / (6.0 * double(s)) * 10.0));
     e.reponses_justes = int16_t(m_note);
     // A screen shows 42 words: six rows of six words and their models.
-    m_vitesse = plateforme::partie_entiere(double(42 * s) / double(m_temps_total)) * 7200;
+    m_vitesse = plateforme::partie_entiere(double(42 * s) / double(m_chrono.secondes())) * 7200;
     cadre::cumuler_moyenne(core::R_MOTS_IDENTIQUES, m_note);
     cadre::cumuler_moyenne_mesuree(m_vitesse, m_note);
     e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);

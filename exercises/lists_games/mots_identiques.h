@@ -5,6 +5,7 @@
 // end-of-screen rules, and the end of the run. The window Wdiscriminer
 // draws and calls these.
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/horloge_exercice.h"
 
 #include <QSet>
 #include <QString>
@@ -89,8 +90,8 @@ public:
     // State the window mirrors.
     bool horloge_active() const { return m_horloge; }
     bool suivant_visible() const { return m_suivant_visible; }
-    int64_t temps_total() const { return m_temps_total; }
-    int64_t temps_reporte() const { return m_temps_reporte; }
+    int64_t temps_total() const { return m_chrono.secondes(); }
+    int64_t temps_reporte() const { return m_chrono.reportees(); }
     int erreurs() const { return m_erreurs; }
     int lignes_faites() const { return m_lignes_faites; }
     int lignes_ecran_quitte() const { return m_lignes_ecran_quitte; }
@@ -118,9 +119,7 @@ private:
     int m_lignes_ecran_quitte = 0;
     int m_ecrans_faits = 0;
     int m_erreurs = 0;
-    int64_t m_debut_ecran = 0;
-    int64_t m_temps_total = 0;
-    int64_t m_temps_reporte = 0;
+    cadre::HorlogeExercice m_chrono; // the screens' seconds carried over
     bool m_horloge = false;
     bool m_suivant_visible = false;
     bool m_dialogue = false;
