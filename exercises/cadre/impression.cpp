@@ -88,6 +88,14 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
         ligne += 2;
         imp.position(colonne, ligne);
     };
+    // A token cut over two lines: its head, then its tail on the next line,
+    // the text going on from column 3.
+    auto couper = [&](const QString &tete, double colonne, const QString &queue) {
+        imp.imprimer_suite(tete);
+        a_la_ligne(colonne);
+        imp.imprimer_suite(queue);
+        imp.definir_x(3);
+    };
     imp.position(1, ligne);
     double X = 1;
     int k = 0;
@@ -113,10 +121,7 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
                 break;
             case 1:
                 if (jeton_accroche(t) && X + t.size() >= W - 5) {
-                    imp.imprimer_suite(t.left(1));
-                    a_la_ligne(0);
-                    imp.imprimer_suite(t.right(2));
-                    imp.definir_x(3);
+                    couper(t.left(1), 0, t.right(2));
                 } else {
                     imp.imprimer_suite(t);
                     // A quote or dash piece that holds a line break ends the
@@ -127,26 +132,17 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
                 break;
             case 2:
             case 4:
-                imp.imprimer_suite(t.left(1));
-                a_la_ligne(1);
-                imp.imprimer_suite(QStringLiteral("\""));
-                imp.definir_x(3);
+                couper(t.left(1), 1, QStringLiteral("\""));
                 break;
             case 3:
-                imp.imprimer_suite(t.left(2));
-                a_la_ligne(1);
-                imp.imprimer_suite(t.right(2));
-                imp.definir_x(3);
+                couper(t.left(2), 1, t.right(2));
                 break;
             case 5:
                 imp.imprimer_suite(t);
                 a_la_ligne(1);
                 break;
             case 6:
-                imp.imprimer_suite(t.left(1));
-                a_la_ligne(1);
-                imp.imprimer_suite(QStringLiteral("-"));
-                imp.definir_x(3);
+                couper(t.left(1), 1, QStringLiteral("-"));
                 break;
             }
         }
