@@ -51,11 +51,7 @@ void annuler_choix_groupe()
     actualiser_menus();
 }
 
-void afficher_changer_classe()
-{
-    changer_classe fenetre;
-    fenetre.exec();
-}
+void afficher_changer_classe() { afficher_fenetre<changer_classe>(); }
 
 } // namespace eleves_groupes
 
@@ -70,33 +66,24 @@ changer_classe::changer_classe(QWidget *parent) : core::PetitDialogue(core::Peti
     Fichier1 = new QListWidget(this);
     Commande2 = new QPushButton(this);
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
-    peindre_fond(Etiquette1, Qt::white);
-    Etiquette1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    encadrer_choix(Etiquette1);
 
-    // 1. Scaled, design font, bold cleared.
+    // 1. Scaled, design font, bold cleared, centred.
     core::MiseEnEchelle m;
     m.ajouter(Etiquette1, 240, 240, 1572, 372);
     m.ajouter(Fichier1, 240, 840, 1575, 1560);
     m.ajouter(Commande2, 240, 2520, 1572, 492);
     m.ajouter(Commande1, 240, 3240, 1572, 492);
-    m.appliquer(this, 2205, 4515, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
-    setFixedSize(size());
+    mettre_a_l_echelle(this, m, 2205, 4515, Fichier1);
 
     // 2. The group files of the program folder.
-    Fichier1->resize(Fichier1->width(), core::px(1560, e.facteur_echelle));
-    QPalette p = Fichier1->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    Fichier1->setPalette(p);
     Fichier1->addItems(fichiers_groupes());
 
-    // 3. Centred; 4. captions and colours.
-    core::centrer_fenetre(this);
+    // 3. Captions and colours.
     setWindowTitle(e.txt_groupe);
     Commande2->setText(e.txt_annuler);
-    peindre_bouton(Commande1, QColor(154, 216, 43));
-    peindre_bouton(Commande2, QColor(154, 216, 43));
-    peindre_fond(this, QColor(217, 239, 34));
-    Commande1->setDefault(true);
+    peindre_fenetre(this, {Commande1, Commande2}, Commande1);
+    liste_sur_blanc(Fichier1);
 
     connect(Fichier1, &QListWidget::itemSelectionChanged, this, &changer_classe::clic_fichier);
     connect(Fichier1, &QListWidget::itemDoubleClicked, this,

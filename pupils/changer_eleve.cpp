@@ -30,6 +30,40 @@ void peindre_bouton(QPushButton *b, const QColor &c)
                          .arg(c.name()));
 }
 
+void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur, double hauteur,
+                        QListWidget *liste)
+{
+    const double facteur = core::etat().facteur_echelle;
+    m.appliquer(fenetre, largeur, hauteur, facteur, core::TraitementPolice::conception_non_gras);
+    if (liste)
+        liste->resize(liste->width(), core::px(m.conception(liste).height(), facteur));
+    fenetre->setFixedSize(fenetre->size());
+    core::centrer_fenetre(fenetre);
+}
+
+void peindre_fenetre(QWidget *fenetre, std::initializer_list<QPushButton *> boutons, QPushButton *defaut)
+{
+    for (QPushButton *b : boutons)
+        peindre_bouton(b, vert_bouton);
+    peindre_fond(fenetre, jaune_fenetre);
+    defaut->setDefault(true);
+}
+
+void encadrer_choix(QLabel *choix)
+{
+    peindre_fond(choix, Qt::white);
+    choix->setFrameStyle(QFrame::Box | QFrame::Plain);
+    choix->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void liste_sur_blanc(QListWidget *liste)
+{
+    QPalette p = liste->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    liste->setPalette(p);
+}
+
 void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
 {
     int16_t &moyenne = f.notes[core::R_LISIBILITE];
@@ -56,6 +90,17 @@ bool noms_du_groupe(QStringList &noms)
             noms << f.nom;
     core::trier_francais(noms);
     return true;
+}
+
+void remplir_liste_eleves(QListWidget *liste, const QStringList &noms)
+{
+    QStringList tries = noms;
+    core::trier_francais(tries);
+    liste->blockSignals(true);
+    liste->clear();
+    liste->addItems(tries);
+    liste->blockSignals(false);
+    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
 }
 
 QString message_eleve_introuvable(const QString &nom)
@@ -138,14 +183,8 @@ changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitD
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
     imprimliste = new QPushButton(this);
 
-    peindre_fond(Etiquette2, Qt::white);
-    Etiquette2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    encadrer_choix(Etiquette2);
     nenr->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette pl = listenoms->palette();
-    pl.setColor(QPalette::Base, Qt::white);
-    pl.setColor(QPalette::Text, Qt::black);
-    listenoms->setPalette(pl);
 
     // 1. Scaling (design font, bold cleared), list height again, centred.
     core::MiseEnEchelle m;
@@ -160,10 +199,7 @@ changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitD
     m.ajouter(Commande2, 2730, 2565, 1212, 492);
     m.ajouter(Commande1, 2730, 3210, 1212, 492);
     m.ajouter(imprimliste, 240, 3210, 1470, 510);
-    m.appliquer(this, 4290, 4515, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
-    listenoms->resize(listenoms->width(), core::px(1950, e.facteur_echelle));
-    setFixedSize(size());
-    core::centrer_fenetre(this);
+    mettre_a_l_echelle(this, m, 4290, 4515, listenoms);
 
     // 2. Texts.
     Etiquette2->clear();
@@ -181,12 +217,8 @@ changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitD
     core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
 
     // 4. Colours.
-    for (QPushButton *b : {Commande4, Commande3, Command1, Commande2, Commande1, imprimliste})
-        peindre_bouton(b, QColor(154, 216, 43));
-    peindre_fond(this, QColor(217, 239, 34));
-    pl = listenoms->palette();
-    pl.setColor(QPalette::Base, Qt::white);
-    listenoms->setPalette(pl);
+    peindre_fenetre(this, {Commande4, Commande3, Command1, Commande2, Commande1, imprimliste}, Commande1);
+    liste_sur_blanc(listenoms);
 
     connect(listenoms, &QListWidget::itemSelectionChanged, this, &changer_eleve::clic_ligne);
     connect(listenoms, &QListWidget::itemDoubleClicked, this,
@@ -197,16 +229,11 @@ changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitD
     connect(Command1, &QPushButton::clicked, this, &changer_eleve::importer);
     connect(Commande4, &QPushButton::clicked, this, &changer_eleve::supprimer);
     connect(imprimliste, &QPushButton::clicked, this, &changer_eleve::imprimer_liste);
-    Commande1->setDefault(true);
 }
 
 void changer_eleve::remplir(const QStringList &noms)
 {
-    QStringList tries = noms;
-    core::trier_francais(tries);
-    listenoms->clear();
-    listenoms->addItems(tries);
-    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
+    remplir_liste_eleves(listenoms, noms);
     nenr->setText(QString::number(core::etat().nombre_eleves));
 }
 

@@ -6,7 +6,9 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 
+#include <QColor>
 #include <QStringList>
+#include <initializer_list>
 
 class QLabel;
 class QListWidget;
@@ -50,6 +52,10 @@ void afficher_liste_eleves()
     fenetre.exec();
 }
 
+// Fills a list of pupils with NOMS sorted (the list's signals held back
+// meanwhile); nombre_eleves = their count.
+void remplir_liste_eleves(QListWidget *liste, const QStringList &noms);
+
 // Message when the chosen pupil has left the group file meanwhile.
 QString message_eleve_introuvable(const QString &nom);
 
@@ -58,8 +64,32 @@ QString message_eleve_introuvable(const QString &nom);
 void afficher_changer_eleve();
 
 // Colours shared by the pupil and group windows.
+inline const QColor jaune_fenetre(217, 239, 34);
+inline const QColor vert_bouton(154, 216, 43);
 void peindre_fond(QWidget *w, const QColor &c);
 void peindre_bouton(QPushButton *b, const QColor &c);
+
+// Shows a window of this folder modally, loaded for this showing.
+template <class Fenetre>
+void afficher_fenetre()
+{
+    Fenetre fenetre;
+    fenetre.exec();
+}
+
+// What the pupil and group windows with a caption share.
+// Their scaling pass (design font, bold cleared) for a window LARGEUR x
+// HAUTEUR twips, then the window fixed at that size and centred; LISTE, when
+// given, is set to its design height once more after its font changed.
+void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur, double hauteur,
+                        QListWidget *liste = nullptr);
+// Their colours: green buttons on a yellow window; DEFAUT is the button
+// that Enter presses.
+void peindre_fenetre(QWidget *fenetre, std::initializer_list<QPushButton *> boutons, QPushButton *defaut);
+// The boxed white label that shows the line chosen in the list.
+void encadrer_choix(QLabel *choix);
+// A list in black on white.
+void liste_sur_blanc(QListWidget *liste);
 
 } // namespace eleves_groupes
 

@@ -27,9 +27,6 @@ namespace eleves_groupes {
 
 namespace {
 
-const QColor FOND(217, 239, 34);
-const QColor BOUTON(154, 216, 43);
-
 bool fichier_ordinaire(const QString &chemin)
 {
     struct stat st;
@@ -112,11 +109,7 @@ bool copier_noms_groupe(const QString &source, QByteArray &cible)
     return true;
 }
 
-void afficher_creer_groupe()
-{
-    creer_groupe fenetre;
-    fenetre.exec();
-}
+void afficher_creer_groupe() { afficher_fenetre<creer_groupe>(); }
 
 } // namespace eleves_groupes
 
@@ -142,7 +135,7 @@ creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDia
     Commande2 = new QPushButton(this);
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
 
-    // 1. Scaled; every control keeps its design font, not bold.
+    // 1. Scaled, centred; every control keeps its design font, not bold.
     core::MiseEnEchelle m;
     m.ajouter(Label1, 105, 120, 1845, 300);
     m.ajouter(Etiquette1, 240, 435, 1575, 495);
@@ -158,15 +151,13 @@ creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDia
     m.ajouter(Command3, 165, 915, 1590, 555);
     m.ajouter(Commande2, 2040, 4140, 1740, 570);
     m.ajouter(Commande1, 3915, 4140, 1095, 570);
-    m.appliquer(this, 5265, 5445, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
-    setFixedSize(size());
+    mettre_a_l_echelle(this, m, 5265, 5445);
 
     // 2. The group at load; 3. the group files of the program folder.
     m_groupe_initial = e.groupe_courant;
     relire_liste();
 
-    // 4. Centred, captions and colours.
-    core::centrer_fenetre(this);
+    // 4. Captions and colours.
     setWindowTitle(e.txt_groupe);
     Label1->setText(e.txt_groupe_selectionne);
     Label2->setText(e.txt_groupes_existants);
@@ -179,26 +170,19 @@ creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDia
     for (QLabel *l : {Label1, Label2})
         l->setAlignment(Qt::AlignCenter);
     Etiquette1->setTextFormat(Qt::PlainText);
-    Etiquette1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    peindre_fond(Etiquette1, Qt::white);
-    QPalette p = Fichier1->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    Fichier1->setPalette(p);
+    encadrer_choix(Etiquette1);
     // The long option text goes on two lines, as its button is designed.
     Option2->setText(texte_replie(e.txt_avec_transfert_des_noms, Option2->font(),
                                   Option2->width() - Option2->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 8));
-    for (QPushButton *b : {Command1, Command2, Command3, Commande2, Commande1})
-        peindre_bouton(b, BOUTON);
-    peindre_fond(this, FOND);
+    peindre_fenetre(this, {Command1, Command2, Command3, Commande2, Commande1}, Commande1);
+    liste_sur_blanc(Fichier1);
     // The option buttons stay transparent over their frame's colour.
     for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2)})
-        peindre_fond(w, FOND);
+        peindre_fond(w, jaune_fenetre);
     Option1->setChecked(true);
     Option2->setEnabled(false);
     Frame2->hide();
     Command2->hide();
-    Commande1->setDefault(true);
 
     connect(Fichier1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { selectionner(i->text()); });
     connect(Command1, &QPushButton::clicked, this, &creer_groupe::creer);

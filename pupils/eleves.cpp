@@ -32,6 +32,37 @@ QPoint place_pres_du_texte(const QSize &fenetre, double facteur)
                   t.height() - fenetre.height() + coin.y() + core::px(250, facteur));
 }
 
+ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const QRectF &annuler,
+                                    const QRectF &choisi, double largeur)
+{
+    core::Etat &e = core::etat();
+    ChoixRapide c;
+    c.liste = new QListWidget(fenetre);
+    c.annuler = new QPushButton(fenetre);
+    c.choisi = new QLabel(fenetre);
+    c.choisi->hide();
+    c.liste->setFrameStyle(QFrame::NoFrame);
+
+    // 1. Scaled with the interface font.
+    core::MiseEnEchelle m;
+    m.ajouter(c.liste, liste.x(), liste.y(), liste.width(), liste.height(), 14.25);
+    m.ajouter(c.annuler, annuler.x(), annuler.y(), annuler.width(), annuler.height());
+    m.ajouter(c.choisi, choisi.x(), choisi.y(), choisi.width(), choisi.height());
+    m.appliquer(fenetre, largeur, 2460, e.facteur_echelle, core::TraitementPolice::police_interface);
+    fenetre->setFixedSize(fenetre->size());
+
+    // 2. Colours; the list's height again (its font may have changed it).
+    peindre_fond(fenetre, jaune_fenetre);
+    peindre_fond(c.liste, jaune_fenetre);
+    peindre_bouton(c.annuler, QColor(255, 255, 128));
+    c.liste->resize(c.liste->width(), core::px(liste.height(), e.facteur_echelle));
+
+    // 3. Placed by the main window's text; 4. caption.
+    fenetre->move(place_pres_du_texte(fenetre->size(), e.facteur_echelle));
+    c.annuler->setText(e.txt_annuler);
+    return c;
+}
+
 void afficher_eleves() { afficher_liste_eleves<eleves>(); }
 
 } // namespace eleves_groupes
@@ -40,33 +71,14 @@ using namespace eleves_groupes;
 
 eleves::eleves(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
-    core::Etat &e = core::etat();
+    const ChoixRapide c = construire_choix_rapide(this, {23, 30, 2760, 2040}, {15, 2085, 2775, 300},
+                                                  {15, 1200, 705, 165}, 2850);
+    listenoms = c.liste;
+    Commande2 = c.annuler;
+    etiquette2 = c.choisi;
 
-    listenoms = new QListWidget(this);
-    Commande2 = new QPushButton(this);
-    etiquette2 = new QLabel(this);
-    etiquette2->hide();
-    listenoms->setFrameStyle(QFrame::NoFrame);
-
-    // 1. Scaled with the interface font.
-    core::MiseEnEchelle m;
-    m.ajouter(listenoms, 23, 30, 2760, 2040, 14.25);
-    m.ajouter(Commande2, 15, 2085, 2775, 300);
-    m.ajouter(etiquette2, 15, 1200, 705, 165);
-    m.appliquer(this, 2850, 2460, e.facteur_echelle, core::TraitementPolice::police_interface);
-    setFixedSize(size());
-
-    // 2. Colours; list height again.
-    peindre_fond(this, QColor(217, 239, 34));
-    peindre_fond(listenoms, QColor(217, 239, 34));
-    peindre_bouton(Commande2, QColor(255, 255, 128));
-    listenoms->resize(listenoms->width(), core::px(2040, e.facteur_echelle));
-
-    // 3. Placed by the main window's text.
-    move(place_pres_du_texte(size(), e.facteur_echelle));
-
-    // 4. Caption; 5. the pupil's flag released.
-    Commande2->setText(e.txt_annuler);
+    // The pupil's flag released.
+    const core::Etat &e = core::etat();
     core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
 
     connect(listenoms, &QListWidget::itemSelectionChanged, this, &eleves::clic_ligne);
@@ -75,13 +87,7 @@ eleves::eleves(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre
 
 void eleves::remplir(const QStringList &noms)
 {
-    QStringList tries = noms;
-    core::trier_francais(tries);
-    listenoms->blockSignals(true);
-    listenoms->clear();
-    listenoms->addItems(tries);
-    listenoms->blockSignals(false);
-    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
+    remplir_liste_eleves(listenoms, noms);
 }
 
 void eleves::clic_ligne()

@@ -35,6 +35,20 @@ namespace eleves_groupes {
 // likewise with the heights and 250 x factor), in pixels.
 QPoint place_pres_du_texte(const QSize &fenetre, double facteur);
 
+// The controls both quick pickers (classes, eleves) are made of.
+struct ChoixRapide {
+    QListWidget *liste = nullptr;   // borderless, the window's colour
+    QPushButton *annuler = nullptr; // Annuler
+    QLabel *choisi = nullptr;       // hidden: the clicked line
+};
+
+// Builds a quick picker in FENETRE: the list, the button and the hidden
+// label at their design places (twips), the list at 14.25 points, scaled with
+// the interface font in a window LARGEUR x 2460 twips, fixed at that size,
+// painted in the pickers' colours and placed by the main window's text.
+ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const QRectF &annuler,
+                                    const QRectF &choisi, double largeur);
+
 // Entry of the table of windows: the quick picker, filled from the current
 // group file and shown modally.
 void afficher_eleves();

@@ -79,11 +79,7 @@ bool imprimer_resultats_groupe(const QStringList &lignes, const QString &groupe)
     return finir_impression();
 }
 
-void afficher_resultats_groupe()
-{
-    resultats_groupe fenetre;
-    fenetre.exec();
-}
+void afficher_resultats_groupe() { afficher_fenetre<resultats_groupe>(); }
 
 } // namespace eleves_groupes
 
@@ -105,7 +101,7 @@ resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::
         w->setFont(arial);
     liste_eleves->setFont(QFont(QStringLiteral("Courier New")));
 
-    // 1. Scaled, design fonts, bold cleared; 2. the list at 11 points.
+    // 1. Scaled, design fonts, bold cleared, centred; 2. the list at 11 points.
     core::MiseEnEchelle m;
     m.ajouter(liste_eleves, 100, 375, 5430, 2985, 11);
     m.ajouter(Label1, 120, 75, 1000, 255);
@@ -114,12 +110,9 @@ resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::
     m.ajouter(Label4, 4665, 45, 1000, 255);
     m.ajouter(Command2, 100, 3510, 1125, 435, 9.75);
     m.ajouter(Command1, 4650, 3525, 890, 435, 9.75);
-    m.appliquer(this, 5700, 4170, e.facteur_echelle, core::TraitementPolice::conception_non_gras);
-    liste_eleves->resize(liste_eleves->width(), core::px(2985, e.facteur_echelle));
-    setFixedSize(size());
+    mettre_a_l_echelle(this, m, 5700, 4170, liste_eleves);
 
-    // 3. Centred, captions.
-    core::centrer_fenetre(this);
+    // 3. Captions.
     Label1->setText(e.txt_nom);
     Label2->setText(e.txt_mots_heure);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -138,15 +131,9 @@ resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::
     e.nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(lignes.size(), 32767));
 
     // 7. Colours and caption.
-    peindre_bouton(Command1, QColor(154, 216, 43));
-    peindre_bouton(Command2, QColor(154, 216, 43));
-    peindre_fond(this, QColor(217, 239, 34));
-    QPalette pl = liste_eleves->palette();
-    pl.setColor(QPalette::Base, Qt::white);
-    pl.setColor(QPalette::Text, Qt::black);
-    liste_eleves->setPalette(pl);
+    peindre_fenetre(this, {Command1, Command2}, Command1);
+    liste_sur_blanc(liste_eleves);
     setWindowTitle(e.txt_resultats_du_groupe);
-    Command1->setDefault(true);
 
     connect(Command1, &QPushButton::clicked, this, &resultats_groupe::fermer);
     connect(Command2, &QPushButton::clicked, this, &resultats_groupe::imprimer);
