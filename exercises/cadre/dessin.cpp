@@ -84,6 +84,22 @@ QPixmap dessin_imprimante(int largeur, int hauteur)
     return pm;
 }
 
+double SurfaceTexte::ecrire(const QString &texte, double x, double &y, double colonne, double hauteur, double pt)
+{
+    const QFontMetricsF fm(police, this);
+    const QStringList lignes = texte.split(u'\n');
+    for (int j = 0; j < lignes.size(); ++j) {
+        if (j > 0) {
+            y += hauteur;
+            x = colonne;
+        }
+        if (!lignes[j].isEmpty())
+            morceaux.append({lignes[j], QPointF(x * pt, y * pt)});
+        x += fm.horizontalAdvance(lignes[j]) / pt;
+    }
+    return x;
+}
+
 void SurfaceTexte::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -54,6 +54,10 @@ public:
         morceaux.clear();
         update();
     }
+    // Draws a piece of text that may hold line feeds from (x, y), in points
+    // of `pt` pixels: each line after the first begins `hauteur` lower, at
+    // column `colonne`. Returns the column after the piece's last line.
+    double ecrire(const QString &texte, double x, double &y, double colonne, double hauteur, double pt);
 
 protected:
     void paintEvent(QPaintEvent *) override;

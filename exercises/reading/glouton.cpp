@@ -159,17 +159,8 @@ void glouton::placer_mots()
             ++k;
             continue;
         }
-        const QStringList lignes = dessin.split(u'\n');
-        for (int j = 0; j < lignes.size(); ++j) {
-            if (j > 0) {
-                x = 0;
-                y += hauteur;
-            }
-            if (!lignes[j].isEmpty())
-                surface->morceaux.append({lignes[j], QPointF(x * m_pt, y * m_pt)});
-            x += largeur(lignes[j]);
-        }
-        if (lignes.size() > 1)
+        x = surface->ecrire(dessin, x, y, 0, hauteur, m_pt);
+        if (dessin.contains(u'\n'))
             x = 6;
     }
     surface->update();

@@ -175,17 +175,8 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
             ++k;
             continue;
         }
-        const QStringList lignes = t.split(u'\n');
-        for (int j = 0; j < lignes.size(); ++j) {
-            if (j > 0) {
-                y += hauteur;
-                x = x0;
-            }
-            if (!lignes[j].isEmpty())
-                surface->morceaux.append({lignes[j], QPointF(x * m_pt, y * m_pt)});
-            x += largeur(lignes[j]);
-        }
-        if (lignes.size() > 1)
+        x = surface->ecrire(t, x, y, x0, hauteur, m_pt);
+        if (t.contains(u'\n'))
             x = x0;
     }
     surface->update();

@@ -5,8 +5,6 @@
 #include "core/fenetres.h"
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
-#include "exercises/cadre/horloge_exercice.h"
-#include "core/horloge.h"
 
 #include <QtTest>
 
@@ -145,36 +143,6 @@ private slots:
 
     // NON keeps everything; OUI runs the steps in order and hands the main
     // window back with its timer by the rule.
-    // Rounds of one run: the seconds of a round done are carried over; a
-    // round begun again drops what it had counted; the time-out resets all.
-    void horloge_manches()
-    {
-        core::horloge_manuelle(true);
-        cadre::HorlogeExercice h;
-        h.demarrer();
-        core::avancer_horloge(40);
-        QCOMPARE(h.lire(), int64_t(40));
-        h.reporter();
-        core::avancer_horloge(30); // between rounds: not counted
-        h.relancer();
-        core::avancer_horloge(25);
-        QCOMPARE(h.lire(), int64_t(65));
-        QCOMPARE(h.reportees(), int64_t(40));
-        h.relancer(); // the round begun again: its 25 s are dropped
-        core::avancer_horloge(10);
-        QCOMPARE(h.lire(), int64_t(50));
-        QVERIFY(!h.tic(50));
-        core::avancer_horloge(1);
-        QVERIFY(h.tic(50));
-        h.remettre();
-        QCOMPARE(h.secondes(), int64_t(0));
-        QCOMPARE(h.reportees(), int64_t(0));
-        h.demarrer();
-        core::avancer_horloge(5);
-        QCOMPARE(h.lire(), int64_t(5));
-        core::horloge_manuelle(false);
-    }
-
     void terminer_data()
     {
         QTest::addColumn<int>("reponse");

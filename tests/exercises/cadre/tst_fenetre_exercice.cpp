@@ -87,6 +87,56 @@ private slots:
         QCOMPARE(h.secondes(), 1);
     }
 
+    // Rounds of one run: the seconds of a round done are carried over; a
+    // round begun again drops what it had counted; the time-out resets all.
+    void horloge_manches()
+    {
+        cadre::HorlogeExercice h;
+        h.demarrer();
+        core::avancer_horloge(40);
+        QCOMPARE(h.lire(), int64_t(40));
+        h.reporter();
+        core::avancer_horloge(30); // between rounds: not counted
+        h.relancer();
+        core::avancer_horloge(25);
+        QCOMPARE(h.lire(), int64_t(65));
+        QCOMPARE(h.reportees(), int64_t(40));
+        h.relancer(); // the round begun again: its 25 s are dropped
+        core::avancer_horloge(10);
+        QCOMPARE(h.lire(), int64_t(50));
+        QVERIFY(!h.tic(50));
+        core::avancer_horloge(1);
+        QVERIFY(h.tic(50));
+        h.remettre();
+        QCOMPARE(h.secondes(), int64_t(0));
+        QCOMPARE(h.reportees(), int64_t(0));
+        h.demarrer();
+        core::avancer_horloge(5);
+        QCOMPARE(h.lire(), int64_t(5));
+    }
+
+    // A piece with line feeds: each further line one line lower, back at the
+    // given column; the column after the last line comes back.
+    void surface_ecrire()
+    {
+        cadre::SurfaceTexte s(nullptr);
+        s.police = QFont(QStringLiteral("Arial"));
+        s.police.setPointSizeF(12);
+        const QFontMetricsF fm(s.police, &s);
+        double y = 10;
+        const double x = s.ecrire(QStringLiteral("le\n\nchat"), 30, y, 6, 20, 2);
+        QCOMPARE(s.morceaux.size(), 2); // the empty line draws nothing
+        QCOMPARE(s.morceaux[0].texte, QStringLiteral("le"));
+        QCOMPARE(s.morceaux[0].position, QPointF(60, 20));
+        QCOMPARE(s.morceaux[1].texte, QStringLiteral("chat"));
+        QCOMPARE(s.morceaux[1].position, QPointF(12, 100));
+        QCOMPARE(y, 50.0);
+        QCOMPARE(x, 6 + fm.horizontalAdvance(QStringLiteral("chat")) / 2);
+        double y2 = 0;
+        QCOMPARE(s.ecrire(QString(), 7, y2, 0, 20, 2), 7.0);
+        QCOMPARE(y2, 0.0);
+    }
+
     // Escape and the window manager's close leave the window open; fermer()
     // closes it and it is deleted afterwards.
     void garde_de_fermeture()
