@@ -4,7 +4,6 @@
 #include "changer_eleve.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
-#include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/reglages.h"
 #include "core/tri_francais.h"
@@ -23,16 +22,6 @@ QStringList fichiers_groupes()
     core::trier_francais(noms);
     return noms;
 }
-
-namespace {
-
-void actualiser_menus()
-{
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
-}
-
-} // namespace
 
 void choisir_groupe(const QString &groupe)
 {
@@ -123,8 +112,7 @@ void changer_classe::ok()
     }
     e.progression_active = false;
     core::verifier_bibliotheque();
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
+    actualiser_menus();
     fermer();
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
-#include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
 #include "resultats.h"
+#include "sequences.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -110,12 +110,6 @@ QString message_eleve_introuvable(const QString &nom)
 }
 
 namespace {
-
-void actualiser_menus()
-{
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
-}
 
 QString nombre(qint64 n) { return QString::number(n); }
 

@@ -1,4 +1,5 @@
 #include "conseil.h"
+#include "sequences.h"
 
 #include "core/fenetres.h"
 #include "core/lancer_exercice.h"
@@ -205,8 +206,7 @@ void conseil::annuler()
     e.tuteur_coche = false;
     e.conseil_annule = 1;
     e.exercice_conseille = 0;
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
+    eleves_groupes::actualiser_menus();
     fermer();
 }
 

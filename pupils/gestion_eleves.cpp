@@ -1,10 +1,10 @@
 #include "gestion_eleves.h"
 #include "changer_eleve.h"
 #include "impression.h"
+#include "sequences.h"
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
-#include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/resultats.h"
 #include "platform/cp1252.h"
@@ -131,12 +131,6 @@ namespace {
 // Far above any class list (a thousand names take some 20 KB).
 constexpr qint64 TAILLE_MAX_LISTE = 1024 * 1024;
 
-void menus_a_jour()
-{
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
-}
-
 } // namespace
 
 } // namespace eleves_groupes
@@ -225,7 +219,7 @@ void changer_eleve::supprimer()
     Etiquette2->clear();
     if (e.nombre_eleves == 0) {
         e.eleve_courant = e.txt_nouveau;
-        menus_a_jour();
+        actualiser_menus();
     }
 }
 

@@ -41,6 +41,12 @@ bool montrer(const std::function<void()> &fenetre)
 
 } // namespace
 
+void actualiser_menus()
+{
+    if (core::fenetres().actualiser_menus_eleve)
+        core::fenetres().actualiser_menus_eleve();
+}
+
 void eleve_devient_nouveau(bool nom_aussi)
 {
     core::Etat &e = core::etat();
@@ -66,8 +72,7 @@ void remettre_eleve_nouveau()
     if (e.afficher_consigne == 0)
         e.tuteur_coche = true;
     e.resultats_en_attente = 0;
-    if (core::fenetres().actualiser_menus_eleve)
-        core::fenetres().actualiser_menus_eleve();
+    actualiser_menus();
 }
 
 bool choisir_eleve(Depuis depuis)

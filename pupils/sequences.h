@@ -10,6 +10,10 @@ namespace eleves_groupes {
 // change of group keeps it).
 void eleve_devient_nouveau(bool nom_aussi = true);
 
+// The main window's menus brought up to date with the current pupil and
+// group (nothing without a main window).
+void actualiser_menus();
+
 // The pupil reset of the pupil and group commands: "nouveau" as above, the
 // tutor switched on again when no instructions are shown, nothing pending,
 // the menus refreshed.
