@@ -83,9 +83,9 @@ changer_classe::changer_classe(QWidget *parent) : core::PetitDialogue(core::Peti
 
 void changer_classe::clic_fichier()
 {
-    const QList<QListWidgetItem *> choix = Fichier1->selectedItems();
-    if (!choix.isEmpty() && !choix.first()->text().isEmpty())
-        Etiquette1->setText(choix.first()->text());
+    const QString fichier = ligne_choisie(Fichier1);
+    if (!fichier.isEmpty())
+        Etiquette1->setText(fichier);
 }
 
 void changer_classe::double_clic_fichier(const QString &fichier)

@@ -64,6 +64,18 @@ void liste_sur_blanc(QListWidget *liste)
     liste->setPalette(p);
 }
 
+QString ligne_choisie(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> choix = liste->selectedItems();
+    return choix.isEmpty() ? QString() : choix.first()->text();
+}
+
+void retirer_ligne(QListWidget *liste, const QString &texte)
+{
+    for (QListWidgetItem *i : liste->findItems(texte, Qt::MatchExactly))
+        delete liste->takeItem(liste->row(i));
+}
+
 void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
 {
     int16_t &moyenne = f.notes[core::R_LISIBILITE];
@@ -233,15 +245,14 @@ void changer_eleve::remplir(const QStringList &noms)
 
 void changer_eleve::clic_ligne()
 {
-    const QList<QListWidgetItem *> choix = listenoms->selectedItems();
-    if (!choix.isEmpty() && !choix.first()->text().isEmpty())
-        Etiquette2->setText(choix.first()->text());
+    const QString nom = ligne_choisie(listenoms);
+    if (!nom.isEmpty())
+        Etiquette2->setText(nom);
 }
 
 void changer_eleve::retirer(const QString &nom)
 {
-    for (QListWidgetItem *i : listenoms->findItems(nom, Qt::MatchExactly))
-        delete listenoms->takeItem(listenoms->row(i));
+    retirer_ligne(listenoms, nom);
     core::etat().nombre_eleves = static_cast<int16_t>(listenoms->count());
     nenr->setText(QString::number(listenoms->count()));
 }

@@ -90,6 +90,10 @@ void peindre_fenetre(QWidget *fenetre, std::initializer_list<QPushButton *> bout
 void encadrer_choix(QLabel *choix);
 // A list in black on white.
 void liste_sur_blanc(QListWidget *liste);
+// The text of the line selected in a list; empty when none is.
+QString ligne_choisie(const QListWidget *liste);
+// Takes the lines reading TEXTE out of a list.
+void retirer_ligne(QListWidget *liste, const QString &texte);
 
 } // namespace eleves_groupes
 

@@ -31,10 +31,10 @@ classes::classes(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
 
 void classes::clic_fichier()
 {
-    const QList<QListWidgetItem *> choix = Fichier1->selectedItems();
-    if (choix.isEmpty() || choix.first()->text().isEmpty())
+    const QString fichier = ligne_choisie(Fichier1);
+    if (fichier.isEmpty())
         return;
-    Etiquette1->setText(choix.first()->text());
+    Etiquette1->setText(fichier);
     choisir_groupe(Etiquette1->text());
     fermer();
 }

@@ -92,10 +92,9 @@ void eleves::remplir(const QStringList &noms)
 
 void eleves::clic_ligne()
 {
-    const QList<QListWidgetItem *> choix = listenoms->selectedItems();
-    if (choix.isEmpty())
+    const QString nom = ligne_choisie(listenoms);
+    if (nom.isEmpty())
         return;
-    const QString nom = choix.first()->text();
     etiquette2->setText(nom);
     const IssueChoix issue = choisir_eleve(nom, VarianteChoix::choix_rapide);
     if (issue == IssueChoix::choisi) {
@@ -110,8 +109,7 @@ void eleves::clic_ligne()
             listenoms->blockSignals(true);
             listenoms->clearSelection();
             if (issue == IssueChoix::introuvable)
-                for (QListWidgetItem *i : listenoms->findItems(nom, Qt::MatchExactly))
-                    delete listenoms->takeItem(listenoms->row(i));
+                retirer_ligne(listenoms, nom);
             listenoms->blockSignals(false);
         },
         Qt::QueuedConnection);
