@@ -52,6 +52,14 @@ bool effacer_si_present(const QString &chemin)
     return false;
 }
 
+// The group's progression file goes (a missing one is no error).
+void effacer_progression(const QString &groupe)
+{
+    if (!effacer_si_present(core::chemin_progression(groupe)))
+        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
+               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+}
+
 // Breaks a text at blanks into lines no wider than `largeur` pixels.
 QString texte_replie(const QString &texte, const QFont &police, int largeur)
 {
@@ -300,9 +308,7 @@ void creer_groupe::supprimer()
         relire_liste();
         return;
     }
-    if (!effacer_si_present(core::chemin_progression(groupe)))
-        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
-               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+    effacer_progression(groupe);
     vider_selection();
     relire_liste();
 }
@@ -332,24 +338,24 @@ void creer_groupe::initialiser()
                                       verrou.numero_erreur());
         return;
     }
-    QByteArray octets;
-    if (!copier_noms_groupe(groupe, octets)) {
+    // A failure lets the group file go before its message waits for the teacher.
+    const auto echec = [&](const QString &quoi) {
         const int err = errno;
         verrou.liberer();
-        erreur(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, err);
+        erreur(quoi, groupe, err);
+    };
+    QByteArray octets;
+    if (!copier_noms_groupe(groupe, octets)) {
+        echec(QStringLiteral("Impossible de lire le fichier du groupe"));
         return;
     }
     if (!plateforme::remplacer_fichier(core::chemin_groupe(groupe), octets)) {
-        const int err = errno;
-        verrou.liberer();
-        erreur(QStringLiteral("Impossible de réécrire le fichier du groupe"), groupe, err);
+        echec(QStringLiteral("Impossible de réécrire le fichier du groupe"));
         return;
     }
     verrou.liberer();
     // Only now that the reset results are in place.
-    if (!effacer_si_present(core::chemin_progression(groupe)))
-        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
-               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+    effacer_progression(groupe);
     vider_selection();
 }
 
