@@ -5,7 +5,6 @@
 #include "tri_francais.h"
 
 #include "platform/curseur.h"
-#include "platform/fichiers_texte.h"
 
 #include <QHash>
 
