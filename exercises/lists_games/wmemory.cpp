@@ -36,13 +36,6 @@ QLabel *etiquette(QWidget *parent, Qt::Alignment a = Qt::AlignCenter)
     return l;
 }
 
-void gras(QLabel *l)
-{
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-}
-
 } // namespace
 
 // ---- a card ----
@@ -132,8 +125,7 @@ void fenetre_memory::charger(double x0, double y0)
     echelle.ajouter(affncoup, 6720, 120, 720, 450, 18);
     echelle.ajouter(Fin, 8160, 160, 1100, 420, 9.75);
     echelle.appliquer(this, 9510, 7590, f, core::TraitementPolice::police_interface);
-    for (QLabel *l : {scordi, scorjoueur, affncoup})
-        gras(l);
+    cadre::mettre_en_gras({scordi, scorjoueur, affncoup});
     for (VueCarte *c : std::as_const(Etiquette1)) {
         QFont p = c->font();
         p.setBold(true);
