@@ -271,17 +271,8 @@ bool Intrus::imprimer(plateforme::Imprimante &imp) const
     const core::Etat &e = core::etat();
     plateforme::curseur_attente(true);
     imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    imp.definir_taille(12);
-    imp.position(1, 1);
+    cadre::imprimer_entete(imp, e.txt_dans_chaque_colonne_entoure);
     const int w = int(plateforme::partie_entiere(imp.largeur_imprimable() / 4));
-    cadre::imprimer_trait(imp);
-    imp.imprimer(QString());
-    imp.definir_x(1);
-    imp.definir_taille(8);
-    imp.imprimer(e.txt_dans_chaque_colonne_entoure);
-    imp.definir_taille(12);
-    imp.definir_x(1);
-    cadre::imprimer_trait(imp);
     imp.position(1, 5);
     for (int i = 0; i < rangs; ++i) {
         imp.definir_x(1);
