@@ -9,9 +9,7 @@
 #include "teacher_dialogs/robot.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -104,9 +102,12 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     question->setWordWrap(true);
     echelle.ajouter(question, 3585, 330, 5895, 1560, 18);
     for (int i = 0; i < 4; ++i) {
-        QLabel *b = etiquette(zone, Qt::AlignCenter);
+        auto *b = new cadre::ImageCliquable(zone);
+        b->setAlignment(Qt::AlignCenter);
+        b->setTextFormat(Qt::PlainText);
+        b->hide();
         b->setWordWrap(true);
-        b->installEventFilter(this);
+        connect(b, &cadre::ImageCliquable::clic, this, [this, i] { cliquer_reponse(i); });
         echelle.ajouter(b, 2880, 2280 + i * 840, 6840, 615, 21.75);
         Etiquette10 << b;
     }
@@ -382,20 +383,6 @@ void qcm::tic1()
 void qcm::tic2() { alterner(Dessin4, Dessin2); }
 
 void qcm::tic3() { alterner(Dessin1, Dessin5); }
-
-bool qcm::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonRelease) {
-        const int i = Etiquette10.indexOf(static_cast<QLabel *>(o));
-        if (i >= 0) {
-            auto *me = static_cast<QMouseEvent *>(e);
-            if (Etiquette10[i]->rect().contains(me->position().toPoint()))
-                cliquer_reponse(i);
-            return true;
-        }
-    }
-    return cadre::FenetreExercice::eventFilter(o, e);
-}
 
 void ouvrir_qcm()
 {

@@ -38,7 +38,7 @@ public:
     QLabel *Etiquette6 = nullptr;
     QLabel *Etiquette2 = nullptr;
     QLabel *question = nullptr;
-    QVector<QLabel *> Etiquette10;
+    QVector<cadre::ImageCliquable *> Etiquette10;
     QLabel *bulle = nullptr;
     QLabel *serie = nullptr;      // "série"
     QLabel *repondre = nullptr;   // "répondre"
@@ -66,9 +66,6 @@ public:
 
     // Fills the series list from the folder rule.
     void remplir_liste();
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void lire_serie(const QString &chemin);
