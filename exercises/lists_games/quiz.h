@@ -55,7 +55,6 @@ public:
     bool charger(const QVector<QuestionQcm> &questions, const QString &nom_serie);
     bool serie_chargee() const { return m_nombre_questions > 0; }
     const QString &nom_serie() const { return m_nom_serie; }
-    void poser_nom_serie(const QString &nom) { m_nom_serie = nom; }
 
     // The question being asked and its four answers in box order.
     int question_courante() const { return m_question_courante; }
