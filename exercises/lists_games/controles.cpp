@@ -4,11 +4,6 @@
 
 namespace listes {
 
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement)
-{
-    return cadre::legende_bande(parent, texte, alignement);
-}
-
 QLabel *compteur(QWidget *parent) { return cadre::compteur_bande(parent, Qt::blue); }
 
 QPushButton *bouton(QWidget *parent, const QString &texte)

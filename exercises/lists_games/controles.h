@@ -1,10 +1,9 @@
 #pragma once
 // The controls of the bottom strip that the word-list windows share: the
-// brick-red captions, the white counters in blue and the green buttons,
-// on the windows' yellow.
+// white counters in blue and the green buttons, on the windows' yellow
+// (their captions are the frame's own, cadre::legende_bande).
 #include <QColor>
 #include <QString>
-#include <Qt>
 
 class QLabel;
 class QPushButton;
@@ -15,7 +14,6 @@ namespace listes {
 // Back colour of the windows, their strip and their level buttons.
 inline const QColor jaune_fenetre(254, 210, 50);
 
-QLabel *legende(QWidget *parent, const QString &texte, Qt::Alignment alignement);
 QLabel *compteur(QWidget *parent);
 QPushButton *bouton(QWidget *parent, const QString &texte);
 

@@ -80,11 +80,11 @@ Wdiscriminer::Wdiscriminer(QWidget *parent) : cadre::FenetreExercice(9, 840, par
     connect(Commande1, &QPushButton::clicked, this, &Wdiscriminer::terminer_run);
     connect(suivant, &QPushButton::clicked, this, &Wdiscriminer::cliquer_suivant);
     Discrimscore = compteur(Picture1);
-    Etiquette2 = legende(Picture1, e.txt_reponses_justes, Qt::AlignRight);
+    Etiquette2 = cadre::legende_bande(Picture1, e.txt_reponses_justes);
     duree = compteur(Picture1);
     duree->setText(QStringLiteral("0"));
-    Etiquette4 = legende(Picture1, e.txt_temps, Qt::AlignRight);
-    Etiquette3 = legende(Picture1, e.txt_s, Qt::AlignLeft);
+    Etiquette4 = cadre::legende_bande(Picture1, e.txt_temps);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_s, Qt::AlignLeft);
 
     core::MiseEnEchelle m;
     for (int i = 0; i < 6; ++i) {

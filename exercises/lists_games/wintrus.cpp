@@ -59,9 +59,9 @@ Wintrus::Wintrus(QWidget *parent) : cadre::FenetreExercice(10, 1000, parent)
     nessais = compteur(Picture1);
     duree = compteur(Picture1);
     duree->setText(QStringLiteral("0"));
-    Etiquette2 = legende(Picture1, e.txt_reponse_s_exacte_s, Qt::AlignRight);
-    Etiquette3 = legende(Picture1, e.txt_nombre_d_essais, Qt::AlignRight);
-    Etiquette4 = legende(Picture1, e.txt_temps, Qt::AlignRight);
+    Etiquette2 = cadre::legende_bande(Picture1, e.txt_reponse_s_exacte_s);
+    Etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
+    Etiquette4 = cadre::legende_bande(Picture1, e.txt_temps);
     imp = new cadre::ImageCliquable(Picture1);
     imp->setCursor(Qt::PointingHandCursor);
     imp->hide();
