@@ -19,14 +19,6 @@ std::function<double(const QString &)> &mesure()
     return m;
 }
 
-int tirer(int nombre)
-{
-    if (nombre <= 0)
-        return 0;
-    const int r = int(plateforme::partie_entiere(core::rnd() * nombre));
-    return r < nombre ? r : nombre - 1;
-}
-
 } // namespace
 
 double largeur_carte_twips(const QString &texte)

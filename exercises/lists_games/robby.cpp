@@ -12,23 +12,25 @@ bool sur_table(const QVector<CarteMemory> &cartes, int i)
     return i >= 0 && i < cartes.size() && cartes[i].sur_table;
 }
 
-int tirer_carte(int nombre)
-{
-    int g = int(plateforme::partie_entiere(core::rnd() * nombre));
-    return g < nombre ? g : nombre - 1;
-}
-
 // A card drawn again and again until it lies on the table and is not c1.
 int carte_au_hasard(const QVector<CarteMemory> &cartes, int c1)
 {
     for (;;) {
-        const int g = tirer_carte(int(cartes.size()));
+        const int g = tirer(int(cartes.size()));
         if (sur_table(cartes, g) && g != c1)
             return g;
     }
 }
 
 } // namespace
+
+int tirer(int nombre)
+{
+    if (nombre <= 0)
+        return 0;
+    const int r = int(plateforme::partie_entiere(core::rnd() * nombre));
+    return r < nombre ? r : nombre - 1;
+}
 
 int chercher_partenaire(const QVector<CarteMemory> &cartes, int c1)
 {
@@ -60,7 +62,7 @@ ChoixRobby choisir_cartes_robby(const QVector<CarteMemory> &cartes, int premiere
         }
     }
     do
-        choix.carte1 = tirer_carte(int(cartes.size()));
+        choix.carte1 = tirer(int(cartes.size()));
     while (!sur_table(cartes, choix.carte1));
     choix.carte2 = AUCUNE_CARTE;
     if (niveau != 1)

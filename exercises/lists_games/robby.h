@@ -15,6 +15,10 @@ struct CarteMemory {
     bool face_visible = false; // face up (shown in front of the card)
 };
 
+// One draw of the program's generator: floor(Rnd x nombre), 0 to
+// nombre - 1 (0 when nombre is not above 0).
+int tirer(int nombre);
+
 // No card: the value Robby's second card holds before it is chosen.
 constexpr int AUCUNE_CARTE = 22;
 
