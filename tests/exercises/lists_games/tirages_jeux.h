@@ -1,22 +1,9 @@
 #pragma once
 // The draws of the memory and quiz tests: the values given in turn, then the
 // last one for ever, with helpers that give the value of a wanted result.
-#include "core/hasard.h"
+#include "hasard_fixe.h"
 
-#include <QQueue>
-
-struct Tirages {
-    QQueue<double> valeurs;
-    double dernier = 0;
-    Tirages()
-    {
-        core::remplacer_hasard([this] {
-            if (!valeurs.isEmpty())
-                dernier = valeurs.dequeue();
-            return dernier;
-        });
-    }
-    ~Tirages() { core::remplacer_hasard(nullptr); }
+struct Tirages : HasardFixe {
     // A draw floor(r x n) that gives k (0..n-1).
     void tirer(int k, int n) { valeurs.enqueue((k + 0.5) / n); }
     // A card of the memory table (0..19).
