@@ -117,12 +117,6 @@ bool Consignes::eventFilter(QObject *o, QEvent *e)
     return FenetreEnfant::eventFilter(o, e);
 }
 
-void Consignes::executer(const std::function<void()> &commande)
-{
-    commande();
-    rafraichir();
-}
-
 void Consignes::rafraichir()
 {
     // The list shows the group whose instruction is shown.

@@ -4,7 +4,6 @@
 #include "consignes_groupe.h"
 #include "fenetre_editeur.h"
 
-#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -28,8 +27,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void executer(const std::function<void()> &commande);
-    void rafraichir();
+    void rafraichir() override;
 
     ConsignesGroupe m_modele;
     QListWidget *m_liste = nullptr;

@@ -15,6 +15,12 @@ void FenetreEnfant::fond_jaune()
     setPalette(p);
 }
 
+void FenetreEnfant::executer(const std::function<void()> &commande)
+{
+    commande();
+    rafraichir();
+}
+
 FenetreAides::FenetreAides(QWidget *parent) : FenetreEnfant(parent) { setMouseTracking(true); }
 
 void FenetreAides::ajouter_aide(QLabel *aide)

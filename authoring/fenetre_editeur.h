@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 
@@ -22,6 +24,8 @@ public:
     virtual bool accepter_fermeture() { return true; }
     // Maximised inside the frame, or at its own size.
     virtual bool maximisee() const { return true; }
+    // Runs a command of the window's model and shows its outcome.
+    void executer(const std::function<void()> &commande);
 
 signals:
     // The window asks the frame to close it (its end button).
@@ -30,6 +34,8 @@ signals:
 protected:
     // The editors' light yellow background.
     void fond_jaune();
+    // Shows the model's state in the controls.
+    virtual void rafraichir() {}
 
     QList<QAction *> m_menu;
 };

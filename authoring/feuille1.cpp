@@ -118,13 +118,6 @@ Feuille1::Feuille1()
     rafraichir();
 }
 
-void Feuille1::executer(const std::function<void()> &commande)
-{
-    commande();
-    nom_serie_memorise() = m_modele.nom_serie();
-    rafraichir();
-}
-
 bool Feuille1::accepter_fermeture() { return m_modele.cmd_fin(); }
 
 bool Feuille1::eventFilter(QObject *o, QEvent *e)
@@ -141,6 +134,7 @@ bool Feuille1::eventFilter(QObject *o, QEvent *e)
 
 void Feuille1::rafraichir()
 {
+    nom_serie_memorise() = m_modele.nom_serie();
     setWindowTitle(m_modele.titre());
     for (int i = 0; i < 5; ++i) {
         if (m_textes[i]->text() != m_modele.champ(i))

@@ -21,14 +21,12 @@ public:
     bool accepter_fermeture() override;
     QLineEdit *texte(int i) const { return m_textes[i]; }
     QPushButton *bouton(SerieQcm::Bouton b) const { return m_boutons[b]; }
-    // Runs a command of the model and shows its outcome.
-    void executer(const std::function<void()> &commande);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void rafraichir();
+    void rafraichir() override;
 
     SerieQcm m_modele;
     std::array<QLineEdit *, 5> m_textes{};

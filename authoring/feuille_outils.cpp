@@ -89,12 +89,6 @@ FeuilleOutils::FeuilleOutils()
     rafraichir();
 }
 
-void FeuilleOutils::executer(const std::function<void()> &commande)
-{
-    commande();
-    rafraichir();
-}
-
 void FeuilleOutils::rafraichir()
 {
     QString montre = m_texte->toPlainText();

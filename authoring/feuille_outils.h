@@ -4,7 +4,6 @@
 #include "fenetre_editeur.h"
 #include "mots_outils.h"
 
-#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -29,8 +28,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void executer(const std::function<void()> &commande);
-    void rafraichir();
+    void rafraichir() override;
 
     MotsOutils m_modele;
     QListWidget *m_liste = nullptr;

@@ -125,12 +125,6 @@ FormIntrus::FormIntrus()
     rafraichir();
 }
 
-void FormIntrus::executer(const std::function<void()> &commande)
-{
-    commande();
-    rafraichir();
-}
-
 void FormIntrus::rafraichir()
 {
     const QStringList &mots = m_modele.mots();

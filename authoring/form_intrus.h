@@ -4,7 +4,6 @@
 #include "fenetre_editeur.h"
 #include "liste_intrus.h"
 
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -28,8 +27,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void executer(const std::function<void()> &commande);
-    void rafraichir();
+    void rafraichir() override;
 
     ListeIntrus m_modele;
     QToolButton *m_precedente = nullptr, *m_suivante = nullptr;

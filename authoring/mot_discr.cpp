@@ -73,12 +73,6 @@ MotDiscr::MotDiscr()
     rafraichir();
 }
 
-void MotDiscr::executer(const std::function<void()> &commande)
-{
-    commande();
-    rafraichir();
-}
-
 void MotDiscr::rafraichir()
 {
     for (int i = 0; i < 6; ++i)

@@ -5,7 +5,6 @@
 #include "series_discrim.h"
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +25,7 @@ public:
     QPushButton *bouton(Bouton b) const { return m_boutons[b]; }
 
 private:
-    void executer(const std::function<void()> &commande);
-    void rafraichir();
+    void rafraichir() override;
 
     SeriesDiscrim m_modele;
     std::array<QLineEdit *, 6> m_boites{};
