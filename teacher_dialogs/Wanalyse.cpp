@@ -89,10 +89,7 @@ QLabel *valeur(QWidget *parent, const char *nom)
     l->setObjectName(QLatin1String(nom));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 128));
-    l->setPalette(p);
+    dialogues_prof::colorer_fond(l, QColor(255, 255, 128));
     return l;
 }
 
@@ -143,10 +140,7 @@ Wanalyse::Wanalyse(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
 
     // 2.
     setWindowTitle(e.txt_informations_sur_le_texte + e.nom_texte_courant);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(217, 239, 34));
-    setPalette(p);
-    setAutoFillBackground(true);
+    dialogues_prof::colorer_fond(this, QColor(217, 239, 34));
     dialogues_prof::colorer_bouton(Commande1, QColor(154, 216, 43));
     Etiquette5->setText(e.txt_nombre_de_mots);
     Etiquette11->setText(e.txt_nombre_de_mots_differents);

@@ -63,10 +63,7 @@ consignes::consignes(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(128, 255, 128));
-    setPalette(p);
-    setAutoFillBackground(true);
+    dialogues_prof::colorer_fond(this, QColor(128, 255, 128));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

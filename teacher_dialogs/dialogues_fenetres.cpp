@@ -38,14 +38,19 @@ QLabel *image(QWidget *parent, const QString &nom)
     return l;
 }
 
+void colorer_fond(QWidget *w, const QColor &fond)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
     : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
     setModal(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, fond);
-    setPalette(p);
-    setAutoFillBackground(true);
+    colorer_fond(this, fond);
 }
 
 void CadreDialogue::definir_titre(const QString &titre)

@@ -19,6 +19,8 @@ void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte
                     int rayon = 0);
 // A label showing a picture of the resources, stretched to its box.
 QLabel *image(QWidget *parent, const QString &nom);
+// A window or a control filled with its own background colour.
+void colorer_fond(QWidget *w, const QColor &fond);
 QColor rgb(int r, int g, int b);
 
 // A small modal window without caption or close box, in its own colour,

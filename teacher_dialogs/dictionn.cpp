@@ -126,18 +126,12 @@ dictionn::dictionn(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
     // 2.
     setWindowTitle(e.txt_liste_des_mots + e.nom_texte_courant);
     // 3.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(217, 239, 34));
-    setPalette(p);
-    setAutoFillBackground(true);
+    dialogues_prof::colorer_fond(this, QColor(217, 239, 34));
     QPalette blanc = liste3->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     liste3->setPalette(blanc);
     md->setFrameStyle(QFrame::Box | QFrame::Plain);
-    md->setAutoFillBackground(true);
-    QPalette jaune = md->palette();
-    jaune.setColor(QPalette::Window, QColor(255, 255, 128));
-    md->setPalette(jaune);
+    dialogues_prof::colorer_fond(md, QColor(255, 255, 128));
     for (QPushButton *b : {Commande1, Commande2, Commande3})
         dialogues_prof::colorer_bouton(b, QColor(154, 216, 43));
     plateforme::curseur_attente(true);

@@ -119,10 +119,7 @@ mp::mp(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre,
     core::centrer_fenetre(this);
 
     setWindowTitle(e.txt_saisie_d_un_nouveau_mot_de_passe);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FOND);
-    setPalette(p);
-    setAutoFillBackground(true);
+    dialogues_prof::colorer_fond(this, FOND);
 
     for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Text2),
                        static_cast<QWidget *>(Command3), static_cast<QWidget *>(Label3),

@@ -233,12 +233,7 @@ options::options(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
     gr_def = new QLabel(this);
     gr_def->setFont(police(arial, 8.25, false));
     gr_def->setFrameStyle(QFrame::Box | QFrame::Plain);
-    gr_def->setAutoFillBackground(true);
-    {
-        QPalette p = gr_def->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        gr_def->setPalette(p);
-    }
+    dialogues_prof::colorer_fond(gr_def, Qt::white);
     gr_def->setTextFormat(Qt::PlainText);
     File1 = new QListWidget(this);
     File1->setFont(police(arial, 8.25, false));
@@ -346,10 +341,7 @@ options::options(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
     Texte1->hide();
 
     // 7. Colours.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FOND);
-    setPalette(p);
-    setAutoFillBackground(true);
+    dialogues_prof::colorer_fond(this, FOND);
     dialogues_prof::colorer_bouton(Commande1, BOUTON);
 
     for (QCheckBox *k : {Coche2, Check1, Check2, Check3, Check4, Check5})
