@@ -6,7 +6,6 @@
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +37,8 @@ void ConsignesGroupe::charger(const QString &dossier)
     for (const QString &f : d.entryList(QDir::Files))
         if (f.endsWith(QLatin1String(".qtx"), Qt::CaseInsensitive))
             m_groupes << f;
-    QCollator tri(QLocale(QLocale::French, QLocale::France));
-    tri.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(m_groupes.begin(), m_groupes.end(),
-              [&tri](const QString &a, const QString &b) { return tri.compare(a, b) < 0; });
+              [](const QString &a, const QString &b) { return comparer_francais(a, b) < 0; });
 }
 
 QString ConsignesGroupe::chemin() const { return plateforme::chemin_sans_casse(m_dossier, m_nom_consigne); }

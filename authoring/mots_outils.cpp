@@ -5,7 +5,6 @@
 #include "platform/cp1252.h"
 #include "platform/fichiers_texte.h"
 
-#include <QCollator>
 #include <QFileInfo>
 
 namespace auteur {
@@ -106,10 +105,8 @@ void MotsOutils::collecter(const QString &selection)
     const QString w = mot_collecte(selection);
     // The list keeps its words in alphabetical order, as a French reader
     // expects it, whatever their case.
-    QCollator tri(QLocale(QLocale::French, QLocale::France));
-    tri.setCaseSensitivity(Qt::CaseInsensitive);
     int i = 0;
-    while (i < m_mots.size() && tri.compare(m_mots.at(i), w) <= 0)
+    while (i < m_mots.size() && comparer_francais(m_mots.at(i), w) <= 0)
         ++i;
     m_mots.insert(i, w);
     m_actifs = true;

@@ -5,6 +5,7 @@
 #include "platform/fichiers_texte.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
 #include <QFileDialog>
@@ -134,6 +135,16 @@ QStringList runs_de_mots(const QString &texte)
         }
     }
     return runs;
+}
+
+int comparer_francais(const QString &a, const QString &b)
+{
+    static const QCollator tri = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return tri.compare(a, b);
 }
 
 void installer_interactions(Interactions *i) { installees() = i; }

@@ -41,6 +41,9 @@ bool est_caractere_mot(QChar c);
 // The runs of word characters of a text, in order.
 QStringList runs_de_mots(const QString &texte);
 
+// French alphabetical order, whatever the case: negative when a comes first.
+int comparer_francais(const QString &a, const QString &b);
+
 // ---- Messages and file dialogs -------------------------------------------
 
 enum class Icone { aucune, exclamation };
