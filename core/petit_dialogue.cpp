@@ -13,21 +13,10 @@
 namespace core {
 
 namespace {
-Qt::WindowFlags drapeaux(PetitDialogue::Cadre cadre)
-{
-    switch (cadre) {
-    case PetitDialogue::Cadre::sans_bord:
-        return Qt::Dialog | Qt::FramelessWindowHint;
-    case PetitDialogue::Cadre::bord_sans_titre:
-        // The border is the window's own (see Bordure): a window manager
-        // draws none without a title bar, and a session without one none at all.
-        return Qt::Dialog | Qt::FramelessWindowHint;
-    case PetitDialogue::Cadre::titre:
-        // The caption bar and the border are the window's own (see BarreTitre).
-        break;
-    }
-    return Qt::Dialog | Qt::FramelessWindowHint;
-}
+// Every frame is drawn by the window itself (see Bordure and BarreTitre): a
+// window manager draws no border without a title bar, would add buttons of
+// its own to a title bar it drew, and a session without one draws nothing.
+constexpr Qt::WindowFlags DRAPEAUX = Qt::Dialog | Qt::FramelessWindowHint;
 
 // The fixed single border of a window without title bar: a line round the
 // window, drawn over its controls by a child that lets the mouse through,
@@ -123,7 +112,7 @@ private:
 };
 
 PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
-    : QDialog(parent, drapeaux(cadre)), m_sans_fermeture(new SansFermeture(this))
+    : QDialog(parent, DRAPEAUX), m_sans_fermeture(new SansFermeture(this))
 {
     installEventFilter(m_sans_fermeture);
     if (cadre == Cadre::bord_sans_titre)
@@ -148,8 +137,8 @@ void PetitDialogue::montrer_titre()
     if (m_barre)
         return;
     const bool visible = isVisible();
-    if (windowFlags() != drapeaux(Cadre::titre))
-        setWindowFlags(drapeaux(Cadre::titre));
+    if (windowFlags() != DRAPEAUX)
+        setWindowFlags(DRAPEAUX);
     ajouter_barre();
     if (visible)
         show();
