@@ -47,16 +47,7 @@ bool meme_fichier(int fd, const QString &chemin)
 
 bool ecrire_a(int fd, int64_t position, const QByteArray &b)
 {
-    int64_t fait = 0;
-    while (fait < b.size()) {
-        const ssize_t r = ::pwrite(fd, b.constData() + fait, b.size() - fait, position + fait);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        fait += r;
-    }
-    return true;
+    return plateforme::ecrire_plage(fd, position, b.constData(), b.size());
 }
 
 bool lire_a(int fd, int64_t position, QByteArray &b)

@@ -9,6 +9,21 @@
 
 namespace plateforme {
 
+// Reads a byte range whole, going on after interruptions; it stops at the end
+// of the file or on an error, the rest of the buffer left as it was.
+static void lire_plage(int fd, int64_t debut, char *octets, int64_t taille)
+{
+    int64_t lu = 0;
+    while (lu < taille) {
+        const ssize_t r = ::pread(fd, octets + lu, static_cast<size_t>(taille - lu), static_cast<off_t>(debut + lu));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        lu += r;
+    }
+}
+
 FichierEnregistrements::FichierEnregistrements(const QString &chemin, int taille)
     : m_chemin(chemin), m_taille(taille)
 {
@@ -49,16 +64,7 @@ QByteArray FichierEnregistrements::lire(int64_t n) const
     QByteArray b(m_taille, '\0');
     if (m_fd < 0 || n < 1)
         return b;
-    const off_t debut = static_cast<off_t>(n - 1) * m_taille;
-    int64_t lu = 0;
-    while (lu < m_taille) {
-        const ssize_t r = ::pread(m_fd, b.data() + lu, m_taille - lu, debut + lu);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        lu += r;
-    }
+    lire_plage(m_fd, (n - 1) * m_taille, b.data(), m_taille);
     return b;
 }
 
@@ -66,15 +72,7 @@ QByteArray FichierEnregistrements::lire_tout() const
 {
     const int64_t n = nombre();
     QByteArray b(n * m_taille, '\0');
-    int64_t lu = 0;
-    while (lu < b.size()) {
-        const ssize_t r = ::pread(m_fd, b.data() + lu, static_cast<size_t>(b.size() - lu), lu);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        lu += r;
-    }
+    lire_plage(m_fd, 0, b.data(), b.size());
     // Read as zeros where the file shrank meanwhile, as lire does.
     return b;
 }
@@ -86,17 +84,7 @@ bool FichierEnregistrements::ecrire(int64_t n, const QByteArray &donnees)
     QByteArray b = donnees.left(m_taille);
     if (b.size() < m_taille)
         b.append(QByteArray(m_taille - b.size(), '\0'));
-    const off_t debut = static_cast<off_t>(n - 1) * m_taille;
-    int64_t ecrit = 0;
-    while (ecrit < m_taille) {
-        const ssize_t r = ::pwrite(m_fd, b.constData() + ecrit, m_taille - ecrit, debut + ecrit);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        ecrit += r;
-    }
-    return true;
+    return ecrire_plage(m_fd, (n - 1) * m_taille, b.constData(), m_taille);
 }
 
 bool FichierEnregistrements::tronquer(int64_t nombre_enregistrements)
@@ -123,6 +111,20 @@ bool FichierEnregistrements::deverrouiller(int64_t n)
 }
 bool FichierEnregistrements::verrouiller_tout() { return verrou(F_WRLCK, 0, 0); }
 bool FichierEnregistrements::deverrouiller_tout() { return verrou(F_UNLCK, 0, 0); }
+
+bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille)
+{
+    int64_t ecrit = 0;
+    while (ecrit < taille) {
+        const ssize_t r = ::pwrite(fd, octets + ecrit, static_cast<size_t>(taille - ecrit), static_cast<off_t>(debut + ecrit));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        ecrit += r;
+    }
+    return true;
+}
 
 static bool poser(int fd, short type, int64_t debut, int64_t longueur)
 {

@@ -51,6 +51,10 @@ private:
     int m_fd = -1;
 };
 
+// Writes a byte range on any open descriptor whole, going on after
+// interruptions; false when a part could not be written (errno tells why).
+bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille);
+
 // Non-blocking lock of a byte range on any open descriptor (length 0: to the end).
 bool verrouiller_plage(int fd, int64_t debut, int64_t longueur, bool ecriture = true);
 bool deverrouiller_plage(int fd, int64_t debut, int64_t longueur);

@@ -148,15 +148,8 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
     const int fd = ::mkostemp(nom_temporaire.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;
-    bool ok = verrouiller_plage(fd, 0, 0) && ::fchmod(fd, droits) == 0;
-    qint64 ecrit = 0;
-    while (ok && ecrit < octets.size()) {
-        const ssize_t n = ::write(fd, octets.constData() + ecrit, static_cast<size_t>(octets.size() - ecrit));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        ecrit += n > 0 ? n : 0;
-    }
+    const bool ok = verrouiller_plage(fd, 0, 0) && ::fchmod(fd, droits) == 0
+                    && ecrire_plage(fd, 0, octets.constData(), octets.size());
     if (ok && ::fsync(fd) == 0)
         return fd;
     const int e = errno;
