@@ -60,6 +60,20 @@ bool lire_a(int fd, int64_t position, QByteArray &b)
     return r >= 0;
 }
 
+// Another program's flag file, opened without following a link; O_NONBLOCK:
+// a FIFO put in the flags folder must not hang the program.
+int ouvrir_drapeau_autre(const QString &chemin)
+{
+    return ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+}
+
+// Only a regular file can be a flag.
+bool fichier_ordinaire(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void message_occupe()
 {
     const QString langue = etat().langue;
@@ -203,14 +217,12 @@ bool effacer_drapeau_libre(const QString &chemin)
         return true;
     if (chemin == chemin_tenu())
         return false;
-    // O_NONBLOCK: a FIFO put in the flags folder must not hang the program.
-    const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ouvrir_drapeau_autre(chemin);
     if (fd < 0)
         return !existe(chemin);
-    struct stat st;
     bool efface = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-        && plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU) && meme_fichier(fd, chemin))
+    if (fichier_ordinaire(fd) && plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU)
+        && meme_fichier(fd, chemin))
         efface = ::unlink(encoder(chemin).constData()) == 0;
     ::close(fd);
     return efface;
@@ -223,13 +235,12 @@ bool eleve_occupe(const QString &eleve, const QString &groupe)
     const QString chemin = chemin_drapeau(eleve, groupe);
     if (chemin == chemin_tenu())
         return false;
-    const int fd = ::open(encoder(chemin).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ouvrir_drapeau_autre(chemin);
     if (fd < 0)
         return false;
-    struct stat st;
     // Only a lock held elsewhere tells a pupil at work; closing lets ours go.
-    const bool occupe = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-                        && !plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU);
+    const bool occupe
+        = fichier_ordinaire(fd) && !plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU);
     ::close(fd);
     if (occupe)
         message_occupe();
