@@ -2,16 +2,15 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "exercises/cadre/pause.h"
 #include "exercises/reading/controles.h"
 #include "teacher_dialogs/robot.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 
 namespace lecture {
 
@@ -19,19 +18,14 @@ namespace {
 
 std::function<void(double)> g_attente;
 
-// The word stays on the screen for its whole time: no event of any window
-// is handled meanwhile.
-void attendre(double secondes)
+// The word, painted first, stays on the screen for its whole time: no event
+// of any window is handled meanwhile.
+void attendre(QWidget *mot, double secondes)
 {
-    if (g_attente) {
+    if (g_attente)
         g_attente(secondes);
-        return;
-    }
-    QElapsedTimer horloge;
-    horloge.start();
-    const qint64 ms = qint64(secondes * 1000.0 + 0.5);
-    while (horloge.elapsed() < ms)
-        QThread::msleep(2);
+    else
+        cadre::pause_bloquante(mot, secondes);
 }
 
 QPixmap image(const QString &chemin, QWidget *boite)
@@ -164,9 +158,7 @@ void Wflash::flasher_mot(bool barre_espace)
     p.setColor(QPalette::WindowText, cadre::couleur_palette(0));
     flash->setPalette(p);
     flash->setText(m_regles.propositions().value(i));
-    // Painted now, before the wait that holds the program.
-    flash->repaint();
-    attendre(m_regles.duree_flash());
+    attendre(flash, m_regles.duree_flash());
     flash->setText(QStringLiteral("*****************"));
     flash->repaint();
     Image2->show();
