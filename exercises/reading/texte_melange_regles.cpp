@@ -4,6 +4,7 @@
 #include "core/hasard.h"
 #include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/impression.h"
+#include "exercises/cadre/mesures.h"
 #include "exercises/cadre/mots.h"
 #include "platform/arrondi.h"
 #include "platform/imprimante.h"
@@ -134,12 +135,8 @@ cadre::RegleFin TexteMelange::regle_fin()
         return true;
     };
     r.replier = [this] {
-        core::Etat &e = core::etat();
         m_horloge.au_moins_une_seconde();
-        cadre::cumuler_moyenne(core::R_TEXTE_MELANGE, m_note);
-        cadre::cumuler_moyenne_mesuree(vitesse(1800, m_horloge.secondes()), m_note);
-        cadre::cumuler_moyenne_lisibilite(cadre::PremierCas::note_nulle);
-        e.nombre_mesures = plateforme::borne16(int64_t(e.nombre_mesures) + 1);
+        cadre::replier_run_mesure(core::R_TEXTE_MELANGE, m_note, vitesse(1800, m_horloge.secondes()));
     };
     r.minuterie = avec_tuteur;
     return r;
