@@ -28,7 +28,6 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("texte_melange"));
-    m_f = facteur();
 
     zone = new QWidget(this);
     remplir_milieu(zone);
@@ -69,10 +68,10 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     m.ajouter(dessin1, 4020, 0, 1050, 975, 0);
     m.ajouter(dessin2, 4020, 0, 1050, 975, 0);
     m.ajouter(imp, 5235, 420, 510, 465, 0);
-    m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
+    m.appliquer(this, 9510, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({duree, nessai});
-    dessin1->setPixmap(dessin_robot(false, false, m_f));
-    dessin2->setPixmap(dessin_robot(true, false, m_f));
+    dessin1->setPixmap(dessin_robot(false, false, facteur()));
+    dessin2->setPixmap(dessin_robot(true, false, facteur()));
     dessin1->hide();
     dessin2->hide();
     imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
@@ -121,21 +120,21 @@ void texte_melange::empiler(int depuis)
 {
     // Each place as high as its text within its width; an empty place keeps
     // the height of one line, so that it still takes a drop.
-    const int largeur = core::px(9200, m_f);
-    const int pas = core::px(108, m_f);
+    const int largeur = core::px(9200, facteur());
+    const int pas = core::px(108, facteur());
     auto hauteur = [&](QLabel *l) {
         const int h = l->heightForWidth(largeur);
         const int ligne = l->fontMetrics().height() + 2 * l->margin();
         return qMax(h, ligne);
     };
-    int haut = depuis == 0 ? core::px(60, m_f) : Etiquette1[depuis]->y();
+    int haut = depuis == 0 ? core::px(60, facteur()) : Etiquette1[depuis]->y();
     QList<int> ordre;
     for (int p = depuis; p < m_regles.nombre_places(); ++p)
         ordre << p;
     ordre << TexteMelange::place_verte;
     for (int p : ordre) {
         QLabel *l = Etiquette1[p];
-        l->setGeometry(core::px(240, m_f), haut, largeur, hauteur(l));
+        l->setGeometry(core::px(240, facteur()), haut, largeur, hauteur(l));
         haut += l->height() + pas;
     }
 }

@@ -60,7 +60,6 @@ private:
     void colorer_places();
 
     TexteMelange m_regles;
-    double m_f = 1.0;
 };
 
 void ouvrir_texte_melange();

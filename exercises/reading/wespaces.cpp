@@ -41,7 +41,6 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wespaces"));
-    m_f = facteur();
 
     auto *zone = new QWidget(this);
     remplir_milieu(zone);
@@ -75,10 +74,10 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     m.ajouter(affscore, 3030, 150, 495, 375, 9);
     m.ajouter(Etiquette3, 3600, 150, 1365, 375, 8.25);
     m.ajouter(totscore, 4995, 150, 495, 375, 9);
-    m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({affscore, totscore});
     QFont fi = Texte1->font();
-    fi.setPointSizeF(14 * m_f);
+    fi.setPointSizeF(14 * facteur());
     fi.setBold(false);
     Image1->police = fi;
     colorer(fond_phrases);
@@ -203,7 +202,7 @@ void Wespaces::dessiner_correction()
     Image1->show();
     Image1->raise();
     const QFontMetricsF fm(Image1->police, Image1);
-    const double limite = core::px(8000, m_f);
+    const double limite = core::px(8000, facteur());
     double x = 0, y = 0;
     // One line of words, ending past 8000 twips, then the final mark in the
     // last word's colour.

@@ -49,7 +49,6 @@ private:
     void dessiner_correction();
 
     PhraseSansEspaces m_regles;
-    double m_f = 1.0;
 };
 
 void ouvrir_wespaces();

@@ -19,7 +19,6 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wph_incompl"));
-    m_f = facteur();
 
     auto *zone = new QWidget(this);
     remplir_milieu(zone);
@@ -62,7 +61,7 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
     m.ajouter(faux, 5450, 30, 660, 600, 0);
     m.ajouter(suivante, 6675, 135, 1164, 372, 9.75);
     m.ajouter(Finphincompl, 8100, 135, 1100, 372, 9.75);
-    m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
+    m.appliquer(this, 9510, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({score, nbrph});
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));

@@ -47,7 +47,6 @@ private:
     void texte_incompatible();
 
     PhraseIncomplete m_regles;
-    double m_f = 1.0;
 };
 
 void ouvrir_wph_incompl();

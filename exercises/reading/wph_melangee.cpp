@@ -25,7 +25,6 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wph_melangee"));
-    m_f = facteur();
     plateforme::curseur_attente(false);
 
     zone = new QWidget(this);
@@ -33,7 +32,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
     QFont police = font();
     if (!e.police_ecran.isEmpty())
         police.setFamily(e.police_ecran);
-    police.setPointSizeF(12 * m_f);
+    police.setPointSizeF(12 * facteur());
     for (int i = 0; i < PhraseMelangee::capacite; ++i) {
         auto *l = new QLabel(zone);
         l->setFrameShape(QFrame::Box);
@@ -68,7 +67,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
     m.ajouter(faux, 4900, 30, 660, 600, 0);
     m.ajouter(suivante, 6675, 135, 1164, 372, 9.75);
     m.ajouter(Finphmelangee, 8100, 135, 1100, 372, 9.75);
-    m.appliquer(this, 9510, 7590, m_f, core::TraitementPolice::police_interface);
+    m.appliquer(this, 9510, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({score, nranger});
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));
@@ -104,7 +103,7 @@ void Wph_melangee::montrer_phrase()
         QFont f = Etiquette1[0]->font();
         if (i < n && m_regles.preplace(i)) {
             // Punctuation stands in its slot, plain and larger.
-            f.setPointSizeF(18 * m_f);
+            f.setPointSizeF(18 * facteur());
             t->setFrameShape(QFrame::NoFrame);
             t->setAutoFillBackground(false);
             QPalette p = t->palette();
@@ -149,9 +148,9 @@ void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f
 }
 } // namespace
 
-void Wph_melangee::disposer_etiquettes() { en_rangees(Etiquette1, m_regles.nombre_jetons(), 120, m_f); }
+void Wph_melangee::disposer_etiquettes() { en_rangees(Etiquette1, m_regles.nombre_jetons(), 120, facteur()); }
 
-void Wph_melangee::disposer_emplacements() { en_rangees(triee, m_regles.nombre_jetons(), 2880, m_f); }
+void Wph_melangee::disposer_emplacements() { en_rangees(triee, m_regles.nombre_jetons(), 2880, facteur()); }
 
 bool Wph_melangee::eventFilter(QObject *o, QEvent *e)
 {

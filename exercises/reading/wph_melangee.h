@@ -54,7 +54,6 @@ private:
     void apres_placement(bool juste);
 
     PhraseMelangee m_regles;
-    double m_f = 1.0;
 };
 
 // Opens the window modeless over the main window; a text without a
