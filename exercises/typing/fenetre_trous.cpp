@@ -50,7 +50,6 @@ fenetre_trous::fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, 
     : cadre::FenetreExercice(numero, 660, parent), m_regles(std::move(regles))
 {
     core::Etat &e = core::etat();
-    m_f = facteur();
     m_pt = logicalDpiX() / 72.0;
 
     surface = new SurfaceTexte(this);
@@ -106,13 +105,13 @@ void fenetre_trous::charger()
     core::Etat &e = core::etat();
     core::MiseEnEchelle echelle;
     disposer(echelle);
-    echelle.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    echelle.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({duree, score});
     imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
     panneau->disposer(e.langue);
 
     m_regles->charger();
-    const double taille = cadre::taille_texte_exercice(e.texte_courant, m_f);
+    const double taille = cadre::taille_texte_exercice(e.texte_courant, facteur());
     QFont ft = Texte1->font();
     ft.setPointSizeF(taille);
     Texte1->setFont(ft);
@@ -139,13 +138,13 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     const core::Etat &e = core::etat();
     QFont police = surface->font();
     police.setFamily(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    police.setPointSizeF((cadre::texte_affiche().size() < 600 ? 14.0 : 12.0) * m_f);
+    police.setPointSizeF((cadre::texte_affiche().size() < 600 ? 14.0 : 12.0) * facteur());
     surface->police = police;
     surface->effacer();
     const QFontMetricsF fm(police, surface);
     const double hauteur = fm.height() / m_pt; // points
     auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
-    const double limite = 480 * m_f;
+    const double limite = 480 * facteur();
     double x = x0, y = 0;
     m_haut_trous.clear();
     const QVector<int> &trous = m_regles->trous();
@@ -162,7 +161,7 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
             y += hauteur + interligne;
         }
         if (trou) {
-            const double marge = outils ? m_f : 1;
+            const double marge = outils ? facteur() : 1;
             QLabel *l = Etiquette1[k];
             QFont fl = police;
             fl.setPointSizeF(m_taille_texte);
@@ -245,7 +244,7 @@ void fenetre_trous::juger()
         return;
     case ExerciceTrous::Jugement::aide: {
         cadre::OffreMots offre = r.offre_aide();
-        offre.haut = 120 * m_f >= haut_trou_points(k) ? 3000 : 100;
+        offre.haut = 120 * facteur() >= haut_trou_points(k) ? 3000 : 100;
         const QString mot = avec_dialogue([&] { return cadre::proposer_mots(offre, this); });
         r.reponse_aide(mot);
         Etiquette1[k]->setText(r.texte_trou(k));
@@ -483,7 +482,7 @@ bool newoutils::demarrer()
     const core::Etat &e = core::etat();
     const bool court = cadre::texte_affiche().size() < 600;
     const bool place = m_regles->demarrer();
-    dessiner(4 * m_f, court ? double(plateforme::arrondi_entier(2 * m_f)) : 0, true);
+    dessiner(4 * facteur(), court ? double(plateforme::arrondi_entier(2 * facteur())) : 0, true);
     if (!place) {
         core::boite_message(e.txt_ce_texte_ne_contient_pas + ListeModif1->currentText());
         return false;

@@ -84,7 +84,6 @@ protected:
     void dialogue_change(bool ouvert) override { m_regles->dialogue(ouvert); }
 
     std::unique_ptr<ExerciceTrous> m_regles;
-    double m_f = 1.0;
     double m_taille_texte = 14;
     double m_pt = 4.0 / 3.0; // pixels a point
     QVector<double> m_haut_trous; // points

@@ -47,7 +47,6 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wrecons"));
-    m_f = facteur();
     Texte = new QPlainTextEdit(this);
     Texte->setFrameShape(QFrame::NoFrame);
     proteger_texte(Texte);
@@ -104,7 +103,7 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     m.ajouter(faux, 7485, 285, 420, 420, 0);
     m.ajouter(chrono, 270, 0, 690, 345, 12);
     m.ajouter(imp, 7920, 240, 510, 465, 0);
-    m.appliquer(this, 9630, 7590, m_f, core::TraitementPolice::police_interface);
+    m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
     just->setPixmap(signe(true, just->width()));
     faux->setPixmap(signe(false, faux->width()));
     imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
@@ -114,7 +113,7 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     panneau->hide();
 
     QFont ft = Texte->font();
-    ft.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), m_f));
+    ft.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), facteur()));
     if (!e.police_ecran.isEmpty())
         ft.setFamily(e.police_ecran);
     Texte->setFont(ft);

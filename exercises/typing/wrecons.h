@@ -59,7 +59,6 @@ private:
     void afficher_compteurs();
 
     Reconstitution m_regles;
-    double m_f = 1.0;
 };
 
 void ouvrir_wrecons();
