@@ -138,7 +138,7 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     const core::Etat &e = core::etat();
     QFont police = surface->font();
     police.setFamily(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
-    police.setPointSizeF((cadre::texte_affiche().size() < 600 ? 14.0 : 12.0) * facteur());
+    police.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), facteur()));
     surface->police = police;
     surface->effacer();
     const QFontMetricsF fm(police, surface);
