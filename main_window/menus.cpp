@@ -127,14 +127,6 @@ const std::vector<EntreeMenu> &entrees_menus()
     return table;
 }
 
-const EntreeMenu &entree_menu(Menu m)
-{
-    for (const EntreeMenu &e : entrees_menus())
-        if (e.menu == m)
-            return e;
-    return entrees_menus().front();
-}
-
 const std::vector<EntreeExercice> &entrees_exercices()
 {
     using M = Menu;

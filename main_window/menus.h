@@ -44,7 +44,6 @@ struct EntreeMenu {
 
 // Every entry in menu order, parents before their entries.
 const std::vector<EntreeMenu> &entrees_menus();
-const EntreeMenu &entree_menu(Menu m);
 
 // ---- the exercise entries ----
 
