@@ -299,7 +299,7 @@ void Feuille1::synchroniser()
     action(Menu::tuteur)->setChecked(e.tuteur_coche);
     action(Menu::imp_exo)->setChecked(e.imp_exo_coche);
     m_transfert->setText(e.transfert);
-    action(Menu::progression)->setEnabled(e.progression_active && principale::disponible(Menu::progression));
+    activer(Menu::progression, e.progression_active);
     // Entries whose window is not there stay disabled; a submenu is
     // reachable when one of its entries is (inner submenus first).
     const auto &table = principale::entrees_menus();
