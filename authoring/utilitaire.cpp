@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
-#include <array>
 #include <cmath>
 
 namespace auteur {
@@ -101,25 +100,6 @@ double facteur_utilitaire()
 }
 
 void remplacer_facteur_utilitaire(double f) { facteur_remplace() = f; }
-
-namespace {
-constexpr char16_t lettres_mot[] =
-    u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-";
-
-const std::array<bool, 256> &table_lettres()
-{
-    static const std::array<bool, 256> t = [] {
-        std::array<bool, 256> a{};
-        for (const char16_t *p = lettres_mot; *p; ++p)
-            a[*p] = true;
-        return a;
-    }();
-    return t;
-}
-} // namespace
-
-bool est_caractere_mot(QChar c) { return c.unicode() < 256 && table_lettres()[c.unicode()]; }
 
 QStringList runs_de_mots(const QString &texte)
 {

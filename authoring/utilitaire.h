@@ -3,6 +3,8 @@
 // scale factor, its texts, its message boxes and file dialogs (one seam that
 // tests replace), the scaling step, and the word characters of the main
 // program, which decide how the lists written here are read there.
+#include "platform/caracteres_mot.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -34,10 +36,8 @@ constexpr double hauteur_cadre = 7320;
 
 // ---- Word characters ------------------------------------------------------
 
-// The main program splits its lists and texts into runs of these characters:
-// digits, both cases of the letters, the Latin-1 letters from À to ÿ but Ø,
-// Þ, å and ø... (apostrophe and hyphen included).
-bool est_caractere_mot(QChar c);
+// The main program splits its lists and texts into runs of these characters.
+using plateforme::est_caractere_mot;
 // The runs of word characters of a text, in order.
 QStringList runs_de_mots(const QString &texte);
 

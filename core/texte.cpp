@@ -3,32 +3,14 @@
 #include "dialogues.h"
 #include "etat.h"
 
+#include "platform/caracteres_mot.h"
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 
-#include <array>
 
 namespace core {
 
 namespace {
-
-// Kept as a plain literal so that the table below never depends on the order
-// in which global objects are built.
-constexpr char16_t lettres_mot[] =
-    u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-";
-
-// Every word character lies below U+0100: one table answers at once.
-const std::array<bool, 256> &table_mots()
-{
-    static const std::array<bool, 256> table = [] {
-        std::array<bool, 256> t{};
-        for (const char16_t *p = lettres_mot; *p; ++p)
-            t[*p] = true;
-        return t;
-    }();
-    return table;
-}
 
 bool est_ponctuation_suivie_de_blanc(QChar c)
 {
@@ -61,12 +43,9 @@ QChar garder_si_hors_page(QChar origine, QChar change)
 
 } // namespace
 
-const QString caracteres_mot = QString::fromUtf16(lettres_mot);
+const QString caracteres_mot = plateforme::caracteres_mot();
 
-bool est_caractere_mot(QChar c)
-{
-    return c.unicode() < 256 && table_mots()[c.unicode()];
-}
+bool est_caractere_mot(QChar c) { return plateforme::est_caractere_mot(c); }
 
 QChar minuscule(QChar c)
 {
