@@ -36,15 +36,6 @@ bool existe(const QString &chemin)
     return ::stat(encoder(chemin).constData(), &st) == 0;
 }
 
-// True when the descriptor still names the file at this path: a flag may have
-// been deleted (and another made) between our open and our lock.
-bool meme_fichier(int fd, const QString &chemin)
-{
-    struct stat a, b;
-    return ::fstat(fd, &a) == 0 && ::stat(encoder(chemin).constData(), &b) == 0 && a.st_dev == b.st_dev
-           && a.st_ino == b.st_ino;
-}
-
 bool ecrire_a(int fd, int64_t position, const QByteArray &b)
 {
     return plateforme::ecrire_plage(fd, position, b.constData(), b.size());
@@ -98,7 +89,7 @@ void liberer_drapeau_tenu()
 {
     Etat &e = etat();
     if (e.fichier_drapeau >= 0) {
-        if (!chemin_tenu().isEmpty() && meme_fichier(e.fichier_drapeau, chemin_tenu()))
+        if (!chemin_tenu().isEmpty() && plateforme::meme_fichier(e.fichier_drapeau, chemin_tenu()))
             ::unlink(encoder(chemin_tenu()).constData());
         ::close(e.fichier_drapeau);
     }
@@ -125,7 +116,7 @@ int tenter(const QString &chemin, bool nouveau, int &erreur)
         ::close(fd);
         return -1;
     }
-    if (!meme_fichier(fd, chemin)) {
+    if (!plateforme::meme_fichier(fd, chemin)) {
         ::close(fd);
         return 1;
     }
@@ -222,7 +213,7 @@ bool effacer_drapeau_libre(const QString &chemin)
         return !existe(chemin);
     bool efface = false;
     if (fichier_ordinaire(fd) && plateforme::verrouiller_plage(fd, DEBUT_ENREGISTREMENT_2, TAILLE_DRAPEAU)
-        && meme_fichier(fd, chemin))
+        && plateforme::meme_fichier(fd, chemin))
         efface = ::unlink(encoder(chemin).constData()) == 0;
     ::close(fd);
     return efface;

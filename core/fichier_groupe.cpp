@@ -98,11 +98,9 @@ VerrouGroupe::VerrouGroupe(const QString &chemin)
             return;
         }
         if (plateforme::verrouiller_plage(fd, 0, 0)) {
-            struct stat a, b;
             // A rewrite renamed a new file over this one while we waited: the
             // lock of the old one protects nothing.
-            if (::fstat(fd, &a) == 0 && ::stat(nom.constData(), &b) == 0 && a.st_dev == b.st_dev
-                && a.st_ino == b.st_ino) {
+            if (plateforme::meme_fichier(fd, chemin)) {
                 m_fd = fd;
                 return;
             }

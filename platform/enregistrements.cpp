@@ -126,6 +126,13 @@ bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille)
     return true;
 }
 
+bool meme_fichier(int fd, const QString &chemin)
+{
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::stat(QFile::encodeName(chemin).constData(), &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
+}
+
 static bool poser(int fd, short type, int64_t debut, int64_t longueur)
 {
     struct flock fl = {};

@@ -55,6 +55,11 @@ private:
 // interruptions; false when a part could not be written (errno tells why).
 bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille);
 
+// True when the descriptor still names the file at this path: a lock taken on
+// a file that was deleted (or replaced) between the open and the lock
+// protects nothing.
+bool meme_fichier(int fd, const QString &chemin);
+
 // Non-blocking lock of a byte range on any open descriptor (length 0: to the end).
 bool verrouiller_plage(int fd, int64_t debut, int64_t longueur, bool ecriture = true);
 bool deverrouiller_plage(int fd, int64_t debut, int64_t longueur);
