@@ -51,7 +51,6 @@ void ExerciceTrous::charger()
     m_courant = 0;
     m_aides = 0;
     m_bloquee = true;
-    m_demarre = false;
     m_dialogue = false;
     m_horloge.remettre();
 }
@@ -72,7 +71,6 @@ void ExerciceTrous::debut_run()
     m_courant = 0;
     m_aides = 0;
     m_bloquee = false;
-    m_demarre = true;
     m_horloge.demarrer();
 }
 
@@ -189,7 +187,7 @@ void ExerciceTrous::reponse_aide(const QString &mot)
 
 bool ExerciceTrous::tic()
 {
-    if (!m_demarre || tous_juges() || m_dialogue)
+    if (!demarre() || tous_juges() || m_dialogue)
         return false;
     return m_horloge.tic(1900);
 }

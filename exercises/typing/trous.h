@@ -25,10 +25,12 @@ public:
     const QVector<int> &trous() const { return m_trous; }
     int nombre_trous() const { return m_trous.size(); }
     int trou_courant() const { return m_courant; }
-    bool demarre() const { return m_demarre; }
+    // A run is started while its clock counts: it is never stopped before
+    // the next load.
+    bool demarre() const { return m_horloge.demarre(); }
     bool saisie_bloquee() const { return m_bloquee; }
-    bool tous_juges() const { return m_demarre && !m_trous.isEmpty() && m_courant >= m_trous.size(); }
-    bool trou_actif() const { return m_demarre && m_courant < m_trous.size(); }
+    bool tous_juges() const { return demarre() && !m_trous.isEmpty() && m_courant >= m_trous.size(); }
+    bool trou_actif() const { return demarre() && m_courant < m_trous.size(); }
     // What box k shows (typed text, then the revealed token) and its grade
     // once judged (0 before).
     QString texte_trou(int k) const { return m_textes.value(k); }
@@ -82,7 +84,6 @@ protected:
     int m_courant = 0;
     int m_aides = 0;
     bool m_bloquee = true;
-    bool m_demarre = false;
     bool m_dialogue = false;
     cadre::HorlogeExercice m_horloge;
 };
