@@ -466,7 +466,11 @@ void Feuille1::afficher_consignes()
     etat().tuteur_coche = false;
     synchroniser();
     core::fenetres().consignes();
-    // What the instruction window's load does to this window.
+    apres_consignes();
+}
+
+void Feuille1::apres_consignes()
+{
     m_timer1->stop();
     if (QAction *f = file())
         f->setEnabled(true);
@@ -570,11 +574,8 @@ void Feuille1::tic_timer1()
         return;
     }
     // Without the instruction window the tick does what that window's load
-    // does to this window (its timer off, the file menu back) and leaves the
-    // tutor as it is.
-    m_timer1->stop();
-    if (QAction *f = file())
-        f->setEnabled(true);
+    // does to this window and leaves the tutor as it is.
+    apres_consignes();
 }
 
 // ---------------------------------------------------------------------------

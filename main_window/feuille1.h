@@ -163,6 +163,9 @@ private:
     // Shows a window of the table of windows, when it is there; the menus
     // are then refreshed. False when it is not there.
     bool montrer(std::function<void()> core::Fenetres::*fenetre);
+    // What the instruction window's load does to this window: Timer1 off,
+    // the file menu back.
+    void apres_consignes();
 
     QStringList m_arguments;
     bool m_charge = false;
