@@ -7,17 +7,12 @@
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace core {
 
@@ -131,22 +126,15 @@ bool ecrire_installation(const QString &dossier, const QString &mot_de_passe, QS
                               + CLE_CODE.toLatin1() + '=' + QByteArray::number(code) + "\r\n"
                               + CLE_VALEUR.toLatin1() + '=' + QByteArray::number(valeur) + "\r\n";
 
-    // Written aside, then linked under its name: a second setup running at
-    // the same time, or an interruption, never leaves a half-written file,
-    // and a file that appeared meanwhile is kept.
-    QByteArray modele = QFile::encodeName(QDir(dossier).filePath(QStringLiteral(".installation.XXXXXX")));
-    const int fd = ::mkstemp(modele.data());
-    if (fd < 0)
-        return refus(QStringLiteral("Impossible d'écrire dans le dossier du programme %1 : %2")
-                         .arg(dossier, QString::fromLocal8Bit(strerror(errno))));
-    bool ok = ::fchmod(fd, 0644) == 0 && ::write(fd, octets.constData(), octets.size()) == octets.size()
-              && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    const int erreur_lien = ok && ::link(modele.constData(), QFile::encodeName(cible).constData()) != 0 ? errno : 0;
-    ::unlink(modele.constData());
-    if (!ok || (erreur_lien != 0 && erreur_lien != EEXIST))
-        return refus(QStringLiteral("Impossible d'écrire le fichier d'installation %1.").arg(cible));
-    return true;
+    // Created whole or not at all: a second setup running at the same time,
+    // or an interruption, never leaves a half-written file, and a file that
+    // appeared meanwhile is kept. Readable by every account that runs the
+    // program, whatever the mask of the account that sets it up.
+    int erreur = 0;
+    if (plateforme::creer_fichier_entier(cible, octets, &erreur, 0644) || erreur == EEXIST)
+        return true;
+    return refus(QStringLiteral("Impossible d'écrire le fichier d'installation %1 : %2")
+                     .arg(cible, QString::fromLocal8Bit(strerror(erreur))));
 }
 
 } // namespace core

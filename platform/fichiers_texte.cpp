@@ -188,10 +188,11 @@ bool remplacer_fichier(const QString &chemin, const QByteArray &octets)
     return true;
 }
 
-bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur)
+bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur, int droits)
 {
     QByteArray temporaire;
-    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits_nouveau_fichier());
+    const int fd = ecrire_temporaire(chemin, octets, temporaire,
+                                     droits < 0 ? droits_nouveau_fichier() : static_cast<mode_t>(droits));
     if (fd < 0) {
         if (erreur)
             *erreur = errno;

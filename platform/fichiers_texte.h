@@ -43,7 +43,9 @@ bool remplacer_fichier(const QString &chemin, const QByteArray &octets);
 
 // Writes a file that must not exist yet: it appears whole under its name or
 // not at all. *erreur is set to EEXIST when a file of that name appeared.
-bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur = nullptr);
+// droits: the new file's permissions; -1 gives what the process's mask allows.
+bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *erreur = nullptr,
+                          int droits = -1);
 
 // Temporary files of the two functions above are hidden files named
 // ".<name>.pyxtmp.<6 characters>" beside their target; the writer holds a
