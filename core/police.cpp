@@ -50,6 +50,12 @@ QString dossier_edition()
     return d + QStringLiteral("ostrade/") + nom + u'/';
 }
 
+QString police_texte()
+{
+    const QString &p = etat().police_ecran;
+    return p.isEmpty() ? QStringLiteral("Arial") : p;
+}
+
 QString chemin_police()
 {
     const QString d = dossier_edition();

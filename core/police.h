@@ -19,6 +19,10 @@ QString chemin_police();
 // Sets police_ecran from screen.dat, or "Arial" when the file is missing,
 // empty, unreadable or names no installed font (exact name, case counts).
 void lire_police();
+// The font the texts are shown and printed in: police_ecran, or "Arial"
+// before one is set.
+QString police_texte();
+
 // Writes police_ecran into screen.dat, creating the missing folders; a write
 // that cannot be done leaves the file as it was. Reports nothing.
 void enregistrer_police();

@@ -1,5 +1,6 @@
 #include "texte_courant.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
@@ -251,7 +252,7 @@ void TexteCourant::imprimer(const std::function<bool(const QString &, const QStr
     plateforme::curseur_attente(true);
     // 2-3. Character cells, the interface font at 12 points.
     plateforme::Imprimante &imp = plateforme::imprimante();
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
     imp.definir_taille(12);
     imp.definir_gras(false);
     // 4. Header: the file name at column 5 of row 1, a rule under it.

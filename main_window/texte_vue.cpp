@@ -1,5 +1,6 @@
 #include "texte_vue.h"
 
+#include "core/police.h"
 #include "core/etat.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ void TexteVue::vider_pour_saisie()
     QPalette pt = palette();
     pt.setColor(QPalette::Text, Qt::black);
     setPalette(pt);
-    QFont f(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    QFont f(core::police_texte());
     f.setPointSizeF(12 * e.facteur_echelle);
     setFont(f);
     clear();

@@ -2,6 +2,7 @@
 #include "Wanalyse.h"
 #include "dialogues_fenetres.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/echelle.h"
 #include "core/etat.h"
@@ -27,7 +28,7 @@ QString imprimer(const QStringList &lignes, const QString &ordre, bool alphabeti
     plateforme::Imprimante &imp = plateforme::imprimante();
     plateforme::curseur_attente(true);
     imp.definir_taille(12);
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
 
     // Heading, rule and totals, on the first page only.
     imp.position(5, 1);

@@ -1,5 +1,6 @@
 #include "intrus.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/hasard.h"
@@ -270,7 +271,7 @@ bool Intrus::imprimer(plateforme::Imprimante &imp) const
 {
     const core::Etat &e = core::etat();
     plateforme::curseur_attente(true);
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
     cadre::imprimer_entete(imp, e.txt_dans_chaque_colonne_entoure);
     const int w = int(plateforme::partie_entiere(imp.largeur_imprimable() / 4));
     imp.position(1, 5);

@@ -1,5 +1,6 @@
 #include "quiz.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
@@ -234,7 +235,7 @@ bool Quiz::imprimer(plateforme::Imprimante &imp) const
     const core::Etat &e = core::etat();
     plateforme::curseur_attente(true);
     imp.definir_taille(12);
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
     imp.position(1, 1);
     imp.imprimer(e.txt_quiz + QStringLiteral(":  ") + m_nom_serie);
     cadre::imprimer_trait(imp);

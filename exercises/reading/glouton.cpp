@@ -1,5 +1,6 @@
 #include "glouton.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/echelle.h"
 #include "core/etat.h"
@@ -106,7 +107,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     Label1->setText(e.erreurs_anagrammes == 1 ? e.txt_anagrammes : e.txt_lettres_erronees);
 
     const double taille = cadre::texte_affiche().size() < 600 ? 14 * facteur() : 12 * facteur();
-    m_police = QFont(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    m_police = QFont(core::police_texte());
     m_police.setPointSizeF(taille);
     surface->police = m_police;
 

@@ -1,5 +1,6 @@
 #include "texte_melange_regles.h"
 
+#include "core/police.h"
 #include "core/etat.h"
 #include "core/hasard.h"
 #include "exercises/cadre/decoupage.h"
@@ -145,7 +146,7 @@ cadre::RegleFin TexteMelange::regle_fin()
 bool TexteMelange::imprimer_feuille(plateforme::Imprimante &imp) const
 {
     const core::Etat &e = core::etat();
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
     cadre::imprimer_entete(imp, e.txt_range_les_morceaux);
     const double largeur = imp.largeur_imprimable();
     const double bas = imp.hauteur_imprimable();

@@ -1,5 +1,6 @@
 #include "fenetre_trous.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/listes_integrees.h"
@@ -137,7 +138,7 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
 {
     const core::Etat &e = core::etat();
     QFont police = surface->font();
-    police.setFamily(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    police.setFamily(core::police_texte());
     police.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), facteur()));
     surface->police = police;
     surface->effacer();

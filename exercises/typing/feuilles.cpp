@@ -1,5 +1,6 @@
 #include "feuilles.h"
 
+#include "core/police.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "platform/curseur.h"
@@ -26,7 +27,7 @@ bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
     core::Etat &e = core::etat();
     f.mots_otes.clear();
     plateforme::curseur_attente(true);
-    imp.definir_police(e.police_ecran.isEmpty() ? QStringLiteral("Arial") : e.police_ecran);
+    imp.definir_police(core::police_texte());
     cadre::imprimer_entete(imp, consigne_feuille(f.genre, f.nom_liste));
     f.nombre_blancs = cadre::imprimer_corps_texte(imp, e.listemot, 6, f.blancs,
                                                   f.genre == Feuille::closure ? &f.mots_otes : nullptr);
