@@ -1,0 +1,34 @@
+#pragma once
+// For the tests that run on a real X display (x11_*.cpp, started by
+// sous_x11.sh): which case runs, and what the X server itself says of a
+// window (its place on the screen, the window it stands over, what the
+// window manager lets the user do with it), not what Qt believes.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ecran_x11 {
+
+// "sans_wm" or "openbox" (empty outside sous_x11.sh).
+QString cas();
+bool sous_openbox();
+
+// The window's place on the screen as the server has it: the top-left corner
+// of its inner area in screen coordinates and its size. An empty rectangle
+// when the server does not know the window.
+QRect place(const QWidget *fenetre);
+
+// A property of the window as the server has it (xprop's text after "="),
+// empty when the window has none.
+QString propriete(const QWidget *fenetre, const QString &nom);
+
+// The window it is transient for (WM_TRANSIENT_FOR), 0 when none.
+unsigned long transitoire_pour(const QWidget *fenetre);
+
+// What the window manager lets the user do with the window
+// (_NET_WM_ALLOWED_ACTIONS: "_NET_WM_ACTION_MINIMIZE", ...).
+QStringList actions_permises(const QWidget *fenetre);
+
+} // namespace ecran_x11
