@@ -3,10 +3,12 @@
 #include "platform/dossiers.h"
 #include "platform/ecran.h"
 #include "platform/fichiers_texte.h"
+#include "platform/noms_fichiers.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -147,10 +149,17 @@ bool question(const QString &texte, Icone icone, const QString &titre, bool non_
 
 bool ecrire_ou_signaler(const QString &chemin, const QByteArray &octets)
 {
-    if (plateforme::remplacer_fichier(chemin, octets))
+    int erreur = 0;
+    if (plateforme::remplacer_fichier(chemin, octets, &erreur))
         return true;
-    message(QStringLiteral("erreur à l'enregistrement"));
+    message(message_erreur_enregistrement(chemin, erreur));
     return false;
+}
+
+QString message_erreur_enregistrement(const QString &chemin, int erreur_systeme)
+{
+    return QStringLiteral("erreur à l'enregistrement de « %1 » : %2.")
+        .arg(QDir::toNativeSeparators(chemin), plateforme::cause_erreur_fichier(erreur_systeme));
 }
 
 int px(double twips, double facteur) { return plateforme::twips_en_pixels(twips, facteur); }

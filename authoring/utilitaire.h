@@ -75,8 +75,10 @@ bool question(const QString &texte, Icone icone = Icone::exclamation, const QStr
 
 // Writes a whole file in one step (a temporary file renamed over the old
 // one), so that a failed write leaves the old file whole; on failure shows
-// "erreur à l'enregistrement" and gives false.
+// "erreur à l'enregistrement" with the file and the cause the system gave,
+// and gives false.
 bool ecrire_ou_signaler(const QString &chemin, const QByteArray &octets);
+QString message_erreur_enregistrement(const QString &chemin, int erreur_systeme);
 
 // ---- Scaling step ---------------------------------------------------------
 

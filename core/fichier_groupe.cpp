@@ -6,6 +6,7 @@
 #include "platform/dossiers.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
+#include "platform/noms_fichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,27 +66,7 @@ QString chemin_groupe(const QString &groupe)
     return plateforme::chemin_sans_casse(etat().dossier_programme, g);
 }
 
-QString refus_nom_fichier(const QString &nom)
-{
-    const QString regle = QStringLiteral("Ce nom ne peut pas être utilisé : il ne doit contenir ni « .. », "
-                                         "ni caractère de contrôle, ni aucun des caractères \\ / : * ? \" < > |");
-    // The message names the character at fault, so that the pupil or the
-    // teacher knows what to type instead.
-    for (const QChar c : nom) {
-        const char16_t u = c.unicode();
-        if (u < 32 || u == 127)
-            return regle + QStringLiteral(" (ici : un caractère de contrôle).");
-        if (QStringLiteral("\\/:*?\"<>|").contains(c))
-            return regle + QStringLiteral(" (ici : « %1 »).").arg(c);
-        if (plateforme::code_cp1252(c) == '?')
-            return QStringLiteral("Ce nom ne peut pas être utilisé : la lettre « %1 » ne peut pas être "
-                                  "enregistrée dans les fichiers du programme.")
-                .arg(c.isSurrogate() ? nom.mid(nom.indexOf(c), 2) : QString(c));
-    }
-    if (nom.contains(QStringLiteral("..")))
-        return regle + QStringLiteral(" (ici : « .. »).");
-    return QString();
-}
+QString refus_nom_fichier(const QString &nom) { return plateforme::refus_nom_fichier(nom); }
 
 VerrouGroupe::VerrouGroupe(const QString &chemin)
 {

@@ -36,7 +36,8 @@ QString chemin_groupe(const QString &groupe = QString());
 
 // A name that becomes part of a file name (pupil flag files, group files):
 // refused when it holds a path separator, "..", a control character or one
-// of \ / : * ? " < > |. Empty message when the name is acceptable.
+// of \ / : * ? " < > |. Empty message when the name is acceptable. The rule
+// lives in the platform layer, which the authoring utility shares.
 QString refus_nom_fichier(const QString &nom);
 
 // fiche_eleve emptied for the unsaved pupil: "nouveau" padded to 20, every

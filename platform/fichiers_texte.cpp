@@ -168,20 +168,25 @@ mode_t droits_nouveau_fichier()
 
 } // namespace
 
-bool remplacer_fichier(const QString &chemin, const QByteArray &octets)
+bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *erreur)
 {
     const QByteArray cible = QFile::encodeName(chemin);
     struct stat s;
     const mode_t droits = ::stat(cible.constData(), &s) == 0 ? (s.st_mode & 07777) : droits_nouveau_fichier();
     QByteArray temporaire;
     const int fd = ecrire_temporaire(chemin, octets, temporaire, droits);
-    if (fd < 0)
+    if (fd < 0) {
+        if (erreur)
+            *erreur = errno;
         return false;
+    }
     if (::rename(temporaire.constData(), cible.constData()) != 0) {
         const int e = errno;
         ::unlink(temporaire.constData());
         ::close(fd);
         errno = e;
+        if (erreur)
+            *erreur = e;
         return false;
     }
     ::close(fd);

@@ -133,7 +133,8 @@ private slots:
         QDir().mkpath(chemin(QStringLiteral("ce2.cns")));
         f.reponses << true;
         QVERIFY(!c.cmd_fin());
-        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement"));
+        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement de « ") + chemin(QStringLiteral("ce2.cns"))
+                                            + QStringLiteral(" » : un dossier porte ce nom."));
         QDir().rmdir(chemin(QStringLiteral("ce2.cns")));
 
         // Deleting a file that is not there: the box keeps its text.

@@ -254,7 +254,8 @@ private slots:
         f.reponses << true;
         f.chemins << chemin(QStringLiteral("dossier.itr"));
         QVERIFY(!l.cmd_fin());
-        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement"));
+        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement de « ") + chemin(QStringLiteral("dossier.itr"))
+                                            + QStringLiteral(" » : un dossier porte ce nom."));
         QCOMPARE(l.nombre_themes(), 4);
         // Fewer than 4 themes at "Fin" with Yes: the message, the window stays.
         f.reponses << true;

@@ -275,7 +275,8 @@ private slots:
         f.reponses << true;
         f.chemins << existant;
         QVERIFY(!s.cmd_fin());
-        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement"));
+        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement de « ") + existant
+                                            + QStringLiteral(" » : un dossier porte ce nom."));
         QCOMPARE(essai::lire(existant + QStringLiteral("/dedans.txt")), QByteArray("ancien\r\n"));
         QCOMPARE(s.nombre_questions(), 5);
 

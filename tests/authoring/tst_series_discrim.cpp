@@ -184,7 +184,8 @@ private slots:
         // A write that fails: the message, nothing written, the list kept.
         QDir().mkpath(fichier());
         QVERIFY(!s.cmd_enregistrer());
-        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement"));
+        QCOMPARE(f.messages().last(), QStringLiteral("message:erreur à l'enregistrement de « ") + fichier()
+                                            + QStringLiteral(" » : un dossier porte ce nom."));
         QVERIFY(s.modifiee());
         QDir().rmdir(fichier());
         f.reponses << false;
