@@ -56,6 +56,7 @@ QString nombre(double v)
 } // namespace
 
 void remplacer_cible_impression(const QString &pdf) { g_cible_pdf = pdf; }
+QString police_chasse_fixe() { return QStringLiteral("Courier New"); }
 QString cible_impression() { return g_cible_pdf; }
 void remplacer_largeur_imprimable(double colonnes) { g_largeur_pdf = colonnes; }
 
@@ -123,6 +124,10 @@ void Imprimante::definir_gras(bool gras) { m_gras = gras; }
 static QFont police_de(const QString &nom, double taille, bool gras)
 {
     QFont f(nom);
+    // Where the machine does not know the face by that name, another
+    // fixed-pitch face still keeps the columns.
+    if (nom == police_chasse_fixe())
+        f.setStyleHint(QFont::TypeWriter);
     f.setPointSizeF(taille);
     f.setBold(gras);
     return f;

@@ -8,6 +8,10 @@
 // A document begins with the first output and goes to the target at
 // fin_document(); the target is the default printer, or a PDF file when one
 // was set with remplacer_cible_impression().
+//
+// The printer starts on a fixed-pitch face, so that lines padded with blanks
+// keep their columns; a print that wants another face sets it itself, and
+// the face stays from one document to the next.
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -25,6 +29,9 @@ QString cible_impression();
 // The PDF page is A4 with quarter-inch margins; a test may ask for another
 // printable width in columns (the right margin gives way); 0: the usual one.
 void remplacer_largeur_imprimable(double colonnes);
+
+// The fixed-pitch face: "Courier New" (Liberation Mono draws it here).
+QString police_chasse_fixe();
 
 // One thing put on paper.
 struct PieceImprimee {
@@ -58,7 +65,8 @@ public:
     // True when documents have somewhere to go (a PDF target or a printer).
     bool disponible() const;
 
-    // Font of the next pieces (FontName, FontSize, FontBold). Default: Arial 10.
+    // Font of the next pieces (FontName, FontSize, FontBold). At first:
+    // police_chasse_fixe(), 10 points, not bold.
     void definir_police(const QString &nom);
     void definir_taille(double points);
     void definir_gras(bool gras);
@@ -134,7 +142,7 @@ private:
     bool m_document = false;          // a document is under way
     bool m_page_attendue = false;     // nouvelle_page() not yet applied
     Etat m_etat = Etat::Pret;
-    QString m_police = QStringLiteral("Arial");
+    QString m_police = police_chasse_fixe();
     double m_taille = 10;
     bool m_gras = false;
     double m_x = 0;

@@ -96,16 +96,17 @@ bool imprimer_liste_eleves(const QStringList &noms, const QString &groupe)
         return false;
     plateforme::Imprimante &imp = *imprimante;
     const QString regle = regle_page(imp);
+    // Each line of the heading on a row of its own, rows 2 and 5 left empty:
+    // a line of the 8-point title is shorter than a row, one in 12 points
+    // taller, so that running them on would push the last rule into the list.
     imp.position(0, 1);
     imp.imprimer(regle);
-    imp.imprimer(QString());
-    imp.definir_x(0);
     imp.definir_taille(8);
+    imp.position(0, 3);
     imp.imprimer(e.txt_eleves_du_groupe + groupe + QStringLiteral("> avec leur code"));
     imp.definir_taille(12);
-    imp.definir_x(0);
+    imp.position(0, 4);
     imp.imprimer(regle);
-    imp.imprimer(QString());
     imp.position(0, 6);
     for (const QString &nom : noms) {
         // A class longer than a page goes on over the next one.

@@ -20,6 +20,8 @@ plateforme::Imprimante *commencer_impression(double taille)
         return nullptr;
     plateforme::Imprimante &imp = plateforme::imprimante();
     plateforme::curseur_attente(true);
+    imp.definir_police(plateforme::police_chasse_fixe());
+    imp.definir_gras(false);
     imp.definir_taille(taille);
     return &imp;
 }

@@ -13,8 +13,10 @@ namespace eleves_groupes {
 // True when documents have somewhere to go; otherwise says so and is false.
 bool imprimante_prete();
 
-// A printed list begins: the printer at the given font size and the wait
-// cursor on; nullptr (the reason shown) when there is no printer.
+// A printed list begins: the printer on its fixed-pitch face at the given
+// size, whatever an earlier print left (the lists are padded with blanks into
+// columns), and the wait cursor on; nullptr (the reason shown) when there is
+// no printer.
 plateforme::Imprimante *commencer_impression(double taille);
 
 // A rule of "_" across the printable width (rounded to whole columns).

@@ -50,15 +50,17 @@ bool imprimer_resultats_groupe(const QStringList &lignes, const QString &groupe)
     const double y = 5;
     const QString regle = regle_page(imp);
 
-    // Title and heading, on the first page only.
+    // Title and heading, on the first page only, each on a row of its own:
+    // run on by line ends, 12-point lines are taller than a row and the last
+    // rule would cross the first pupil at row 5.
     imp.position(5, 1);
     imp.imprimer(e.txt_liste_des_resultats_des_eleves + groupe);
-    imp.definir_x(0);
+    imp.position(0, 2);
     imp.imprimer(regle);
-    imp.definir_x(5);
+    imp.position(5, 3);
     imp.imprimer(e.txt_nom + QString(11, u' ') + e.txt_mots_heure + u'_' + e.txt_comprehension + u'_'
                  + e.txt_efficacite);
-    imp.definir_x(0);
+    imp.position(0, 4);
     imp.imprimer(regle);
 
     const qsizetype premiere = lignes.isEmpty() ? 0 : lignes.first().size();

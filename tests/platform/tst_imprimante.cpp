@@ -112,6 +112,20 @@ private slots:
                  qPrintable(QStringLiteral("%1 au lieu de %2").arg(imp.largeur_texte(texte)).arg(attendu)));
     }
 
+    // A printer starts on a fixed-pitch face at 10 points: narrow and wide
+    // letters take the same room, so lines padded with blanks keep columns.
+    void police_de_depart()
+    {
+        Imprimante imp;
+        QCOMPARE(imp.police(), plateforme::police_chasse_fixe());
+        QCOMPARE(imp.taille(), 10.0);
+        QVERIFY(!imp.gras());
+        const double attendu = 10 * 0.6 * 10 / POINTS_PAR_COLONNE;
+        for (const QString &t : {QStringLiteral("iiiiiiiiii"), QStringLiteral("WWWWWWWWWW"), QStringLiteral("1 3 5 7 9 ")})
+            QVERIFY2(qAbs(imp.largeur_texte(t) - attendu) < 0.02 * attendu,
+                     qPrintable(QStringLiteral("%1: %2 au lieu de %3").arg(t).arg(imp.largeur_texte(t)).arg(attendu)));
+    }
+
     // A line of a font is a little more than its size: 12 points is one row.
     void hauteur_de_ligne()
     {

@@ -10,6 +10,7 @@
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
+#include "pdf_lu.h"
 #include "platform/cp1252.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -348,6 +350,69 @@ private slots:
         QCOMPARE(j[4].texte, ligne_code_eleve("Zoé", "cm1.qtx"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(j[i].colonne, 0.0);
+    }
+
+    // The list as the teacher reads it, printed with the window's button
+    // after another print left a proportional face: rule, title and rule on
+    // rows of their own, no row crossing another, and the codes in one
+    // column however wide the letters of the names are.
+    void impression_lue()
+    {
+        if (!pdf_lu::outil_disponible())
+            QSKIP("pdftotext is not installed: the printed page cannot be read");
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        plateforme::remplacer_cible_impression(chemin("texte.pdf"));
+        imp.definir_police(QStringLiteral("Arial"));
+        imp.definir_taille(14);
+        imp.definir_gras(true);
+        imp.imprimer(QStringLiteral("la_pluie.txt"));
+        QVERIFY(imp.fin_document());
+        plateforme::remplacer_cible_impression(chemin("liste.pdf"));
+        QByteArray octets;
+        for (const QString &n : {"Wwwwwwww Mmmmmmm", "il lit", "Éloïse Martin"})
+            octets += core::fiche_vers_octets(eleve(n));
+        essai::ecrire(chemin("cm1.qtx"), essai::lire(chemin("cm1.qtx")) + octets);
+
+        DialoguesFactices d;
+        d.mots_de_passe << mot_de_passe_bon();
+        changer_eleve w;
+        w.relire_liste();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.imprimliste, Qt::LeftButton);
+
+        const QList<pdf_lu::Ligne> lignes = pdf_lu::lignes(pdf_lu::mots(chemin("liste.pdf")), 1);
+        QStringList textes;
+        for (const pdf_lu::Ligne &l : lignes)
+            textes << l.texte();
+        QCOMPARE(textes.size(), 3 + 5);
+        QVERIFY(textes[0].startsWith(QStringLiteral("_____")));
+        QCOMPARE(textes[1], QStringLiteral("Elèves du groupe cm1.qtx> avec leur code"));
+        QVERIFY(textes[2].startsWith(QStringLiteral("_____")));
+        const QStringList noms{"Éloïse Martin", "il lit", "Paul", "Wwwwwwww Mmmmmmm", "Zoé"};
+        for (int i = 0; i < noms.size(); ++i) {
+            const QString code = QString::number(core::code_eleve(core::nom_stocke(noms[i]), "cm1.qtx"));
+            QCOMPARE(textes[3 + i], noms[i] + " ( " + code + " )");
+        }
+
+        // Rows 1, 3 and 4, then the list from row 6: a row of 12 points is
+        // the least distance between two lines.
+        for (int i = 1; i < lignes.size(); ++i)
+            QVERIFY2(lignes[i].haut - lignes[i - 1].haut > 11.5,
+                     qPrintable(QStringLiteral("« %1 » à %2 points de « %3 »")
+                                    .arg(textes[i]).arg(lignes[i].haut - lignes[i - 1].haut).arg(textes[i - 1])));
+        QVERIFY(lignes[3].haut - lignes[2].haut > 23.5);
+
+        // "(" and the code 21 and 23 characters of a fixed-pitch face (0.6
+        // of the size a character) after the name, on every row.
+        const double caractere = 0.6 * 12;
+        for (int i = 3; i < lignes.size(); ++i) {
+            const QList<pdf_lu::Mot> &m = lignes[i].mots;
+            const int n = m.size();
+            QVERIFY(qAbs(m.first().gauche - 18) < 1);
+            QVERIFY2(qAbs(m[n - 3].gauche - (m.first().gauche + 21 * caractere)) < 0.5, qPrintable(textes[i]));
+            QVERIFY2(qAbs(m[n - 2].gauche - (m.first().gauche + 23 * caractere)) < 0.5, qPrintable(textes[i]));
+        }
     }
 
     void liste_longue_sur_deux_pages()

@@ -6,10 +6,12 @@
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
+#include "pdf_lu.h"
 #include "platform/imprimante.h"
 #include "pupils/resultats_groupe.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +106,65 @@ private slots:
         QCOMPARE(QFileInfo(chemin("cm1.qtx")).size(), 0);
         QVERIFY(imprimer_resultats_groupe({}, "cm1.qtx"));
         QCOMPARE(plateforme::imprimante().journal().size(), 4); // title and heading only
+    }
+
+    // The printed list as the teacher reads it, printed with the window's
+    // button after another print left a proportional face: title, rule,
+    // heading and rule each on a row of their own, no row crossing another,
+    // and each figure column starting at one place on every pupil's row,
+    // however wide the letters of the names are.
+    void impression_lue()
+    {
+        if (!pdf_lu::outil_disponible())
+            QSKIP("pdftotext is not installed: the printed page cannot be read");
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        plateforme::remplacer_cible_impression(chemin("texte.pdf"));
+        imp.definir_police(QStringLiteral("Arial"));
+        imp.definir_taille(14);
+        imp.definir_gras(true);
+        imp.imprimer(QStringLiteral("la_pluie.txt"));
+        QVERIFY(imp.fin_document());
+        plateforme::remplacer_cible_impression(chemin("groupe.pdf"));
+
+        ecrire_groupe({eleve("Wwwwwwww Mmmmmmm", 30000, 100, 161), eleve("il lit", 0, 0, 0),
+                       eleve("Éloïse Martin", 9000, 80, 38), eleve("Jules", 12345, 7, 1)});
+        resultats_groupe w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+
+        const QList<pdf_lu::Ligne> lignes = pdf_lu::lignes(pdf_lu::mots(chemin("groupe.pdf")), 1);
+        QStringList textes;
+        for (const pdf_lu::Ligne &l : lignes)
+            textes << l.texte();
+        QCOMPARE(textes.size(), 8);
+        QVERIFY2(textes[0] == QStringLiteral("LISTE DES RESULTATS DES ELEVES DU GROUPE cm1.qtx"), qPrintable(textes[0]));
+        QVERIFY(textes[1].startsWith(QStringLiteral("_____")));
+        QCOMPARE(textes[2], QStringLiteral("NOM: mots/heure_Compréhension_Efficacité"));
+        QVERIFY(textes[3].startsWith(QStringLiteral("_____")));
+        QCOMPARE(textes.mid(4), QStringList({"Éloïse Martin 9000 80 38", "il lit 0 0 0", "Jules 12345 7 1",
+                                              "Wwwwwwww Mmmmmmm 30000 100 161"}));
+
+        // A row of 12 points is the least distance between two lines.
+        for (int i = 1; i < lignes.size(); ++i)
+            QVERIFY2(lignes[i].haut - lignes[i - 1].haut > 11.5,
+                     qPrintable(QStringLiteral("« %1 » à %2 points de « %3 »")
+                                    .arg(textes[i]).arg(lignes[i].haut - lignes[i - 1].haut).arg(textes[i - 1])));
+
+        // The name at column 5, each figure one blank after its column's
+        // start: 21, 29 and 37 characters of a fixed-pitch face further on
+        // (0.6 of the size a character) on every row.
+        const double caractere = 0.6 * 12;
+        const double gauche = lignes[4].mots.first().gauche;
+        QVERIFY(qAbs(gauche - (18 + 5 * 6)) < 1);
+        for (int i = 4; i < lignes.size(); ++i) {
+            const QList<pdf_lu::Mot> &m = lignes[i].mots;
+            QCOMPARE(m.first().gauche, gauche);
+            const int n = m.size();
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(qAbs(m[n - 3 + c].gauche - (gauche + (21 + 8 * c) * caractere)) < 0.5,
+                         qPrintable(QStringLiteral("%1 à %2").arg(m[n - 3 + c].texte).arg(m[n - 3 + c].gauche)));
+        }
     }
 
     void impression_data()

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace pdf_lu {
 namespace {
 
@@ -70,6 +72,36 @@ QList<Mot> mots(const QString &chemin)
             liste << m;
         }
     }
+    return liste;
+}
+
+QString Ligne::texte() const
+{
+    QStringList t;
+    for (const Mot &m : mots)
+        t << m.texte;
+    return t.join(QLatin1Char(' '));
+}
+
+QList<Ligne> lignes(const QList<Mot> &mots, int page, double ecart)
+{
+    QList<Ligne> liste;
+    for (const Mot &m : mots) {
+        if (m.page != page)
+            continue;
+        auto it = std::find_if(liste.begin(), liste.end(),
+                               [&](const Ligne &l) { return qAbs(l.haut - m.haut) <= ecart; });
+        if (it == liste.end()) {
+            Ligne l;
+            l.haut = m.haut;
+            liste << l;
+            it = liste.end() - 1;
+        }
+        it->mots << m;
+    }
+    std::sort(liste.begin(), liste.end(), [](const Ligne &a, const Ligne &b) { return a.haut < b.haut; });
+    for (Ligne &l : liste)
+        std::sort(l.mots.begin(), l.mots.end(), [](const Mot &a, const Mot &b) { return a.gauche < b.gauche; });
     return liste;
 }
 

@@ -24,4 +24,14 @@ struct Mot {
 };
 QList<Mot> mots(const QString &chemin);
 
+// The words of one page gathered into lines, from the top of the sheet down:
+// a word joins a line when its top lies within `ecart` points of the line's
+// first word; the words of a line go from left to right.
+struct Ligne {
+    double haut = 0;
+    QList<Mot> mots;
+    QString texte() const; // the words joined by one blank
+};
+QList<Ligne> lignes(const QList<Mot> &mots, int page, double ecart = 1.0);
+
 } // namespace pdf_lu
