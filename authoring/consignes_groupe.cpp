@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
+#include "platform/noms_fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,8 @@ void ConsignesGroupe::charger(const QString &dossier)
               [](const QString &a, const QString &b) { return comparer_francais(a, b) < 0; });
 }
 
+bool ConsignesGroupe::deja_enregistre() const { return m_enregistre && m_texte == m_texte_enregistre; }
+
 QString ConsignesGroupe::chemin() const { return plateforme::chemin_sans_casse(m_dossier, m_nom_consigne); }
 
 bool ConsignesGroupe::proposer_sauvegarde()
@@ -50,10 +53,27 @@ bool ConsignesGroupe::proposer_sauvegarde()
     return cmd_enregistrer();
 }
 
+QString refus_nom_groupe(const QString &fichier_groupe)
+{
+    // As the main program finds the file of its group: the group's base with
+    // ".cns", in the program folder and nowhere else.
+    const QString base = fichier_groupe.left(qMax(0, fichier_groupe.size() - 4));
+    if (base.isEmpty() || !fichier_groupe.endsWith(QLatin1String(".qtx"), Qt::CaseInsensitive))
+        return QStringLiteral("« ") + fichier_groupe
+               + QStringLiteral(" » n'est pas un fichier de groupe : son nom doit être le nom du groupe suivi de "
+                                "« .qtx ».");
+    return plateforme::refus_nom_fichier(base);
+}
+
 bool ConsignesGroupe::choisir_groupe(const QString &fichier_groupe)
 {
-    if (m_enregistrer && !m_texte.isEmpty() && !proposer_sauvegarde())
+    if (m_enregistrer && !m_texte.isEmpty() && !deja_enregistre() && !proposer_sauvegarde())
         return false;
+    if (const QString refus = refus_nom_groupe(fichier_groupe); !refus.isEmpty()) {
+        message(refus);
+        return false;
+    }
+    m_enregistre = false;
     m_saisie_permise = false;
     m_modifier = true;
     m_enregistrer = m_supprimer = m_couper = m_coller = false;
@@ -90,7 +110,11 @@ bool ConsignesGroupe::cmd_enregistrer()
         message(QStringLiteral("Consigne absente ou incorrecte!"));
         return false;
     }
-    return ecrire_ou_signaler(chemin(), octets_consigne(m_texte));
+    if (!ecrire_ou_signaler(chemin(), octets_consigne(m_texte)))
+        return false;
+    m_texte_enregistre = m_texte;
+    m_enregistre = true;
+    return true;
 }
 
 void ConsignesGroupe::cmd_modifier()
@@ -103,13 +127,15 @@ void ConsignesGroupe::cmd_supprimer()
 {
     if (!question(QStringLiteral("Supprimer?:\n") + m_nom_consigne + QStringLiteral("?"), Icone::aucune))
         return;
-    if (QFile::remove(chemin()))
+    if (QFile::remove(chemin())) {
         m_texte.clear();
+        m_enregistre = false;
+    }
 }
 
 bool ConsignesGroupe::cmd_fin()
 {
-    return !m_enregistrer || proposer_sauvegarde();
+    return !m_enregistrer || deja_enregistre() || proposer_sauvegarde();
 }
 
 } // namespace auteur

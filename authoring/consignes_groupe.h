@@ -12,6 +12,10 @@ namespace auteur {
 
 // The bytes of an instruction file for a text (CR LF line ends).
 QByteArray octets_consigne(const QString &texte);
+// Why a group file name gives no instruction file in the folder (it is no
+// "<base>.qtx", or its base holds a folder part or a character a file name
+// may not hold); empty when it does.
+QString refus_nom_groupe(const QString &fichier_groupe);
 // The text of an instruction file: the final CR LF that the editor writes
 // after the text is not part of it.
 QString consigne_depuis_octets(const QByteArray &octets);
@@ -25,7 +29,8 @@ public:
 
     // A group file picked in the list; false when the offer to save the
     // instruction shown was answered Yes and the save did not complete
-    // (the instruction stays shown).
+    // (the instruction stays shown), or when the name cannot give an
+    // instruction file of the folder (message shown, nothing read).
     bool choisir_groupe(const QString &fichier_groupe);
 
     // The box's text, CR LF line ends.
@@ -56,6 +61,8 @@ public:
 
 private:
     bool proposer_sauvegarde();
+    // The box holds the text just saved: nothing to offer to save.
+    bool deja_enregistre() const;
     QString chemin() const;
 
     QString m_dossier;
@@ -63,6 +70,8 @@ private:
     QString m_nom_consigne;
     QString m_texte;
     QString m_presse_papier;
+    QString m_texte_enregistre;
+    bool m_enregistre = false;
     bool m_saisie_permise = false;
     bool m_absente = false;
     QString m_message;

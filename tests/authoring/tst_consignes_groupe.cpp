@@ -151,6 +151,89 @@ private slots:
         c.copie(QStringLiteral("mot"));
         QCOMPARE(c.presse_papier(), QStringLiteral("mot "));
     }
+
+    void apres_un_enregistrement_rien_n_est_redemande()
+    {
+        InteractionsFactices f;
+        ConsignesGroupe c;
+        c.charger(m_dossier.path());
+        c.choisir_groupe(QStringLiteral("CM1.qtx"));
+        c.saisir(QStringLiteral("Lisez le texte."));
+        QVERIFY(c.cmd_enregistrer());
+        f.journal.clear();
+        // Saved as shown: "Fin" and another group close or go on at once.
+        QVERIFY(c.cmd_fin());
+        QVERIFY(c.choisir_groupe(QStringLiteral("ce2.qtx")));
+        QCOMPARE(f.journal, QStringList{"message:Il n'y a pas de consignes pour ce groupe!"});
+
+        // A change after the save is offered for saving again.
+        c.saisir(QStringLiteral("Lisez tout bas."));
+        QVERIFY(c.cmd_enregistrer());
+        c.saisir(QStringLiteral("Lisez tout bas, puis à voix haute."));
+        f.journal.clear();
+        f.reponses << true;
+        QVERIFY(c.cmd_fin());
+        QCOMPARE(f.journal, QStringList{"question:Enregistrer la consigne?"});
+        QCOMPARE(essai::lire(chemin(QStringLiteral("ce2.cns"))),
+                 QByteArray("Lisez tout bas, puis \xe0 voix haute.\r\n"));
+        // The text shown after a group change is not the one saved.
+        c.choisir_groupe(QStringLiteral("CM1.qtx"));
+        c.cmd_modifier();
+        f.journal.clear();
+        f.reponses << false;
+        QVERIFY(c.cmd_fin());
+        QCOMPARE(f.journal, QStringList{"question:Enregistrer la consigne?"});
+    }
+
+    void noms_de_groupe_data()
+    {
+        QTest::addColumn<QString>("groupe");
+        QTest::addColumn<QString>("refus"); // a piece of the message; empty: accepted
+        QTest::newRow("groupe") << "cm1.qtx" << "";
+        QTest::newRow("blanc et accents") << "CE2 élèves.qtx" << "";
+        QTest::newRow("dossier au-dessus") << "../cm1.qtx" << "« / »";
+        QTest::newRow("sous-dossier") << "textes/cm1.qtx" << "« / »";
+        QTest::newRow("barre Windows") << "..\\cm1.qtx" << "« \\ »";
+        QTest::newRow("lecteur") << "C:cm1.qtx" << "« : »";
+        QTest::newRow("deux points") << "..cm1.qtx" << "« .. »";
+        QTest::newRow("étoile") << "cm*.qtx" << "« * »";
+        QTest::newRow("contrôle") << "cm1\t.qtx" << "un caractère de contrôle";
+        QTest::newRow("lettre hors du jeu Windows") << "Łucja.qtx" << "la lettre « Ł »";
+        QTest::newRow("rien avant .qtx") << ".qtx" << "n'est pas un fichier de groupe";
+        QTest::newRow("autre extension") << "cm1.txt" << "n'est pas un fichier de groupe";
+    }
+    void noms_de_groupe()
+    {
+        QFETCH(QString, groupe);
+        QFETCH(QString, refus);
+        InteractionsFactices f;
+        QTemporaryDir haut;
+        const QString dossier = haut.filePath(QStringLiteral("programme"));
+        QDir().mkpath(dossier);
+        ConsignesGroupe c;
+        c.charger(dossier);
+        QVERIFY(c.choisir_groupe(QStringLiteral("inconnue.qtx")));
+        f.journal.clear();
+
+        QCOMPARE(c.choisir_groupe(groupe), refus.isEmpty());
+        if (refus.isEmpty()) {
+            QCOMPARE(c.nom_consigne(), groupe.left(groupe.size() - 4) + QStringLiteral(".cns"));
+            c.saisir(QStringLiteral("Bonjour à tous."));
+            QVERIFY(c.cmd_enregistrer());
+            QVERIFY(QFile::exists(dossier + u'/' + c.nom_consigne()));
+            return;
+        }
+        // Refused with its reason; the group shown before stays, and a
+        // save writes its file, in the folder, and nothing else.
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages().first().contains(refus), qPrintable(f.messages().first()));
+        QCOMPARE(c.nom_consigne(), QStringLiteral("inconnue.cns"));
+        c.saisir(QStringLiteral("Bonjour à tous."));
+        QVERIFY(c.cmd_enregistrer());
+        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{"inconnue.cns"});
+        QCOMPARE(QDir(haut.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"programme"});
+    }
 };
 
 QTEST_MAIN(TestConsignesGroupe)
