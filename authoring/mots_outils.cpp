@@ -143,7 +143,10 @@ bool MotsOutils::cmd_sauver()
         message(QStringLiteral("Il n'y aucun mot dans la liste!"));
         return false;
     }
-    const QString chemin = interactions().enregistrer(QStringLiteral("text files (*.da*)"), nom_propose());
+    // The three lists a text may have, not the settings files (".dat")
+    // that share the program folder with them.
+    const QString chemin =
+        interactions().enregistrer(QStringLiteral("text files (*.da1 *.da2 *.da3)"), nom_propose());
     if (chemin.isEmpty())
         return false;
     // The main program looks for these three names only.

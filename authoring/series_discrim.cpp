@@ -27,6 +27,36 @@ bool mot_discrim_acceptable(const QString &mot)
     return true;
 }
 
+QString refus_mot_discrim(const QString &mot)
+{
+    QString en_cause;
+    for (int i = 0; i < mot.size() && en_cause.isEmpty(); ++i) {
+        const QChar c = mot.at(i);
+        if (est_caractere_mot(c))
+            continue;
+        // A letter outside the first plane is two units long.
+        const QString signe = c.isHighSurrogate() && i + 1 < mot.size() ? mot.mid(i, 2) : QString(c);
+        if (c == u' ')
+            en_cause = QStringLiteral("le blanc");
+        else if (c.unicode() < 32 || c.unicode() == 127)
+            en_cause = QStringLiteral("un caractère de contrôle");
+        else if (c == u',')
+            en_cause = QStringLiteral("la virgule");
+        else if (c == u'"')
+            en_cause = QStringLiteral("le guillemet « \" »");
+        else if (QChar::isLetter(char32_t(signe.toUcs4().value(0))))
+            en_cause = QStringLiteral("la lettre « %1 »").arg(signe);
+        else
+            en_cause = QStringLiteral("le signe « %1 »").arg(signe);
+    }
+    if (en_cause.isEmpty())
+        return QStringLiteral("Il manque un mot.");
+    return QStringLiteral("Le mot « %1 » ne peut pas être utilisé : %2 le couperait en deux dans l'exercice "
+                          "Mots identiques (un mot ne contient que des lettres, des chiffres, l'apostrophe et le "
+                          "trait d'union).")
+        .arg(mot, en_cause);
+}
+
 void SeriesDiscrim::charger(const QString &dossier)
 {
     m_dossier = dossier;
@@ -119,9 +149,7 @@ bool SeriesDiscrim::boites_correctes()
     // another series than the one typed.
     for (const QString &b : m_boites)
         if (!mot_discrim_acceptable(b)) {
-            message(QStringLiteral("Le mot \"") + b
-                    + QStringLiteral("\" n'est pas accepté : un mot ne contient que des lettres, des chiffres, "
-                                     "l'apostrophe et le trait d'union (ni blanc, ni virgule, ni guillemet)."));
+            message(refus_mot_discrim(b));
             return false;
         }
     return true;

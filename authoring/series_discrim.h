@@ -15,6 +15,9 @@ QByteArray octets_discrim(const QStringList &series);
 // True when the main program reads the typed word as one word: made of its
 // word characters only (no blank, comma, quote or other sign).
 bool mot_discrim_acceptable(const QString &mot);
+// Why a typed word is refused, naming the first character at fault ("la
+// lettre « œ »", "le blanc", "la virgule"...).
+QString refus_mot_discrim(const QString &mot);
 
 class SeriesDiscrim
 {

@@ -145,6 +145,37 @@ private slots:
         QCOMPARE(essai::lire(texte), plateforme::vers_cp1252(texte_essai));
     }
 
+    void dialogue_d_enregistrement_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("montre");
+        QTest::newRow(".da1") << "la_pluie.da1" << true;
+        QTest::newRow(".da2") << "la_pluie.da2" << true;
+        QTest::newRow(".da3") << "la_pluie.da3" << true;
+        QTest::newRow("préférences") << "passe.dat" << false;
+        QTest::newRow("groupe par défaut") << "defaut.dat" << false;
+        QTest::newRow(".da4") << "la_pluie.da4" << false;
+        QTest::newRow(".da") << "la_pluie.da" << false;
+        QTest::newRow("texte") << "la_pluie.txt" << false;
+        QTest::newRow("copie") << "la_pluie.da1.bak" << false;
+    }
+    void dialogue_d_enregistrement()
+    {
+        // The files the save dialog lists, by the patterns between the
+        // parentheses of its filter, as the dialog reads them.
+        QFETCH(QString, fichier);
+        InteractionsFactices f;
+        MotsOutils m;
+        QVERIFY(m.charger_texte(texte_ecrit(QStringLiteral("la_pluie.txt"))));
+        m.collecter(QStringLiteral("chat"));
+        QVERIFY(!m.cmd_sauver());
+        const QString filtre = f.journal.filter(QStringLiteral("enregistrer:")).value(0);
+        const int debut = filtre.indexOf(u'('), fin = filtre.lastIndexOf(u')');
+        QVERIFY2(debut > 0 && fin > debut, qPrintable(filtre));
+        const QStringList motifs = filtre.mid(debut + 1, fin - debut - 1).split(u' ', Qt::SkipEmptyParts);
+        QTEST(QDir::match(motifs, fichier), "montre");
+    }
+
     void fin_et_ouverture_attendent_la_sauvegarde()
     {
         InteractionsFactices f;

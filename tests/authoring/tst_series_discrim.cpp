@@ -85,21 +85,26 @@ private slots:
     void mots_refuses_data()
     {
         QTest::addColumn<QString>("mot");
-        QTest::addColumn<bool>("accepte");
-        QTest::newRow("blanc") << "pomme de" << false;
-        QTest::newRow("virgule") << "a,b" << false;
-        QTest::newRow("guillemet") << "a\"b" << false;
-        QTest::newRow("ligature") << "sœur" << false;
-        QTest::newRow("que des blancs") << "  " << false;
-        QTest::newRow("point") << "fin." << false;
-        QTest::newRow("apostrophe") << "aujourd'hui" << true;
-        QTest::newRow("traits d'union") << "arc-en-ciel" << true;
-        QTest::newRow("tréma") << "Noël" << true;
+        QTest::addColumn<QString>("en_cause"); // empty: accepted
+        QTest::newRow("blanc") << "pomme de" << "le blanc";
+        QTest::newRow("virgule") << "a,b" << "la virgule";
+        QTest::newRow("guillemet") << "a\"b" << "le guillemet « \" »";
+        QTest::newRow("ligature") << "sœur" << "la lettre « œ »";
+        QTest::newRow("o barré") << "Søren" << "la lettre « ø »";
+        QTest::newRow("apostrophe typographique") << "l’eau" << "le signe « ’ »";
+        QTest::newRow("hors du premier plan") << "a\U0001D49Cb" << "la lettre « \U0001D49C »";
+        QTest::newRow("tabulation") << "a\tb" << "un caractère de contrôle";
+        QTest::newRow("que des blancs") << "  " << "le blanc";
+        QTest::newRow("point") << "fin." << "le signe « . »";
+        QTest::newRow("apostrophe") << "aujourd'hui" << "";
+        QTest::newRow("traits d'union") << "arc-en-ciel" << "";
+        QTest::newRow("tréma") << "Noël" << "";
     }
     void mots_refuses()
     {
         QFETCH(QString, mot);
-        QFETCH(bool, accepte);
+        QFETCH(QString, en_cause);
+        const bool accepte = en_cause.isEmpty();
         InteractionsFactices f;
         SeriesDiscrim s;
         s.charger(dossier());
@@ -111,7 +116,11 @@ private slots:
         QCOMPARE(f.messages().isEmpty(), accepte);
         QCOMPARE(s.serie(1).isEmpty(), !accepte);
         if (!accepte)
-            QVERIFY(f.messages().first().contains(QStringLiteral("\"") + mot + QStringLiteral("\"")));
+            QCOMPARE(f.messages(), QStringList{QStringLiteral("message:Le mot « ") + mot
+                                               + QStringLiteral(" » ne peut pas être utilisé : ") + en_cause
+                                               + QStringLiteral(" le couperait en deux dans l'exercice Mots "
+                                                                "identiques (un mot ne contient que des lettres, "
+                                                                "des chiffres, l'apostrophe et le trait d'union).")});
     }
 
     void fichier_long_et_series_courtes()
