@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QTextCursor>
 
 namespace auteur {
 
@@ -110,6 +110,47 @@ void FeuilleOutils::rafraichir()
     m_effacer->setEnabled(m_modele.boutons_actifs());
 }
 
+int FeuilleOutils::caractere_au_point(const QPoint &point) const
+{
+    // The caret nearest to the point stands before or after the character
+    // drawn there: the one whose box holds the point.
+    const int caret = m_texte->cursorForPosition(point).position();
+    const QString texte = m_texte->toPlainText();
+    QTextCursor c(m_texte->document());
+    for (const int i : {caret - 1, caret}) {
+        if (i < 0 || i >= texte.size() || texte.at(i) == u'\n')
+            continue;
+        c.setPosition(i);
+        const QRect avant = m_texte->cursorRect(c);
+        c.setPosition(i + 1);
+        const QRect apres = m_texte->cursorRect(c);
+        // The last character of a line: the next caret starts the next line.
+        const int droite = apres.top() == avant.top()
+                               ? apres.left()
+                               : avant.left() + m_texte->fontMetrics().horizontalAdvance(texte.at(i));
+        if (point.x() >= avant.left() && point.x() < droite && point.y() >= avant.top()
+            && point.y() <= avant.bottom())
+            return i;
+    }
+    return -1;
+}
+
+void FeuilleOutils::collecter_au_point(const QPoint &point)
+{
+    const int position = caractere_au_point(point);
+    const plateforme::MotLu mot =
+        position < 0 ? plateforme::MotLu{} : plateforme::mot_a_la_position(m_texte->toPlainText(), position);
+    // The teacher sees the word as the main program reads it, whole.
+    QTextCursor selection = m_texte->textCursor();
+    selection.clearSelection();
+    if (mot.debut >= 0) {
+        selection.setPosition(mot.debut);
+        selection.setPosition(mot.fin, QTextCursor::KeepAnchor);
+    }
+    m_texte->setTextCursor(selection);
+    executer([this, w = mot.mot] { m_modele.collecter(w); });
+}
+
 bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
@@ -125,11 +166,9 @@ bool FeuilleOutils::eventFilter(QObject *o, QEvent *e)
         break;
     case QEvent::MouseButtonDblClick:
         if (o == m_texte->viewport() && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-            // The text box selects the word itself first.
-            QTimer::singleShot(0, this, [this] {
-                const QString s = m_texte->textCursor().selectedText();
-                executer([this, s] { m_modele.collecter(s); });
-            });
+            collecter_au_point(static_cast<QMouseEvent *>(e)->position().toPoint());
+            // The box's own word selection stops at an apostrophe.
+            return true;
         }
         break;
     default:

@@ -29,6 +29,12 @@ protected:
 
 private:
     void rafraichir() override;
+    // The character of the text drawn at a point of the text box; -1 when
+    // the point is on no character (past the end of a line, below the text).
+    int caractere_au_point(const QPoint &point) const;
+    // A double click: the word there, as the main program splits the text,
+    // is selected and collected.
+    void collecter_au_point(const QPoint &point);
 
     MotsOutils m_modele;
     QListWidget *m_liste = nullptr;

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace auteur {
 
 QByteArray octets_liste_externe(const QStringList &mots)
@@ -43,6 +45,10 @@ QString mot_collecte(const QString &selection)
             if (avant == QLatin1String("d") && couper(w.mid(i + 1)).toLower() == QLatin1String("abord"))
                 break;
         }
+        // An elided word alone (l', jusqu') is a word of its own for the
+        // main program.
+        if (i + 1 >= w.size())
+            break;
         w = w.mid(i + 1);
         debut = 0;
     }
@@ -96,13 +102,32 @@ bool MotsOutils::charger_texte(const QString &chemin)
     return true;
 }
 
+bool MotsOutils::deja_liste(const QString &mot) const
+{
+    // The function-word exercise reads the list in small letters.
+    const auto petites = [](const QString &s) {
+        QString p = s;
+        for (QChar &c : p)
+            c = c.toLower();
+        return p;
+    };
+    const QString cherche = petites(mot);
+    for (const QString &m : m_mots)
+        if (petites(m) == cherche)
+            return true;
+    return false;
+}
+
 void MotsOutils::collecter(const QString &selection)
 {
+    const QString w = mot_collecte(selection);
+    // A blank, a mark or an apostrophe alone is no word.
+    if (std::none_of(w.cbegin(), w.cend(), [](QChar c) { return c.isLetterOrNumber(); }) || deja_liste(w))
+        return;
     if (m_mots.size() >= maximum) {
         message(QStringLiteral("39 mots au maximum!"));
         return;
     }
-    const QString w = mot_collecte(selection);
     // The list keeps its words in alphabetical order, as a French reader
     // expects it, whatever their case.
     int i = 0;

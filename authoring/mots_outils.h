@@ -15,7 +15,8 @@ QByteArray octets_liste_externe(const QStringList &mots);
 // The word kept from a selection of the text, so that it matches a word of
 // the text as the main program splits it: blanks at its end dropped, the
 // part after an elision taken (aujourd'hui, quelqu'un and d'abord stay
-// whole), cut at its first sign that is no word character.
+// whole; an elided word alone, such as l', stays as it is), cut at its
+// first sign that is no word character.
 QString mot_collecte(const QString &selection);
 
 // The last part of a path shown under the text: the file name when it has
@@ -36,7 +37,9 @@ public:
     void cmd_ouvrir_texte();
     // Reads a text of 100 to 1700 bytes; false (after the message) otherwise.
     bool charger_texte(const QString &chemin);
-    // A double click in the text: the selection it made.
+    // A double click in the text: the word it selected. Nothing is added
+    // for a selection without a letter or a digit, nor for a word already
+    // listed, whatever its case.
     void collecter(const QString &selection);
     // "Effacer mot" or a double click on a word of the list.
     void retirer(int index);
@@ -51,6 +54,8 @@ public:
     QString nom_propose() const;
 
 private:
+    bool deja_liste(const QString &mot) const;
+
     QString m_texte;
     QString m_chemin_texte;
     QString m_nom_texte;

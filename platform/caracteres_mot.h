@@ -5,6 +5,7 @@
 // the hyphen-minus. Everything else (œ, Œ, the typographic apostrophe,
 // guillemets, blanks...) separates words.
 #include <QChar>
+#include <QList>
 #include <QString>
 
 namespace plateforme {
@@ -12,5 +13,25 @@ namespace plateforme {
 bool est_caractere_mot(QChar c);
 // The 122 characters, in the order of their table.
 QString caracteres_mot();
+
+// A word of a text as the main program keeps it when it splits the text,
+// with the place of its characters in the text.
+struct MotLu {
+    QString mot;   // as kept: cut to 25 characters, "d'" and "abord" joined
+    int debut = -1; // its first character in the text
+    int fin = -1;   // one past its last character (past the characters a cut dropped)
+};
+
+// Every word of the text, in order, as the main program splits it: runs of
+// word characters; an apostrophe ends a word (l' arbre) but in quelqu'un and
+// aujourd'hui; d' and abord make d'abord; a pronoun after a hyphen stands
+// alone (dit - il), as does the t of a-t-il; a hyphen opening a word goes to
+// the separator before it. A lone hyphen gives empty words around it.
+QList<MotLu> mots_du_texte(const QString &texte);
+
+// The word whose characters hold the one at `position`, when it holds a
+// letter or a digit; an empty word (debut -1) on a blank, a mark, or an
+// apostrophe or hyphen that stands alone.
+MotLu mot_a_la_position(const QString &texte, int position);
 
 } // namespace plateforme

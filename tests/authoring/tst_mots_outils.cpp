@@ -10,6 +10,7 @@
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
 
+#include "platform/caracteres_mot.h"
 #include "platform/cp1252.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QtTest>
 
 using auteur::MotsOutils;
@@ -59,6 +61,8 @@ private slots:
         QTest::newRow("jusqu'aujourd'hui") << "jusqu'aujourd'hui" << "aujourd'hui";
         QTest::newRow("blancs au bout") << "chêne   " << "chêne";
         QTest::newRow("vide") << "  " << "";
+        QTest::newRow("élision seule") << "l'" << "l'";
+        QTest::newRow("jusqu'") << "jusqu'" << "jusqu'";
     }
     void collecte()
     {
@@ -73,6 +77,88 @@ private slots:
         for (const QString &t : d.elements)
             mots << core::en_minuscules(t);
         QVERIFY2(mots.contains(core::en_minuscules(mot)), qPrintable(mots.join(u'|')));
+    }
+
+    void double_clic_dans_le_texte_data()
+    {
+        // Each click: a piece of the text and the place of the character
+        // clicked in it ("@fin": past the end of the text's last line,
+        // "@dessous": below the text).
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<QStringList>("selections"); // what the box shows selected after each
+        QTest::addColumn<QStringList>("liste");
+        QTest::newRow("mots à apostrophe entiers")
+            << QStringList{"quelqu'un|7", "Aujourd'hui|2", "d'abord|4", "quelqu'un|6"}
+            << QStringList{"quelqu'un", "Aujourd'hui", "d'abord", "quelqu'un"}
+            << QStringList{"Aujourd'hui", "d'abord", "quelqu'un"};
+        QTest::newRow("élision") << QStringList{"d'autres|0", "d'autres|1", "d'autres|5"}
+                                 << QStringList{"d'", "d'", "autres"} << QStringList{"autres", "d'"};
+        QTest::newRow("blancs et signes")
+            << QStringList{"venu d|4", "Aujourd'hui,|11", "« Oui|0", "’|0", " ' |1", "bon.|3", "@fin", "@dessous"}
+            << QStringList{"", "", "", "", "", "", "", ""} << QStringList{};
+        QTest::newRow("jamais deux fois") << QStringList{"de Paul|0", "de Léa|1", "De loin|0"}
+                                          << QStringList{"de", "de", "De"} << QStringList{"de"};
+        QTest::newRow("pronom après un tiret") << QStringList{"dit-il|1", "dit-il|3", "dit-il|4"}
+                                               << QStringList{"dit", "", "il"} << QStringList{"dit", "il"};
+    }
+    void double_clic_dans_le_texte()
+    {
+        QFETCH(QStringList, clics);
+        QFETCH(QStringList, selections);
+        InteractionsFactices f;
+        auteur::remplacer_facteur_utilitaire(1.0);
+        const QString texte = QStringLiteral(
+            "Aujourd'hui, quelqu'un est venu d'abord ; puis d'autres amis de Paul et de Léa. De loin, "
+            "« Oui », dit-il ’ ' bon.\r\nC'est tout.\r\n");
+        essai::ecrire(chemin(QStringLiteral("visite.txt")), plateforme::vers_cp1252(texte));
+        auteur::FeuilleOutils fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QPushButton *ouvrir = nullptr;
+        for (QPushButton *b : fenetre.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ouvrir texte"))
+                ouvrir = b;
+        QVERIFY(ouvrir);
+        f.chemins << chemin(QStringLiteral("visite.txt"));
+        QTest::mouseClick(ouvrir, Qt::LeftButton);
+        QPlainTextEdit *boite = fenetre.texte();
+        const QString montre = boite->toPlainText();
+        QCOMPARE(montre, QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        for (int i = 0; i < clics.size(); ++i) {
+            QPoint point;
+            QTextCursor c(boite->document());
+            if (clics.at(i) == QStringLiteral("@fin")) {
+                c.setPosition(int(montre.lastIndexOf(u'\n')));
+                point = boite->cursorRect(c).center() + QPoint(20, 0);
+            } else if (clics.at(i) == QStringLiteral("@dessous")) {
+                c.movePosition(QTextCursor::End);
+                point = boite->cursorRect(c).bottomLeft() + QPoint(4, 30);
+            } else {
+                const QString morceau = clics.at(i).section(u'|', 0, 0);
+                const int place = int(montre.indexOf(morceau)) + clics.at(i).section(u'|', 1).toInt();
+                QVERIFY2(montre.indexOf(morceau) >= 0, qPrintable(morceau));
+                // Halfway across the character, as the box draws it.
+                c.setPosition(place);
+                const QRect avant = boite->cursorRect(c);
+                c.setPosition(place + 1);
+                const QRect apres = boite->cursorRect(c);
+                QVERIFY2(apres.top() == avant.top(), "the character ends its line");
+                point = QPoint((avant.left() + apres.left()) / 2, avant.center().y());
+            }
+            QVERIFY(boite->viewport()->rect().contains(point));
+            QTest::mouseDClick(boite->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            QCOMPARE(boite->textCursor().selectedText(), selections.at(i));
+        }
+        QStringList liste;
+        for (int i = 0; i < fenetre.liste()->count(); ++i)
+            liste << fenetre.liste()->item(i)->text();
+        QTEST(liste, "liste");
+        QVERIFY(f.messages().isEmpty());
+        // Nothing typed reaches the text.
+        QTest::keyClicks(boite, QStringLiteral("abc"));
+        QCOMPARE(boite->toPlainText(), montre);
+        auteur::remplacer_facteur_utilitaire(0);
     }
 
     void tailles_de_texte_data()
@@ -104,17 +190,75 @@ private slots:
     {
         InteractionsFactices f;
         MotsOutils m;
-        for (const char *w : {"Zèbre", "arbre", "Été", "été", "bal"})
+        for (const char *w : {"Zèbre", "arbre", "Été", "écho", "bal"})
             m.collecter(QString::fromUtf8(w));
-        QCOMPARE(m.mots(), (QStringList{"arbre", "bal", "Été", "été", "Zèbre"}));
-        while (m.mots().size() < MotsOutils::maximum)
-            m.collecter(QStringLiteral("mot"));
+        QCOMPARE(m.mots(), (QStringList{"arbre", "bal", "écho", "Été", "Zèbre"}));
+        // The exercise reads the list in small letters: one entry a word.
+        for (const char *w : {"été", "ZÈBRE", "Arbre"})
+            m.collecter(QString::fromUtf8(w));
+        QCOMPARE(m.mots().size(), 5);
+        for (int i = 0; m.mots().size() < MotsOutils::maximum; ++i)
+            m.collecter(QStringLiteral("mot%1").arg(i));
         QVERIFY(f.messages().isEmpty());
         m.collecter(QStringLiteral("encore"));
         QCOMPARE(f.messages(), QStringList{"message:39 mots au maximum!"});
         QCOMPARE(m.mots().size(), 39);
+        // Nothing to add: no message.
+        m.collecter(QStringLiteral("écho"));
+        m.collecter(QStringLiteral(" "));
+        QCOMPARE(f.messages().size(), 1);
         m.retirer(-1);
         QCOMPARE(m.mots().size(), 39);
+    }
+
+    void mots_lus_comme_le_programme_data()
+    {
+        QTest::addColumn<QString>("texte");
+        const char *textes[] = {
+            "Le chat dort.",
+            "« Oui. »",
+            "L'arbre et l'eau, jusqu'aujourd'hui ; Aujourd'hui, quelqu'un vient. QUELQU'UN !",
+            "presqu'île d'abord D'abord, d' abord d'\r\nabord d'abordage abord",
+            "dit-il, Donne-moi ça, a-t-il dit ? Est-ce grand-mère ou peut-être l'arc-en-ciel ?",
+            "oui - non -- peut-être -x --ab -abc",
+            "-abc au début",
+            "anticonstitutionnellement abracadabrantesquement-il désinstitutionnalisations'x",
+            "un\ttab, un\rretour seul, une ligne\r\nsuivante.\r\n",
+            "l’école, l'« ami », ' seul ', ''double'' et 'tête",
+            "Œuvre, cœur, Søren, Åsa, ×÷ 3,5 kg et 12-13 ans.",
+            "-t- t- -t -je-tu",
+        };
+        for (const char *t : textes)
+            QTest::newRow(t) << QString::fromUtf8(t);
+        for (const char *nom : {"intro.txt", "la_cabane.txt", "la_pluie.txt", "le_chat_et_la_pelote.txt",
+                                "le_marche.txt"}) {
+            QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + QString::fromLatin1(nom));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(nom) << plateforme::depuis_cp1252(f.readAll());
+        }
+    }
+    void mots_lus_comme_le_programme()
+    {
+        // The words the editor finds, against the words of the main
+        // program's own split of the same text, in the same order.
+        QFETCH(QString, texte);
+        const core::DecoupageTexte d = core::decouper_texte(core::normaliser_espaces(texte), 1);
+        QStringList programme;
+        for (int i = d.commence_par_mot ? 0 : 1; i < d.elements.size(); i += 2)
+            programme << d.elements.at(i);
+        QStringList editeur;
+        const QList<plateforme::MotLu> mots = plateforme::mots_du_texte(texte);
+        for (const plateforme::MotLu &m : mots) {
+            editeur << m.mot;
+            if (m.mot.isEmpty())
+                continue;
+            // Its place in the text holds it (a blank between d' and abord
+            // aside).
+            QString place = texte.mid(m.debut, m.fin - m.debut);
+            place.remove(QRegularExpression(QStringLiteral("[ \\r\\n]")));
+            QVERIFY2(place.startsWith(m.mot), qPrintable(m.mot + u'|' + place));
+        }
+        QCOMPARE(editeur, programme);
     }
 
     void enregistrer_et_relire()
