@@ -1,4 +1,5 @@
 #include "aide_exo.h"
+#include "dialogues_fenetres.h"
 
 #include "core/echelle.h"
 #include "core/etat.h"
@@ -106,7 +107,7 @@ aide_exo::aide_exo(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
         l->setPalette(lp);
         l->hide();
     }
-    Command1->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
+    dialogues_prof::colorer_bouton(Command1, QColor(154, 216, 43));
 
     Dessin1->hide();
     dessin2->show();

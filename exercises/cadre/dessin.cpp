@@ -22,10 +22,24 @@ void peindre(QWidget *w, const QColor &fond, const QColor &texte)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, texte);
     p.setColor(QPalette::Button, fond);
+    p.setColor(QPalette::Active, QPalette::WindowText, texte);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, texte);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, couleur_palette(8));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void colorer_bouton(QPushButton *b, const QColor &fond)
+{
+    // A style sheet that names only a background leaves the drawing to the
+    // style, which lays its light gradient over the colour; with a border
+    // of its own the sheet draws the whole button, flat.
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
+                                    "QPushButton:pressed { border-style: inset; }"
+                                    "QPushButton:focus { border-color: black; }"
+                                    "QPushButton:disabled { color: %3; }")
+                         .arg(fond.name(), fond.darker(160).name(), couleur_palette(8).name()));
 }
 
 QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment alignement)
@@ -51,7 +65,7 @@ QLabel *compteur_bande(QWidget *parent, const QColor &texte, Qt::Alignment align
 QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &fond)
 {
     auto *b = new QPushButton(texte, parent);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);").arg(fond.red()).arg(fond.green()).arg(fond.blue()));
+    colorer_bouton(b, fond);
     return b;
 }
 

@@ -20,8 +20,12 @@ namespace cadre {
 // Outside 0..15: black.
 QColor couleur_palette(int n);
 
-// A control's back colour (filled) and text colour.
+// A control's back colour (filled) and text colour; disabled, the control
+// shows its text in grey.
 void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black);
+
+// A button drawn flat in its own back colour, black text, grey disabled.
+void colorer_bouton(QPushButton *b, const QColor &fond);
 
 // The controls of an exercise's bottom strip: a caption in brick red
 // (192, 64, 0), a white bordered counter, a button on its back colour.

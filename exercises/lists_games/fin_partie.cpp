@@ -3,6 +3,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/hasard.h"
+#include "exercises/cadre/dessin.h"
 #include "platform/arrondi.h"
 #include "teacher_dialogs/robot.h"
 
@@ -156,7 +157,7 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     pal.setColor(QPalette::Window, QColor(255, 233, 10));
     setPalette(pal);
     setAutoFillBackground(true);
-    Commande1->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    cadre::colorer_bouton(Commande1, QColor(217, 239, 34));
 
     connect(Minuterie1, &QTimer::timeout, this, &fenetre_fin_partie::tic);
     connect(Commande1, &QPushButton::clicked, this, [this] {

@@ -133,7 +133,7 @@ void fenetre_memory::charger(double x0, double y0)
     }
 
     colorer(QColor(168, 224, 27));
-    Fin->setStyleSheet(QStringLiteral("background-color: rgb(125,202,26);"));
+    cadre::colorer_bouton(Fin, QColor(125, 202, 26));
     lbl_ncoup->setText(e.txt_nombre_de_coups);
     niveau_jeu->setStyleSheet(QStringLiteral("color: red;"));
     Dessin1->setPixmap(dessin_robot(true, false, f));

@@ -61,7 +61,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     }
 
     Commande1 = new QPushButton(e.txt_fin, Picture1);
-    Commande1->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+    cadre::colorer_bouton(Commande1, QColor(217, 239, 34));
     apercevoir_touches(Commande1);
     connect(Commande1, &QPushButton::clicked, this, &glouton::terminer_run);
     duree = compteur(Picture1, cadre::couleur_palette(14), bleu, true);

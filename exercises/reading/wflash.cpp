@@ -92,7 +92,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
     nessais = compteur(Picture1, Qt::white, Qt::black, true);
     Finflash = new QPushButton(e.txt_fin, Picture1);
-    Finflash->setStyleSheet(QStringLiteral("background-color: rgb(154,216,43);"));
+    cadre::colorer_bouton(Finflash, QColor(154, 216, 43));
     apercevoir_touches(Finflash);
     apercevoir_touches(Option1);
     apercevoir_touches(Option2);

@@ -38,7 +38,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     Command1 = new QPushButton(e.txt_commencer, Picture1);
     Commande1 = new QPushButton(e.txt_fin, Picture1);
     for (QPushButton *b : {Command1, Commande1}) {
-        b->setStyleSheet(QStringLiteral("background-color: rgb(217,239,34);"));
+        cadre::colorer_bouton(b, QColor(217, 239, 34));
         apercevoir_touches(b);
     }
     quest = new QLabel(Picture1);

@@ -13,6 +13,7 @@
 #include "exercises/lists_games/wdiscriminer.h"
 #include "exercises/lists_games/wintrus.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +182,55 @@ private slots:
         QVERIFY(minuterie);
         QCOMPARE(core::etat().fiche_eleve.freq[10], int16_t(1));
         QCOMPARE(core::etat().fiche_eleve.notes[10], int16_t(5)); // 2 right of 4 tries, a first run
+    }
+
+    // A column closed by a click, as the pupil sees it: its cells, the
+    // white ones and the coloured ones alike, show their words in grey,
+    // while an open column keeps black words.
+    void colonne_fermee_en_gris()
+    {
+        DialoguesFactices d;
+        HasardScripte h;
+        auto *w = new Wintrus;
+        QPointer<Wintrus> garde(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto &r = w->regles();
+        const int faux = r.rang_intrus(0) == 0 ? 1 : 0;
+        QLabel *clique = w->liste[0][faux];
+        QTest::mouseClick(clique, Qt::LeftButton, {}, clique->rect().center());
+        QVERIFY(!clique->isEnabled());
+        // Inside a cell (its border left out): how dark its darkest pixel
+        // is, as the largest of its three components (black 0, the grey of
+        // a disabled text 128, the white, green or red back 255), and
+        // whether any pixel differs from the back, so that words are there.
+        struct Vue {
+            int sombre = 255;
+            bool ecrit = false;
+        };
+        auto voir = [](QLabel *l) {
+            const QImage image = l->grab().toImage();
+            const QColor fond = image.pixelColor(3, 3);
+            Vue v;
+            for (int y = 3; y < image.height() - 3; ++y)
+                for (int x = 3; x < image.width() - 3; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    v.sombre = qMin(v.sombre, qMax(c.red(), qMax(c.green(), c.blue())));
+                    v.ecrit = v.ecrit || c != fond;
+                }
+            return v;
+        };
+        const int blanche = faux == 2 || r.rang_intrus(0) == 2 ? 3 : 2;
+        for (QLabel *l : std::initializer_list<QLabel *>{clique, w->liste[0][r.rang_intrus(0)], w->liste[0][blanche]}) {
+            const Vue v = voir(l);
+            QVERIFY(v.ecrit);
+            QVERIFY2(v.sombre >= 110 && v.sombre <= 150, qPrintable(QStringLiteral("%1: %2").arg(l->text()).arg(v.sombre)));
+        }
+        QVERIFY(w->liste[1][blanche]->isEnabled());
+        const Vue ouverte = voir(w->liste[1][blanche]);
+        QVERIFY(ouverte.ecrit);
+        QVERIFY(ouverte.sombre < 40);
+        w->fermer();
     }
 
     // A list file in force hides the level choice; worksheets show the
