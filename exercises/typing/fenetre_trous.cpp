@@ -285,6 +285,10 @@ void fenetre_trous::terminer()
 {
     cadre::RegleFin regle = m_regles->regle_fin();
     regle.couvrir = [this] {
+        // The whole text area, not the design place of the cover: words of
+        // one or two letters may stand past the line limit, and a long text
+        // runs lower than the design place.
+        cache->setGeometry(surface->rect());
         cache->show();
         cache->raise();
         repaint();
@@ -375,7 +379,6 @@ newclosure::newclosure(QWidget *parent)
 void newclosure::disposer(core::MiseEnEchelle &m)
 {
     m.ajouter(Texte1, 80, 5, 9635, 7215, 14);
-    m.ajouter(cache, -132, 12, 9708, 5712, 0);
     m.ajouter(panneau, 50, 0, 3330, 615, 0);
     m.ajouter(duree, 3480, 0, 480, 300, 9);
     m.ajouter(Etiquette3, 3960, 0, 345, 255, 9);
@@ -430,7 +433,6 @@ newoutils::newoutils(QWidget *parent)
 void newoutils::disposer(core::MiseEnEchelle &m)
 {
     m.ajouter(Texte1, 80, 5, 9635, 7215, 14);
-    m.ajouter(cache, 15, 15, 9540, 5730, 0);
     m.ajouter_combo(ListeModif1, 2715, 30, 3615, 9);
     m.ajouter(panneau, 75, 60, 3300, 615, 0);
     m.ajouter(score, 3405, 45, 345, 255, 9);

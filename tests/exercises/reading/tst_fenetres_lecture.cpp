@@ -9,7 +9,9 @@
 #include "exercises/reading/glouton.h"
 #include "exercises/reading/wflash.h"
 #include "exercises/reading/wvitesse.h"
+#include "platform/cp1252.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -91,6 +93,44 @@ private slots:
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(core::etat().fiche_eleve.notes[core::R_LECTURE_RAPIDE], int16_t(10));
         QVERIFY(!m_temoins.minuterie);
+        QTRY_VERIFY(garde.isNull());
+    }
+
+    // A run played to its end with the tutor on, on a shipped text in the
+    // window of a 1280 x 1024 screen: while the tutor speaks, the text area
+    // is white, no letter of the text left anywhere.
+    void vitesse_texte_couvert_sous_le_tuteur()
+    {
+        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/la_pluie.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.facteur_echelle = 1024.0 * 15 / 7590 * 0.917;
+        e.tuteur_coche = true;
+        DialoguesFactices d;
+        HasardFixe h({0.3});
+        auto *w = new lecture::Wvitesse;
+        QPointer<lecture::Wvitesse> garde(w);
+        w->show();
+        w->resize(1280, 1024);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        for (int k = 0; k < 10; ++k) {
+            core::avancer_horloge(3);
+            tic(w->Minuterie1);
+            appuyer_sur(w->Texte1, 3 * k);
+        }
+        QVERIFY(w->quest->isHidden());
+        QImage vue;
+        cadre::remplacer_tuteur([&] { vue = w->Texte1->grab().toImage(); });
+        QTest::mouseClick(w->Commande1, Qt::LeftButton);
+        QVERIFY(!vue.isNull());
+        QVERIFY(vue.width() > 1000);
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x)
+                if (vue.pixelColor(x, y) != QColor(Qt::white))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) n'est pas blanc sur %3 x %4")
+                                         .arg(x).arg(y).arg(vue.width()).arg(vue.height())));
         QTRY_VERIFY(garde.isNull());
     }
 

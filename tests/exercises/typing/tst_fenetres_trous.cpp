@@ -8,17 +8,21 @@
 #include "core/horloge.h"
 #include "core/inscriptions.h"
 #include "core/listes_integrees.h"
+#include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/typing/fenetre_trous.h"
+#include "platform/cp1252.h"
 #include "platform/imprimante.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace saisie;
 
@@ -323,6 +327,63 @@ private slots:
 
     // Function words: a start without any listed token stays for another
     // choice; then a whole run with the tutor and the worksheet.
+    // A run played to its end with the tutor on, on a shipped text whose
+    // short words stand past the line limit: while the tutor speaks, the
+    // whole text area is white, no letter of the text left anywhere.
+    void texte_couvert_sous_le_tuteur_data()
+    {
+        QTest::addColumn<bool>("closure");
+        QTest::newRow("closure") << true;
+        QTest::newRow("mots outils") << false;
+    }
+    void texte_couvert_sous_le_tuteur()
+    {
+        QFETCH(bool, closure);
+        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/la_pluie.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto &e = core::etat();
+        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.fiche_eleve.notes[1] = 5; // below 8: the cloze puts the tutor on
+        e.tuteur_coche = true;
+        // The factor of a 1280 x 1024 screen, the window maximised on it.
+        e.facteur_echelle = 1024.0 * 15 / 7590 * 0.917;
+        DialoguesFactices d;
+        d.reponses_oui_non << 1;
+        HasardFixe h({0.5});
+        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
+        std::unique_ptr<fenetre_trous> w;
+        if (closure)
+            w.reset(new newclosure);
+        else
+            w.reset(new newoutils);
+        QPointer<fenetre_trous> garde(w.get());
+        w->show();
+        w->resize(1280, 1024);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->commencer, Qt::LeftButton);
+        QVERIFY(w->Commande2->isVisible());
+        core::avancer_horloge(30);
+        w->tic();
+        // Every gap left empty: Enter on "Mot suivant" until none is left
+        // (three times a gap when the tutor's word help comes first).
+        for (int i = 0; i < 200 && w->Commande2->isVisible(); ++i)
+            QTest::keyClick(w->Commande2, Qt::Key_Return);
+        QVERIFY(!w->Commande2->isVisible());
+
+        QImage vue;
+        cadre::remplacer_tuteur([&] { vue = w->surface->grab().toImage(); });
+        QTest::mouseClick(w->Commande1, Qt::LeftButton);
+        QVERIFY(!vue.isNull());
+        QCOMPARE(vue.size(), w->surface->size());
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x)
+                if (vue.pixelColor(x, y) != QColor(Qt::white))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) n'est pas blanc sur %3 x %4")
+                                         .arg(x).arg(y).arg(vue.width()).arg(vue.height())));
+        QTRY_VERIFY(!garde);
+        w.release();
+    }
+
     void mots_outils_run()
     {
         auto &e = core::etat();
