@@ -63,9 +63,11 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
     construire_controles();
     construire_menus();
     m_image1->legendes();
-    // The preferences stop the instruction timer and set the text-modification entry.
+    // The preferences stop the instruction timer and set the text-modification
+    // and instruction entries.
     dialogues_prof::liens_principale() = {[this] { m_timer1->stop(); },
-                                          [this](bool oui) { activer(Menu::modifier, oui); }};
+                                          [this](bool oui) { activer(Menu::modifier, oui); },
+                                          [this](bool oui) { activer(Menu::menu_consigne, oui); }};
 
     choisir_fichier = [this](bool enregistrer) {
         const QString filtre = QStringLiteral("text files (*.txt)");

@@ -22,6 +22,12 @@ void activer_modifier(bool actif)
         liens_principale().activer_modifier(actif);
 }
 
+void activer_consignes(bool actif)
+{
+    if (liens_principale().activer_consignes)
+        liens_principale().activer_consignes(actif);
+}
+
 void actualiser_menus()
 {
     if (core::fenetres().actualiser_menus_eleve)

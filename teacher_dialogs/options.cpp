@@ -72,8 +72,12 @@ QStringList enregistrer(const Choix &c)
         echecs << QStringLiteral("passe.dat");
     }
 
-    // afficher_consigne keeps its value: the stored one counts from the next start.
-    if (!core::ecrire_valeur_nombre(QStringLiteral("consigne.dat"), c.consignes ? 1 : 0))
+    // afficher_consigne keeps its value: the stored one counts from the next
+    // start. The instruction entry of the main window, which the start sets
+    // from it, follows it at once.
+    if (core::ecrire_valeur_nombre(QStringLiteral("consigne.dat"), c.consignes ? 1 : 0))
+        dialogues_prof::activer_consignes(c.consignes);
+    else
         echecs << QStringLiteral("consigne.dat");
 
     if (core::ecrire_valeur_nombre(QStringLiteral("traduc.dat"), c.liste_externe ? 1 : 0))

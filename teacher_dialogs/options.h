@@ -44,7 +44,8 @@ std::array<int16_t, 8> valeurs_enregistrements(const Choix &c);
 // Writes the four files, each replaced whole, and applies in memory what
 // each file written now holds (a file that could not be written leaves its
 // settings as they were, so memory and files agree). Gives the names of the
-// files not written. Enables or disables "modifier" when passe.dat was written.
+// files not written. Enables or disables "modifier" when passe.dat was written,
+// and the instruction entry "menu_consigne" when consigne.dat was.
 QStringList enregistrer(const Choix &c);
 
 // French message for files that could not be written; empty when none.

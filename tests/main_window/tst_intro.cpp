@@ -12,7 +12,18 @@
 #include "platform/ecran.h"
 #include "platform/instance.h"
 
+#include "core/inscriptions.h"
 #include "dialogues_factices.h"
+#include "fichiers_essai.h"
+#include "main_window/menus.h"
+#include "teacher_dialogs/consignes.h"
+#include "teacher_dialogs/options.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +31,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Runs f on the modal window of type T once it is shown.
+template <typename T>
+void quand_ouvert(std::function<void(T *)> f)
+{
+    auto *minuteur = new QTimer;
+    minuteur->setInterval(10);
+    QObject::connect(minuteur, &QTimer::timeout, [minuteur, f] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            minuteur->stop();
+            minuteur->deleteLater();
+            f(w);
+        }
+    });
+    minuteur->start();
+}
+
+} // namespace
 
 class TestIntro : public QObject
 {
@@ -168,6 +199,55 @@ private slots:
         QCOMPARE(f->file()->isEnabled(), file);
         if (!consigne)
             QVERIFY(!f->menu_consigne()->isEnabled());
+    }
+
+    // The preferences switch the instructions at start on or off: the
+    // instruction entry, which the start set from that setting, follows at
+    // once, and then opens the group's instructions.
+    void consignes_suivent_les_preferences()
+    {
+        core::Etat &e = core::etat();
+        e.dossier_programme = m_programme.path() + u'/';
+        QVERIFY(core::ecrire_valeur_nombre(QStringLiteral("consigne.dat"), 0));
+        ecrire(QStringLiteral("inconnue.cns"), "Lisez le texte deux fois.\r\n");
+        inscriptions::fenetre_principale();
+        inscriptions::dialogues_professeur();
+        DialoguesFactices dialogues;
+        INTRO intro({});
+        intro.dossier_verrou = m_verrous.path();
+        intro.montrer_apropos = [] {};
+        QCOMPARE(intro.charger(), INTRO::Issue::demarre);
+        Feuille1 *f = intro.feuille();
+        QVERIFY(!f->menu_consigne()->isEnabled());
+        e.code_professeur = core::coder_mot_de_passe(QStringLiteral("ecole"));
+
+        const auto preferences = [f](const QString &mot_de_passe) {
+            quand_ouvert<options>([mot_de_passe](options *o) {
+                o->Check4->click();
+                o->Texte1->setText(mot_de_passe);
+                o->Commande1->click();
+            });
+            f->action(principale::Menu::pref)->trigger();
+        };
+        // A wrong password changes nothing.
+        preferences(QStringLiteral("craie"));
+        QVERIFY(!f->menu_consigne()->isEnabled());
+        preferences(QStringLiteral("ecole"));
+        QCOMPARE(essai::lire(m_programme.filePath(QStringLiteral("consigne.dat"))), QByteArray(" 1 \r\n"));
+        QVERIFY(f->menu_consigne()->isEnabled());
+        f->menu_consigne()->trigger();
+        consignes *c = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *x = qobject_cast<consignes *>(w); x && x->isVisible())
+                c = x;
+        QVERIFY(c);
+        QCOMPARE(c->Text1->toPlainText(), QStringLiteral("Lisez le texte deux fois.\n"));
+        c->Command1->click();
+
+        // Off again: the entry as the next start will set it.
+        preferences(QStringLiteral("ecole"));
+        QCOMPARE(essai::lire(m_programme.filePath(QStringLiteral("consigne.dat"))), QByteArray(" 0 \r\n"));
+        QVERIFY(!f->menu_consigne()->isEnabled());
     }
 
     // A copy already running for this user: nothing at all happens.
