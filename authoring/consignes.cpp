@@ -76,6 +76,10 @@ Consignes::Consignes()
             if (m_modele.choisir_groupe(groupe))
                 m_groupe_montre = groupe;
         });
+        // Once the message box has closed, what the teacher types goes into
+        // the instruction, not into the group list.
+        if (m_modele.saisie_permise())
+            m_texte->setFocus(Qt::OtherFocusReason);
     });
     connect(m_texte, &QPlainTextEdit::textChanged, this,
             [this] { m_modele.saisir(vers_modele(m_texte->toPlainText())); });

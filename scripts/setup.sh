@@ -4,8 +4,9 @@ set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6printsupport6
          fonts-liberation2 fonts-comic-neue fontconfig xvfb xauth poppler-utils
          qt6-translations-l10n
-         # the window tests on a real X display: a window manager, xprop and xwininfo
-         openbox x11-utils)
+         # the window tests on a real X display: a window manager, xprop and xwininfo,
+         # and the mouse and keyboard of the X server (xdotool)
+         openbox x11-utils xdotool)
 manque=()
 for p in "${paquets[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manque+=("$p")
