@@ -84,20 +84,34 @@ bool PhraseIncomplete::preparer_question()
     m_question = phrase_trouee(m_phrase, m_mot_cache);
     core::inserer_trie(m_propo, mot_juste());
 
-    // A text with fewer word positions than distractors gets fewer of them,
-    // so that the draw always ends.
+    // The Part's draw of text positions, a position already drawn drawn
+    // again; besides, a word already offered (case ignored, the right word
+    // included) is drawn again, so that the pupil never sees one word
+    // twice. A text with fewer different words than distractors gets fewer
+    // of them, so that the draw always ends.
     const int o = e.premier_element == QLatin1String("mot") ? 0 : 1;
     const int possibles = positions_de_mots(e.nombre_elements);
-    const int distracteurs = qMin(m_dernier_indice, possibles);
+    QSet<QString> offerts{core::en_minuscules(mot_juste())};
+    QSet<QString> autres;
+    for (int k = 0; k < possibles; ++k)
+        autres.insert(core::en_minuscules(e.listemot.value(o + 2 * k)));
+    autres.subtract(offerts);
+    const int distracteurs = qMin(m_dernier_indice, int(autres.size()));
     QSet<int> tirees;
-    while (tirees.size() < distracteurs) {
+    int places = 0;
+    while (places < distracteurs) {
         const float moitie = float(e.nombre_elements - 1) / 2.0f;
         const int p = o + 2 * int(std::floor(moitie * float(core::rnd())));
         if (tirees.contains(p))
             continue;
         tirees.insert(p);
+        const QString mot = e.listemot.value(p);
+        if (offerts.contains(core::en_minuscules(mot)))
+            continue;
+        offerts.insert(core::en_minuscules(mot));
+        ++places;
         e.mot_courant = plateforme::borne16(p);
-        core::inserer_trie(m_propo, e.listemot.value(p));
+        core::inserer_trie(m_propo, mot);
     }
     ++m_questions;
     return true;

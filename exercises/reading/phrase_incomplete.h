@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the incomplete sentence (exercise 6): the choice of a
 // sentence of at least 5 words, the blanked word, the proposals in
-// alphabetical order (the right word and words drawn from the text), the
+// alphabetical order (the right word and words drawn from the text, no
+// word twice, letter case ignored), the
 // clicks on the proposals, the tutor's switch to four proposals, the mark
 // and the end. The window Wph_incompl lays these out and calls them.
 #include "exercises/cadre/cadre.h"

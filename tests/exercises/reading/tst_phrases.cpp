@@ -6,11 +6,17 @@
 
 #include "core/fenetres.h"
 #include "core/textes_interface.h"
+#include "core/segmentation.h"
+#include "core/texte.h"
 #include "core/tri_francais.h"
+#include "exercises/cadre/decoupage.h"
 #include "exercises/reading/phrase_incomplete.h"
 #include "exercises/reading/phrase_melangee.h"
 #include "exercises/reading/phrase_sans_espaces.h"
+#include "platform/cp1252.h"
 
+#include <QFile>
+#include <QSet>
 #include <QtTest>
 
 using lecture::PhraseIncomplete;
@@ -221,8 +227,10 @@ private slots:
     void incomplete_question()
     {
         poser_texte(QStringLiteral("Le petit chat gris dort sur le lit. Une souris passe dans la cuisine."));
-        // Start at sentence 0, hide word floor(5 x 0.4) = 2, then distractors.
-        HasardFixe h({0.0, 0.4, 0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7});
+        // Start at sentence 0, hide word floor(7 x 0.4) = 2, then distractors
+        // (the draws of "chat", the right word, and of "le" after "Le" are
+        // drawn again).
+        HasardFixe h({0.0, 0.4, 0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8});
         PhraseIncomplete x;
         x.charger({QStringLiteral("Il dort."), QStringLiteral("Le petit chat gris dort sur le lit.")});
         QVERIFY(x.preparer_question());
@@ -237,6 +245,61 @@ private slots:
         QCOMPARE(x.nombre_questions(), 1);
     }
 
+    // No word is offered twice, letter case ignored, the right word
+    // included, while the text has enough different words; with fewer, as
+    // many proposals as it has.
+    void incomplete_propositions_distinctes_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<uint>("graine");
+        QTest::addColumn<int>("attendues");
+        const QString pluie = QStringLiteral("la_pluie.txt");
+        QTest::newRow("la pluie, premier tirage") << pluie << 1u << 8;
+        QTest::newRow("la pluie, autre tirage") << pluie << 977u << 8;
+        QTest::newRow("huit mots tout juste, capitales comprises")
+            << QStringLiteral("Le chat voit le chien. Le rat voit le chat. La souris voit la rate.") << 5u << 8;
+        QTest::newRow("quatre mots differents seulement")
+            << QStringLiteral("Le chat et le chien et le chat et le chien.") << 7u << 4;
+    }
+    void incomplete_propositions_distinctes()
+    {
+        QFETCH(QString, texte);
+        QFETCH(uint, graine);
+        QFETCH(int, attendues);
+        if (texte.endsWith(QStringLiteral(".txt"))) {
+            QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + texte);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            texte = plateforme::depuis_cp1252(f.readAll());
+        }
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(texte);
+        e.fiche_eleve.notes[6] = 9; // the tutor stays off: eight proposals
+        uint32_t g = graine;
+        core::remplacer_hasard([&g] {
+            g = g * 1664525u + 1013904223u;
+            return double(g >> 8) / double(1u << 24);
+        });
+        QStringList mots_du_texte;
+        for (int i = e.premier_element == QLatin1String("mot") ? 0 : 1; i < e.listemot.size(); i += 2)
+            mots_du_texte << e.listemot[i];
+        PhraseIncomplete x;
+        x.charger(cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_incomplete));
+        for (int q = 0; q < 40; ++q) {
+            QVERIFY(x.preparer_question());
+            const QStringList p = x.propositions();
+            QCOMPARE(p.size(), attendues);
+            QSet<QString> vus;
+            for (const QString &m : p) {
+                QVERIFY2(!vus.contains(core::en_minuscules(m)),
+                         qPrintable(QStringLiteral("« %1 » deux fois : %2").arg(m, p.join(QStringLiteral(", ")))));
+                vus.insert(core::en_minuscules(m));
+                QVERIFY(m == x.mot_juste() || mots_du_texte.contains(m));
+            }
+            QVERIFY(p.contains(x.mot_juste()));
+        }
+        core::remplacer_hasard(nullptr);
+    }
+
     void incomplete_mot_blanchi_a_sa_place()
     {
         QCOMPARE(lecture::phrase_trouee(QStringLiteral("le chat voit le loup."), 3),
@@ -249,7 +312,7 @@ private slots:
     void incomplete_peu_de_positions()
     {
         // Two word positions for seven distractors: the draw stops at two.
-        poser_texte(QStringLiteral("Paul lit."));
+        poser_texte(QStringLiteral("Pierre dort."));
         HasardFixe h({0.0, 0.0, 0.0, 0.9});
         PhraseIncomplete x;
         x.charger({QStringLiteral("Paul lit un beau livre.")});
