@@ -191,8 +191,8 @@ int16_t poser_drapeau(const QString &eleve, const QString &groupe)
         if (r == -2) {
             // A flags folder that is missing, read-only or full is not a pupil
             // at work elsewhere: say what is wrong, so the teacher can mend it.
-            signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier de présence de l'élève"), chemin,
-                                    numero_erreur_fichier(erreur));
+            signaler_echec_fichier(QStringLiteral("Impossible d'ouvrir le fichier de présence de l'élève"), chemin,
+                                   erreur);
             return -1;
         }
         if (r < 0)

@@ -25,15 +25,91 @@ int numero_erreur_fichier(int e)
     case EISDIR:
     case ENAMETOOLONG:
         return 75;
+    case EEXIST:
+        return 58;
     default:
         return 57;
     }
 }
 
+QString cause_erreur_fichier(int e)
+{
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("disque plein");
+    case EROFS:
+        return QStringLiteral("dossier protégé en écriture");
+    case EACCES:
+    case EPERM:
+        // Linux says the same for a protected file and a protected folder.
+        return QStringLiteral("dossier ou fichier protégé en écriture");
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
+    case EDEADLK:
+        return QStringLiteral("fichier verrouillé par un autre poste");
+    case ENOENT:
+        return QStringLiteral("fichier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("dossier introuvable");
+    case EISDIR:
+        return QStringLiteral("un dossier porte ce nom");
+    case EEXIST:
+        return QStringLiteral("un fichier porte déjà ce nom");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom de fichier trop long");
+    case ESTALE:
+        return QStringLiteral("fichier supprimé ou remplacé sur un autre poste");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers ouverts");
+    case EIO:
+        return QStringLiteral("erreur de lecture ou d'écriture du disque");
+    default:
+        return QStringLiteral("erreur du système n° %1").arg(e);
+    }
+}
+
+namespace {
+
+QString cause_du_numero(int numero)
+{
+    switch (numero) {
+    case 53:
+        return cause_erreur_fichier(ENOENT);
+    case 76:
+        return cause_erreur_fichier(ENOTDIR);
+    case 61:
+        return cause_erreur_fichier(ENOSPC);
+    case 70:
+        return QStringLiteral("accès refusé ou fichier verrouillé par un autre poste");
+    case 75:
+        return QStringLiteral("dossier protégé en écriture ou nom de fichier impossible");
+    case 58:
+        return cause_erreur_fichier(EEXIST);
+    default:
+        return QStringLiteral("erreur du disque");
+    }
+}
+
+void montrer(const QString &quoi, const QString &nom, int numero, const QString &cause)
+{
+    boite_message(quoi + QStringLiteral(" : ") + nom + QStringLiteral(" (erreur=") + QString::number(numero)
+                  + QStringLiteral(" : ") + cause + QStringLiteral(")."));
+}
+
+} // namespace
+
+void signaler_echec_fichier(const QString &quoi, const QString &nom, int erreur_systeme)
+{
+    montrer(quoi, nom, numero_erreur_fichier(erreur_systeme), cause_erreur_fichier(erreur_systeme));
+}
+
 void signaler_erreur_fichier(const QString &quoi, const QString &nom, int numero)
 {
-    boite_message(quoi + QStringLiteral(" : ") + nom + QStringLiteral(" (erreur=")
-                  + QString::number(numero) + QStringLiteral(")."));
+    montrer(quoi, nom, numero, cause_du_numero(numero));
 }
 
 } // namespace core

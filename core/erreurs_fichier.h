@@ -6,10 +6,20 @@ namespace core {
 
 // The run-time error number of a system error (errno): 53 file not found,
 // 76 path not found, 70 permission denied or file in use, 61 disk full,
-// 75 path/file access error, 57 device error otherwise.
+// 75 path/file access error, 58 file already exists, 57 device error otherwise.
 int numero_erreur_fichier(int erreur_systeme);
 
-// Shows "<quoi> : <nom> (erreur=<n>)." in a plain message box.
+// What went wrong, in the words of the people at the machine: "disque
+// plein", "dossier protégé en écriture", "fichier verrouillé par un autre
+// poste", "fichier introuvable"...
+QString cause_erreur_fichier(int erreur_systeme);
+
+// Shows "<quoi> : <nom> (erreur=<n> : <cause>)." in a plain message box, the
+// number and the cause those of the system error.
+void signaler_echec_fichier(const QString &quoi, const QString &nom, int erreur_systeme);
+
+// The same from an error number alone (numero_erreur_fichier); the cause is
+// then the one that number stands for.
 void signaler_erreur_fichier(const QString &quoi, const QString &nom, int numero);
 
 } // namespace core

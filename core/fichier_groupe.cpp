@@ -68,52 +68,68 @@ QString chemin_groupe(const QString &groupe)
 
 QString refus_nom_fichier(const QString &nom) { return plateforme::refus_nom_fichier(nom); }
 
-VerrouGroupe::VerrouGroupe(const QString &chemin)
+QString message_groupe_disparu(const QString &groupe)
+{
+    return QStringLiteral("Ce groupe n'existe plus : %1. Il a été supprimé, sans doute depuis un autre poste ; "
+                          "rien n'y a été enregistré.")
+        .arg(groupe);
+}
+
+QString message_groupe_complet(const QString &groupe, qint64 refuses)
+{
+    return QStringLiteral("Un groupe ne peut pas compter plus de 32 767 élèves : le groupe %1 est complet, "
+                          "%2 n'y %3 pas été %4.")
+        .arg(groupe,
+             refuses > 1 ? QString::number(refuses) + QStringLiteral(" noms") : QStringLiteral("ce nom"),
+             refuses > 1 ? QStringLiteral("ont") : QStringLiteral("a"),
+             refuses > 1 ? QStringLiteral("ajoutés") : QStringLiteral("ajouté"));
+}
+
+VerrouGroupe::VerrouGroupe(const QString &chemin) : m_fichier(chemin, TAILLE_FICHE)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     // About two seconds: another machine holds the file only for one write.
     for (int essai = 0; essai < 80; ++essai) {
-        const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            m_numero = numero_erreur_fichier(errno);
+        if (!m_fichier.ouvrir(false)) {
+            m_erreur = errno;
             return;
         }
-        if (plateforme::verrouiller_plage(fd, 0, 0)) {
-            // A rewrite renamed a new file over this one while we waited: the
-            // lock of the old one protects nothing.
-            if (plateforme::meme_fichier(fd, chemin)) {
-                m_fd = fd;
+        if (m_fichier.verrouiller_tout()) {
+            if (plateforme::meme_fichier(m_fichier.descripteur(), chemin))
+                return;
+            // Deleted while we waited: the lock of a file without a name
+            // protects nothing, and what is written there is lost.
+            struct stat st;
+            if (::stat(nom.constData(), &st) != 0 && errno == ENOENT) {
+                m_fichier.fermer();
+                m_erreur = ENOENT;
                 return;
             }
-            ::close(fd);
+            // Replaced by a rewrite: the new file is taken instead.
+            m_fichier.fermer();
             continue;
         }
-        ::close(fd);
+        m_fichier.fermer();
         QThread::msleep(25);
     }
-    m_numero = 70;
-    m_occupe = true;
+    m_erreur = EAGAIN;
 }
 
-void VerrouGroupe::signaler() const
+void VerrouGroupe::signaler(const QString &groupe) const
 {
-    if (m_occupe)
-        signaler_erreur_fichier(QStringLiteral("Le fichier du groupe est occupé par un autre poste, "
-                                               "réessaie dans un instant"),
-                                etat().groupe_courant, m_numero);
+    const QString nom = groupe.isEmpty() ? etat().groupe_courant : groupe;
+    if (m_erreur == ENOENT)
+        boite_message(message_groupe_disparu(nom));
+    else if (m_erreur == EAGAIN)
+        signaler_echec_fichier(QStringLiteral("Le fichier du groupe ne peut pas être pris, réessaie dans un instant"),
+                               nom, m_erreur);
     else
-        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), etat().groupe_courant,
-                                m_numero);
+        signaler_echec_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), nom, m_erreur);
 }
 
 VerrouGroupe::~VerrouGroupe() { liberer(); }
 
-void VerrouGroupe::liberer()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-}
+void VerrouGroupe::liberer() { m_fichier.fermer(); }
 
 void vider_fiche_eleve()
 {
@@ -132,7 +148,16 @@ bool egal_nom(const FicheEleve &f, const QString &nom)
 
 void erreur_groupe(const QString &quoi, int erreur_systeme)
 {
-    signaler_erreur_fichier(quoi, etat().groupe_courant, numero_erreur_fichier(erreur_systeme));
+    signaler_echec_fichier(quoi, etat().groupe_courant, erreur_systeme);
+}
+
+QList<FicheEleve> fiches_de(const QByteArray &octets)
+{
+    QList<FicheEleve> fiches;
+    fiches.reserve(octets.size() / TAILLE_FICHE);
+    for (qsizetype p = 0; p + TAILLE_FICHE <= octets.size(); p += TAILLE_FICHE)
+        fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
+    return fiches;
 }
 
 } // namespace
@@ -175,12 +200,12 @@ bool chercher_eleve(const QString &nom)
     return true;
 }
 
-bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
 {
     fiches.clear();
     const QString chemin = chemin_groupe(groupe);
     FichierEnregistrements f(chemin, TAILLE_FICHE);
-    if (!f.ouvrir()) {
+    if (!f.ouvrir(creer)) {
         // A group file made read-only (copied from a CD, protected by the
         // teacher) can still be read: pupil lists and results stay available.
         const int erreur = errno;
@@ -190,16 +215,12 @@ bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
             errno = erreur;
             return false;
         }
-        for (qsizetype p = 0; p + TAILLE_FICHE <= octets.size(); p += TAILLE_FICHE)
-            fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
+        fiches = fiches_de(octets);
         return true;
     }
     // One read for the whole class, not one per pupil: the means and the
     // export go through every record.
-    const QByteArray octets = f.lire_tout();
-    fiches.reserve(octets.size() / TAILLE_FICHE);
-    for (qsizetype p = 0; p + TAILLE_FICHE <= octets.size(); p += TAILLE_FICHE)
-        fiches << fiche_depuis_octets(octets.mid(p, TAILLE_FICHE));
+    fiches = fiches_de(f.lire_tout());
     return true;
 }
 
@@ -220,10 +241,8 @@ bool verifier_nom_unique(QString &nom)
         bool pris = false;
         if (refus.isEmpty()) {
             QList<FicheEleve> fiches;
-            if (!lire_fiches(QString(), fiches)) {
-                erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), errno);
+            if (!lire_fiches_ou_signaler(e.groupe_courant, fiches, false))
                 return false;
-            }
             for (const FicheEleve &f : fiches)
                 pris = pris || egal_nom(f, nom);
             if (pris)
@@ -247,6 +266,8 @@ bool verifier_nom_unique(QString &nom)
 bool ajouter_eleve(bool *nom_pris)
 {
     Etat &e = etat();
+    if (nom_pris)
+        *nom_pris = false;
     if (fiche_vide(e.fiche_eleve) || e.fiche_eleve.nom.trimmed().isEmpty())
         return false;
     VerrouGroupe verrou(chemin_groupe());
@@ -254,28 +275,26 @@ bool ajouter_eleve(bool *nom_pris)
         verrou.signaler();
         return false;
     }
-    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
-    if (!f.ouvrir()) {
-        const int erreur = errno;
-        verrou.liberer();
-        erreur_groupe(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), erreur);
-        return false;
-    }
+    FichierEnregistrements &f = verrou.fichier();
     if (nom_pris) {
         // Checked again under the lock: another machine may have given the
         // same name to its new pupil since the name was checked.
-        *nom_pris = false;
         const QString nom = nom_stocke(e.fiche_eleve.nom);
-        const int64_t n = f.nombre();
-        for (int64_t k = 1; k <= n && !*nom_pris; ++k)
-            *nom_pris = egal_nom(fiche_depuis_octets(f.lire(k)), nom);
-        if (*nom_pris)
-            return false;
+        for (const FicheEleve &lue : fiches_de(f.lire_tout()))
+            if (egal_nom(lue, nom)) {
+                *nom_pris = true;
+                return false;
+            }
     }
-    // After the last whole record; a torn tail of a failed write is overwritten.
-    if (!f.ecrire(f.nombre() + 1, fiche_vers_octets(e.fiche_eleve))) {
+    if (f.nombre() >= MAX_ELEVES_GROUPE) {
+        verrou.liberer();
+        boite_message(message_groupe_complet(e.groupe_courant, 1));
+        return false;
+    }
+    // After the last whole record; a torn tail of an old failed write is
+    // overwritten, and a failed write leaves no part of the record.
+    if (!f.ajouter(fiche_vers_octets(e.fiche_eleve))) {
         const int erreur = errno;
-        f.fermer();
         verrou.liberer();
         erreur_groupe(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), erreur);
         return false;
@@ -293,15 +312,8 @@ bool supprimer_eleve(const QString &nom)
         verrou.signaler();
         return false;
     }
-    QList<FicheEleve> fiches;
-    if (!lire_fiches(QString(), fiches)) {
-        const int erreur = errno;
-        verrou.liberer();
-        erreur_groupe(QStringLiteral("Impossible de lire le fichier du groupe"), erreur);
-        return false;
-    }
     QByteArray gardees;
-    for (const FicheEleve &f : fiches)
+    for (const FicheEleve &f : fiches_de(verrou.fichier().lire_tout()))
         if (!fiche_vide(f) && f.nom != cible)
             gardees += fiche_vers_octets(f);
     // Written aside and renamed over the group file in one step: the group
@@ -315,12 +327,14 @@ bool supprimer_eleve(const QString &nom)
     return true;
 }
 
-bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches)
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
 {
-    if (lire_fiches(groupe, fiches))
+    if (lire_fiches(groupe, fiches, creer))
         return true;
-    signaler_erreur_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe,
-                            numero_erreur_fichier(errno));
+    if (!creer && errno == ENOENT)
+        boite_message(message_groupe_disparu(groupe));
+    else
+        signaler_echec_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, errno);
     return false;
 }
 

@@ -9,12 +9,16 @@
 //   62 freq(1..15)    15 x int16
 //
 // Every operation works on the file of etat().groupe_courant in the program
-// folder; a missing group file is created empty when opened. Failures show a
-// French message box and leave the state as it was.
+// folder; a missing group file is created empty when read, but never by an
+// add or a save (the group was deleted elsewhere). Failures show a French
+// message box and leave the state as it was.
 #include "etat.h"
+
+#include "platform/enregistrements.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 
 namespace core {
 
@@ -58,21 +62,36 @@ bool chercher_eleve(const QString &nom);
 // False after a file failure (message shown).
 bool verifier_nom_unique(QString &nom);
 
-// Appends fiche_eleve after the last whole record. A blank name appends
-// nothing (returns false without a message). False after a file failure.
-// With nom_pris: nothing is appended when a record already bears the name
-// (checked while the file is held), and *nom_pris tells so, without a message.
+// Pupil counts are 16-bit: a group file holds at most this many records.
+constexpr int MAX_ELEVES_GROUPE = 32767;
+
+// Appends fiche_eleve after the last whole record: the record whole or
+// nothing. A blank name appends nothing (returns false without a message).
+// The group must still be there under its name: a group file is never
+// created here. False after a failure (message shown: the cause, or "ce
+// groupe n'existe plus", or a group already holding MAX_ELEVES_GROUPE
+// pupils). With nom_pris: nothing is appended when a record already bears
+// the name (checked while the file is held), and *nom_pris tells so, without
+// a message; it is false after any other outcome.
 bool ajouter_eleve(bool *nom_pris = nullptr);
 
 // Rewrites the group file without the records named `nom` and without empty
 // records, through a temporary file renamed over it in one step.
 bool supprimer_eleve(const QString &nom);
 
-// Several machines write one group file: appends, in-place saves and
-// rewrites each hold the whole file locked (open-file-description lock) for
-// the time of their write, so that two appends never take the same record and
-// a rewrite never drops a record written meanwhile. The lock is waited for a
-// short while; a file replaced by a rewrite while waiting is opened again.
+// The message for a group file that is no longer there: another machine
+// deleted the group since it was chosen here.
+QString message_groupe_disparu(const QString &groupe);
+// The message for names left out because the group is full (`refuses` of them).
+QString message_groupe_complet(const QString &groupe, qint64 refuses);
+
+// Several machines write one group file: appends, in-place saves, rewrites
+// and deletions each hold the whole file locked (open-file-description lock)
+// for the time of their write, so that two appends never take the same
+// record, a rewrite never drops a record written meanwhile and a deletion
+// never comes between a lock and its write. The lock is waited for a short
+// while; a file replaced by a rewrite while waiting is opened again. The file
+// is never created: a group deleted meanwhile stays deleted.
 class VerrouGroupe
 {
 public:
@@ -80,27 +99,32 @@ public:
     ~VerrouGroupe();
     VerrouGroupe(const VerrouGroupe &) = delete;
     VerrouGroupe &operator=(const VerrouGroupe &) = delete;
-    bool tenu() const { return m_fd >= 0; }
+    bool tenu() const { return m_fichier.ouvert(); }
+    // The held file, to read and write through the locked descriptor.
+    plateforme::FichierEnregistrements &fichier() { return m_fichier; }
     // Lets the file go early: no message box is shown while it is held, so
     // that a box left open never holds back the other machines.
     void liberer();
-    // The file error number (numero_erreur_fichier) when the lock is not held.
-    int numero_erreur() const { return m_numero; }
-    // Tells the user why the group file could not be taken (busy elsewhere,
-    // or the file error).
-    void signaler() const;
+    // Why the file is not held: the system error; ENOENT when the group is
+    // gone, EAGAIN when another machine kept it all the while.
+    int erreur() const { return m_erreur; }
+    bool disparu() const { return m_erreur == ENOENT; }
+    // Tells the user why the group file (default: the current group) could not
+    // be taken: gone, busy elsewhere, or the file error with its cause.
+    void signaler(const QString &groupe = QString()) const;
 
 private:
-    int m_fd = -1;
-    int m_numero = 0;
-    bool m_occupe = false;
+    plateforme::FichierEnregistrements m_fichier;
+    int m_erreur = 0;
 };
 
 // All records of a group file (empty records included), for the pupil lists.
-// False when the file cannot be read.
-bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches);
+// False when the file cannot be read (errno tells why). A missing file is
+// created empty, unless creer is false (adding and saving never bring back a
+// group deleted elsewhere): it is then ENOENT.
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer = true);
 // The same, telling the user when the file cannot be read (an empty list
-// would look like a group without pupils).
-bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches);
+// would look like a group without pupils) or is gone.
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer = true);
 
 } // namespace core

@@ -63,9 +63,8 @@ bool ajouter_progression()
     const QString chemin = chemin_progression();
     FichierEnregistrements f(chemin, TAILLE_PROGRESSION);
     if (!f.ouvrir()) {
-        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier de progression"),
-                                base_groupe(e.groupe_courant) + QStringLiteral(".pro"),
-                                numero_erreur_fichier(errno));
+        signaler_echec_fichier(QStringLiteral("Impossible d'ouvrir le fichier de progression"),
+                               base_groupe(e.groupe_courant) + QStringLiteral(".pro"), errno);
         return false;
     }
     // Another machine may be appending at the same moment: the record is
@@ -79,9 +78,10 @@ bool ajouter_progression()
                 const int erreur = errno;
                 f.deverrouiller(n);
                 if (!ok) {
-                    signaler_erreur_fichier(QStringLiteral("Impossible d'écrire dans le fichier de progression"),
-                                            base_groupe(e.groupe_courant) + QStringLiteral(".pro"),
-                                            numero_erreur_fichier(erreur));
+                    // The record is whole or not there: nothing torn for the chart.
+                    f.fermer();
+                    signaler_echec_fichier(QStringLiteral("Impossible d'écrire dans le fichier de progression"),
+                                           base_groupe(e.groupe_courant) + QStringLiteral(".pro"), erreur);
                     return false;
                 }
                 return true;
@@ -90,8 +90,9 @@ bool ajouter_progression()
         }
         QThread::msleep(25);
     }
-    signaler_erreur_fichier(QStringLiteral("Le fichier de progression est occupé par un autre poste"),
-                            base_groupe(e.groupe_courant) + QStringLiteral(".pro"), 70);
+    f.fermer();
+    signaler_echec_fichier(QStringLiteral("Le fichier de progression ne peut pas être pris"),
+                           base_groupe(e.groupe_courant) + QStringLiteral(".pro"), EAGAIN);
     return false;
 }
 
@@ -135,7 +136,7 @@ double code_tape(QString texte)
 }
 
 // Writes fiche_eleve over the record that bears its name. 1 written, 0 not
-// found, -1 file failure (message shown).
+// found, -1 file failure or group gone (message shown).
 int ecrire_fiche_en_place()
 {
     Etat &e = etat();
@@ -144,14 +145,7 @@ int ecrire_fiche_en_place()
         verrou.signaler();
         return -1;
     }
-    FichierEnregistrements f(chemin_groupe(), TAILLE_FICHE);
-    if (!f.ouvrir()) {
-        const int erreur = errno;
-        verrou.liberer();
-        signaler_erreur_fichier(QStringLiteral("Impossible d'ouvrir le fichier du groupe"), e.groupe_courant,
-                                numero_erreur_fichier(erreur));
-        return -1;
-    }
+    FichierEnregistrements &f = verrou.fichier();
     const QString nom = nom_stocke(e.fiche_eleve.nom);
     const int64_t n = f.nombre();
     for (int64_t k = 1; k <= n; ++k) {
@@ -159,10 +153,9 @@ int ecrire_fiche_en_place()
         if (!fiche_vide(lue) && lue.nom == nom) {
             if (!f.ecrire(k, fiche_vers_octets(e.fiche_eleve))) {
                 const int erreur = errno;
-                f.fermer();
                 verrou.liberer();
-                signaler_erreur_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"),
-                                        e.groupe_courant, numero_erreur_fichier(erreur));
+                signaler_echec_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"),
+                                       e.groupe_courant, erreur);
                 return -1;
             }
             return 1;
@@ -236,12 +229,15 @@ bool enregistrer_resultats()
         return false;
     }
 
+    // The progression record is part of the save: the pupil is told the
+    // results are saved only once all of it is written. Otherwise the result
+    // stays pending; saving it again rewrites the same record in place.
+    if (e.fiche_eleve.efficacite != 0 && !ajouter_progression())
+        return false;
+
     if (fenetres().eclair_maj)
         fenetres().eclair_maj();
     afficher_message(e.txt_tes_resultats_sont_enregistres, ImageMessage::robot_smile);
-
-    if (e.fiche_eleve.efficacite != 0)
-        ajouter_progression();
     e.resultats_en_attente = 0;
     return true;
 }

@@ -44,9 +44,11 @@ bool lire_progression(const QString &nom, const QString &groupe, QList<int32_t> 
 int32_t code_eleve(const QString &nom, const QString &groupe);
 
 // The whole save dialogue (question, naming a new pupil, pupil code with
-// three tries, write in place, confirmation, progression record). Runs
+// three tries, write in place, progression record, confirmation). Runs
 // whatever resultats_en_attente holds; callers test it first. Returns true
-// when the record was written.
+// when the record and its progression record were written; the confirmation
+// is shown only then. After a failure (one message naming its cause) the
+// result stays pending, for the pupil to try again or leave.
 bool enregistrer_resultats();
 
 } // namespace core

@@ -77,6 +77,27 @@ QByteArray FichierEnregistrements::lire_tout() const
     return b;
 }
 
+bool FichierEnregistrements::ecrire_entier(int64_t debut, const QByteArray &octets)
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return false;
+    if (ecrire_plage(m_fd, debut, octets.constData(), octets.size()))
+        return true;
+    // Put back to its length before: what the readers count as records stays
+    // whole. Writes over existing bytes need no room and do not fail half-way.
+    const int erreur = errno;
+    struct stat apres;
+    if (::fstat(m_fd, &apres) == 0 && apres.st_size > st.st_size) {
+        int r;
+        do {
+            r = ::ftruncate(m_fd, st.st_size);
+        } while (r < 0 && errno == EINTR);
+    }
+    errno = erreur;
+    return false;
+}
+
 bool FichierEnregistrements::ecrire(int64_t n, const QByteArray &donnees)
 {
     if (m_fd < 0 || n < 1)
@@ -84,7 +105,14 @@ bool FichierEnregistrements::ecrire(int64_t n, const QByteArray &donnees)
     QByteArray b = donnees.left(m_taille);
     if (b.size() < m_taille)
         b.append(QByteArray(m_taille - b.size(), '\0'));
-    return ecrire_plage(m_fd, (n - 1) * m_taille, b.constData(), m_taille);
+    return ecrire_entier((n - 1) * m_taille, b);
+}
+
+bool FichierEnregistrements::ajouter(const QByteArray &enregistrements)
+{
+    if (m_fd < 0 || enregistrements.size() % m_taille != 0)
+        return false;
+    return ecrire_entier(nombre() * m_taille, enregistrements);
 }
 
 bool FichierEnregistrements::tronquer(int64_t nombre_enregistrements)
@@ -112,16 +140,36 @@ bool FichierEnregistrements::deverrouiller(int64_t n)
 bool FichierEnregistrements::verrouiller_tout() { return verrou(F_WRLCK, 0, 0); }
 bool FichierEnregistrements::deverrouiller_tout() { return verrou(F_UNLCK, 0, 0); }
 
+namespace {
+int64_t g_place_disque = -1;
+} // namespace
+
+void limiter_place_disque(int64_t octets) { g_place_disque = octets < 0 ? -1 : octets; }
+
 bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille)
 {
+    int64_t permis = taille;
+    int64_t deja_la = 0;
+    if (g_place_disque >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0)
+            deja_la = qBound<int64_t>(0, st.st_size - debut, taille);
+        permis = qMin(taille, deja_la + g_place_disque);
+    }
     int64_t ecrit = 0;
-    while (ecrit < taille) {
-        const ssize_t r = ::pwrite(fd, octets + ecrit, static_cast<size_t>(taille - ecrit), static_cast<off_t>(debut + ecrit));
+    while (ecrit < permis) {
+        const ssize_t r = ::pwrite(fd, octets + ecrit, static_cast<size_t>(permis - ecrit), static_cast<off_t>(debut + ecrit));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
             return false;
         ecrit += r;
+    }
+    if (g_place_disque >= 0)
+        g_place_disque -= qMax<int64_t>(0, ecrit - deja_la);
+    if (ecrit < taille) {
+        errno = ENOSPC;
+        return false;
     }
     return true;
 }

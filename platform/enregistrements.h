@@ -30,8 +30,14 @@ public:
     // is bytes (k - 1) x size to k x size of the result. A torn last record
     // is left out.
     QByteArray lire_tout() const;
-    // Writes record n whole (the data is cut or zero-filled to the record size).
+    // Writes record n whole (the data is cut or zero-filled to the record
+    // size). All of it or nothing: a write that fails half-way (a full disk)
+    // leaves the file cut back to its length before, never a torn record.
+    // The caller holds the lock that keeps others from writing past it.
     bool ecrire(int64_t n, const QByteArray &donnees);
+    // Appends whole records after the last whole one (a torn tail is written
+    // over), all of them in one write or none, as ecrire does.
+    bool ajouter(const QByteArray &enregistrements);
     // Cuts the file to the given number of records.
     bool tronquer(int64_t nombre_enregistrements);
 
@@ -43,8 +49,10 @@ public:
 
     const QString &chemin() const { return m_chemin; }
     int taille() const { return m_taille; }
+    int descripteur() const { return m_fd; }
 
 private:
+    bool ecrire_entier(int64_t debut, const QByteArray &octets);
     bool verrou(int type, int64_t debut, int64_t longueur);
     QString m_chemin;
     int m_taille;
@@ -53,7 +61,14 @@ private:
 
 // Writes a byte range on any open descriptor whole, going on after
 // interruptions; false when a part could not be written (errno tells why).
+// Every write of the programs into their files goes through here.
 bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille);
+
+// A disk that fills up, for tests where no small disk can be mounted: once
+// `octets` more bytes have been added to files, a write that makes a file grow
+// fails with ENOSPC, cut where the room ends as a full disk cuts it; bytes
+// written over what a file already holds still go through. Negative: no limit.
+void limiter_place_disque(int64_t octets);
 
 // True when the descriptor still names the file at this path: a lock taken on
 // a file that was deleted (or replaced) between the open and the lock

@@ -41,7 +41,7 @@ QStringList entrees_drapeaux(QString &dossier)
 
 void erreur(const QString &quoi, const QString &nom, int erreur_systeme)
 {
-    core::signaler_erreur_fichier(quoi, nom, core::numero_erreur_fichier(erreur_systeme));
+    core::signaler_echec_fichier(quoi, nom, erreur_systeme);
 }
 
 // Deletes a file that may be missing; false (errno set) when it stays.
@@ -115,6 +115,25 @@ bool copier_noms_groupe(const QString &source, QByteArray &cible)
         cible += core::fiche_vers_octets(copie);
     }
     return true;
+}
+
+QString refus_nom_groupe(const QString &nom)
+{
+    if (nom.trimmed().isEmpty())
+        return QStringLiteral("Un nom de groupe ne peut pas être fait seulement d'espaces.");
+    const QString regle = QStringLiteral("Un nom de groupe tient en 8 caractères au plus, sans point (le programme "
+                                         "ajoute lui-même « .qtx »), sans caractère de contrôle et sans aucun des "
+                                         "caractères \\ / : * ? \" < > |");
+    // A name with a full stop would name another kind of file, or a folder
+    // above the program's: "..", "../x", "cm1.qtx" become nothing.
+    if (nom.contains(u'.'))
+        return regle + QStringLiteral(" (ici : « . »).");
+    const QString refus = core::refus_nom_fichier(nom);
+    if (refus.isEmpty())
+        return QString();
+    const qsizetype ici = refus.lastIndexOf(QStringLiteral(" (ici : "));
+    // A letter the files cannot keep has a message of its own.
+    return ici < 0 ? refus : regle + refus.mid(ici);
 }
 
 void afficher_creer_groupe() { afficher_fenetre<creer_groupe>(); }
@@ -230,11 +249,7 @@ void creer_groupe::creer()
     if (saisie.isEmpty())
         return;
     const QString nom = saisie.left(8);
-    if (nom.contains(u'.'))
-        return;
-    QString refus = core::refus_nom_fichier(nom);
-    if (nom.trimmed().isEmpty())
-        refus = QStringLiteral("Un nom de groupe ne peut pas être fait seulement d'espaces.");
+    const QString refus = refus_nom_groupe(nom);
     if (!refus.isEmpty()) {
         core::afficher_message(refus, core::ImageMessage::danger);
         return;
@@ -302,11 +317,26 @@ void creer_groupe::supprimer()
     if (core::demander_oui_non(e.txt_supprimer + QStringLiteral("\n\r") + groupe + QStringLiteral("?")) != 1)
         return;
     // The results go first; the progression file only once they are gone,
-    // so that a failure never leaves a group without its history.
-    if (!effacer_si_present(core::chemin_groupe(groupe))) {
-        erreur(QStringLiteral("Impossible de supprimer le groupe"), groupe, errno);
-        relire_liste();
-        return;
+    // so that a failure never leaves a group without its history. The file
+    // is deleted while held: an add or a save of another machine that holds
+    // it finishes first, one that comes after finds the group gone.
+    {
+        core::VerrouGroupe verrou(core::chemin_groupe(groupe));
+        // A write-protected group file takes no add or save to wait for: it
+        // goes without its lock, as the folder allows.
+        const bool protege = verrou.erreur() == EACCES || verrou.erreur() == EPERM;
+        if (!verrou.tenu() && !verrou.disparu() && !protege) {
+            verrou.signaler(groupe);
+            relire_liste();
+            return;
+        }
+        if (!verrou.disparu() && !effacer_si_present(core::chemin_groupe(groupe))) {
+            const int err = errno;
+            verrou.liberer();
+            erreur(QStringLiteral("Impossible de supprimer le groupe"), groupe, err);
+            relire_liste();
+            return;
+        }
     }
     effacer_progression(groupe);
     vider_selection();
@@ -334,8 +364,7 @@ void creer_groupe::initialiser()
     // place: a pupil's save on another machine waits, then writes the new file.
     core::VerrouGroupe verrou(core::chemin_groupe(groupe));
     if (!verrou.tenu()) {
-        core::signaler_erreur_fichier(QStringLiteral("Le fichier du groupe ne peut pas être pris"), groupe,
-                                      verrou.numero_erreur());
+        verrou.signaler(groupe);
         return;
     }
     // A failure lets the group file go before its message waits for the teacher.

@@ -30,6 +30,10 @@ int eleves_au_travail(const QString &groupe);
 // when S cannot be read.
 bool copier_noms_groupe(const QString &source, QByteArray &cible);
 
+// Why a typed group name (already cut to 8 characters) cannot be used, in
+// words that say what a group name may hold; empty when it can.
+QString refus_nom_groupe(const QString &nom);
+
 // Entry of the table of windows: the group window, shown modally.
 void afficher_creer_groupe();
 

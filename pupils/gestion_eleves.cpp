@@ -59,8 +59,9 @@ IssueAjout ajouter_nouvel_eleve(const QString &nom)
         core::afficher_message(n.trimmed() + QStringLiteral(" : ") + refus, core::ImageMessage::danger);
         return IssueAjout::refuse;
     }
+    // Read without making a missing file: a group deleted elsewhere stays deleted.
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches_ou_signaler(e.groupe_courant, fiches))
+    if (!core::lire_fiches_ou_signaler(e.groupe_courant, fiches, false))
         return IssueAjout::echec;
     for (const core::FicheEleve &f : fiches)
         if (!core::fiche_vide(f) && f.nom == n)
@@ -156,7 +157,10 @@ void changer_eleve::ajouter()
         return;
     const QString nom = core::nom_stocke(saisie);
     const IssueAjout issue = ajouter_nouvel_eleve(nom);
-    relire_liste();
+    // Nothing changed after a failure: the list stays, and a group deleted
+    // elsewhere is not read back into being.
+    if (issue != IssueAjout::echec)
+        relire_liste();
     if (issue == IssueAjout::deja_enregistre)
         core::boite_message(e.txt_ce_nom_est_deja_enregistre);
     if (issue == IssueAjout::ajoute && e.code_eleve_requis == 1)

@@ -1,4 +1,5 @@
 // Group results file: layout, lookup, name check, append and delete.
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -196,6 +198,100 @@ private slots:
         QCOMPARE(lire(m_groupe), pris ? avant : avant + fiche_vers_octets(etat().fiche_eleve));
     }
 
+    // A full disk: the record is appended whole or not at all, and the
+    // message says so. The group file of 44 records ends 48 bytes before the
+    // end of its page: a full small disk takes the first 48 bytes of the new
+    // record and refuses the rest, where the seam cuts the write as well.
+    void ajout_sur_disque_plein_data()
+    {
+        QTest::addColumn<bool>("petit_disque");
+        QTest::newRow("petit disque plein") << true;
+        QTest::newRow("écriture coupée après 48 octets") << false;
+    }
+    void ajout_sur_disque_plein()
+    {
+        QFETCH(bool, petit_disque);
+        essai::PetitDisque disque;
+        if (petit_disque) {
+            if (!disque.monte())
+                QSKIP("no small disk can be mounted here: the row of the write seam stands for it");
+            etat().dossier_programme = disque.dossier() + u'/';
+            m_groupe = disque.dossier() + QStringLiteral("/cm1.qtx");
+        }
+        QList<FicheEleve> classe;
+        for (int i = 0; i < 44; ++i)
+            classe << fiche(QStringLiteral("Élève %1").arg(i), i);
+        const QByteArray avant = fichier_de(classe);
+        QCOMPARE(avant.size(), 4048);
+        ecrire(m_groupe, avant);
+        etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
+        {
+            DialoguesFactices d;
+            std::optional<essai::PlaceLimitee> place;
+            if (petit_disque)
+                disque.remplir();
+            else
+                place.emplace(48);
+            QVERIFY(!ajouter_eleve());
+            QCOMPARE(d.journal, QStringList{QStringLiteral("boite:Impossible d'écrire dans le fichier du groupe : "
+                                                           "cm1.qtx (erreur=61 : disque plein).")});
+            QCOMPARE(lire(m_groupe), avant);
+        }
+        // Room again: the same add goes through, whole.
+        disque.vider();
+        DialoguesFactices d;
+        QVERIFY(ajouter_eleve());
+        QVERIFY(d.journal.isEmpty());
+        QCOMPARE(lire(m_groupe), avant + fiche_vers_octets(etat().fiche_eleve));
+    }
+
+    // Pupil counts are 16-bit: the 32 767th pupil is added, the next one is
+    // refused with a message and nothing is written.
+    void groupe_complet_data()
+    {
+        QTest::addColumn<int>("fiches");
+        QTest::addColumn<bool>("ajoute");
+        QTest::newRow("dernière place") << 32766 << true;
+        QTest::newRow("complet") << 32767 << false;
+    }
+    void groupe_complet()
+    {
+        QFETCH(int, fiches);
+        QFETCH(bool, ajoute);
+        {
+            QFile f(m_groupe);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(fiches) * TAILLE_FICHE));
+        }
+        etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
+        DialoguesFactices d;
+        QCOMPARE(ajouter_eleve(), ajoute);
+        QCOMPARE(QFileInfo(m_groupe).size(), qint64(ajoute ? fiches + 1 : fiches) * TAILLE_FICHE);
+        if (ajoute)
+            QVERIFY(d.journal.isEmpty());
+        else
+            QCOMPARE(d.journal, QStringList{QStringLiteral("boite:Un groupe ne peut pas compter plus de 32 767 élèves : "
+                                                           "le groupe cm1.qtx est complet, ce nom n'y a pas été "
+                                                           "ajouté.")});
+    }
+
+    // Adding never makes a group file: a group deleted since it was chosen
+    // stays deleted and the user is told.
+    void ajout_dans_un_groupe_supprime()
+    {
+        etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
+        DialoguesFactices d;
+        bool pris = true;
+        QVERIFY(!ajouter_eleve(&pris));
+        QVERIFY(!pris);
+        QVERIFY(!QFile::exists(m_groupe));
+        QCOMPARE(d.journal, QStringList{"boite:" + message_groupe_disparu(QStringLiteral("cm1.qtx"))});
+        QVERIFY(d.journal.first().contains(QStringLiteral("Ce groupe n'existe plus : cm1.qtx")));
+        QString nom = QStringLiteral("Zoé");
+        QVERIFY(!verifier_nom_unique(nom));
+        QVERIFY(!QFile::exists(m_groupe));
+    }
+
     void ajouter_nom_vide_n_ecrit_rien()
     {
         ecrire(m_groupe, QByteArray());
@@ -344,8 +440,9 @@ private slots:
         DialoguesFactices d;
         QVERIFY(!(ajout ? ajouter_eleve() : supprimer_eleve(nom20("Paul"))));
         ::close(autre);
-        QCOMPARE(d.journal, QStringList{QStringLiteral("boite:Le fichier du groupe est occupé par un autre poste, "
-                                                       "réessaie dans un instant : cm1.qtx (erreur=70).")});
+        QCOMPARE(d.journal, QStringList{QStringLiteral("boite:Le fichier du groupe ne peut pas être pris, réessaie dans un "
+                                                       "instant : cm1.qtx (erreur=70 : fichier verrouillé par un autre "
+                                                       "poste).")});
         QCOMPARE(lire(m_groupe), avant);
     }
 
@@ -385,11 +482,11 @@ private slots:
     // write into it fails with a message and leaves it as it was.
     void fichier_en_lecture_seule()
     {
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind the super-user");
         const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
         ecrire(m_groupe, avant);
-        QVERIFY(QFile::setPermissions(m_groupe, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        std::optional<essai::DossierProtege> protege(std::in_place, m_dossier.path());
+        if (!protege->actif())
+            QSKIP("writes cannot be refused to this test here");
         DialoguesFactices d;
         QList<FicheEleve> fiches;
         QVERIFY(lire_fiches(QString(), fiches));
@@ -402,7 +499,8 @@ private slots:
         QVERIFY(!supprimer_eleve(nom20("Paul")));
         QCOMPARE(d.journal.size(), 2);
         QVERIFY(d.journal.first().startsWith(QStringLiteral("boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx")));
-        QFile::setPermissions(m_groupe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(d.journal.first().endsWith(QStringLiteral("(erreur=70 : dossier ou fichier protégé en écriture).")));
+        protege.reset();
         QCOMPARE(lire(m_groupe), avant);
     }
 

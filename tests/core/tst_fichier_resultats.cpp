@@ -1,5 +1,6 @@
 // Saving a pending result: the whole dialogue, the pupil code and the
 // progression records.
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace core;
 
@@ -35,6 +39,54 @@ const QString DEJA = QStringLiteral("message:ce nom est déjà enregistré !");
 const QString MDP = QStringLiteral("mdp:Code élève: ");
 const QString OK = QStringLiteral("message:Tes résultats sont enregistrés!");
 QString encore(int n) { return QStringLiteral("message:Code incorrect! Encore  %1 essai(s)").arg(n); }
+
+// Scripted dialogs that stop a save which would ask for ever: past a
+// screenful of boxes the save is thrown out of and the test fails.
+struct DialoguesSansFin : DialoguesFactices {
+    void compter()
+    {
+        if (journal.size() > 12)
+            throw std::runtime_error("the save keeps asking");
+    }
+    void message(const QString &t, ImageMessage i, bool g) override
+    {
+        DialoguesFactices::message(t, i, g);
+        compter();
+    }
+    int oui_non(const QString &q, bool c) override
+    {
+        compter();
+        return DialoguesFactices::oui_non(q, c);
+    }
+    QString saisie(const QString &invite) override
+    {
+        compter();
+        return DialoguesFactices::saisie(invite);
+    }
+    void boite_message(const QString &t) override
+    {
+        DialoguesFactices::boite_message(t);
+        compter();
+    }
+};
+
+QByteArray fichier_de(const QList<FicheEleve> &fiches)
+{
+    QByteArray b;
+    for (const FicheEleve &f : fiches)
+        b += fiche_vers_octets(f);
+    return b;
+}
+
+// A class of 44 pupils, Paul first: the file ends 48 bytes before the end of
+// a page of the disk. A progression file of 113 records ends 28 bytes before.
+QList<FicheEleve> classe_de_44()
+{
+    QList<FicheEleve> c{fiche(QStringLiteral("Paul"), 1000)};
+    for (int i = 1; i < 44; ++i)
+        c << fiche(QStringLiteral("Élève %1").arg(i), i);
+    return c;
+}
 } // namespace
 
 class TstFichierResultats : public QObject
@@ -238,7 +290,7 @@ private slots:
             d.saisies.enqueue(QStringLiteral("Marie"));
             d.mots_de_passe.enqueue(QStringLiteral("2549"));
             QVERIFY(!enregistrer_resultats());
-            QCOMPARE(d.journal.last(), QStringLiteral("boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx (erreur=75)."));
+            QCOMPARE(d.journal.last(), QStringLiteral("boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx (erreur=75 : un dossier porte ce nom)."));
             QCOMPARE(e.eleve_courant, nom20("Marie"));
             QCOMPARE(int(e.resultats_en_attente), 1);
             QCOMPARE(m_maj, 0);
@@ -255,6 +307,150 @@ private slots:
         QCOMPARE(fiches.size(), 2);
         QCOMPARE(fiches[1].nom, nom20("Marie"));
         QCOMPARE(fiches[1].vitesse, 5555);
+    }
+
+    // A new pupil saving into a group file that can be read but not written,
+    // or that another machine keeps locked: one message with the cause, the
+    // save returns, the result stays pending and nothing is written; the
+    // pupil can try again once the group can be written.
+    void nouveau_jamais_bloque_data()
+    {
+        QTest::addColumn<bool>("protege");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dossier protégé en écriture")
+            << true
+            << "boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx (erreur=70 : dossier ou fichier protégé en "
+               "écriture).";
+        QTest::newRow("fichier verrouillé par un autre poste")
+            << false
+            << "boite:Le fichier du groupe ne peut pas être pris, réessaie dans un instant : cm1.qtx (erreur=70 : "
+               "fichier verrouillé par un autre poste).";
+    }
+    void nouveau_jamais_bloque()
+    {
+        QFETCH(bool, protege);
+        QFETCH(QString, message);
+        ecrire(m_groupe, fiche_vers_octets(fiche(QStringLiteral("Paul"), 1000)));
+        const QByteArray avant = lire(m_groupe);
+        Etat &e = etat();
+        e.eleve_courant = QStringLiteral("nouveau");
+        e.fiche_eleve = fiche(QStringLiteral("nouveau"), 5555);
+        e.resultats_en_attente = 1;
+        {
+            std::optional<essai::DossierProtege> dossier;
+            std::optional<essai::VerrouAilleurs> autre_poste;
+            if (protege) {
+                dossier.emplace(m_dossier.path());
+                if (!dossier->actif())
+                    QSKIP("writes cannot be refused to this test here");
+            } else {
+                autre_poste.emplace(m_groupe);
+                QVERIFY(autre_poste->tenu());
+            }
+            DialoguesSansFin d;
+            d.saisies.enqueue(QStringLiteral("Marie"));
+            bool ecrit = true;
+            try {
+                ecrit = enregistrer_resultats();
+            } catch (const std::runtime_error &) {
+                QFAIL("the save keeps asking and never returns");
+            }
+            QVERIFY(!ecrit);
+            QCOMPARE(d.journal, (QStringList{"oui_non:nouveau" + Q, NOM, message}));
+        }
+        QCOMPARE(lire(m_groupe), avant);
+        QCOMPARE(int(e.resultats_en_attente), 1);
+        QCOMPARE(e.eleve_courant, QStringLiteral("nouveau"));
+        QCOMPARE(e.fiche_eleve.vitesse, 5555);
+
+        DialoguesFactices d;
+        d.saisies.enqueue(QStringLiteral("Marie"));
+        QVERIFY(enregistrer_resultats());
+        QCOMPARE(d.journal, (QStringList{"oui_non:nouveau" + Q, NOM, OK}));
+        QList<FicheEleve> fiches;
+        QVERIFY(lire_fiches(QString(), fiches));
+        QCOMPARE(fiches.size(), 2);
+        QCOMPARE(fiches[1].nom, nom20("Marie"));
+        QCOMPARE(fiches[1].vitesse, 5555);
+        QCOMPARE(int(e.resultats_en_attente), 0);
+    }
+
+    // A full disk during a save: "Tes résultats sont enregistrés!" only once
+    // the record and the progression record are written; otherwise one
+    // message with the cause, no part of a record on the disk, the result
+    // still pending, and the next save, with room again, completes it.
+    void enregistrement_sur_disque_plein_data()
+    {
+        QTest::addColumn<bool>("petit_disque");
+        QTest::addColumn<QString>("eleve");
+        QTest::addColumn<QString>("message");
+        const QString progression = QStringLiteral("boite:Impossible d'écrire dans le fichier de progression : cm1.pro "
+                                                   "(erreur=61 : disque plein).");
+        const QString groupe = QStringLiteral("boite:Impossible d'écrire dans le fichier du groupe : cm1.qtx "
+                                              "(erreur=61 : disque plein).");
+        for (const bool petit : {true, false}) {
+            const char *disque = petit ? "petit disque plein" : "écriture coupée après 28 octets";
+            QTest::addRow("%s, élève connu", disque) << petit << "Paul" << progression;
+            QTest::addRow("%s, nouvel élève", disque) << petit << "nouveau" << groupe;
+        }
+    }
+    void enregistrement_sur_disque_plein()
+    {
+        QFETCH(bool, petit_disque);
+        QFETCH(QString, eleve);
+        QFETCH(QString, message);
+        essai::PetitDisque disque;
+        if (petit_disque) {
+            if (!disque.monte())
+                QSKIP("no small disk can be mounted here: the rows of the write seam stand for it");
+            etat().dossier_programme = disque.dossier() + u'/';
+            m_groupe = disque.dossier() + QStringLiteral("/cm1.qtx");
+        }
+        const QString pro = etat().dossier_programme + QStringLiteral("cm1.pro");
+        const QByteArray groupe_avant = fichier_de(classe_de_44());
+        const QByteArray pro_avant(113 * TAILLE_PROGRESSION, 'x');
+        ecrire(m_groupe, groupe_avant);
+        ecrire(pro, pro_avant);
+        Etat &e = etat();
+        const bool nouveau = eleve == QLatin1String("nouveau");
+        e.eleve_courant = nouveau ? QStringLiteral("nouveau") : nom20(eleve);
+        e.fiche_eleve = fiche(nouveau ? QStringLiteral("nouveau") : eleve, 7777);
+        e.fiche_eleve.efficacite = 50;
+        e.resultats_en_attente = 1;
+        {
+            DialoguesFactices d;
+            d.saisies.enqueue(QStringLiteral("Marie"));
+            std::optional<essai::PlaceLimitee> place;
+            if (petit_disque)
+                disque.remplir();
+            else
+                place.emplace(28);
+            QVERIFY(!enregistrer_resultats());
+            QCOMPARE(d.journal.last(), message);
+            QVERIFY(!d.journal.contains(OK));
+            QCOMPARE(m_maj, 0);
+            QCOMPARE(lire(pro), pro_avant);
+            QCOMPARE(lire(m_groupe).size(), groupe_avant.size());
+            QCOMPARE(int(e.resultats_en_attente), 1);
+        }
+        disque.vider();
+        DialoguesFactices d;
+        d.saisies.enqueue(QStringLiteral("Marie"));
+        QVERIFY(enregistrer_resultats());
+        QCOMPARE(d.journal.last(), OK);
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        // The record once, the progression record once.
+        QList<FicheEleve> fiches;
+        QVERIFY(lire_fiches(QString(), fiches));
+        QCOMPARE(fiches.size(), nouveau ? 45 : 44);
+        const FicheEleve &ecrite = nouveau ? fiches.last() : fiches.first();
+        QCOMPARE(ecrite.nom, nom20(nouveau ? QStringLiteral("Marie") : eleve));
+        QCOMPARE(ecrite.vitesse, 7777);
+        const QByteArray pro_apres = lire(pro);
+        QCOMPARE(pro_apres.size(), pro_avant.size() + TAILLE_PROGRESSION);
+        QCOMPARE(pro_apres.left(pro_avant.size()), pro_avant);
+        QCOMPARE(progression_depuis_octets(pro_apres.right(TAILLE_PROGRESSION)).nom, ecrite.nom);
+        QCOMPARE(progression_depuis_octets(pro_apres.right(TAILLE_PROGRESSION)).efficacite, 50);
     }
 
     void progression_data()
@@ -352,7 +548,7 @@ private slots:
         etat().fiche_eleve.efficacite = 9;
         DialoguesFactices d;
         QVERIFY(!ajouter_progression());
-        QCOMPARE(d.journal, QStringList{"boite:Le fichier de progression est occupé par un autre poste : cm1.pro (erreur=70)."});
+        QCOMPARE(d.journal, QStringList{"boite:Le fichier de progression ne peut pas être pris : cm1.pro (erreur=70 : fichier verrouillé par un autre poste)."});
         QCOMPARE(lire(pro), QByteArray(36, 'x'));
     }
 };

@@ -9,6 +9,7 @@
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "platform/enregistrements.h"
 #include "pupils/creer_groupe.h"
@@ -142,12 +143,21 @@ private slots:
         QTest::newRow("sans transfert, coupe a 8") << "cours moyen" << false << "cours mo.qtx" << QByteArray() << "";
         QTest::newRow("avec transfert, sans la place libre")
             << "cm2" << true << "cm2.qtx" << remis_a_zero({"Zoé", "Paul"}) << "";
-        QTest::newRow("point") << "cm1.old" << false << "" << QByteArray() << "";
+        // A name with a full stop, or that would leave the folder, creates
+        // nothing and says what a group name may hold.
+        for (const char *point : {"cm1.old", "..", ".", "...", "../x", "cm1.qtx", "x.qtx", "../../cm1"})
+            QTest::newRow(point) << point << false << "" << QByteArray()
+                                 << "message:Un nom de groupe tient en 8 caractères au plus, sans point";
         QTest::newRow("rien") << "" << false << "" << QByteArray() << "";
         QTest::newRow("existe, autre casse") << "CM1" << false << "" << QByteArray()
                                              << "message:ce nom est déjà enregistré !";
         QTest::newRow("blancs") << "   " << false << "" << QByteArray() << "message:Un nom de groupe";
-        QTest::newRow("separateur") << "a/b" << false << "" << QByteArray() << "message:Ce nom ne peut pas";
+        QTest::newRow("separateur") << "a/b" << false << "" << QByteArray()
+                                    << "message:Un nom de groupe tient en 8 caractères au plus";
+        QTest::newRow("caractere de controle") << "cm\t2" << false << "" << QByteArray()
+                                               << "message:Un nom de groupe tient en 8 caractères au plus";
+        QTest::newRow("lettre hors des fichiers") << "Łódź" << false << "" << QByteArray()
+                                                  << "message:Ce nom ne peut pas être utilisé : la lettre « Ł »";
     }
     void creer()
     {
@@ -289,6 +299,45 @@ private slots:
             QVERIFY(w.Frame2->isHidden());
             QCOMPARE(liste(w), QStringList({"ce2.qtx"}));
         }
+    }
+
+    // The group file is deleted only while held: while another machine
+    // writes into it (its lock held), the deletion waits, then gives up and
+    // says why, the group intact; once it is free the deletion goes through.
+    // Deleted meanwhile by another machine, the group is simply gone.
+    void supprimer_attend_l_ecriture_en_cours()
+    {
+        DialoguesFactices d;
+        creer_groupe w;
+        w.selectionner("cm1.qtx");
+        {
+            essai::VerrouAilleurs autre_poste(chemin("cm1.qtx"));
+            QVERIFY(autre_poste.tenu());
+            w.supprimer();
+            QCOMPARE(d.journal.last(), QStringLiteral("boite:Le fichier du groupe ne peut pas être pris, réessaie dans "
+                                                      "un instant : cm1.qtx (erreur=70 : fichier verrouillé par un "
+                                                      "autre poste)."));
+            QCOMPARE(essai::lire(chemin("cm1.qtx")).size(), 3 * 92);
+            QVERIFY(QFile::exists(chemin("cm1.pro")));
+            QCOMPARE(w.Etiquette1->text(), QStringLiteral("cm1.qtx"));
+        }
+        d.journal.clear();
+        w.supprimer();
+        QCOMPARE(d.journal, QStringList{QStringLiteral("oui_non:Supprimer\n\rcm1.qtx?")});
+        QVERIFY(!QFile::exists(chemin("cm1.qtx")));
+        QVERIFY(!QFile::exists(chemin("cm1.pro")));
+        QCOMPARE(liste(w), QStringList({"ce2.qtx"}));
+
+        // Another machine deleted it between the selection and the deletion.
+        essai::ecrire(chemin("cm2.qtx"), QByteArray(92, 'a'));
+        essai::ecrire(chemin("cm2.pro"), QByteArray(36, 'x'));
+        w.selectionner("cm2.qtx");
+        QVERIFY(QFile::remove(chemin("cm2.qtx")));
+        d.journal.clear();
+        w.supprimer();
+        QCOMPARE(d.journal, QStringList{QStringLiteral("oui_non:Supprimer\n\rcm2.qtx?")});
+        QVERIFY(!QFile::exists(chemin("cm2.qtx")));
+        QVERIFY(!QFile::exists(chemin("cm2.pro")));
     }
 
     void initialiser_data()

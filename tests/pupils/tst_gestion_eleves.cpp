@@ -214,6 +214,19 @@ private slots:
         QCOMPARE(w.nenr->text(), QStringLiteral("4"));
     }
 
+    // Adding into a group deleted on another machine: the user is told, the
+    // group is not brought back.
+    void ajouter_dans_un_groupe_supprime()
+    {
+        QVERIFY(QFile::remove(chemin("cm1.qtx")));
+        DialoguesFactices d;
+        d.saisies << "Léa";
+        changer_eleve w;
+        w.ajouter();
+        QCOMPARE(d.journal.last(), "boite:" + core::message_groupe_disparu("cm1.qtx"));
+        QVERIFY(!QFile::exists(chemin("cm1.qtx")));
+    }
+
     void importer_refuse_data()
     {
         QTest::addColumn<QByteArray>("octets");

@@ -1,17 +1,32 @@
 #pragma once
 // Writes that the system refuses, as a school machine refuses them: a folder
-// protected against writing, and a disk that fills up. The test process may
-// run as the super-user, whom folder permissions do not bind: while a
-// DroitsOrdinaires lives, the calling thread has given up the capabilities
-// that override them, so a protected folder refuses its writes as it does to
-// a teacher's account.
-#include <QFile>
-#include <QString>
+// protected against writing, a disk that fills up (a small disk mounted for
+// the test, a file size limit, or the write seam), a file locked by another
+// machine. The test process may run as the super-user, whom folder
+// permissions do not bind: while a DroitsOrdinaires lives, the calling thread
+// has given up the capabilities that override them, so a protected folder
+// refuses its writes as it does to a teacher's account.
+#include "platform/enregistrements.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <optional>
 #include <csignal>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace essai {
@@ -44,23 +59,47 @@ private:
     bool m_pris = false;
 };
 
-// A folder whose permissions refuse every write, put back when this goes.
+// A folder the program may read but not write into, nor write what it
+// holds: the folder and everything in it lose their write permission, and
+// the calling thread its rights to override them. actif() is false where
+// writes cannot be refused. Put back when this goes.
 class DossierProtege
 {
 public:
-    explicit DossierProtege(const QString &dossier) : m_dossier(dossier), m_droits(QFile::permissions(dossier))
+    explicit DossierProtege(const QString &dossier)
     {
-        QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                           | QFileDevice::ExeGroup);
+        QStringList chemins{dossier};
+        QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            chemins << it.next();
+        for (const QString &c : chemins) {
+            m_avant << qMakePair(c, QFile::permissions(c));
+            QFile::Permissions p = QFile::ReadOwner | QFile::ReadGroup;
+            if (QFileInfo(c).isDir())
+                p |= QFile::ExeOwner | QFile::ExeGroup;
+            QFile::setPermissions(c, p);
+        }
+        m_droits_ordinaires.emplace();
+        // Checked with the rights now in force.
+        const QByteArray d = QFile::encodeName(dossier);
+        m_actif = ::faccessat(AT_FDCWD, d.constData(), W_OK, AT_EACCESS) != 0
+                  && ::faccessat(AT_FDCWD, d.constData(), R_OK | X_OK, AT_EACCESS) == 0;
     }
-    ~DossierProtege() { QFile::setPermissions(m_dossier, m_droits); }
+    ~DossierProtege()
+    {
+        m_droits_ordinaires.reset();
+        for (auto it = m_avant.crbegin(); it != m_avant.crend(); ++it)
+            QFile::setPermissions(it->first, it->second);
+    }
     DossierProtege(const DossierProtege &) = delete;
     DossierProtege &operator=(const DossierProtege &) = delete;
 
+    bool actif() const { return m_actif; }
+
 private:
-    QString m_dossier;
-    QFileDevice::Permissions m_droits;
-    DroitsOrdinaires m_droits_ordinaires;
+    QList<QPair<QString, QFile::Permissions>> m_avant;
+    std::optional<DroitsOrdinaires> m_droits_ordinaires;
+    bool m_actif = false;
 };
 
 // The disk is full for this process once a file reaches `octets`: a write
@@ -88,6 +127,121 @@ public:
 private:
     rlimit m_avant{};
     sighandler_t m_signal = SIG_DFL;
+};
+
+// A small disk (tmpfs) on a folder of its own, mounted in a mount namespace
+// of this test process so that nothing of it shows outside. Only the
+// super-user may mount one: elsewhere monte() is false.
+class PetitDisque
+{
+public:
+    explicit PetitDisque(int kio = 64)
+    {
+        if (::geteuid() != 0 || !m_dossier.isValid())
+            return;
+        static const bool espace_propre =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!espace_propre)
+            return;
+        const QByteArray options = "size=" + QByteArray::number(kio) + "k,mode=0777";
+        m_monte = ::mount("tmpfs", QFile::encodeName(m_dossier.path()).constData(), "tmpfs", 0,
+                          options.constData())
+                  == 0;
+    }
+    ~PetitDisque()
+    {
+        if (m_monte)
+            ::umount2(QFile::encodeName(m_dossier.path()).constData(), MNT_DETACH);
+    }
+    PetitDisque(const PetitDisque &) = delete;
+    PetitDisque &operator=(const PetitDisque &) = delete;
+
+    bool monte() const { return m_monte; }
+    QString dossier() const { return m_dossier.path(); }
+
+    // Fills the room left with a file of its own, so that the next write
+    // that needs room fails with ENOSPC.
+    void remplir()
+    {
+        const int fd = ::open(QFile::encodeName(chemin_bourre()).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray page(4096, 'b');
+        while (::write(fd, page.constData(), page.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    // Gives the room back.
+    void vider() { QFile::remove(chemin_bourre()); }
+
+private:
+    QString chemin_bourre() const { return m_dossier.path() + QStringLiteral("/.bourre"); }
+    QTemporaryDir m_dossier;
+    bool m_monte = false;
+};
+
+// The write seam for the time of a scope: the disk fills up after `octets`
+// more bytes.
+class PlaceLimitee
+{
+public:
+    explicit PlaceLimitee(int64_t octets) { plateforme::limiter_place_disque(octets); }
+    ~PlaceLimitee() { plateforme::limiter_place_disque(-1); }
+    PlaceLimitee(const PlaceLimitee &) = delete;
+    PlaceLimitee &operator=(const PlaceLimitee &) = delete;
+};
+
+// Another machine holding a lock: a second process that opens the file,
+// locks the byte range (length 0: to the end) and keeps it until the end of
+// the scope.
+class VerrouAilleurs
+{
+public:
+    explicit VerrouAilleurs(const QString &chemin, int64_t debut = 0, int64_t longueur = 0)
+    {
+        int pret[2], fin[2];
+        if (::pipe(pret) != 0 || ::pipe(fin) != 0)
+            return;
+        m_processus = ::fork();
+        if (m_processus == 0) {
+            ::close(pret[0]);
+            ::close(fin[1]);
+            const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR);
+            const char tenu = fd >= 0 && plateforme::verrouiller_plage(fd, debut, longueur) ? 1 : 0;
+            (void)!::write(pret[1], &tenu, 1);
+            char c;
+            // Until the test closes its end of the pipe.
+            while (::read(fin[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(pret[1]);
+        ::close(fin[0]);
+        m_fin = fin[1];
+        char tenu = 0;
+        m_tenu = m_processus > 0 && ::read(pret[0], &tenu, 1) == 1 && tenu == 1;
+        ::close(pret[0]);
+    }
+    ~VerrouAilleurs() { lacher(); }
+    VerrouAilleurs(const VerrouAilleurs &) = delete;
+    VerrouAilleurs &operator=(const VerrouAilleurs &) = delete;
+
+    bool tenu() const { return m_tenu; }
+    // The other machine lets go (its process ends).
+    void lacher()
+    {
+        if (m_fin >= 0)
+            ::close(m_fin);
+        m_fin = -1;
+        if (m_processus > 0)
+            ::waitpid(m_processus, nullptr, 0);
+        m_processus = -1;
+        m_tenu = false;
+    }
+
+private:
+    pid_t m_processus = -1;
+    int m_fin = -1;
+    bool m_tenu = false;
 };
 
 } // namespace essai
