@@ -5,9 +5,11 @@
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
+#include "core/erreurs_fichier.h"
 #include "core/fichier_groupe.h"
 #include "core/resultats.h"
 #include "platform/cp1252.h"
+#include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
@@ -15,7 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cmath>
 
 namespace eleves_groupes {
@@ -41,11 +45,19 @@ QString decoder_liste_eleves(const QByteArray &octets)
 QStringList noms_importes(const QString &texte)
 {
     QStringList noms;
-    for (QString ligne : texte.split(u'\n')) {
-        if (ligne.endsWith(u'\r'))
-            ligne.chop(1);
+    const qsizetype n = texte.size();
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && texte[i] != u'\r' && texte[i] != u'\n')
+            continue;
+        const QStringView ligne = QStringView(texte).mid(debut, i - debut);
         if (!ligne.trimmed().isEmpty())
-            noms << core::nom_stocke(ligne);
+            noms << core::nom_stocke(ligne.toString());
+        // CR LF ends one line; a CR alone (old Macintosh files) or a LF alone
+        // ends one too.
+        if (i + 1 < n && texte[i] == u'\r' && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
     }
     return noms;
 }
@@ -80,6 +92,75 @@ IssueAjout ajouter_nouvel_eleve(const QString &nom)
     if (pris)
         return IssueAjout::deja_enregistre;
     return ajoute ? IssueAjout::ajoute : IssueAjout::echec;
+}
+
+BilanImport importer_noms(const QStringList &noms)
+{
+    const core::Etat &e = core::etat();
+    BilanImport bilan;
+    core::VerrouGroupe verrou(core::chemin_groupe());
+    if (!verrou.tenu()) {
+        verrou.signaler();
+        bilan.echec = true;
+        return bilan;
+    }
+    plateforme::FichierEnregistrements &fichier = verrou.fichier();
+    const QByteArray contenu = fichier.lire_tout();
+    QSet<QString> pris;
+    pris.reserve(contenu.size() / core::TAILLE_FICHE + noms.size());
+    for (qsizetype p = 0; p + core::TAILLE_FICHE <= contenu.size(); p += core::TAILLE_FICHE)
+        if (contenu.at(p) != '\0')
+            pris.insert(plateforme::lire_nom(contenu, int(p), core::LARGEUR_NOM));
+    qint64 place = core::MAX_ELEVES_GROUPE - fichier.nombre();
+    QByteArray nouveaux;
+    for (const QString &nom : noms) {
+        const QString refus = refus_nom_eleve(nom);
+        if (!refus.isEmpty()) {
+            bilan.remarques << nom.trimmed() + QStringLiteral(" : ") + refus;
+            continue;
+        }
+        if (pris.contains(nom)) {
+            bilan.remarques << nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre;
+            continue;
+        }
+        if (place <= 0) {
+            ++bilan.hors_limite;
+            continue;
+        }
+        --place;
+        pris.insert(nom);
+        core::FicheEleve fiche;
+        fiche.nom = nom;
+        nouveaux += core::fiche_vers_octets(fiche);
+        ++bilan.ajoutes;
+    }
+    if (!nouveaux.isEmpty() && !fichier.ajouter(nouveaux)) {
+        const int erreur = errno;
+        verrou.liberer();
+        core::signaler_echec_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), e.groupe_courant,
+                                     erreur);
+        bilan.ajoutes = 0;
+        bilan.echec = true;
+    }
+    return bilan;
+}
+
+QString rapport_import(const BilanImport &bilan)
+{
+    // Enough lines for the teacher to see which names to mend, few enough
+    // for the box to stay on the screen.
+    constexpr int LIGNES_MAX = 20;
+    QStringList lignes;
+    if (!bilan.remarques.isEmpty()) {
+        lignes << QStringLiteral("Ces noms n'ont pas été importés :");
+        lignes << bilan.remarques.mid(0, LIGNES_MAX);
+        const qsizetype reste = bilan.remarques.size() - LIGNES_MAX;
+        if (reste > 0)
+            lignes << QStringLiteral("… et %1 autre%2.").arg(reste).arg(reste > 1 ? QStringLiteral("s") : QString());
+    }
+    if (bilan.hors_limite > 0)
+        lignes << core::message_groupe_complet(core::etat().groupe_courant, bilan.hors_limite);
+    return lignes.join(u'\n');
 }
 
 QString ligne_code_eleve(const QString &nom, const QString &groupe)
@@ -176,11 +257,17 @@ void changer_eleve::importer()
     if (chemin.isEmpty())
         return;
     QByteArray octets;
-    if (!QFileInfo(chemin).isFile() || QFileInfo(chemin).size() > TAILLE_MAX_LISTE
-        || !plateforme::lire_fichier(chemin, octets, TAILLE_MAX_LISTE)) {
-        core::afficher_message(QFileInfo(chemin).size() > TAILLE_MAX_LISTE
-                                   ? QStringLiteral("Ce fichier est trop grand pour une liste d'élèves : ") + chemin
-                                   : QStringLiteral("Impossible de lire le fichier ") + chemin,
+    const QFileInfo info(chemin);
+    if (info.isFile() && info.size() > TAILLE_MAX_LISTE) {
+        core::afficher_message(QStringLiteral("Ce fichier est trop grand pour une liste d'élèves : ") + chemin,
+                               core::ImageMessage::danger);
+        return;
+    }
+    errno = 0;
+    if (!info.isFile() || !plateforme::lire_fichier(chemin, octets, TAILLE_MAX_LISTE)) {
+        const int erreur = !info.exists() ? ENOENT : !info.isFile() ? EISDIR : errno != 0 ? errno : EIO;
+        core::afficher_message(QStringLiteral("Impossible de lire le fichier ") + chemin + QStringLiteral(" (")
+                                   + core::cause_erreur_fichier(erreur) + QStringLiteral(")."),
                                core::ImageMessage::danger);
         return;
     }
@@ -191,17 +278,14 @@ void changer_eleve::importer()
                                core::ImageMessage::danger);
         return;
     }
-    for (const QString &nom : noms_importes(decoder_liste_eleves(octets))) {
-        const IssueAjout issue = ajouter_nouvel_eleve(nom);
-        // A group file that cannot be written stops the import: every
-        // further name would fail the same way.
-        if (issue == IssueAjout::echec)
-            break;
-        // The list grows name by name, as the teacher reads the messages.
-        relire_liste();
-        if (issue == IssueAjout::deja_enregistre)
-            core::boite_message(nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre);
-    }
+    const BilanImport bilan = importer_noms(noms_importes(decoder_liste_eleves(octets)));
+    if (bilan.echec)
+        return;
+    // The list is filled once, then one report gathers the names left out.
+    relire_liste();
+    const QString rapport = rapport_import(bilan);
+    if (!rapport.isEmpty())
+        core::boite_message(rapport);
 }
 
 void changer_eleve::supprimer()

@@ -19,8 +19,9 @@ QString refus_nom_eleve(const QString &nom);
 // editors write), Windows-1252 otherwise; a byte-order mark is dropped.
 QString decoder_liste_eleves(const QByteArray &octets);
 
-// The names of an import file in order, one a line, each cut and padded to
-// 20 characters; empty and blank lines give nothing.
+// The names of an import file in order, one a line whatever the line ends
+// (CR LF, LF, CR alone, or a mix of them), each cut and padded to 20
+// characters; empty and blank lines give nothing.
 QStringList noms_importes(const QString &texte);
 
 enum class IssueAjout {
@@ -34,6 +35,28 @@ enum class IssueAjout {
 // group. The duplicate test is made again while the file is held, so that
 // two machines cannot add the same name. fiche_eleve is left as it was.
 IssueAjout ajouter_nouvel_eleve(const QString &nom);
+
+// What an import did: the names added, and the lines of its report (one per
+// name left out, in file order, in the words of the single add), the names
+// left out because the group is full, and whether the write failed.
+struct BilanImport {
+    int ajoutes = 0;
+    QStringList remarques;
+    qint64 hors_limite = 0;
+    bool echec = false; // nothing added, the cause shown
+};
+
+// Adds the names (20 characters each, in file order) to the current group as
+// Ajouter would add them one after the other, in one locked write: the
+// group file is read once, the names checked against it and each other in a
+// hash set (the file's own comparison: all 20 characters, case counts), the
+// new records appended whole or not at all. A group deleted meanwhile is not
+// brought back. fiche_eleve is left as it was. Shows nothing but a failure.
+BilanImport importer_noms(const QStringList &noms);
+
+// The single report of an import: the names left out, at most a screenful,
+// and the group limit; empty when every name was added.
+QString rapport_import(const BilanImport &bilan);
 
 // One line of the printed list: the 20-character name, " (", the pupil
 // code with its leading blank, " )".

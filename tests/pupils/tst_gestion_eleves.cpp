@@ -9,6 +9,7 @@
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "pdf_lu.h"
 #include "platform/cp1252.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,6 +44,33 @@ core::FicheEleve eleve(const QString &nom, int vitesse = 0)
 }
 
 QString mot_de_passe_bon() { return QStringLiteral("ecole"); }
+
+// The group file an import gave when it added the names one after the other:
+// each non-empty line cut and padded to 20; a refused name adds nothing; a
+// name that a used record of the file bears already adds nothing (the
+// names added before included); any other name adds a record with zero
+// results at the end.
+QByteArray import_nom_par_nom(QByteArray groupe, const QStringList &lignes)
+{
+    for (const QString &ligne : lignes) {
+        if (ligne.trimmed().isEmpty())
+            continue;
+        const QString n = core::nom_stocke(ligne);
+        if (!eleves_groupes::refus_nom_eleve(n).isEmpty())
+            continue;
+        bool deja = false;
+        for (qsizetype p = 0; p + core::TAILLE_FICHE <= groupe.size(); p += core::TAILLE_FICHE) {
+            const core::FicheEleve f = core::fiche_depuis_octets(groupe.mid(p, core::TAILLE_FICHE));
+            deja = deja || (!core::fiche_vide(f) && f.nom == n);
+        }
+        if (deja)
+            continue;
+        core::FicheEleve nouveau;
+        nouveau.nom = n;
+        groupe += core::fiche_vers_octets(nouveau);
+    }
+    return groupe;
+}
 
 } // namespace
 
@@ -204,14 +233,180 @@ private slots:
         w.importer();
         QCOMPARE(noms_fichier(), QStringList({core::nom_stocke("Zoé"), "<libre>", core::nom_stocke("Paul"),
                                               core::nom_stocke("Léa"), core::nom_stocke("Jules")}));
-        QCOMPARE(d.journal.size(), 4);
+        // One report for the whole list, the names left out in file order.
+        QCOMPARE(d.journal.size(), 2);
         QCOMPARE(d.journal[0], "boite:" + core::etat().txt_attention_vous_pouvez_importer);
-        QCOMPARE(d.journal[1], "boite:" + core::nom_stocke("Paul") + " ce nom est déjà enregistré !");
-        QCOMPARE(d.journal[2], "boite:" + core::nom_stocke("Léa") + " ce nom est déjà enregistré !");
-        QVERIFY(d.journal[3].startsWith("message:Bad/Name : "));
+        const QStringList rapport = d.journal[1].split(u'\n');
+        QCOMPARE(rapport.size(), 4);
+        QCOMPARE(rapport[0], QStringLiteral("boite:Ces noms n'ont pas été importés :"));
+        QCOMPARE(rapport[1], core::nom_stocke("Paul") + " ce nom est déjà enregistré !");
+        QCOMPARE(rapport[2], core::nom_stocke("Léa") + " ce nom est déjà enregistré !");
+        QCOMPARE(rapport[3], "Bad/Name : " + refus_nom_eleve("Bad/Name"));
         QCOMPARE(noms_liste(w), QStringList({core::nom_stocke("Jules"), core::nom_stocke("Léa"),
                                              core::nom_stocke("Paul"), core::nom_stocke("Zoé")}));
         QCOMPARE(w.nenr->text(), QStringLiteral("4"));
+    }
+
+    // Any line ends: CR LF (Windows), LF (Linux), CR alone (old Macintosh
+    // files) and a mix of them give one name a line.
+    void importer_fins_de_ligne_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("ajoutes");
+        const QStringList trois{"Léa", "Jules", "Inès"};
+        QTest::newRow("CR LF") << QByteArray("L\xE9" "a\r\nJules\r\nIn\xE8s\r\n") << trois;
+        QTest::newRow("LF") << QByteArray("L\xE9" "a\nJules\nIn\xE8s\n") << trois;
+        QTest::newRow("CR seul") << QByteArray("L\xE9" "a\rJules\rIn\xE8s\r") << trois;
+        QTest::newRow("mélange") << QByteArray("L\xE9" "a\rJules\nIn\xE8s\r\n") << trois;
+        QTest::newRow("sans fin de ligne finale") << QByteArray("L\xE9" "a\rJules\r\nIn\xE8s") << trois;
+        QTest::newRow("lignes vides de toutes sortes")
+            << QByteArray("\r\rL\xE9" "a\r\r\n\n\rJules\n\r\nIn\xE8s\r\r") << trois;
+        QTest::newRow("CR seul en UTF-8") << QByteArray("L\xC3\xA9" "a\rJules\rIn\xC3\xA8s") << trois;
+        QTest::newRow("un seul nom") << QByteArray("Jules") << QStringList{"Jules"};
+    }
+    void importer_fins_de_ligne()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, ajoutes);
+        DialoguesFactices d;
+        essai::ecrire(chemin("liste.txt"), octets);
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        changer_eleve w;
+        w.importer();
+        QStringList attendus{core::nom_stocke("Zoé"), "<libre>", core::nom_stocke("Paul")};
+        for (const QString &n : ajoutes)
+            attendus << core::nom_stocke(n);
+        QCOMPARE(noms_fichier(), attendus);
+        QCOMPARE(essai::lire(chemin("cm1.qtx")).left(avant.size()), avant);
+        // Every name was taken: nothing to report.
+        QCOMPARE(d.journal, QStringList{"boite:" + core::etat().txt_attention_vous_pouvez_importer});
+        QCOMPARE(w.nenr->text(), QString::number(2 + ajoutes.size()));
+    }
+
+    // The import in one write gives the group file byte for byte that the
+    // names added one after the other gave, with one report of the names
+    // left out instead of one box each.
+    void importer_comme_nom_par_nom()
+    {
+        const QStringList lignes{"Léa",          "Paul",  "paul",       " Paul",      "Bad/Name",
+                                 "",             "Léa",   "   ",        "Zoë 😀",     "Œdile",
+                                 "Paul                     X",         "Jean-Christophe Dupont-Martin",
+                                 "Jean-Christophe Dupont-Marchand",    "Zoé",        "a:b",
+                                 "Inès",         "Chloé"};
+        QString texte;
+        for (const QString &l : lignes)
+            texte += l + QStringLiteral("\r\n");
+        essai::ecrire(chemin("liste.txt"), texte.toUtf8());
+        const QByteArray attendu = import_nom_par_nom(essai::lire(chemin("cm1.qtx")), lignes);
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        DialoguesFactices d;
+        changer_eleve w;
+        w.importer();
+        QCOMPARE(essai::lire(chemin("cm1.qtx")), attendu);
+        const QString deja = QStringLiteral(" ce nom est déjà enregistré !");
+        QCOMPARE(d.journal.size(), 2);
+        QCOMPARE(d.journal[1].split(u'\n'),
+                 (QStringList{"boite:Ces noms n'ont pas été importés :", core::nom_stocke("Paul") + deja,
+                              "Bad/Name : " + refus_nom_eleve("Bad/Name"), core::nom_stocke("Léa") + deja,
+                              "Zoë 😀 : " + refus_nom_eleve("Zoë 😀"), core::nom_stocke("Paul") + deja,
+                              core::nom_stocke("Jean-Christophe Dupont-Martin") + deja,
+                              core::nom_stocke("Zoé") + deja, "a:b : " + refus_nom_eleve("a:b")}));
+        // The list is that of the file, filled once.
+        QCOMPARE(w.listenoms->count(), (attendu.size() / core::TAILLE_FICHE) - 1);
+        QCOMPARE(w.nenr->text(), QString::number(attendu.size() / core::TAILLE_FICHE - 1));
+        // The unsaved pupil's record is not turned into an imported pupil's.
+        QCOMPARE(core::etat().fiche_eleve.nom, core::nom_stocke("nouveau"));
+    }
+
+    // A long list of names left out: the report shows the first ones and
+    // says how many more, so that it stays on the screen.
+    void importer_rapport_borne()
+    {
+        QByteArray liste;
+        for (int i = 0; i < 45; ++i)
+            liste += "Paul\r\n";
+        essai::ecrire(chemin("liste.txt"), liste);
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        DialoguesFactices d;
+        changer_eleve w;
+        w.importer();
+        QCOMPARE(d.journal.size(), 2);
+        const QStringList rapport = d.journal[1].split(u'\n');
+        QCOMPARE(rapport.size(), 22);
+        QCOMPARE(rapport.last(), QStringLiteral("… et 25 autres."));
+    }
+
+    // Pupil counts are 16-bit: an import stops at 32 767 pupils and says how
+    // many names it left out.
+    void importer_jusqu_a_la_limite()
+    {
+        {
+            QFile f(chemin("cm1.qtx"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(qint64(32765) * core::TAILLE_FICHE));
+        }
+        essai::ecrire(chemin("liste.txt"), "Anna\r\nBruno\r\nPaul\r\nChlo\xE9\r\nDidier\r\nEmma\r\n");
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        DialoguesFactices d;
+        changer_eleve w;
+        w.importer();
+        const QByteArray apres = essai::lire(chemin("cm1.qtx"));
+        QCOMPARE(apres.size(), 32767 * core::TAILLE_FICHE);
+        QCOMPARE(core::fiche_depuis_octets(apres.mid(32765 * core::TAILLE_FICHE)).nom, core::nom_stocke("Anna"));
+        QCOMPARE(core::fiche_depuis_octets(apres.mid(32766 * core::TAILLE_FICHE)).nom, core::nom_stocke("Bruno"));
+        QCOMPARE(d.journal.size(), 2);
+        // Paul is in the group already; three names find no room.
+        QCOMPARE(d.journal[1].split(u'\n'),
+                 (QStringList{"boite:Ces noms n'ont pas été importés :",
+                              core::nom_stocke("Paul") + " ce nom est déjà enregistré !",
+                              "Un groupe ne peut pas compter plus de 32 767 élèves : le groupe cm1.qtx est complet, 3 "
+                              "noms n'y ont pas été ajoutés."}));
+    }
+
+    // The group file cannot take the names (full disk, gone, protected): one
+    // message with the cause, no name added, no part of a record written,
+    // the list left as it was and a deleted group not brought back.
+    void importer_sans_ecriture_possible_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("disque plein")
+            << "plein" << "boite:Impossible d'écrire dans le fichier du groupe : cm1.qtx (erreur=61 : disque plein).";
+        QTest::newRow("groupe supprimé ailleurs") << "supprime" << "boite:" + core::message_groupe_disparu("cm1.qtx");
+        QTest::newRow("dossier protégé en écriture")
+            << "protege"
+            << "boite:Impossible d'ouvrir le fichier du groupe : cm1.qtx (erreur=70 : dossier ou fichier protégé en "
+               "écriture).";
+    }
+    void importer_sans_ecriture_possible()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
+        essai::ecrire(chemin("liste.txt"), "Anna\r\nBruno\r\nChlo\xE9\r\n");
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        if (obstacle == "supprime")
+            QVERIFY(QFile::remove(chemin("cm1.qtx")));
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        DialoguesFactices d;
+        changer_eleve w;
+        w.remplir({QStringLiteral("avant")});
+        {
+            std::optional<essai::PlaceLimitee> place;
+            std::optional<essai::DossierProtege> dossier;
+            if (obstacle == "plein")
+                place.emplace(2 * core::TAILLE_FICHE + 10);
+            if (obstacle == "protege") {
+                dossier.emplace(m_dossier.path());
+                if (!dossier->actif())
+                    QSKIP("writes cannot be refused to this test here");
+            }
+            w.importer();
+        }
+        QCOMPARE(d.journal, (QStringList{"boite:" + core::etat().txt_attention_vous_pouvez_importer, message}));
+        QCOMPARE(QFile::exists(chemin("cm1.qtx")), obstacle != "supprime");
+        QCOMPARE(essai::lire(chemin("cm1.qtx")), avant);
+        QCOMPARE(noms_liste(w), QStringList{"avant"});
     }
 
     // Adding into a group deleted on another machine: the user is told, the
