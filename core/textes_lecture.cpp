@@ -26,7 +26,14 @@ QString resoudre(const QString &chemin)
     return chemin;
 }
 
-void erreur_ecriture(int numero) { boite_message(QStringLiteral("Erreur=") + QString::number(numero)); }
+// "Erreur=" and the failure's number, as the users know it, then the file
+// and the cause the system gave.
+void erreur_ecriture(int numero, const QString &chemin, int erreur_systeme)
+{
+    boite_message(QStringLiteral("Erreur=") + QString::number(numero) + QStringLiteral(" : le texte n'a pas été "
+                                                                                       "enregistré dans ")
+                  + chemin + QStringLiteral(" (") + cause_erreur_fichier(erreur_systeme) + QStringLiteral(")."));
+}
 
 } // namespace
 
@@ -91,7 +98,9 @@ bool ecrire_texte(const QString &chemin, const QString &texte)
         int erreur = 0;
         if (plateforme::creer_fichier_entier(cible, octets, &erreur))
             return true;
-        erreur_ecriture(erreur == EEXIST ? 58 : erreur == ENOENT ? 76 : numero_erreur_fichier(erreur));
+        // A missing folder leaves the new file nowhere to go.
+        erreur_ecriture(erreur == EEXIST ? 58 : erreur == ENOENT ? 76 : numero_erreur_fichier(erreur), cible,
+                        erreur == ENOENT ? ENOTDIR : erreur);
         return false;
     }
 
@@ -100,18 +109,19 @@ bool ecrire_texte(const QString &chemin, const QString &texte)
     // a reader never sees a half-written text.
     const int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        erreur_ecriture(errno == ENOENT ? 53 : numero_erreur_fichier(errno));
+        const int erreur = errno;
+        erreur_ecriture(erreur == ENOENT ? 53 : numero_erreur_fichier(erreur), cible, erreur);
         return false;
     }
-    auto abandon = [&](int numero) {
+    auto abandon = [&](int erreur) {
         ::close(fd);
-        erreur_ecriture(numero);
+        erreur_ecriture(numero_erreur_fichier(erreur), cible, erreur);
         return false;
     };
     if (!plateforme::verrouiller_plage(fd, 0, 0))
-        return abandon(70);
+        return abandon(EAGAIN);
     if (!plateforme::remplacer_fichier(cible, octets))
-        return abandon(errno == ENOSPC || errno == EDQUOT ? 61 : numero_erreur_fichier(errno));
+        return abandon(errno);
     ::close(fd);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/police.h"
 #include "core/dialogues.h"
 #include "core/echelle.h"
+#include "core/erreurs_fichier.h"
 #include "core/etat.h"
 
 #include "platform/arrondi.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 
 namespace liste_mots {
 
@@ -206,8 +208,13 @@ void dictionn::Commande3_Click()
         return;
     if (QFileInfo::exists(chemin) && !core::boite_question(core::etat().txt_ecraser_le_fichier_existant))
         return;
-    if (!liste_mots::enregistrer(chemin, m_listes.liste3))
-        core::boite_message(QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez."));
+    if (!liste_mots::enregistrer(chemin, m_listes.liste3)) {
+        // The file is new or replaced through a new one: a name not found is its folder.
+        const int erreur = errno == ENOENT ? ENOTDIR : errno;
+        core::boite_alerte(QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez.\n")
+                           + QStringLiteral("La liste n'a pas été enregistrée dans ") + chemin + QStringLiteral(" (")
+                           + core::cause_erreur_fichier(erreur) + QStringLiteral(")."));
+    }
 }
 
 void dictionn::Commande1_Click()

@@ -1,4 +1,5 @@
 // Reading-text files: size limits, the start text, and the locked write.
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "core/etat.h"
 #include "core/textes_lecture.h"
@@ -14,6 +15,7 @@
 #include "core/demarrage.h"
 
 #include <csignal>
+#include <optional>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -165,35 +167,72 @@ private slots:
         QCOMPARE(etat().texte_courant, nouveau + QStringLiteral("\r\n"));
     }
 
+    // A write refused: "Erreur=" and the number as the users know it, then
+    // the file and the cause; a replaced text stays whole, a new one is not
+    // left empty or cut.
     void ecriture_impossible_data()
     {
-        QTest::addColumn<bool>("verrouille");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("dossier absent") << false << "boite:Erreur=76";
-        QTest::newRow("fichier verrouillé ailleurs") << true << "boite:Erreur=70";
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("existant");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("dossier absent") << "absent" << false << 76 << "dossier introuvable";
+        QTest::newRow("fichier verrouillé ailleurs") << "verrou" << true << 70 << "fichier verrouillé par un autre poste";
+        QTest::newRow("disque plein, nouveau texte") << "plein" << false << 61 << "disque plein";
+        QTest::newRow("disque plein, texte remplacé") << "plein" << true << 61 << "disque plein";
+        QTest::newRow("petit disque plein, nouveau texte") << "petit disque" << false << 61 << "disque plein";
+        QTest::newRow("petit disque plein, texte remplacé") << "petit disque" << true << 61 << "disque plein";
+        QTest::newRow("dossier protégé en écriture")
+            << "protege" << false << 70 << "dossier ou fichier protégé en écriture";
     }
     void ecriture_impossible()
     {
-        QFETCH(bool, verrouille);
-        QFETCH(QString, message);
-        QString chemin = d("absent/conte.txt");
-        int fd = -1;
-        if (verrouille) {
-            chemin = d("conte.txt");
-            ecrire(chemin, "ancien texte\r\n");
-            fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR);
-            QVERIFY(plateforme::verrouiller_plage(fd, 0, 0));
+        QFETCH(QString, obstacle);
+        QFETCH(bool, existant);
+        QFETCH(int, numero);
+        QFETCH(QString, cause);
+        essai::PetitDisque disque;
+        QString dossier = m_dossier.path();
+        if (obstacle == "petit disque") {
+            if (!disque.monte())
+                QSKIP("no small disk can be mounted here: the rows of the write seam stand for it");
+            dossier = disque.dossier();
         }
+        const QString chemin = dossier + (obstacle == "absent" ? QStringLiteral("/absent/conte.txt")
+                                                               : QStringLiteral("/conte.txt"));
+        const QByteArray ancien("ancien texte\r\n");
+        if (existant)
+            ecrire(chemin, ancien);
         DialoguesFactices f;
         f.reponses_oui_non.enqueue(1);
-        QVERIFY(!ecrire_texte(chemin, QStringLiteral("Un nouveau texte.")));
-        QCOMPARE(f.journal.last(), message);
-        if (verrouille) {
-            QCOMPARE(lire(chemin), QByteArray("ancien texte\r\n"));
-            ::close(fd);
-        } else {
-            QVERIFY(!QFile::exists(chemin));
+        {
+            std::optional<essai::VerrouAilleurs> autre_poste;
+            std::optional<essai::PlaceLimitee> place;
+            std::optional<essai::DossierProtege> protege;
+            if (obstacle == "verrou") {
+                autre_poste.emplace(chemin);
+                QVERIFY(autre_poste->tenu());
+            } else if (obstacle == "plein") {
+                place.emplace(10);
+            } else if (obstacle == "petit disque") {
+                disque.remplir();
+            } else if (obstacle == "protege") {
+                protege.emplace(dossier);
+                if (!protege->actif())
+                    QSKIP("writes cannot be refused to this test here");
+            }
+            QVERIFY(!ecrire_texte(chemin, QString(5000, u'a')));
         }
+        QCOMPARE(f.journal.last(), QStringLiteral("boite:Erreur=%1 : le texte n'a pas été enregistré dans %2 (%3).")
+                                       .arg(numero)
+                                       .arg(chemin, cause));
+        if (existant)
+            QCOMPARE(lire(chemin), ancien);
+        else
+            QVERIFY(!QFile::exists(chemin));
+        QStringList restes = QDir(dossier).entryList(QDir::Files | QDir::Hidden);
+        restes.removeAll(QStringLiteral(".bourre"));
+        QCOMPARE(restes, existant ? QStringList{"conte.txt"} : QStringList());
     }
 
     // The program is stopped in the middle of saving a new text (here by the

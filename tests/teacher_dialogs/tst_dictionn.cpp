@@ -3,6 +3,7 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "dialogues_factices.h"
+#include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "teacher_dialogs/dictionn.h"
 
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -219,10 +222,56 @@ private slots:
         QVERIFY(QFile::exists(vide));
         QCOMPARE(essai::lire(vide), QByteArray());
 
-        d.choisir_fichier = [&] { return m_dossier.filePath(QStringLiteral("absent/l.txt")); };
+        const QString absent = m_dossier.filePath(QStringLiteral("absent/l.txt"));
+        d.choisir_fichier = [&] { return absent; };
         d.Commande3->click();
         QCOMPARE(m_dialogues->journal,
-                 QStringList{QStringLiteral("boite:Erreur lors d'une tentative de fermeture de fichier, réessayez.")});
+                 QStringList{QStringLiteral("alerte:Erreur lors d'une tentative de fermeture de fichier, réessayez.\n"
+                                            "La liste n'a pas été enregistrée dans %1 (dossier introuvable).")
+                                 .arg(absent)});
+    }
+
+    // A full disk: the save says so, with the file, and leaves no file (a
+    // new list) or the old one whole (a list saved again).
+    void enregistrement_sur_disque_plein_data()
+    {
+        QTest::addColumn<bool>("petit_disque");
+        QTest::addColumn<bool>("existant");
+        QTest::newRow("petit disque plein, nouvelle liste") << true << false;
+        QTest::newRow("petit disque plein, liste remplacée") << true << true;
+        QTest::newRow("écriture coupée, nouvelle liste") << false << false;
+        QTest::newRow("écriture coupée, liste remplacée") << false << true;
+    }
+    void enregistrement_sur_disque_plein()
+    {
+        QFETCH(bool, petit_disque);
+        QFETCH(bool, existant);
+        essai::PetitDisque disque;
+        if (petit_disque && !disque.monte())
+            QSKIP("no small disk can be mounted here: the rows of the write seam stand for it");
+        const QString chemin = (petit_disque ? disque.dossier() : m_dossier.path()) + QStringLiteral("/mots.txt");
+        QFile::remove(chemin);
+        if (existant)
+            essai::ecrire(chemin, "ancienne liste\r\n");
+        dictionn d;
+        d.choisir_fichier = [&] { return chemin; };
+        m_dialogues->reponses_oui_non << 1;
+        {
+            std::optional<essai::PlaceLimitee> place;
+            if (petit_disque)
+                disque.remplir();
+            else
+                place.emplace(5);
+            d.Commande3->click();
+        }
+        QCOMPARE(m_dialogues->journal.last(),
+                 QStringLiteral("alerte:Erreur lors d'une tentative de fermeture de fichier, réessayez.\n"
+                                "La liste n'a pas été enregistrée dans %1 (disque plein).")
+                     .arg(chemin));
+        if (existant)
+            QCOMPARE(essai::lire(chemin), QByteArray("ancienne liste\r\n"));
+        else
+            QVERIFY(!QFile::exists(chemin));
     }
 };
 
