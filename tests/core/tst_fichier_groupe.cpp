@@ -508,8 +508,6 @@ private slots:
     // letting the group file go: a box left open holds no other machine back.
     void message_apres_avoir_lache_le_fichier()
     {
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind the super-user");
         struct Temoin : DialoguesFactices {
             QString groupe;
             bool libre = false;
@@ -528,7 +526,11 @@ private slots:
         QVERIFY(QFile::setPermissions(m_dossier.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         Temoin d;
         d.groupe = m_groupe;
-        const bool ok = supprimer_eleve(nom20("Paul"));
+        bool ok;
+        {
+            essai::DroitsOrdinaires droits_ordinaires;
+            ok = supprimer_eleve(nom20("Paul"));
+        }
         QFile::setPermissions(m_dossier.path(), droits);
         QVERIFY(!ok);
         QCOMPARE(d.journal.size(), 1);
