@@ -3,8 +3,10 @@
 #include "dialogues_factices.h"
 #include "outils_lecture.h"
 
+#include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/horloge.h"
+#include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/reading/glouton.h"
 #include "exercises/reading/wflash.h"
@@ -12,6 +14,7 @@
 #include "platform/cp1252.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -105,7 +108,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         core::Etat &e = core::etat();
         e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
-        e.facteur_echelle = 1024.0 * 15 / 7590 * 0.917;
+        e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
         e.tuteur_coche = true;
         DialoguesFactices d;
         HasardFixe h({0.3});
@@ -132,6 +135,77 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) n'est pas blanc sur %3 x %4")
                                          .arg(x).arg(y).arg(vue.width()).arg(vue.height())));
         QTRY_VERIFY(garde.isNull());
+    }
+
+    // The wrong words clicked as the pupil clicks them: at the middle of
+    // each one where the layout drew it on the text, the click going to
+    // whatever the window has at that place, in a window as wide as a
+    // 1280 x 1024 screen. Each click finds its word, once.
+    void glouton_clics_aux_places_dessinees_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<int>("anagrammes");
+        QTest::addColumn<uint>("graine");
+        for (const char *f : {"la_pluie.txt", "le_marche.txt", "la_cabane.txt", "le_chat_et_la_pelote.txt"})
+            for (int a : {1, 0})
+                for (uint g : {3u, 41u})
+                    QTest::addRow("%s, %s, tirage %u", f, a ? "anagrammes" : "lettres", g)
+                        << QString::fromLatin1(f) << a << g;
+    }
+    void glouton_clics_aux_places_dessinees()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(int, anagrammes);
+        QFETCH(uint, graine);
+        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
+        e.erreurs_anagrammes = int16_t(anagrammes);
+        e.correction_erreurs = 0;
+        uint32_t g = graine;
+        core::remplacer_hasard([&g] {
+            g = g * 1664525u + 1013904223u;
+            return double(g >> 8) / double(1u << 24);
+        });
+        DialoguesFactices d;
+        auto *w = new lecture::glouton;
+        QPointer<lecture::glouton> garde(w);
+        w->show();
+        w->resize(1280, 1024);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        lecture::TexteErreurs &r = w->regles();
+        const int n = r.nombre_etiquettes();
+        QCOMPARE(w->places_points.size(), n);
+
+        // Where the layout drew each wrong word: its place in points, its
+        // caption in the text's font.
+        const double pt = w->logicalDpiY() / 72.0;
+        const QFontMetricsF fm(w->surface->police, w->surface);
+        QVector<QPoint> milieux;
+        for (int k = 0; k < n; ++k) {
+            const QPointF coin = w->places_points[k] * pt;
+            const QPointF milieu = coin + QPointF(fm.horizontalAdvance(r.legende(k)) / 2, fm.height() / 2);
+            milieux << w->surface->mapTo(w, milieu.toPoint());
+        }
+        for (int k = 0; k < n; ++k) {
+            const QString mot = r.etiquette(k);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[k]);
+            QVERIFY2(r.etat(k) == lecture::TexteErreurs::Etat::trouve,
+                     qPrintable(QStringLiteral("« %1 » (%2) en (%3, %4) n'est pas trouvé")
+                                    .arg(r.legende(k), mot).arg(milieux[k].x()).arg(milieux[k].y())));
+            QCOMPARE(w->err_trouvee->text(), QString::number(k + 1));
+            QCOMPARE(w->aff_nessais->text(), QString::number(k + 1));
+            QCOMPARE(w->Etiquette1[k]->text(), mot);
+        }
+        QVERIFY(r.fini());
+        QVERIFY(w->Dessin1->isVisible());
+        // Clicked again, a found word is found no second time.
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[0]);
+        QCOMPARE(w->err_trouvee->text(), QString::number(n));
+        w->fermer();
+        core::remplacer_hasard(nullptr);
     }
 
     // A right-button press is refused with the message; keys do nothing.

@@ -4,6 +4,7 @@
 #include "dialogues_factices.h"
 #include "outils_test.h"
 
+#include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/horloge.h"
 #include "core/inscriptions.h"
@@ -346,7 +347,7 @@ private slots:
         e.fiche_eleve.notes[1] = 5; // below 8: the cloze puts the tutor on
         e.tuteur_coche = true;
         // The factor of a 1280 x 1024 screen, the window maximised on it.
-        e.facteur_echelle = 1024.0 * 15 / 7590 * 0.917;
+        e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
         DialoguesFactices d;
         d.reponses_oui_non << 1;
         HasardFixe h({0.5});
