@@ -22,13 +22,11 @@ echec() {
     exit 1
 }
 
-for outil in Xvfb xauth; do
+for outil in Xvfb xauth xprop; do
     command -v "$outil" >/dev/null 2>&1 || echec "$outil est introuvable (scripts/setup.sh l'installe)."
 done
-if [ "$cas" = openbox ]; then
-    for outil in openbox xprop; do
-        command -v "$outil" >/dev/null 2>&1 || echec "$outil est introuvable (scripts/setup.sh l'installe)."
-    done
+if [ "$cas" = openbox ] && ! command -v openbox >/dev/null 2>&1; then
+    echec "openbox est introuvable (scripts/setup.sh l'installe)."
 fi
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/sous_x11.XXXXXX") || echec "pas de dossier temporaire."
@@ -58,6 +56,7 @@ export XAUTHORITY="$dossier/Xauthority"
 cookie=$(mcookie 2>/dev/null || od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || echec "xauth n'a pas écrit le cookie."
 
+: >"$dossier/numero"
 Xvfb -displayfd 3 -nolisten tcp -auth "$XAUTHORITY" -screen 0 1280x1024x24 \
     3>"$dossier/numero" >"$dossier/Xvfb.log" 2>&1 &
 pid_serveur=$!
@@ -75,6 +74,20 @@ if [ -z "$numero" ]; then
 fi
 export DISPLAY=":$numero"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" || echec "xauth n'a pas écrit le cookie."
+# The display answers before anything uses it.
+pret=""
+for _ in $(seq 300); do
+    if xprop -root -notype _XKB_RULES_NAMES >/dev/null 2>"$dossier/xprop.log"; then
+        pret=1
+        break
+    fi
+    kill -0 "$pid_serveur" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$pret" ]; then
+    cat "$dossier/xprop.log" "$dossier/Xvfb.log" >&2
+    echec "l'écran $DISPLAY ne répond pas."
+fi
 
 if [ "$cas" = openbox ]; then
     # Openbox with its own default settings, not those of the account.
