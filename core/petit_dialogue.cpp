@@ -7,8 +7,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace core {
 
@@ -111,6 +112,56 @@ private:
     bool m_glisse = false;
 };
 
+namespace {
+
+// The program's windows that were active, the latest last.
+QList<QPointer<QWidget>> &fenetres_actives()
+{
+    static QList<QPointer<QWidget>> fenetres;
+    return fenetres;
+}
+
+void suivre_fenetres_actives()
+{
+    static bool suivi = false;
+    if (suivi || !qApp)
+        return;
+    suivi = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *active) {
+        if (!active)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() != active || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            QList<QPointer<QWidget>> &l = fenetres_actives();
+            l.removeAll(QPointer<QWidget>(w));
+            l.removeAll(QPointer<QWidget>());
+            l.append(w);
+            if (l.size() > 16)
+                l.removeFirst();
+        }
+    });
+}
+
+} // namespace
+
+QWidget *fenetre_ouvrante()
+{
+    suivre_fenetres_actives();
+    // A modal window takes every command while it is open.
+    if (QWidget *m = QApplication::activeModalWidget())
+        return m;
+    if (QWidget *a = QApplication::activeWindow())
+        return a;
+    // Between the closing of one window and the opening of the next, the
+    // window manager may not have made the window under them active again.
+    const QList<QPointer<QWidget>> &l = fenetres_actives();
+    for (auto i = l.crbegin(); i != l.crend(); ++i)
+        if (*i && (*i)->isVisible())
+            return *i;
+    return nullptr;
+}
+
 PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
     : QDialog(parent, DRAPEAUX), m_sans_fermeture(new SansFermeture(this))
 {
@@ -120,6 +171,7 @@ PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
     else if (cadre == Cadre::titre)
         ajouter_barre();
     plateforme::interdire_reduction(this);
+    suivre_fenetres_actives();
 }
 
 PetitDialogue::~PetitDialogue() = default;
@@ -174,9 +226,50 @@ QImage PetitDialogue::image_client()
 
 void PetitDialogue::setVisible(bool visible)
 {
-    if (visible && m_barre && !m_client)
-        placer_sous_barre();
+    if (visible && !isVisible()) {
+        if (m_barre && !m_client)
+            placer_sous_barre();
+        // Placed before the window is mapped, so that the window manager
+        // maps it where it belongs (a window placed once mapped may first
+        // be put elsewhere by a window manager's own placement).
+        if (!testAttribute(Qt::WA_Moved) || m_place_automatique)
+            centrer_sur_ouvrant();
+    }
     QDialog::setVisible(visible);
+}
+
+void PetitDialogue::centrer_sur_ouvrant()
+{
+    // Qt's own placement allows for a title bar and a border that it guesses
+    // from other windows, which leaves a window without them off centre: the
+    // window is centred here on the one that opens it (the parent, else the
+    // window whose command opens it), or on the screen when there is none.
+    QWidget *ouvrant = parentWidget() ? parentWidget()->window() : fenetre_ouvrante();
+    if (ouvrant == this || (ouvrant && !ouvrant->isVisible()))
+        ouvrant = nullptr;
+    QScreen *ecran = ouvrant ? ouvrant->screen() : screen();
+    QRect zone = ecran ? ecran->availableGeometry() : QRect();
+    if (ouvrant) {
+        // The program's windows have no frame of the window manager's; the
+        // frame Qt reckons for them can be a stale guess while the window
+        // manager is still framing a window it has just mapped.
+        zone = ouvrant->windowFlags().testFlag(Qt::FramelessWindowHint) ? ouvrant->geometry()
+                                                                         : ouvrant->frameGeometry();
+    }
+    if (zone.isEmpty())
+        return;
+    // This window has no frame either (see DRAPEAUX).
+    QRect cadre(QPoint(0, 0), size());
+    cadre.moveCenter(zone.center());
+    if (ecran) {
+        // Kept on the screen, as the run-time keeps it.
+        const QRect dispo = ecran->availableGeometry();
+        cadre.moveLeft(qMax(dispo.left(), qMin(cadre.left(), dispo.right() + 1 - cadre.width())));
+        cadre.moveTop(qMax(dispo.top(), qMin(cadre.top(), dispo.bottom() + 1 - cadre.height())));
+    }
+    move(cadre.topLeft());
+    // A place of the program's own choosing: given again at the next showing.
+    m_place_automatique = true;
 }
 
 void PetitDialogue::placer_sous_barre()
@@ -224,35 +317,6 @@ bool PetitDialogue::event(QEvent *e)
             m_client->setGeometry(0, m_client->y(), width(), height() - m_client->y());
     }
     return QDialog::event(e);
-}
-
-void PetitDialogue::showEvent(QShowEvent *e)
-{
-    const bool place = testAttribute(Qt::WA_Moved);
-    QDialog::showEvent(e);
-    if (place || e->spontaneous())
-        return;
-    // Qt's own placement allows for a title bar and a border that it guesses
-    // from other windows, which leaves a window without them off centre: the
-    // window is centred here on the one that opens it (the parent, else the
-    // active window), or on the screen when there is none.
-    QWidget *ouvrant = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (ouvrant == this || (ouvrant && !ouvrant->isVisible()))
-        ouvrant = nullptr;
-    QScreen *ecran = ouvrant ? ouvrant->screen() : screen();
-    const QRect zone = ouvrant ? ouvrant->frameGeometry() : (ecran ? ecran->availableGeometry() : QRect());
-    if (zone.isEmpty())
-        return;
-    QRect cadre(QPoint(0, 0), frameGeometry().size());
-    cadre.moveCenter(zone.center());
-    if (ecran) {
-        // Kept on the screen, as the run-time keeps it.
-        const QRect dispo = ecran->availableGeometry();
-        cadre.moveLeft(qMax(dispo.left(), qMin(cadre.left(), dispo.right() + 1 - cadre.width())));
-        cadre.moveTop(qMax(dispo.top(), qMin(cadre.top(), dispo.bottom() + 1 - cadre.height())));
-    }
-    move(cadre.topLeft());
-    setAttribute(Qt::WA_Moved, false); // not a position of the window's own
 }
 
 } // namespace core

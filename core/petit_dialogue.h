@@ -3,7 +3,8 @@
 // minimising, whatever the window manager offers), so Escape and
 // the window manager's close do nothing until one of the window's own buttons
 // closes it with fermer(); and, unless its load placed it, the window stands
-// in the middle of the window that opens it at every showing.
+// in the middle of the window that opens it at every showing, put there
+// before it is mapped, so that a window manager maps it there at once.
 //
 // A window with a caption draws its caption bar itself: a window manager
 // would add buttons of its own to one it drew (some ignore the request not
@@ -11,6 +12,11 @@
 #include <QDialog>
 
 namespace core {
+
+// The window whose command opens a window now: the modal window on top (it
+// takes every command while it is open), else the active window, else the
+// window that was active last and still shows. nullptr when none shows.
+QWidget *fenetre_ouvrante();
 
 class SansFermeture;
 class BarreTitre;
@@ -49,16 +55,19 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void ajouter_barre();
     void placer_sous_barre();
+    void centrer_sur_ouvrant();
 
     SansFermeture *m_sans_fermeture;
     QWidget *m_bordure = nullptr;
     BarreTitre *m_barre = nullptr;
     QWidget *m_client = nullptr; // the controls, under the caption bar
+    // The window stands where centrer_sur_ouvrant put it (not where its load
+    // or its caller did): it is centred again at every showing.
+    bool m_place_automatique = false;
 };
 
 } // namespace core

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace dialogues_prof {
@@ -49,6 +50,10 @@ void colorer_fond(QWidget *w, const QColor &fond)
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
     : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
 {
+    // The look of the design whatever window opens it: nothing of the
+    // opener's font or colours passes to the window.
+    setFont(QApplication::font());
+    setPalette(QApplication::palette());
     setModal(true);
     colorer_fond(this, fond);
 }
@@ -114,47 +119,57 @@ int DialoguesFenetres::oui_non(const QString &question, bool couleurs_sauvegarde
 
 QString DialoguesFenetres::saisie(const QString &invite) { return saisie_taille(invite, 0); }
 
+// Each window is owned by its opener: should the opener go while the window
+// is open, the window goes with it and the answer is that of a window left
+// without one.
 void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage image, bool aligne_gauche,
                                        double points)
 {
-    aff_msg f;
-    f.Label1->setText(texte);
-    taille_libelle(f.Label1, points);
+    const QPointer<aff_msg> f = new aff_msg(core::fenetre_ouvrante());
+    f->Label1->setText(texte);
+    taille_libelle(f->Label1, points);
     if (image == core::ImageMessage::danger)
-        f.danger->show();
+        f->danger->show();
     else if (image == core::ImageMessage::robot_smile)
-        f.robot_smile->show();
+        f->robot_smile->show();
     if (aligne_gauche)
-        f.Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    f.exec();
+        f->Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f->exec();
+    delete f;
 }
 
 int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
 {
-    aff_input f;
-    f.Label1->setText(question);
-    taille_libelle(f.Label1, points);
+    const QPointer<aff_input> f = new aff_input(core::fenetre_ouvrante());
+    f->Label1->setText(question);
+    taille_libelle(f->Label1, points);
     if (couleurs_sauvegarde)
-        f.couleurs_sauvegarde();
-    f.exec();
-    return f.reponse();
+        f->couleurs_sauvegarde();
+    f->exec();
+    const int reponse = f ? f->reponse() : 0;
+    delete f;
+    return reponse;
 }
 
 QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 {
-    aff_saisie f;
-    f.Label1->setText(invite);
-    taille_libelle(f.Label1, points);
-    f.exec();
-    return f.texte_saisi();
+    const QPointer<aff_saisie> f = new aff_saisie(core::fenetre_ouvrante());
+    f->Label1->setText(invite);
+    taille_libelle(f->Label1, points);
+    f->exec();
+    const QString texte = f ? f->texte_saisi() : QString();
+    delete f;
+    return texte;
 }
 
 QString DialoguesFenetres::mot_de_passe(const QString &titre)
 {
-    motpasse f;
-    f.definir_titre(titre);
-    f.exec();
-    return f.texte_saisi();
+    const QPointer<motpasse> f = new motpasse(core::fenetre_ouvrante());
+    f->definir_titre(titre);
+    f->exec();
+    const QString texte = f ? f->texte_saisi() : QString();
+    delete f;
+    return texte;
 }
 
 void DialoguesFenetres::boite_message(const QString &texte)

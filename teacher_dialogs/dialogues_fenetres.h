@@ -42,7 +42,9 @@ private:
     bool m_titre = false;
 };
 
-// The program's windows behind the seam; the plain boxes carry the title "Morvane".
+// The program's windows behind the seam; the plain boxes carry the title
+// "Morvane". Each window is a child of the window whose command opens it
+// (core::fenetre_ouvrante), which it stands over and in the middle of.
 class DialoguesFenetres : public core::Dialogues
 {
 public:

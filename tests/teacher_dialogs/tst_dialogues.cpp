@@ -271,6 +271,58 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(place.center().y()).arg(ouvrant.frameGeometry().center().y())));
     }
 
+    void ouvrant_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("aff_msg") << "aff_msg";
+        QTest::newRow("aff_input") << "aff_input";
+        QTest::newRow("aff_saisie") << "aff_saisie";
+        QTest::newRow("motpasse") << "motpasse";
+    }
+
+    // Through the seam each window is a child of the window whose command
+    // opens it; should that window go while the dialog is open (closed by a
+    // timer of its own), the dialog goes with it and the call answers as a
+    // window left without an answer: nothing typed passes, nothing crashes.
+    void ouvrant()
+    {
+        QFETCH(QString, fenetre);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        core::etat().facteur_echelle = 1.0;
+        auto *ouvrant = new QWidget;
+        ouvrant->setWindowFlags(Qt::FramelessWindowHint);
+        ouvrant->setGeometry(100, 100, 500, 400);
+        ouvrant->show();
+        ouvrant->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ouvrant));
+
+        bool enfant = false;
+        quand_modal([&](QWidget *w) {
+            enfant = w->parentWidget() == ouvrant;
+            if (auto *s = qobject_cast<aff_saisie *>(w))
+                QTest::keyClicks(s->Text1, QStringLiteral("Lea"));
+            if (auto *m = qobject_cast<motpasse *>(w))
+                QTest::keyClicks(m->saisie_mp, QStringLiteral("ecole"));
+            delete ouvrant;
+        });
+        QString reponse = QStringLiteral("?");
+        if (fenetre == QLatin1String("aff_msg")) {
+            core::afficher_message(QStringLiteral("Bravo"));
+            reponse.clear();
+        } else if (fenetre == QLatin1String("aff_input")) {
+            reponse = QString::number(core::demander_oui_non(QStringLiteral("Enregistrer ?")));
+        } else if (fenetre == QLatin1String("aff_saisie")) {
+            reponse = core::saisir_texte(QStringLiteral("Nom ?"));
+        } else {
+            reponse = core::demander_mot_de_passe();
+        }
+        QVERIFY(enfant);
+        QCOMPARE(reponse, fenetre == QLatin1String("aff_input") ? QStringLiteral("0") : QString());
+        QVERIFY(!QApplication::activeModalWidget());
+        core::installer_dialogues(nullptr);
+    }
+
     void message_long_data()
     {
         QTest::addColumn<QString>("fenetre");
