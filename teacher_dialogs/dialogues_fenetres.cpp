@@ -96,6 +96,18 @@ void CadreDialogue::paintEvent(QPaintEvent *e)
 }
 
 namespace {
+// The text as the windows show it: the callers break their lines with a
+// line feed and a carriage return ("\n\r", as the old run-time took them),
+// with CR LF (text from a file) or with a line feed alone; each of these is
+// one line break, so that nothing of a break shows on the next line.
+QString lignes(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texte;
+}
+
 // The caller's font size for a window's label; 0 keeps the design size.
 void taille_libelle(QLabel *l, double points)
 {
@@ -126,7 +138,7 @@ void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage 
                                        double points)
 {
     const QPointer<aff_msg> f = new aff_msg(core::fenetre_ouvrante());
-    f->Label1->setText(texte);
+    f->Label1->setText(lignes(texte));
     taille_libelle(f->Label1, points);
     if (image == core::ImageMessage::danger)
         f->danger->show();
@@ -141,7 +153,7 @@ void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage 
 int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
 {
     const QPointer<aff_input> f = new aff_input(core::fenetre_ouvrante());
-    f->Label1->setText(question);
+    f->Label1->setText(lignes(question));
     taille_libelle(f->Label1, points);
     if (couleurs_sauvegarde)
         f->couleurs_sauvegarde();
@@ -154,7 +166,7 @@ int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sau
 QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 {
     const QPointer<aff_saisie> f = new aff_saisie(core::fenetre_ouvrante());
-    f->Label1->setText(invite);
+    f->Label1->setText(lignes(invite));
     taille_libelle(f->Label1, points);
     f->exec();
     const QString texte = f ? f->texte_saisi() : QString();
@@ -174,21 +186,21 @@ QString DialoguesFenetres::mot_de_passe(const QString &titre)
 
 void DialoguesFenetres::boite_message(const QString &texte)
 {
-    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Ok);
+    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), lignes(texte), QMessageBox::Ok);
     plateforme::interdire_reduction(&b);
     b.exec();
 }
 
 void DialoguesFenetres::boite_alerte(const QString &texte)
 {
-    QMessageBox b(QMessageBox::Warning, QString(), texte, QMessageBox::Ok);
+    QMessageBox b(QMessageBox::Warning, QString(), lignes(texte), QMessageBox::Ok);
     plateforme::interdire_reduction(&b);
     b.exec();
 }
 
 int DialoguesFenetres::boite_question(const QString &texte)
 {
-    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), texte, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), lignes(texte), QMessageBox::Yes | QMessageBox::No);
     plateforme::interdire_reduction(&b);
     b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     b.button(QMessageBox::No)->setText(QStringLiteral("Non"));

@@ -323,6 +323,65 @@ private slots:
         core::installer_dialogues(nullptr);
     }
 
+    void deux_lignes_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("points"); // as the caller asks, factor 1.5; 0: the design size
+        const core::Etat &e = core::etat();
+        QTest::newRow("nom du groupe") << "aff_saisie"
+                                       << e.txt_nom_du_groupe + "\n\r" + e.txt_8_caracteres_maximum << 8 * 1.5;
+        QTest::newRow("enregistrer les résultats")
+            << "aff_input" << QStringLiteral("Lea:\n\r") + e.txt_veux_tu_enregistrer_tes_resultats << 0.0;
+        QTest::newRow("supprimer un groupe") << "aff_input" << e.txt_supprimer + "\n\rcm1.qtx?" << 0.0;
+        QTest::newRow("supprimer un élève, plus petit")
+            << "aff_input" << e.txt_voulez_vous_vraiment_supprimer + "\n\rLea                 ?" << 12 * 1.5;
+        QTest::newRow("lignes d'un fichier")
+            << "aff_input" << QStringLiteral("Le fichier\r\nlistea.itr\r\nest vide.") << 0.0;
+    }
+
+    // A question or a prompt on two lines, however the caller breaks them:
+    // every line of the left-aligned label starts at the same place, with no
+    // blank drawn at the start of the second one.
+    void deux_lignes()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, texte);
+        QFETCH(double, points);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        core::etat().facteur_echelle = 1.5;
+        QList<int> debuts; // the leftmost ink of each drawn line
+        quand_modal([&](QWidget *w) {
+            auto *d = static_cast<QDialog *>(w);
+            QLabel *l = libelle(d);
+            const QImage image = d->grab(QRect(l->mapTo(d, QPoint(0, 0)), l->size())).toImage();
+            int gauche = -1;
+            for (int y = 0; y <= image.height(); ++y) {
+                int x = 0;
+                while (y < image.height() && x < image.width() && qGray(image.pixel(x, y)) > 100)
+                    ++x;
+                const bool encre = y < image.height() && x < image.width();
+                if (encre)
+                    gauche = gauche < 0 ? x : qMin(gauche, x);
+                else if (gauche >= 0) {
+                    debuts << gauche;
+                    gauche = -1;
+                }
+            }
+            bouton(d)->click();
+        });
+        if (fenetre == QLatin1String("aff_saisie"))
+            core::saisir_texte(texte, points);
+        else
+            core::demander_oui_non(texte, false, points);
+        core::installer_dialogues(nullptr);
+        QVERIFY2(debuts.size() >= 2, qPrintable(QStringLiteral("lignes dessinées : %1").arg(debuts.size())));
+        for (int x : debuts)
+            QVERIFY2(qAbs(x - debuts.first()) <= 3, qPrintable(QStringLiteral("lignes à %1").arg(
+                         [&] { QStringList l; for (int v : debuts) l << QString::number(v); return l.join(u' '); }())));
+    }
+
     void message_long_data()
     {
         QTest::addColumn<QString>("fenetre");
