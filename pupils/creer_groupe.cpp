@@ -103,8 +103,9 @@ int eleves_au_travail(const QString &groupe)
 bool copier_noms_groupe(const QString &source, QByteArray &cible)
 {
     cible.clear();
+    // A source deleted meanwhile by another machine is not made again.
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches(source, fiches))
+    if (!core::lire_fiches(source, fiches, false))
         return false;
     // A record of its own: nothing of the current pupil's record is touched.
     for (const core::FicheEleve &f : fiches) {
@@ -290,10 +291,11 @@ void creer_groupe::creer()
 
     // The group's own folder for its texts; one left from a deleted group serves again.
     const QString dossier = plateforme::chemin_sans_casse(e.dossier_programme, nom);
-    if (!QFileInfo(dossier).isDir() && !QDir().mkdir(dossier))
+    if (!QFileInfo(dossier).isDir() && ::mkdir(QFile::encodeName(dossier).constData(), 0777) != 0)
         core::afficher_message(QStringLiteral("Le groupe ") + fichier
                                    + QStringLiteral(" est créé, mais son dossier de textes n'a pas pu être créé : ")
-                                   + dossier,
+                                   + dossier + QStringLiteral(" (") + core::cause_erreur_fichier(errno)
+                                   + QStringLiteral(")."),
                                core::ImageMessage::danger);
 }
 

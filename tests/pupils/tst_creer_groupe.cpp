@@ -207,18 +207,46 @@ private slots:
         QVERIFY(d.journal.last().startsWith("message:Choisissez d'abord"));
     }
 
+    // The group whose names are copied cannot be read, or was deleted on
+    // another machine since it was selected: nothing is created, the
+    // deleted group is not made again, and the cause is said.
+    void creer_avec_transfert_source_illisible_data()
+    {
+        QTest::addColumn<bool>("supprime");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("illisible") << false << "(erreur=75 : un dossier porte ce nom).";
+        QTest::newRow("supprimé ailleurs") << true << "(erreur=53 : fichier introuvable).";
+    }
     void creer_avec_transfert_source_illisible()
     {
+        QFETCH(bool, supprime);
+        QFETCH(QString, cause);
         DialoguesFactices d;
         d.saisies << "cm2";
         QFile::remove(chemin("cm1.qtx"));
-        QDir().mkdir(chemin("cm1.qtx"));
+        if (!supprime)
+            QDir().mkdir(chemin("cm1.qtx"));
         creer_groupe w;
         w.selectionner("cm1.qtx");
         w.Option2->setChecked(true);
         w.creer();
         QVERIFY(!QFile::exists(chemin("cm2.qtx")));
-        QVERIFY(d.journal.last().startsWith("boite:Impossible de lire le fichier du groupe : cm1.qtx"));
+        QCOMPARE(QFile::exists(chemin("cm1.qtx")), !supprime);
+        QCOMPARE(d.journal.last(), "boite:Impossible de lire le fichier du groupe : cm1.qtx " + cause);
+    }
+
+    // The group's text folder cannot be made (a file bears its name): the
+    // group is made all the same, and the message says why the folder is not.
+    void creer_sans_dossier_de_textes()
+    {
+        DialoguesFactices d;
+        d.saisies << "cm2";
+        essai::ecrire(chemin("cm2"), "pas un dossier");
+        creer_groupe w;
+        w.creer();
+        QVERIFY(QFile::exists(chemin("cm2.qtx")));
+        QCOMPARE(d.journal.last(), "message:Le groupe cm2.qtx est créé, mais son dossier de textes n'a pas pu être "
+                                   "créé : " + chemin("cm2") + " (un fichier porte déjà ce nom).");
     }
 
     void eleves_au_travail_data()
