@@ -166,9 +166,12 @@ int ecrire_fiche_en_place()
 
 } // namespace
 
-bool enregistrer_resultats()
+bool enregistrer_resultats(bool *echec_fichier)
 {
     Etat &e = etat();
+    bool echec_local = false;
+    bool &echec = echec_fichier ? *echec_fichier : echec_local;
+    echec = false;
     effacer_drapeau(e.eleve_courant, e.groupe_courant);
     if (fenetres().activer_minuterie1)
         fenetres().activer_minuterie1(false);
@@ -188,10 +191,16 @@ bool enregistrer_resultats()
         // Another machine may name its new pupil alike between the check and
         // the append: the check then runs again and asks for another name.
         for (bool pris = true; pris;) {
-            if (!verifier_nom_unique(nom) || nom.trimmed().isEmpty())
+            if (!verifier_nom_unique(nom)) {
+                echec = true;
                 return false;
-            if (!ajouter_eleve(&pris) && !pris)
+            }
+            if (nom.trimmed().isEmpty())
                 return false;
+            if (!ajouter_eleve(&pris) && !pris) {
+                echec = true;
+                return false;
+            }
         }
         if (e.code_eleve_requis == 1)
             afficher_message(e.txt_code_eleve
@@ -216,6 +225,7 @@ bool enregistrer_resultats()
     const QString eleve_avant = e.eleve_courant;
     e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
     const int ecrit = ecrire_fiche_en_place();
+    echec = ecrit < 0;
     if (ecrit < 0)
         return false;
     if (ecrit == 0) {
@@ -232,8 +242,10 @@ bool enregistrer_resultats()
     // The progression record is part of the save: the pupil is told the
     // results are saved only once all of it is written. Otherwise the result
     // stays pending; saving it again rewrites the same record in place.
-    if (e.fiche_eleve.efficacite != 0 && !ajouter_progression())
+    if (e.fiche_eleve.efficacite != 0 && !ajouter_progression()) {
+        echec = true;
         return false;
+    }
 
     if (fenetres().eclair_maj)
         fenetres().eclair_maj();

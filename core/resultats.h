@@ -47,8 +47,10 @@ int32_t code_eleve(const QString &nom, const QString &groupe);
 // three tries, write in place, progression record, confirmation). Runs
 // whatever resultats_en_attente holds; callers test it first. Returns true
 // when the record and its progression record were written; the confirmation
-// is shown only then. After a failure (one message naming its cause) the
-// result stays pending, for the pupil to try again or leave.
-bool enregistrer_resultats();
+// is shown only then. After a file failure (one message naming its cause:
+// full disk, protected folder, group file held elsewhere or gone) the result
+// stays pending and *echec_fichier is true: the caller keeps the pupil and
+// the result, for the pupil to try again or leave.
+bool enregistrer_resultats(bool *echec_fichier = nullptr);
 
 } // namespace core

@@ -20,15 +20,21 @@ namespace eleves_groupes {
 namespace {
 
 // The old pupil settled: its flag released and a pending result saved, in
-// the order of the command (the save releases the flag itself first).
-void regler_ancien_eleve(bool enregistrer_d_abord)
+// the order of the command (the save releases the flag itself first). False
+// when a file failure kept the result from being saved: the command then
+// stops, so that the pupil keeps the result and may try again or leave.
+bool regler_ancien_eleve(bool enregistrer_d_abord)
 {
     core::Etat &e = core::etat();
+    bool echec = false;
     if (enregistrer_d_abord && e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
+        core::enregistrer_resultats(&echec);
+    if (echec)
+        return false;
     core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
     if (!enregistrer_d_abord && e.resultats_en_attente == 1)
-        core::enregistrer_resultats();
+        core::enregistrer_resultats(&echec);
+    return !echec;
 }
 
 bool montrer(const std::function<void()> &fenetre)
@@ -81,7 +87,8 @@ bool choisir_eleve(Depuis depuis)
     const std::function<void()> &fenetre = depuis == Depuis::menu ? f.changer_eleve : f.eleves;
     if (!fenetre || (depuis == Depuis::menu && !core::verifier_professeur()))
         return false;
-    regler_ancien_eleve(false);
+    if (!regler_ancien_eleve(false))
+        return false;
     remettre_eleve_nouveau();
     // The pupil list lists the names of the group file itself.
     return montrer(fenetre);
@@ -93,7 +100,8 @@ bool choisir_groupe_liste(Depuis depuis)
     const std::function<void()> &fenetre = depuis == Depuis::menu ? f.changer_classe : f.classes;
     if (!fenetre)
         return false;
-    regler_ancien_eleve(depuis == Depuis::barre);
+    if (!regler_ancien_eleve(depuis == Depuis::barre))
+        return false;
     fenetre();
     // Whether or not the group changed.
     core::calculer_moyennes_groupe(core::etat().groupe_courant);
@@ -114,7 +122,8 @@ bool montrer_resultats_groupe()
 {
     if (!core::fenetres().resultats_groupe)
         return false;
-    regler_ancien_eleve(true);
+    if (!regler_ancien_eleve(true))
+        return false;
     remettre_eleve_nouveau();
     return montrer(core::fenetres().resultats_groupe);
 }
@@ -128,7 +137,8 @@ bool exporter_resultats()
         return false;
     // The export is written before a pending result is saved.
     core::exporter_resultats_groupe(e.groupe_courant);
-    regler_ancien_eleve(true);
+    if (!regler_ancien_eleve(true))
+        return false;
     remettre_eleve_nouveau();
     return true;
 }

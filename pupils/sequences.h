@@ -24,7 +24,8 @@ void remettre_eleve_nouveau();
 enum class Depuis { menu, barre };
 
 // Each returns false when it did nothing (window not there, wrong password,
-// export declined).
+// export declined, a pending result that could not be saved: the pupil and
+// the result then stay as they were).
 bool choisir_eleve(Depuis depuis);      // the pupil list
 bool choisir_groupe_liste(Depuis depuis); // the group list, then the group means
 bool montrer_resultats();               // the pupil's results window

@@ -6,10 +6,15 @@
 #include "core/fichier_groupe.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
+#include "ecritures_refusees.h"
+#include "fichiers_essai.h"
 #include "pupils/sequences.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace eleves_groupes;
 
@@ -136,6 +141,77 @@ private slots:
         QVERIFY(!gerer_groupes());
         QVERIFY(!montrer_resultats_groupe());
         QVERIFY(!montrer_resultats());
+    }
+
+    // A pending result that cannot be saved (the group file deleted on
+    // another machine, or held by it): the command stops, the pupil keeps
+    // the result and may try again; once the group file can be written the
+    // same command saves it and goes on.
+    void resultat_garde_si_l_enregistrement_echoue_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("verrou");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("liste des élèves, barre") << "eleves" << false << "eleves:nouveau";
+        QTest::newRow("liste des groupes, menu") << "groupes menu" << false << "changer_classe";
+        QTest::newRow("liste des groupes, barre") << "groupes barre" << false << "classes";
+        QTest::newRow("résultats du groupe") << "resultats groupe" << false << "resultats_groupe";
+        // The export reads the group file first (and makes a missing one):
+        // here another machine holds it.
+        QTest::newRow("export") << "export" << true << "";
+    }
+    void resultat_garde_si_l_enregistrement_echoue()
+    {
+        QFETCH(QString, commande);
+        QFETCH(bool, verrou);
+        QFETCH(QString, fenetre);
+        core::Fenetres &f = core::fenetres();
+        f.changer_classe = [this] { m_trace << QStringLiteral("changer_classe"); };
+        f.classes = [this] { m_trace << QStringLiteral("classes"); };
+        f.resultats_groupe = [this] { m_trace << QStringLiteral("resultats_groupe"); };
+        const auto lancer = [&] {
+            if (commande == "eleves")
+                return choisir_eleve(Depuis::barre);
+            if (commande == "groupes menu")
+                return choisir_groupe_liste(Depuis::menu);
+            if (commande == "groupes barre")
+                return choisir_groupe_liste(Depuis::barre);
+            if (commande == "resultats groupe")
+                return montrer_resultats_groupe();
+            return exporter_resultats();
+        };
+        core::Etat &e = core::etat();
+        nommer_eleve();
+        e.resultats_en_attente = 1;
+        core::FicheEleve ancienne;
+        ancienne.nom = core::nom_stocke(QStringLiteral("Ana"));
+        const QString groupe = m_dossier.path() + QStringLiteral("/CE2.QTX");
+        QFile::remove(groupe);
+        if (verrou)
+            essai::ecrire(groupe, core::fiche_vers_octets(ancienne));
+        {
+            std::optional<essai::VerrouAilleurs> autre_poste;
+            if (verrou)
+                autre_poste.emplace(groupe);
+            DialoguesFactices d;
+            QVERIFY(!lancer());
+            const QString message = verrou ? QStringLiteral("boite:Le fichier du groupe ne peut pas être pris")
+                                           : "boite:" + core::message_groupe_disparu(QStringLiteral("CE2.QTX"));
+            QVERIFY2(d.journal.last().startsWith(message), qPrintable(d.journal.join(u'|')));
+            QCOMPARE(m_trace, QStringList());
+            QCOMPARE(e.eleve_courant, core::nom_stocke(QStringLiteral("Ana")));
+            QCOMPARE(e.fiche_eleve.vitesse, 9000);
+            QCOMPARE(int(e.resultats_en_attente), 1);
+            QCOMPARE(QFile::exists(groupe), verrou);
+        }
+        essai::ecrire(groupe, core::fiche_vers_octets(ancienne));
+        DialoguesFactices d;
+        QVERIFY(lancer());
+        QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
+        QCOMPARE(core::fiche_depuis_octets(essai::lire(groupe)).vitesse, 9000);
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        if (!fenetre.isEmpty())
+            QVERIFY2(m_trace.contains(fenetre), qPrintable(m_trace.join(u'|')));
     }
 };
 
