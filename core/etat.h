@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide variables the windows share, under their own names.
 // "integer" values are 16-bit and "long" values 32-bit where overflow shows.
+#include "liste_textes.h"
 #include "textes_interface.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ struct Etat : TextesInterface {
     int16_t nombre_mots = 0;
     int16_t mots_differents = 0;
     int16_t lisibilite_texte = 0;
-    QStringList listemot;         // the token list, words and separators in alternation
+    ListeTextes listemot;         // the token list, words and separators in alternation
 
     // Running exercise and tutor
     int16_t mot_courant = 0;

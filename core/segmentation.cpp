@@ -7,11 +7,11 @@
 #include "platform/arrondi.h"
 #include "platform/curseur.h"
 
-#include <QSet>
-
 #include <algorithm>
-
+#include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace core {
 
@@ -19,85 +19,131 @@ namespace {
 
 // A hyphenated tail found in here is a pronoun: "dit-il" splits, "grand-mère"
 // does not. The test is a plain substring test, so a lone "-" matches too.
-const QString pronoms_apres_tiret =
-    QStringLiteral("-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce");
+constexpr QStringView pronoms_apres_tiret = u"-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce";
 
-// Steps applied to a finished word before it is added to the list.
-void ajouter_mot(QStringList &liste, QString mot)
+// Steps applied to a finished word before it is added to the list. The word
+// is a stretch of the text; `tiret` is where its first hyphen stands (-1
+// without one). The list only ever grows at its end.
+void ajouter_mot(ListeTextes &liste, QStringView mot, qsizetype tiret)
 {
-    if (mot.size() > longueur_mot_max)
+    if (mot.size() > longueur_mot_max) {
         mot.truncate(longueur_mot_max);
-
-    // "D'" + blank + "abord" becomes the single word "D'abord".
-    if (mot == QLatin1String("abord") && liste.size() >= 2
-        && en_majuscules(liste.at(liste.size() - 2)) == QLatin1String("D'")) {
-        mot = liste.at(liste.size() - 2) + mot;
-        liste.removeLast();
-        liste.removeLast();
+        if (tiret >= longueur_mot_max)
+            tiret = -1;
     }
 
-    const int tiret = int(mot.indexOf(u'-'));
+    // "D'" + blank + "abord" becomes the single word "D'abord": the blank
+    // goes and "abord" lengthens the apostrophe word (which has no hyphen).
+    if (mot.size() == 5 && mot[0] == u'a' && mot == u"abord" && liste.size() >= 2) {
+        const QStringView d = liste.vue(liste.size() - 2);
+        if (d.size() == 2 && (d[0] == u'D' || d[0] == u'd') && d[1] == u'\'') {
+            liste.retirer_derniers(1);
+            liste.allonger(mot);
+            return;
+        }
+    }
+
     if (tiret < 0) {
-        liste << mot;
+        liste.ajouter(mot);
         return;
     }
-    if (pronoms_apres_tiret.contains(QStringView(mot).mid(tiret))) {
-        liste << mot.left(tiret) << QStringLiteral("-");
+    if (pronoms_apres_tiret.contains(mot.mid(tiret))) {
+        liste.ajouter(mot.left(tiret));
+        liste.ajouter(u"-");
         mot = mot.mid(tiret + 1);
     }
 
-    const int t_euphonique = int(mot.indexOf(QLatin1String("-t-")));
+    const qsizetype t_euphonique = mot.indexOf(u"-t-");
     if (t_euphonique >= 0) {
-        liste << mot.left(t_euphonique) << QStringLiteral("-") << QStringLiteral("t")
-              << QStringLiteral("-");
+        liste.ajouter(mot.left(t_euphonique));
+        liste.ajouter(u"-");
+        liste.ajouter(u"t");
+        liste.ajouter(u"-");
         mot = mot.mid(t_euphonique + 3);
     }
 
     // A hyphen opening a word belongs to the separator before it.
-    if (mot.size() > 2 && mot.startsWith(u'-') && !liste.isEmpty()) {
-        liste.last() += u'-';
-        mot.remove(0, 1);
+    if (mot.size() > 2 && mot[0] == u'-' && !liste.isEmpty()) {
+        liste.allonger(u'-');
+        mot = mot.mid(1);
     }
 
-    liste << mot;
+    liste.ajouter(mot);
 }
 
-int compter_mots_differents(const QStringList &elements, bool commence_par_mot)
+int compter_mots_differents(const ListeTextes &elements, bool commence_par_mot)
 {
     // A word is new when its small-letter form has not been seen yet. The
     // count has always looked "/word/" up in the text of the words seen, each
     // written "/word/": no word holds "/", so a set answers the same, but for
     // the empty word (a lone hyphen split off) whose "//" stands in that text
     // as soon as two words were seen.
-    QSet<QString> vus;
-    vus.reserve(elements.size() / 2 + 1);
-    for (int i = commence_par_mot ? 0 : 1; i < elements.size(); i += 2) {
-        const QString &mot = elements.at(i);
-        if (mot.isEmpty() && vus.size() >= 2)
+    // The small-letter forms are written one after the other in one buffer;
+    // an open-addressing table holds where each distinct form lies.
+    const auto &petites = minuscules_latin1();
+    const qsizetype premier = commence_par_mot ? 0 : 1;
+    const size_t nombre = size_t(elements.size() + 1) / 2;
+    size_t capacite = 16;
+    while (capacite < 2 * nombre)
+        capacite <<= 1;
+    std::vector<int32_t> table(capacite, -1);
+    struct Forme {
+        int32_t debut, taille;
+    };
+    std::vector<Forme> formes;
+    formes.reserve(nombre);
+    const std::unique_ptr<char16_t[]> tampon(new char16_t[size_t(elements.caracteres()) + 1]);
+    size_t ecrit = 0;
+    for (qsizetype i = premier; i < elements.size(); i += 2) {
+        const QStringView mot = elements.vue(i);
+        if (mot.isEmpty() && formes.size() >= 2)
             continue;
-        // Most words are in small letters already: they go in as they are,
-        // without a copy.
-        bool petites = true;
-        for (QChar c : mot)
-            if (minuscule(c) != c) {
-                petites = false;
+        char16_t *forme = tampon.get() + ecrit;
+        uint32_t h = 2166136261u;
+        for (qsizetype k = 0; k < mot.size(); ++k) {
+            const char16_t u = mot[k].unicode();
+            const char16_t m = u < 256 ? petites[u] : minuscule(QChar(u)).unicode();
+            forme[k] = m;
+            h = (h ^ m) * 16777619u;
+        }
+        const auto taille = int32_t(mot.size());
+        for (size_t p = h & (capacite - 1);; p = (p + 1) & (capacite - 1)) {
+            const int32_t f = table[p];
+            if (f < 0) {
+                table[p] = int32_t(formes.size());
+                formes.push_back({int32_t(ecrit), taille});
+                ecrit += size_t(taille);
                 break;
             }
-        vus.insert(petites ? mot : en_minuscules(mot));
+            const Forme &vue = formes[size_t(f)];
+            if (vue.taille == taille) {
+                const char16_t *autre = tampon.get() + vue.debut;
+                int32_t k = 0;
+                while (k < taille && forme[k] == autre[k])
+                    ++k;
+                if (k == taille)
+                    break;
+            }
+        }
     }
-    return int(vus.size());
+    return int(formes.size());
 }
 
-// True when the word run from `debut` up to and including the apostrophe at
-// `apostrophe` is "quelqu'" or "aujourd'", whatever its case: these words
-// stay whole.
-bool apostrophe_interieure(const QString &texte, int debut, int apostrophe)
+// True when the word run of `longueur` characters at `mot`, ending on an
+// apostrophe, is "quelqu'" or "aujourd'", whatever its case: these words stay
+// whole.
+bool apostrophe_interieure(const QChar *mot, qsizetype longueur)
 {
-    const QStringView mot = QStringView(texte).mid(debut, apostrophe - debut + 1);
-    if (mot.size() != 7 && mot.size() != 8)
+    if (longueur != 7 && longueur != 8)
         return false;
-    const QString m = en_minuscules(mot.toString());
-    return m == QLatin1String("quelqu'") || m == QLatin1String("aujourd'");
+    const auto &petites = minuscules_latin1();
+    const char16_t *modele = longueur == 7 ? u"quelqu'" : u"aujourd'";
+    for (qsizetype k = 0; k < longueur; ++k) {
+        const char16_t u = mot[k].unicode();
+        if ((u < 256 ? petites[u] : u) != modele[k])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -113,85 +159,111 @@ std::optional<int16_t> calculer_lisibilite(int lettres, int nombre_mots, int nom
     return plateforme::borne16(plateforme::partie_entiere(score));
 }
 
+namespace {
+
+// What the splitter sees in a character of the first 256 (every other one
+// separates words).
+enum Classe : uint8_t { separateur, lettre, tiret, apostrophe, separateur_change };
+
+const std::array<uint8_t, 256> &classes()
+{
+    static const std::array<uint8_t, 256> t = [] {
+        std::array<uint8_t, 256> r{};
+        const auto &mots = mots_latin1();
+        for (char16_t u = 0; u < 256; ++u)
+            r[u] = u == u'-' ? tiret : u == u'\'' ? apostrophe : mots[u] ? lettre : separateur;
+        // A tab widens to four blanks, a carriage return drops out.
+        r[u'\t'] = r[u'\r'] = separateur_change;
+        return r;
+    }();
+    return t;
+}
+
+inline uint8_t classe(const std::array<uint8_t, 256> &c, const QChar *x)
+{
+    const char16_t u = x->unicode();
+    return u < 256 ? c[u] : uint8_t(separateur);
+}
+
+} // namespace
+
 DecoupageTexte decouper_texte(const QString &texte, int nombre_phrases)
 {
     DecoupageTexte d;
-    QStringList &liste = d.elements;
-    const int n = texte.size();
-    d.commence_par_mot = n == 0 || est_caractere_mot(texte.at(0));
+    ListeTextes &liste = d.elements;
+    const auto &c = classes();
+    const qsizetype n = texte.size();
+    const QChar *const t = texte.constData();
+    const QChar *const fin = t + n;
+    auto est_mot = [&c](const QChar *x) {
+        const uint8_t k = classe(c, x);
+        return k != separateur && k != separateur_change;
+    };
+    d.commence_par_mot = n == 0 || est_mot(t);
 
-    QStringList courts;
-    liste.reserve(n / 3 + 2);
-    int pos = 0;
-    while (pos < n) {
+    // About one token for three characters; the tokens hold the text's
+    // characters, a few more for widened tabs and elisions.
+    liste.reserve(n / 2 + 4, n + n / 8 + 16);
+    const QChar *p = t;
+    while (p < fin) {
         // Word run; an apostrophe ends it at once (l'arbre) but for
-        // quelqu'un and aujourd'hui, which stay whole. The word is taken from
-        // the text in one piece once its end is known.
-        const int debut_mot = pos;
+        // quelqu'un and aujourd'hui, which stay whole.
+        const QChar *const debut_mot = p;
         bool fin_sur_apostrophe = false;
-        while (pos < n && est_caractere_mot(texte.at(pos))) {
-            if (texte.at(pos) == u'\'' && !apostrophe_interieure(texte, debut_mot, pos)) {
-                fin_sur_apostrophe = true;
-                ++pos;
+        qsizetype premier_tiret = -1;
+        for (;;) {
+            while (p < fin && classe(c, p) == lettre)
+                ++p;
+            if (p == fin)
                 break;
-            }
-            ++pos;
-        }
-        if (pos > debut_mot)
-            ajouter_mot(liste, texte.mid(debut_mot, pos - debut_mot));
-
-        // Separator run. The apostrophe that ended a word counts as a blank.
-        // Tabs widen to four blanks and carriage returns drop out; a run
-        // without either is taken from the text as it stands.
-        const int debut_sep = pos;
-        bool a_changer = false;
-        while (pos < n && !est_caractere_mot(texte.at(pos))) {
-            const QChar c = texte.at(pos);
-            a_changer = a_changer || c == u'\t' || c == u'\r';
-            ++pos;
-        }
-        const bool lu = fin_sur_apostrophe || pos > debut_sep;
-        QString separateur;
-        if (fin_sur_apostrophe)
-            separateur += u' ';
-        if (!a_changer) {
-            const QStringView vue = QStringView(texte).mid(debut_sep, pos - debut_sep);
-            // A text repeats a few short separators (" ", ", ", ". "): each
-            // is made once and shared by every token that holds it.
-            if (separateur.isEmpty() && vue.size() <= 3) {
-                const auto connu = std::find_if(courts.cbegin(), courts.cend(),
-                                                [&](const QString &x) { return x == vue; });
-                if (connu != courts.cend()) {
-                    separateur = *connu;
-                } else {
-                    separateur = vue.toString();
-                    if (courts.size() < 24)
-                        courts << separateur;
+            const uint8_t k = classe(c, p);
+            if (k == tiret) {
+                if (premier_tiret < 0)
+                    premier_tiret = p - debut_mot;
+                ++p;
+            } else if (k == apostrophe) {
+                ++p;
+                if (!apostrophe_interieure(debut_mot, p - debut_mot)) {
+                    fin_sur_apostrophe = true;
+                    break;
                 }
             } else {
-                separateur += vue;
-            }
-        } else {
-            separateur.reserve(separateur.size() + 4 * (pos - debut_sep));
-            for (int i = debut_sep; i < pos; ++i) {
-                const QChar c = texte.at(i);
-                if (c == u'\t')
-                    separateur += QLatin1String("    ");
-                else if (c != u'\r')
-                    separateur += c;
+                break;
             }
         }
+        // Every word character of the text lies in a word run.
+        d.lettres += int(p - debut_mot);
+        if (p > debut_mot)
+            ajouter_mot(liste, QStringView(debut_mot, p - debut_mot), premier_tiret);
+
+        // Separator run. The apostrophe that ended a word counts as a blank.
+        // Tabs widen to four blanks and carriage returns drop out; the rest
+        // is taken from the text in stretches.
+        const QChar *const debut_sep = p;
+        liste.commencer();
+        if (fin_sur_apostrophe)
+            liste.allonger(u' ');
+        const QChar *morceau = p;
+        for (;;) {
+            while (p < fin && classe(c, p) == separateur)
+                ++p;
+            if (p == fin || classe(c, p) != separateur_change)
+                break;
+            liste.allonger(QStringView(morceau, p - morceau));
+            if (*p == u'\t')
+                liste.allonger(u"    ");
+            morceau = ++p;
+        }
+        liste.allonger(QStringView(morceau, p - morceau));
         // Carriage returns alone leave an empty separator: it is kept when a
         // word follows, so words and separators still alternate.
-        if (!separateur.isEmpty() || (lu && pos < n))
-            liste << separateur;
+        const bool lu = fin_sur_apostrophe || p > debut_sep;
+        if (liste.taille(liste.size() - 1) == 0 && !(lu && p < fin))
+            liste.retirer_derniers(1);
     }
 
     d.nombre_mots = int(plateforme::partie_entiere((double(liste.size()) - 1.0) / 2.0));
     d.mots_differents = compter_mots_differents(liste, d.commence_par_mot);
-    for (QChar c : texte)
-        if (est_caractere_mot(c))
-            ++d.lettres;
     d.lisibilite = calculer_lisibilite(d.lettres, d.nombre_mots, nombre_phrases);
     return d;
 }

@@ -12,6 +12,8 @@
 //   preparer_texte(texte)    the whole pipeline of a text being taken:
 //                            normaliser_espaces, compter_phrases, segmenter_texte.
 //   segmenter_phrase(phrase) the words and punctuation marks of one sentence.
+#include "liste_textes.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,7 +25,7 @@ namespace core {
 constexpr int longueur_mot_max = 25;
 
 struct DecoupageTexte {
-    QStringList elements;        // words and separators in alternation
+    ListeTextes elements;        // words and separators in alternation
     bool commence_par_mot = true; // premier_element "mot" (else "sep")
     int nombre_mots = -1;        // Int((elements - 1) / 2): the readability's word figure
     int mots_differents = 0;     // distinct words, case folded

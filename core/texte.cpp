@@ -47,18 +47,64 @@ const QString caracteres_mot = plateforme::caracteres_mot();
 
 bool est_caractere_mot(QChar c) { return plateforme::est_caractere_mot(c); }
 
-QChar minuscule(QChar c)
+const std::array<bool, 256> &mots_latin1()
+{
+    static const std::array<bool, 256> t = [] {
+        std::array<bool, 256> r{};
+        for (char16_t u = 0; u < 256; ++u)
+            r[u] = plateforme::est_caractere_mot(QChar(u));
+        return r;
+    }();
+    return t;
+}
+
+namespace {
+
+QChar minuscule_calculee(QChar c)
 {
     if (c.unicode() < 0x80)
         return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
     return garder_si_hors_page(c, c.toLower());
 }
 
-QChar majuscule(QChar c)
+QChar majuscule_calculee(QChar c)
 {
     if (c.unicode() < 0x80)
         return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
     return garder_si_hors_page(c, c.toUpper());
+}
+
+template <QChar (*changer)(QChar)>
+std::array<char16_t, 256> table_latin1()
+{
+    std::array<char16_t, 256> t{};
+    for (char16_t u = 0; u < 256; ++u)
+        t[u] = changer(QChar(u)).unicode();
+    return t;
+}
+
+} // namespace
+
+const std::array<char16_t, 256> &minuscules_latin1()
+{
+    static const std::array<char16_t, 256> t = table_latin1<minuscule_calculee>();
+    return t;
+}
+
+const std::array<char16_t, 256> &majuscules_latin1()
+{
+    static const std::array<char16_t, 256> t = table_latin1<majuscule_calculee>();
+    return t;
+}
+
+QChar minuscule(QChar c)
+{
+    return c.unicode() < 256 ? QChar(minuscules_latin1()[c.unicode()]) : minuscule_calculee(c);
+}
+
+QChar majuscule(QChar c)
+{
+    return c.unicode() < 256 ? QChar(majuscules_latin1()[c.unicode()]) : majuscule_calculee(c);
 }
 
 QString en_minuscules(const QString &texte)

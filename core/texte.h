@@ -6,6 +6,7 @@
 // Texts are taken as the file has them (CR LF line ends); a bare LF works too.
 #include <QChar>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace core {
@@ -15,6 +16,10 @@ namespace core {
 // (œ, Œ, the typographic apostrophe, guillemets, blanks...) separates words.
 extern const QString caracteres_mot;
 bool est_caractere_mot(QChar c);
+// The same test as a table of the first 256 characters, for the loops over
+// every character of a text: c is a word character when c < 256 and
+// mots_latin1()[c] is true.
+const std::array<bool, 256> &mots_latin1();
 
 // Case changes of one character at a time: a character never becomes two
 // (ß stays ß, where QString::toUpper would give "SS").
@@ -22,6 +27,11 @@ QChar minuscule(QChar c);
 QChar majuscule(QChar c);
 QString en_minuscules(const QString &texte);
 QString en_majuscules(const QString &texte);
+// The same changes for the first 256 characters, made once, for the loops
+// that change the case of every word of a text (every word character lies
+// below 256).
+const std::array<char16_t, 256> &minuscules_latin1();
+const std::array<char16_t, 256> &majuscules_latin1();
 
 // A lower-case initial: Windows-1252 code 97 to 122 or 224 to 254.
 bool est_initiale_minuscule(QChar c);

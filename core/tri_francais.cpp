@@ -51,7 +51,7 @@ void decomposer(QChar c, QString &base, QString &accents)
 
 int signe(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
-int par_code(const QString &a, const QString &b) { return signe(QString::compare(a, b)); }
+int par_code(QStringView a, QStringView b) { return signe(a.compare(b)); }
 
 // The system's French collation, checked at first use, and the primary rank
 // it gives each letter, digit and sign of the common words, so that a long
@@ -134,13 +134,65 @@ const std::array<Decomposition, 256> &decompositions()
     return table;
 }
 
+// What a character gives a fast key, its ranks already looked up: one or
+// two primary ranks and the rank of its accent; n = 0 when it has none.
+struct CaractereRapide {
+    uint8_t n = 0;
+    uint8_t primaires[2]{};
+    uint8_t accent = 0;
+};
+
+// The same for every character of the first 256, made once for the
+// collation in use (its ranks are fixed at its first use).
+const std::array<CaractereRapide, 256> &caracteres_rapides(const Collation &c)
+{
+    static const std::array<CaractereRapide, 256> table = [&c] {
+        std::array<CaractereRapide, 256> t{};
+        const auto &d = decompositions();
+        for (size_t u = 0; u < 256; ++u) {
+            CaractereRapide r;
+            bool ok = d[u].n > 0;
+            for (int i = 0; ok && i < d[u].n; ++i) {
+                const uint16_t rang = d[u].base[i] < 128 ? c.rangs[d[u].base[i]] : 0;
+                ok = rang != 0;
+                r.primaires[i] = uint8_t(rang);
+            }
+            if (ok) {
+                r.n = d[u].n;
+                r.accent = uint8_t(d[u].accent);
+                t[u] = r;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// A character's fast-key values: its own, œ and Œ spread as "oe", or none.
+inline const CaractereRapide &rapide(const std::array<CaractereRapide, 256> &table, const CaractereRapide &oe,
+                                     char16_t u)
+{
+    static const CaractereRapide sans_cle;
+    return u < 256 ? table[u] : (u == u'œ' || u == u'Œ' ? oe : sans_cle);
+}
+
+CaractereRapide oe_rapide(const Collation &c)
+{
+    CaractereRapide oe;
+    oe.n = 2;
+    oe.primaires[0] = uint8_t(c.rangs[u'o']);
+    oe.primaires[1] = uint8_t(c.rangs[u'e']);
+    return oe;
+}
+
 // The fast key of a string, appended to a buffer shared by the keys of a
 // list: the primary ranks of its base characters, a 0, then the ranks of
 // their accents, so that one comparison of two keys compares the primaries
 // first. False (the buffer as it was) when a character has no rank here.
-bool cle_rapide(const Collation &c, const QString &s, std::vector<char16_t> &tampon)
+bool cle_rapide(const Collation &c, QStringView s, std::vector<char16_t> &tampon)
 {
-    const auto &table = decompositions();
+    const auto &table = caracteres_rapides(c);
+    const CaractereRapide oe = oe_rapide(c);
     const size_t debut = tampon.size();
     const size_t m = static_cast<size_t>(s.size());
     tampon.resize(debut + 4 * m + 1);
@@ -148,28 +200,65 @@ bool cle_rapide(const Collation &c, const QString &s, std::vector<char16_t> &tam
     char16_t *a = p + 2 * m + 1;
     size_t n = 0;
     for (QChar x : s) {
-        const char16_t u = x.unicode();
-        Decomposition d;
-        if (u < 256)
-            d = table[u];
-        else if (u == u'œ' || u == u'Œ')
-            d = Decomposition{{u'o', u'e'}, 2, 0};
-        bool ok = d.n > 0;
-        for (int i = 0; ok && i < d.n; ++i) {
-            const uint16_t r = d.base[i] < 128 ? c.rangs[d.base[i]] : 0;
-            ok = r != 0;
-            p[n] = r;
-            a[n] = i == 0 ? d.accent : char16_t(0);
-            ++n;
-        }
-        if (!ok) {
+        const CaractereRapide &r = rapide(table, oe, x.unicode());
+        if (r.n == 0) {
             tampon.resize(debut);
             return false;
+        }
+        p[n] = r.primaires[0];
+        a[n++] = r.accent;
+        if (r.n == 2) {
+            p[n] = r.primaires[1];
+            a[n++] = 0;
         }
     }
     p[n] = 0;
     std::copy(a, a + n, p + n + 1);
     tampon.resize(debut + 2 * n + 1);
+    return true;
+}
+
+// The first ten values of a string's fast key, 6 bits each, in one number
+// (zero past the key's end): the primary ranks and the accent ranks are all
+// below 64, so two keys compare as their heads do unless the heads are
+// equal, which is where most comparisons of a list end. Made in one reading
+// of the string, without writing the key; false when the string has no fast
+// key.
+bool tete_rapide(const std::array<CaractereRapide, 256> &table, const CaractereRapide &oe, QStringView s,
+                 uint64_t &tete)
+{
+    constexpr size_t largeur = 10;
+    uint8_t accents[largeur + 1];
+    uint64_t t = 0;
+    size_t n = 0;
+    const QChar *x = s.data();
+    const QChar *const fin = x + s.size();
+    for (; x < fin && n < largeur; ++x) {
+        const CaractereRapide &r = rapide(table, oe, x->unicode());
+        if (r.n == 0)
+            return false;
+        t = (t << 6) | r.primaires[0];
+        accents[n++] = r.accent;
+        if (r.n == 2) {
+            // The second primary of an "oe" at the end of the head stays out.
+            if (n < largeur)
+                t = (t << 6) | r.primaires[1];
+            accents[n++] = 0;
+        }
+    }
+    // Past the head the characters only need a rank.
+    for (; x < fin; ++x) {
+        const char16_t u = x->unicode();
+        if (u < 256 ? table[u].n == 0 : !(u == u'œ' || u == u'Œ'))
+            return false;
+    }
+    if (n < largeur) {
+        // A short key: its n primaries, a 0, then its accents.
+        t <<= 6;
+        for (size_t i = n + 1; i < largeur; ++i)
+            t = (t << 6) | (i - n - 1 < n ? accents[i - n - 1] : 0);
+    }
+    tete = t;
     return true;
 }
 
@@ -186,7 +275,7 @@ namespace {
 // The comparison key of comparer_francais_simple: base letters, then accents.
 struct CleSimple {
     QString base, accents;
-    explicit CleSimple(const QString &s)
+    explicit CleSimple(QStringView s)
     {
         base.reserve(s.size());
         accents.reserve(s.size());
@@ -220,54 +309,245 @@ int comparer_francais(const QString &a, const QString &b)
     return par_code(a, b);
 }
 
-void trier_francais(QStringList &liste)
+namespace {
+
+// The order of a sorted list box over n entries, entree(i) giving entry i
+// and tete(i, t) the head of its fast key (false when it has none): each
+// head is made once, not at every comparison, and a whole key only when
+// another entry has the same head, so that a list of a few hundred words or
+// thirty thousand pupils sorts at once.
+template <class Tete, class Entree, class Ajouter>
+std::vector<qsizetype> ordonner(qsizetype n, Tete tete, Entree entree, Ajouter ajouter)
 {
-    // Each entry's key is made once, not at every comparison: a word list of
-    // a few hundred entries sorts at once.
-    const qsizetype n = liste.size();
     std::vector<qsizetype> ordre(static_cast<size_t>(n));
     std::iota(ordre.begin(), ordre.end(), 0);
     Collation &c = collation();
     if (c.utilisable) {
-        // Where each key stands in the shared buffer; a length of -1 for a
-        // string without a fast key, compared by the system collation.
-        std::vector<char16_t> tampon;
-        tampon.reserve(static_cast<size_t>(n) * 48);
-        std::vector<std::pair<size_t, qsizetype>> cles(static_cast<size_t>(n));
+        // Each entry's head above its index in one number: sorting the
+        // numbers sorts by head; entries with the same head are put in order
+        // afterwards on their whole keys.
+        std::vector<unsigned __int128> tetes(static_cast<size_t>(n));
+        bool toutes_rapides = true;
         for (qsizetype i = 0; i < n; ++i) {
-            const size_t debut = tampon.size();
-            const bool rapide = cle_rapide(c, liste.at(i), tampon);
-            cles[size_t(i)] = {debut, rapide ? qsizetype(tampon.size() - debut) : qsizetype(-1)};
+            uint64_t t = 0;
+            toutes_rapides = tete(i, t) && toutes_rapides;
+            tetes[size_t(i)] = (static_cast<unsigned __int128>(t) << 64) | uint64_t(i);
         }
-        std::stable_sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
-            const auto &ka = cles[size_t(a)], &kb = cles[size_t(b)];
-            int r;
-            if (ka.second >= 0 && kb.second >= 0) {
-                const char16_t *pa = tampon.data() + ka.first, *pb = tampon.data() + kb.first;
-                r = signe(QStringView(pa, ka.second).compare(QStringView(pb, kb.second)));
-            } else {
-                r = signe(c.collateur.compare(liste.at(a), liste.at(b)));
+        if (!toutes_rapides) {
+            // An entry without a fast key is placed by the system collation
+            // against every other, so no head tells its place: every whole
+            // key is made once, and the comparisons go through them where
+            // both entries have one.
+            std::vector<char16_t> tampon;
+            std::vector<std::pair<size_t, qsizetype>> cles(static_cast<size_t>(n));
+            for (qsizetype i = 0; i < n; ++i) {
+                const size_t debut = tampon.size();
+                const bool rapide = cle_rapide(c, entree(i), tampon);
+                cles[size_t(i)] = {debut, rapide ? qsizetype(tampon.size() - debut) : qsizetype(-1)};
             }
-            if (r != 0)
-                return r < 0;
-            return par_code(liste.at(a), liste.at(b)) < 0;
-        });
+            // Entries that compare equal are the same text: the sort need not
+            // keep their order.
+            std::sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
+                const auto &ka = cles[size_t(a)], &kb = cles[size_t(b)];
+                int r;
+                if (ka.second >= 0 && kb.second >= 0)
+                    r = signe(QStringView(tampon.data() + ka.first, ka.second)
+                                  .compare(QStringView(tampon.data() + kb.first, kb.second)));
+                else
+                    r = signe(c.collateur.compare(entree(a), entree(b)));
+                if (r != 0)
+                    return r < 0;
+                return par_code(entree(a), entree(b)) < 0;
+            });
+            return ordre;
+        }
+        std::sort(tetes.begin(), tetes.end());
+        for (size_t i = 0; i < tetes.size(); ++i)
+            ordre[i] = qsizetype(uint64_t(tetes[i]));
+        // A run of entries with the same head (a word in capitals and in small
+        // letters, two long words alike at their start): the entries are
+        // written out once with their whole keys, then put in order.
+        ListeTextes textes;
+        std::vector<char16_t> cles;
+        std::vector<std::pair<size_t, size_t>> places;
+        std::vector<qsizetype> rangs;
+        for (size_t debut = 0; debut < tetes.size();) {
+            size_t fin = debut + 1;
+            while (fin < tetes.size() && (tetes[fin] >> 64) == (tetes[debut] >> 64))
+                ++fin;
+            if (fin - debut > 1) {
+                textes.clear();
+                cles.clear();
+                places.clear();
+                rangs.clear();
+                for (size_t k = debut; k < fin; ++k) {
+                    ajouter(ordre[k], textes);
+                    const size_t d = cles.size();
+                    cle_rapide(c, textes.vue(textes.size() - 1), cles);
+                    places.push_back({d, cles.size() - d});
+                    rangs.push_back(qsizetype(k - debut));
+                }
+                std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
+                    const QStringView ka(cles.data() + places[size_t(a)].first, qsizetype(places[size_t(a)].second));
+                    const QStringView kb(cles.data() + places[size_t(b)].first, qsizetype(places[size_t(b)].second));
+                    if (const int r = signe(ka.compare(kb)))
+                        return r < 0;
+                    return par_code(textes.vue(a), textes.vue(b)) < 0;
+                });
+                std::vector<qsizetype> run(ordre.begin() + qsizetype(debut), ordre.begin() + qsizetype(fin));
+                for (size_t k = 0; k < rangs.size(); ++k)
+                    ordre[debut + k] = run[size_t(rangs[k])];
+            }
+            debut = fin;
+        }
     } else {
         std::vector<CleSimple> cles;
         cles.reserve(static_cast<size_t>(n));
-        for (const QString &s : std::as_const(liste))
-            cles.emplace_back(s);
+        for (qsizetype i = 0; i < n; ++i)
+            cles.emplace_back(entree(i));
         std::stable_sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
             if (const int r = cles[size_t(a)].comparer(cles[size_t(b)]))
                 return r < 0;
-            return par_code(liste.at(a), liste.at(b)) < 0;
+            return par_code(entree(a), entree(b)) < 0;
         });
     }
+    return ordre;
+}
+
+// The head of a text's fast key from the start of its key.
+uint64_t tete_depuis(const DebutCle &d)
+{
+    constexpr int largeur = DebutCle::largeur;
+    uint64_t t = 0;
+    if (d.longueur >= largeur) {
+        for (int i = 0; i < largeur; ++i)
+            t = (t << 6) | d.primaires[i];
+        return t;
+    }
+    const int n = d.longueur;
+    for (int i = 0; i < n; ++i)
+        t = (t << 6) | d.primaires[i];
+    t <<= 6;
+    for (int i = n + 1; i < largeur; ++i)
+        t = (t << 6) | (i - n - 1 < n ? d.accents[i - n - 1] : 0);
+    return t;
+}
+
+template <class Entree>
+std::vector<qsizetype> ordonner_vues(qsizetype n, Entree entree)
+{
+    Collation &c = collation();
+    const auto &table = caracteres_rapides(c);
+    const CaractereRapide oe = oe_rapide(c);
+    return ordonner(
+        n, [&](qsizetype i, uint64_t &t) { return tete_rapide(table, oe, entree(i), t); }, entree,
+        [&](qsizetype i, ListeTextes &l) { l.ajouter(entree(i)); });
+}
+
+} // namespace
+
+void trier_francais(QStringList &liste)
+{
+    const std::vector<qsizetype> ordre =
+        ordonner_vues(liste.size(), [&liste](qsizetype i) { return QStringView(liste.at(i)); });
     QStringList triee;
-    triee.reserve(n);
+    triee.reserve(liste.size());
     for (qsizetype i : ordre)
         triee << liste.at(i);
     liste = triee;
+}
+
+std::vector<qsizetype> ordre_francais(const ListeTextes &entrees)
+{
+    return ordonner_vues(entrees.size(), [&entrees](qsizetype i) { return entrees.vue(i); });
+}
+
+namespace {
+
+DebutCle debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 256> &table, QStringView texte)
+{
+    DebutCle d;
+    int n = 0;
+    int32_t longueur = 0;
+    for (QChar x : texte) {
+        const char16_t u = x.unicode();
+        const CaractereRapide r = u < 256 ? table[u] : (u == u'œ' || u == u'Œ' ? oe_rapide(c) : CaractereRapide());
+        if (r.n == 0) {
+            d.rapide = false;
+            return d;
+        }
+        // Both values are written (the arrays have room past the start);
+        // only r.n of them count.
+        if (n < DebutCle::largeur) {
+            d.primaires[n] = r.primaires[0];
+            d.primaires[n + 1] = r.primaires[1];
+            d.accents[n] = r.accent;
+            d.accents[n + 1] = 0;
+            n += r.n;
+        }
+        longueur += r.n;
+    }
+    d.n = uint8_t(qMin(n, DebutCle::largeur));
+    d.longueur = longueur;
+    return d;
+}
+
+} // namespace
+
+DebutCle debut_cle(QStringView texte)
+{
+    const Collation &c = collation();
+    if (!c.utilisable) {
+        DebutCle d;
+        d.rapide = false;
+        return d;
+    }
+    return debut_cle_avec(c, caracteres_rapides(c), texte);
+}
+
+void debuts_cles(const ListeTextes &textes, std::vector<DebutCle> &debuts)
+{
+    debuts.resize(size_t(textes.size()));
+    const Collation &c = collation();
+    if (!c.utilisable) {
+        for (DebutCle &d : debuts)
+            d = DebutCle{};
+        for (DebutCle &d : debuts)
+            d.rapide = false;
+        return;
+    }
+    const auto &table = caracteres_rapides(c);
+    for (qsizetype i = 0; i < textes.size(); ++i)
+        debuts[size_t(i)] = debut_cle_avec(c, table, textes.vue(i));
+}
+
+std::vector<qsizetype> ordre_francais(qsizetype n, const std::vector<DebutCle> &debuts,
+                                      const std::function<void(qsizetype, ListeTextes &)> &ecrire)
+{
+    bool toutes_rapides = true;
+    for (const DebutCle &d : debuts)
+        toutes_rapides = toutes_rapides && d.rapide;
+    if (!toutes_rapides || !collation().utilisable) {
+        // Entries compared by the system collation: written out, then sorted
+        // as any list.
+        ListeTextes textes;
+        for (qsizetype i = 0; i < n; ++i)
+            ecrire(i, textes);
+        return ordre_francais(textes);
+    }
+    // Only entries whose key starts are alike are written.
+    return ordonner(
+        n,
+        [&debuts](qsizetype i, uint64_t &t) {
+            t = tete_depuis(debuts[size_t(i)]);
+            return true;
+        },
+        [&](qsizetype i) {
+            ListeTextes une;
+            ecrire(i, une);
+            return une.vue(0).toString();
+        },
+        ecrire);
 }
 
 int inserer_trie(QStringList &liste, const QString &entree)

@@ -172,7 +172,7 @@ void dictionn::construire(const QString &mode)
 {
     core::construire_dictionnaire(mode, m_listes);
     liste3->clear();
-    for (const QString &l : m_listes.liste3) {
+    for (const QString &l : m_listes.liste3()) {
         auto *item = new QListWidgetItem(l);
         liste3->addItem(item);
     }
@@ -196,7 +196,7 @@ void dictionn::Check1_Click()
 void dictionn::Commande2_Click()
 {
     QRadioButton *ordre = Option2->isChecked() ? Option2 : Option3->isChecked() ? Option3 : Option1;
-    const QString erreur = liste_mots::imprimer(m_listes.liste3, ordre->text(), ordre == Option1);
+    const QString erreur = liste_mots::imprimer(m_listes.liste3(), ordre->text(), ordre == Option1);
     if (!erreur.isEmpty())
         core::boite_message(erreur);
 }
@@ -208,7 +208,7 @@ void dictionn::Commande3_Click()
         return;
     if (QFileInfo::exists(chemin) && !core::boite_question(core::etat().txt_ecraser_le_fichier_existant))
         return;
-    if (!liste_mots::enregistrer(chemin, m_listes.liste3)) {
+    if (!liste_mots::enregistrer(chemin, m_listes.liste3())) {
         // The file is new or replaced through a new one: a name not found is its folder.
         const int erreur = errno == ENOENT ? ENOTDIR : errno;
         core::boite_alerte(QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez.\n")

@@ -42,7 +42,7 @@ public:
 
     // The hidden lists Liste1, Liste2, Liste4 and the shown rows.
     const core::ListesDictionnaire &listes() const { return m_listes; }
-    QStringList lignes() const { return m_listes.liste3; }
+    QStringList lignes() const { return m_listes.liste3(); }
 
     // The save dialog: the chosen path, empty when cancelled (tests answer it).
     std::function<QString()> choisir_fichier;

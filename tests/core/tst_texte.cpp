@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(listes.liste1, liste1);
         QCOMPARE(listes.liste2, liste2);
         QCOMPARE(listes.liste4, liste4);
-        QCOMPARE(listes.liste3, liste3);
+        QCOMPARE(listes.liste3(), liste3);
     }
 
     void ordre_francais_data()
@@ -337,9 +337,19 @@ private slots:
     // A long list is sorted on keys of its own: the order must be the one
     // the comparison of two words gives, blanks, apostrophes, hyphens,
     // accents, ligatures and characters without a key mixed in.
+    void tri_comme_la_comparaison_data()
+    {
+        QTest::addColumn<QString>("alphabet");
+        // With characters that the system collation alone can place (Š, µ),
+        // and without them, when every word has a key of its own.
+        QTest::newRow("caractères sans clé")
+            << QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzAÀÉÈÊZŒœæÆßÿ'- 0123456789.,!Šµ");
+        QTest::newRow("toutes les clés")
+            << QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzAÀÉÈÊZŒœæÆßÿ'- 0123456789");
+    }
     void tri_comme_la_comparaison()
     {
-        const QString alphabet = QStringLiteral("aàâäbcçdeéèêëfghiîïjklmnoôöpqrstuùûüvwxyzAÀÉÈÊZŒœæÆßÿ'- 0123456789.,!Šµ");
+        QFETCH(QString, alphabet);
         std::mt19937 hasard(20261214);
         QStringList liste;
         for (int i = 0; i < 600; ++i) {
@@ -349,11 +359,23 @@ private slots:
                 mot += alphabet.at(int(hasard() % alphabet.size()));
             liste << mot;
         }
+        // Long words sharing their first ten letters or more, so that the
+        // sort reaches past the start of the keys.
+        const QStringList debuts = {QStringLiteral("anticonstitution"), QStringLiteral("ŒUVRE-d'art"),
+                                    QStringLiteral("maisonnette"), QStringLiteral("Zoé et Œdipe"),
+                                    QStringLiteral("ææææææææææ")};
+        for (int i = 0; i < 300; ++i) {
+            QString mot = debuts.at(int(hasard() % debuts.size()));
+            const int longueur = int(hasard() % 13);
+            for (int j = 0; j < longueur; ++j)
+                mot += alphabet.at(int(hasard() % alphabet.size()));
+            liste << mot;
+        }
         // Words that differ only by case, accents or a trailing count, as in
-        // the word-list window.
+        // the word-list window, and the same word twice.
         liste << "Le                       1" << "le                       2" << QStringLiteral("côte") << "cote"
               << QStringLiteral("coté") << QStringLiteral("Côté") << QStringLiteral("œuf") << "oeuf" << "Oeuf"
-              << "l'arbre" << "la" << "l-arbre" << "porte-clés" << "portes";
+              << "l'arbre" << "la" << "l-arbre" << "porte-clés" << "portes" << "cote";
         QStringList attendu = liste;
         std::stable_sort(attendu.begin(), attendu.end(),
                          [](const QString &a, const QString &b) { return core::comparer_francais(a, b) < 0; });

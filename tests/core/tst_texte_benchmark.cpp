@@ -66,8 +66,8 @@ private slots:
         QVERIFY(core::etat().mots_differents > 100);
         QCOMPARE(int(core::etat().nombre_elements), int(core::etat().listemot.size()));
         if (etape >= 3) {
-            QVERIFY(listes.liste3.size() >= core::etat().mots_differents);
-            QCOMPARE(listes.liste3.size(), listes.liste1.size());
+            QVERIFY(listes.liste3().size() >= core::etat().mots_differents);
+            QCOMPARE(listes.liste3().size(), listes.liste1.size());
         }
     }
 };

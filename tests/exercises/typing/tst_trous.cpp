@@ -110,7 +110,7 @@ private slots:
     void jeton_vide_saute()
     {
         poser_texte(phrase);
-        core::etat().listemot[4] = QString();
+        core::etat().listemot.remplacer(4, QString());
         HasardFixe h({0.5});
         Closure c;
         c.charger();
