@@ -1,9 +1,12 @@
 #include "erreurs_fichier.h"
 #include "dialogues.h"
+#include "platform/noms_fichiers.h"
 
 #include <cerrno>
 
 namespace core {
+
+using plateforme::cause_erreur_fichier;
 
 int numero_erreur_fichier(int e)
 {
@@ -29,46 +32,6 @@ int numero_erreur_fichier(int e)
         return 58;
     default:
         return 57;
-    }
-}
-
-QString cause_erreur_fichier(int e)
-{
-    switch (e) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("disque plein");
-    case EROFS:
-        return QStringLiteral("dossier protégé en écriture");
-    case EACCES:
-    case EPERM:
-        // Linux says the same for a protected file and a protected folder.
-        return QStringLiteral("dossier ou fichier protégé en écriture");
-    case EAGAIN:
-    case EBUSY:
-    case ETXTBSY:
-    case EDEADLK:
-        return QStringLiteral("fichier verrouillé par un autre poste");
-    case ENOENT:
-        return QStringLiteral("fichier introuvable");
-    case ENOTDIR:
-        return QStringLiteral("dossier introuvable");
-    case EISDIR:
-        return QStringLiteral("un dossier porte ce nom");
-    case EEXIST:
-        return QStringLiteral("un fichier porte déjà ce nom");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom de fichier trop long");
-    case ESTALE:
-        return QStringLiteral("fichier supprimé ou remplacé sur un autre poste");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("trop de fichiers ouverts");
-    case EIO:
-        return QStringLiteral("erreur de lecture ou d'écriture du disque");
-    default:
-        return QStringLiteral("erreur du système n° %1").arg(e);
     }
 }
 

@@ -9,11 +9,6 @@ namespace core {
 // 75 path/file access error, 58 file already exists, 57 device error otherwise.
 int numero_erreur_fichier(int erreur_systeme);
 
-// What went wrong, in the words of the people at the machine: "disque
-// plein", "dossier protégé en écriture", "fichier verrouillé par un autre
-// poste", "fichier introuvable"...
-QString cause_erreur_fichier(int erreur_systeme);
-
 // Shows "<quoi> : <nom> (erreur=<n> : <cause>)." in a plain message box, the
 // number and the cause those of the system error.
 void signaler_echec_fichier(const QString &quoi, const QString &nom, int erreur_systeme);

@@ -7,6 +7,7 @@
 #include "platform/dossiers.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
+#include "platform/noms_fichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ void erreur_ecriture(int numero, const QString &chemin, int erreur_systeme)
 {
     boite_message(QStringLiteral("Erreur=") + QString::number(numero) + QStringLiteral(" : le texte n'a pas été "
                                                                                        "enregistré dans ")
-                  + chemin + QStringLiteral(" (") + cause_erreur_fichier(erreur_systeme) + QStringLiteral(")."));
+                  + chemin + QStringLiteral(" (") + plateforme::cause_erreur_fichier(erreur_systeme) + QStringLiteral(")."));
 }
 
 } // namespace

@@ -35,10 +35,12 @@ QString cause_erreur_fichier(int e)
     case EDQUOT:
     case EFBIG: // the size allowed to this program's files
         return QStringLiteral("disque plein");
-    case EACCES:
-    case EPERM:
     case EROFS:
         return QStringLiteral("dossier protégé en écriture");
+    case EACCES:
+    case EPERM:
+        // Linux says the same for a protected file and a protected folder.
+        return QStringLiteral("dossier ou fichier protégé en écriture");
     case EAGAIN:
     case EBUSY:
     case ETXTBSY:
@@ -46,12 +48,20 @@ QString cause_erreur_fichier(int e)
     case ENOLCK:
         return QStringLiteral("fichier verrouillé par un autre poste");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("fichier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("dossier introuvable");
     case EISDIR:
         return QStringLiteral("un dossier porte ce nom");
+    case EEXIST:
+        return QStringLiteral("un fichier porte déjà ce nom");
     case ENAMETOOLONG:
         return QStringLiteral("nom de fichier trop long");
+    case ESTALE:
+        return QStringLiteral("fichier supprimé ou remplacé sur un autre poste");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers ouverts");
     case EIO:
         return QStringLiteral("erreur du disque ou du réseau");
     default:

@@ -9,6 +9,7 @@
 #include "core/resultats.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
+#include "platform/noms_fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,7 +295,7 @@ void creer_groupe::creer()
     if (!QFileInfo(dossier).isDir() && ::mkdir(QFile::encodeName(dossier).constData(), 0777) != 0)
         core::afficher_message(QStringLiteral("Le groupe ") + fichier
                                    + QStringLiteral(" est créé, mais son dossier de textes n'a pas pu être créé : ")
-                                   + dossier + QStringLiteral(" (") + core::cause_erreur_fichier(errno)
+                                   + dossier + QStringLiteral(" (") + plateforme::cause_erreur_fichier(errno)
                                    + QStringLiteral(")."),
                                core::ImageMessage::danger);
 }

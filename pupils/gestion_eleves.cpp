@@ -1,6 +1,7 @@
 #include "gestion_eleves.h"
 #include "changer_eleve.h"
 #include "impression.h"
+#include "platform/noms_fichiers.h"
 #include "sequences.h"
 
 #include "core/dialogues.h"
@@ -267,7 +268,7 @@ void changer_eleve::importer()
     if (!info.isFile() || !plateforme::lire_fichier(chemin, octets, TAILLE_MAX_LISTE)) {
         const int erreur = !info.exists() ? ENOENT : !info.isFile() ? EISDIR : errno != 0 ? errno : EIO;
         core::afficher_message(QStringLiteral("Impossible de lire le fichier ") + chemin + QStringLiteral(" (")
-                                   + core::cause_erreur_fichier(erreur) + QStringLiteral(")."),
+                                   + plateforme::cause_erreur_fichier(erreur) + QStringLiteral(")."),
                                core::ImageMessage::danger);
         return;
     }

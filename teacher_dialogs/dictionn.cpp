@@ -12,6 +12,7 @@
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
+#include "platform/noms_fichiers.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -213,7 +214,7 @@ void dictionn::Commande3_Click()
         const int erreur = errno == ENOENT ? ENOTDIR : errno;
         core::boite_alerte(QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez.\n")
                            + QStringLiteral("La liste n'a pas été enregistrée dans ") + chemin + QStringLiteral(" (")
-                           + core::cause_erreur_fichier(erreur) + QStringLiteral(")."));
+                           + plateforme::cause_erreur_fichier(erreur) + QStringLiteral(")."));
     }
 }
 

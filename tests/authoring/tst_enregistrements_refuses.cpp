@@ -137,7 +137,7 @@ private slots:
             {"intrus", intrus},           {"quiz", quiz},
         };
         for (const auto &[nom, preparer] : editeurs) {
-            QTest::addRow("%s, dossier protégé", nom) << preparer << false << "dossier protégé en écriture";
+            QTest::addRow("%s, dossier protégé", nom) << preparer << false << "dossier ou fichier protégé en écriture";
             QTest::addRow("%s, disque plein", nom) << preparer << true << "disque plein";
         }
     }
