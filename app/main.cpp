@@ -2,21 +2,17 @@
 #include "core/inscriptions.h"
 #include "main_window/intro.h"
 #include "platform/processus.h"
+#include "platform/traductions.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     plateforme::preparer_processus();
     QApplication app(argc, argv);
-    // The system's own dialogs (font chooser, file dialogs) in French when
-    // the machine has Qt's French translations.
-    QTranslator traduction_qt;
-    if (traduction_qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&traduction_qt);
+    // The system's own dialogs (font chooser, file dialogs) in French.
+    plateforme::traduire_qt(app);
     // Fontconfig maps Arial and Courier New to their metric twins, but the
     // old "MS Sans Serif" of a few windows to whatever sans face comes
     // first; it takes the Arial twin as well.

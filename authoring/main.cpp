@@ -2,10 +2,9 @@
 #include "mdiform1.h"
 
 #include "platform/processus.h"
+#include "platform/traductions.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -14,10 +13,8 @@ int main(int argc, char **argv)
     plateforme::preparer_processus();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kestrane"));
-    // The file dialogs in French when the machine has Qt's translations.
-    QTranslator traduction_qt;
-    if (traduction_qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&traduction_qt);
+    // The file dialogs in French.
+    plateforme::traduire_qt(app);
     auteur::MDIForm1 cadre;
     cadre.show();
     return app.exec();

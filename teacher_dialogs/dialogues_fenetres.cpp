@@ -2,14 +2,13 @@
 #include "aff_input.h"
 #include "aff_msg.h"
 #include "aff_saisie.h"
+#include "boite_message.h"
 #include "motpasse.h"
 
-#include "platform/sans_reduction.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -184,28 +183,31 @@ QString DialoguesFenetres::mot_de_passe(const QString &titre)
     return texte;
 }
 
+namespace {
+int boite(const QString &titre, const QString &texte, bool exclamation, BoiteMessage::Boutons boutons)
+{
+    const QPointer<BoiteMessage> b = new BoiteMessage(titre, lignes(texte), exclamation, boutons,
+                                                      core::fenetre_ouvrante());
+    b->exec();
+    const int reponse = b ? b->reponse() : 0;
+    delete b;
+    return reponse;
+}
+} // namespace
+
 void DialoguesFenetres::boite_message(const QString &texte)
 {
-    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), lignes(texte), QMessageBox::Ok);
-    plateforme::interdire_reduction(&b);
-    b.exec();
+    boite(QStringLiteral("Morvane"), texte, false, BoiteMessage::Boutons::ok);
 }
 
 void DialoguesFenetres::boite_alerte(const QString &texte)
 {
-    QMessageBox b(QMessageBox::Warning, QString(), lignes(texte), QMessageBox::Ok);
-    plateforme::interdire_reduction(&b);
-    b.exec();
+    boite(QString(), texte, true, BoiteMessage::Boutons::ok);
 }
 
 int DialoguesFenetres::boite_question(const QString &texte)
 {
-    QMessageBox b(QMessageBox::NoIcon, QStringLiteral("Morvane"), lignes(texte), QMessageBox::Yes | QMessageBox::No);
-    plateforme::interdire_reduction(&b);
-    b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-    b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-    b.setDefaultButton(QMessageBox::No);
-    return b.exec() == QMessageBox::Yes ? 1 : 0;
+    return boite(QStringLiteral("Morvane"), texte, false, BoiteMessage::Boutons::oui_non);
 }
 
 } // namespace dialogues_prof

@@ -3,6 +3,7 @@
 #include "teacher_dialogs/aff_input.h"
 #include "teacher_dialogs/aff_msg.h"
 #include "teacher_dialogs/aff_saisie.h"
+#include "teacher_dialogs/boite_message.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/motpasse.h"
 
@@ -382,6 +383,77 @@ private slots:
                          [&] { QStringList l; for (int v : debuts) l << QString::number(v); return l.join(u' '); }())));
     }
 
+    void boite_clavier_data()
+    {
+        QTest::addColumn<bool>("question"); // Oui/Non, else OK
+        QTest::addColumn<QStringList>("touches");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("OK, Entrée") << false << QStringList{"Entree"} << 1;
+        QTest::newRow("OK, espace") << false << QStringList{"Espace"} << 1;
+        QTest::newRow("OK, Échap") << false << QStringList{"Echap"} << 1;
+        QTest::newRow("question, Entrée: Non") << true << QStringList{"Entree"} << 0;
+        QTest::newRow("question, Échap: Non") << true << QStringList{"Echap"} << 0;
+        QTest::newRow("question, Tab Entrée: Oui") << true << QStringList{"Tab", "Entree"} << 1;
+        QTest::newRow("question, Tab espace: Oui") << true << QStringList{"Tab", "Espace"} << 1;
+    }
+
+    // The plain boxes answer the keys as the system's boxes do: Enter the
+    // default button (OK, or Non), Escape the safe answer, Tab and space the
+    // other button.
+    void boite_clavier()
+    {
+        QFETCH(bool, question);
+        QFETCH(QStringList, touches);
+        QFETCH(int, attendu);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        bool ferme = false;
+        quand_modal([&](QWidget *w) {
+            for (const QString &t : touches) {
+                const Qt::Key k = t == QLatin1String("Entree") ? Qt::Key_Return
+                                  : t == QLatin1String("Echap") ? Qt::Key_Escape
+                                  : t == QLatin1String("Tab")   ? Qt::Key_Tab
+                                                                : Qt::Key_Space;
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k);
+            }
+            ferme = !w->isVisible();
+            if (!ferme)
+                static_cast<QDialog *>(w)->reject();
+        });
+        if (question)
+            QCOMPARE(int(core::boite_question(QStringLiteral("Supprimer ?"))), attendu);
+        else
+            core::boite_message(QStringLiteral("Fichier introuvable"));
+        QVERIFY(ferme);
+        core::installer_dialogues(nullptr);
+    }
+
+    // A long text wraps within a third of the screen or so, whole, as it
+    // was given (a file name with "<" shows as typed).
+    void boite_texte_long()
+    {
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        const QString texte = QStringLiteral("Le fichier <liste>.txt ne peut pas être lu. ").repeated(12);
+        QSize taille;
+        QString vu;
+        bool coupe = false;
+        quand_modal([&](QWidget *w) {
+            auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(w);
+            taille = w->size();
+            vu = b->texte->text();
+            coupe = b->texte->wordWrap() && b->texte->height() >= b->texte->heightForWidth(b->texte->width());
+            b->ok->click();
+        });
+        core::boite_message(texte);
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(vu, texte);
+        QVERIFY(coupe);
+        QVERIFY2(taille.width() <= ecran.width() / 3 + 120, qPrintable(QString::number(taille.width())));
+        QVERIFY(taille.height() < ecran.height());
+        core::installer_dialogues(nullptr);
+    }
+
     void message_long_data()
     {
         QTest::addColumn<QString>("fenetre");
@@ -539,16 +611,16 @@ private slots:
 
         // The warning box: exclamation icon, no title.
         titre = QStringLiteral("?");
-        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        bool icone = false;
         quand_modal([&](QWidget *w) {
             titre = w->windowTitle();
-            if (auto *b = qobject_cast<QMessageBox *>(w))
-                icone = b->icon();
+            if (auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(w))
+                icone = b->icone && !b->icone->pixmap().isNull();
             QTest::keyClick(w, Qt::Key_Return);
         });
         core::boite_alerte(QStringLiteral("Pas de fichier externe disponible!"));
         QCOMPARE(titre, QString());
-        QCOMPARE(icone, QMessageBox::Warning);
+        QVERIFY(icone);
         core::installer_dialogues(nullptr);
     }
 };

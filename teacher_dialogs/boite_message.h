@@ -1,0 +1,37 @@
+#pragma once
+// The plain message box: a text, an optional exclamation icon, and OK, or
+// Oui and Non. Like the program's other windows it draws its caption bar
+// itself (the program's title, or none), so that no window manager adds
+// buttons to minimise or maximise it, and it stands in the middle of the
+// window that opens it.
+#include "core/petit_dialogue.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dialogues_prof {
+
+class BoiteMessage : public core::PetitDialogue
+{
+    Q_OBJECT
+public:
+    enum class Boutons { ok, oui_non };
+
+    BoiteMessage(const QString &titre, const QString &texte, bool exclamation, Boutons boutons,
+                 QWidget *parent = nullptr);
+
+    // 1 for OK or Oui, 0 for Non (and 0 until a button is pressed).
+    int reponse() const { return m_reponse; }
+
+    QLabel *icone = nullptr; // only with the exclamation icon
+    QLabel *texte = nullptr;
+    QPushButton *ok = nullptr;  // the OK box
+    QPushButton *oui = nullptr; // the Oui/Non box
+    QPushButton *non = nullptr; // the Oui/Non box, its default button
+
+private:
+    void repondre(int reponse);
+    int m_reponse = 0;
+};
+
+} // namespace dialogues_prof
