@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +50,23 @@ FicheEleve fiche_depuis_octets(const QByteArray &octets)
         f.freq[k] = plateforme::lire_i16(b, 62 + 2 * (k - 1));
     }
     return f;
+}
+
+QString nom_fiche(const char *enregistrement)
+{
+    // The code page once for all its 256 codes: a long group's list decodes
+    // thirty thousand names.
+    static const std::array<char16_t, 256> page = [] {
+        std::array<char16_t, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = plateforme::caractere_cp1252(c).unicode();
+        return t;
+    }();
+    QString nom(LARGEUR_NOM, Qt::Uninitialized);
+    char16_t *ecrit = reinterpret_cast<char16_t *>(nom.data());
+    for (int i = 0; i < LARGEUR_NOM; ++i)
+        ecrit[i] = page[static_cast<unsigned char>(enregistrement[i])];
+    return nom;
 }
 
 bool fiche_vide(const FicheEleve &f) { return f.nom.isEmpty() || f.nom.at(0).unicode() == 0; }
@@ -200,27 +218,37 @@ bool chercher_eleve(const QString &nom)
     return true;
 }
 
-bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+bool lire_octets_groupe(const QString &groupe, QByteArray &octets, bool creer)
 {
-    fiches.clear();
+    octets.clear();
     const QString chemin = chemin_groupe(groupe);
     FichierEnregistrements f(chemin, TAILLE_FICHE);
     if (!f.ouvrir(creer)) {
         // A group file made read-only (copied from a CD, protected by the
         // teacher) can still be read: pupil lists and results stay available.
         const int erreur = errno;
-        QByteArray octets;
         if ((erreur != EACCES && erreur != EPERM && erreur != EROFS) || !QFileInfo(chemin).isFile()
             || !plateforme::lire_fichier(chemin, octets)) {
+            octets.clear();
             errno = erreur;
             return false;
         }
-        fiches = fiches_de(octets);
+        octets.truncate(octets.size() - octets.size() % TAILLE_FICHE);
         return true;
     }
-    // One read for the whole class, not one per pupil: the means and the
-    // export go through every record.
-    fiches = fiches_de(f.lire_tout());
+    // One read for the whole class, not one per pupil: the lists, the means
+    // and the export go through every record.
+    octets = f.lire_tout();
+    return true;
+}
+
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+{
+    fiches.clear();
+    QByteArray octets;
+    if (!lire_octets_groupe(groupe, octets, creer))
+        return false;
+    fiches = fiches_de(octets);
     return true;
 }
 
@@ -327,14 +355,31 @@ bool supprimer_eleve(const QString &nom)
     return true;
 }
 
-bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+namespace {
+
+void signaler_lecture_groupe(const QString &groupe, bool creer)
 {
-    if (lire_fiches(groupe, fiches, creer))
-        return true;
     if (!creer && errno == ENOENT)
         boite_message(message_groupe_disparu(groupe));
     else
         signaler_echec_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, errno);
+}
+
+} // namespace
+
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+{
+    if (lire_fiches(groupe, fiches, creer))
+        return true;
+    signaler_lecture_groupe(groupe, creer);
+    return false;
+}
+
+bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets, bool creer)
+{
+    if (lire_octets_groupe(groupe, octets, creer))
+        return true;
+    signaler_lecture_groupe(groupe, creer);
     return false;
 }
 

@@ -33,6 +33,8 @@ bool fiche_vide(const FicheEleve &f);
 
 // A name as stored: cut or filled with blanks to 20 characters.
 QString nom_stocke(const QString &nom);
+// The 20-character name of a record given as its bytes.
+QString nom_fiche(const char *enregistrement);
 // The group base: the group file name without its last four characters (".qtx").
 QString base_groupe(const QString &groupe);
 // Full path of a group file (the current group when empty).
@@ -126,5 +128,11 @@ bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer = 
 // The same, telling the user when the file cannot be read (an empty list
 // would look like a group without pupils) or is gone.
 bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer = true);
+
+// The same records as bytes, record k at (k - 1) x TAILLE_FICHE, for the
+// readers that take a few fields of every record of a long group (the
+// lists, the means, the export) without making each record whole.
+bool lire_octets_groupe(const QString &groupe, QByteArray &octets, bool creer = true);
+bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets, bool creer = true);
 
 } // namespace core

@@ -6,9 +6,11 @@
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
+#include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace core {
 
@@ -34,29 +36,33 @@ int32_t moyenne(int64_t somme, int64_t n)
 bool calculer_moyennes_groupe(const QString &groupe)
 {
     Etat &e = etat();
-    QList<FicheEleve> fiches;
-    if (!lire_fiches_ou_signaler(groupe, fiches))
+    QByteArray octets;
+    if (!lire_octets_groupe_ou_signaler(groupe, octets))
         return false;
 
+    // Of each record only the figures are read; an empty record counts
+    // nothing (its speed and run counts are 0).
     MoyennesGroupe m;
     int64_t comprehension = 0, vitesse = 0, efficacite = 0, n = 0;
     std::array<int64_t, 16> notes{};
-    for (const FicheEleve &f : fiches) {
-        const int64_t v = qMin<int32_t>(f.vitesse, 30000);
+    const qsizetype nombre = octets.size() / TAILLE_FICHE;
+    for (qsizetype r = 0; r < nombre; ++r) {
+        const int p = int(r * TAILLE_FICHE);
+        const int64_t v = qMin<int32_t>(plateforme::lire_i32(octets, p + 20), 30000);
         if (v > 0) {
-            comprehension += f.comprehension;
-            efficacite += f.efficacite;
+            comprehension += plateforme::lire_i32(octets, p + 24);
+            efficacite += plateforme::lire_i32(octets, p + 28);
             vitesse += v;
             ++n;
         }
         for (int k = 1; k <= 14; ++k) {
-            notes[k] += qMax<int16_t>(f.notes[k], 0);
-            if (f.freq[k] != 0)
+            notes[k] += qMax<int16_t>(plateforme::lire_i16(octets, p + 32 + 2 * (k - 1)), 0);
+            if (plateforme::lire_i16(octets, p + 62 + 2 * (k - 1)) != 0)
                 ++m.effectifs[k];
         }
     }
-    e.nombre_eleves = plateforme::borne16(fiches.size());
-    if (fiches.isEmpty()) {
+    e.nombre_eleves = plateforme::borne16(nombre);
+    if (nombre == 0) {
         moyennes_groupe() = m;
         return true;
     }
@@ -92,15 +98,48 @@ QByteArray entete_export()
     return plateforme::vers_cp1252(ligne) + "\r\n";
 }
 
-QByteArray ligne_export(const FicheEleve &f)
+namespace {
+
+// A number for people (a blank before it when it is 0 or more, else its
+// minus sign) and a TAB after it.
+void ajouter_nombre(char *&ecrit, int64_t n)
 {
-    auto nombre = [](qint64 v) { return plateforme::nombre_pour_gens(v) + u'\t'; };
-    QString ligne = f.nom.left(LARGEUR_NOM).leftJustified(LARGEUR_NOM, u' ') + u'\t';
-    ligne += nombre(f.vitesse) + nombre(f.comprehension) + nombre(f.efficacite);
-    for (int k = 1; k <= 14; ++k)
-        ligne += nombre(f.notes[k]) + nombre(f.freq[k]);
-    return plateforme::vers_cp1252(ligne) + "\r\n";
+    char chiffres[24];
+    int k = 0;
+    uint64_t v = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    do {
+        chiffres[k++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    *ecrit++ = n < 0 ? '-' : ' ';
+    while (k > 0)
+        *ecrit++ = chiffres[--k];
+    *ecrit++ = '\t';
 }
+
+// The line of one record, its 92 bytes at `fiche`: the 20 name bytes as
+// stored (the zero bytes of an empty record too, in the same code page),
+// then the figures. At most 20 + 31 x 13 + 2 bytes.
+constexpr int taille_ligne_max = 20 + 1 + 31 * 13 + 2;
+
+// Writes the line at `ecrit` and moves it past the line.
+void ecrire_ligne_export(char *&ecrit, const QByteArray &groupe, int fiche)
+{
+    std::memcpy(ecrit, groupe.constData() + fiche, LARGEUR_NOM);
+    ecrit += LARGEUR_NOM;
+    *ecrit++ = '\t';
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 20));
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 24));
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 28));
+    for (int k = 0; k < 14; ++k) {
+        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + 32 + 2 * k));
+        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + 62 + 2 * k));
+    }
+    *ecrit++ = '\r';
+    *ecrit++ = '\n';
+}
+
+} // namespace
 
 QString chemin_export()
 {
@@ -111,18 +150,26 @@ QString chemin_export()
 bool exporter_resultats_groupe(const QString &groupe)
 {
     Etat &e = etat();
-    QList<FicheEleve> fiches;
-    if (!lire_fiches_ou_signaler(groupe, fiches))
+    QByteArray groupe_octets;
+    if (!lire_octets_groupe_ou_signaler(groupe, groupe_octets))
         return false;
-    QByteArray octets = entete_export();
-    for (const FicheEleve &f : fiches)
-        octets += ligne_export(f);
+    // The lines are written straight into the file's bytes, record by
+    // record, in room made once for the longest lines.
+    const qsizetype nombre = groupe_octets.size() / TAILLE_FICHE;
+    const QByteArray entete = entete_export();
+    QByteArray octets(entete.size() + nombre * taille_ligne_max, Qt::Uninitialized);
+    char *ecrit = octets.data();
+    std::memcpy(ecrit, entete.constData(), size_t(entete.size()));
+    ecrit += entete.size();
+    for (qsizetype r = 0; r < nombre; ++r)
+        ecrire_ligne_export(ecrit, groupe_octets, int(r * TAILLE_FICHE));
+    octets.truncate(ecrit - octets.constData());
     if (!plateforme::remplacer_fichier(chemin_export(), octets)) {
         signaler_erreur_fichier(QStringLiteral("Impossible d'écrire le fichier d'export"),
                                 base_groupe(e.groupe_courant) + QStringLiteral(".xls"), numero_erreur_fichier(errno));
         return false;
     }
-    e.nombre_eleves = plateforme::borne16(fiches.size());
+    e.nombre_eleves = plateforme::borne16(nombre);
     return true;
 }
 

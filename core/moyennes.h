@@ -8,7 +8,6 @@
 
 namespace core {
 
-struct FicheEleve;
 
 struct MoyennesGroupe {
     int32_t comprehension = 0;
@@ -36,9 +35,8 @@ EtiquettesGroupe &etiquettes_groupe();
 // False after a file failure (message shown; means and labels unchanged).
 bool calculer_moyennes_groupe(const QString &groupe);
 
-// Header line and one record line of the export.
+// Header line of the export.
 QByteArray entete_export();
-QByteArray ligne_export(const FicheEleve &f);
 // Path of the export of groupe_courant.
 QString chemin_export();
 

@@ -7,9 +7,13 @@
 #include "resultats.h"
 #include "sequences.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QtMath>
+#include <array>
 #include <cmath>
 
 namespace eleves_groupes {
@@ -94,24 +98,86 @@ void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
 bool noms_du_groupe(QStringList &noms)
 {
     noms.clear();
-    QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches_ou_signaler(core::etat().groupe_courant, fiches))
+    QByteArray octets;
+    if (!core::lire_octets_groupe_ou_signaler(core::etat().groupe_courant, octets))
         return false;
-    for (const core::FicheEleve &f : fiches)
-        if (!core::fiche_vide(f))
-            noms << f.nom;
-    core::trier_francais(noms);
+    // Only the names are decoded; a record whose first byte is 0 is a free slot.
+    noms.reserve(octets.size() / core::TAILLE_FICHE);
+    for (qsizetype p = 0; p + core::TAILLE_FICHE <= octets.size(); p += core::TAILLE_FICHE)
+        if (octets.at(p) != 0)
+            noms << core::nom_fiche(octets.constData() + p);
     return true;
+}
+
+namespace {
+
+// Every row of a list one height and one width, the widest line's: the view
+// then places thirty thousand rows without measuring each one, and a line
+// wider than the list can still be scrolled to.
+class LignesUniformes : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    qreal largeur_texte = 0; // the widest line's text
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize naturelle = QStyledItemDelegate::sizeHint(option, index);
+        const qreal texte = QFontMetricsF(option.font).horizontalAdvance(index.data().toString());
+        return QSize(qCeil(naturelle.width() - texte + largeur_texte), naturelle.height());
+    }
+};
+
+// The widest of the lines in a font, as the sum of their characters'
+// advances, each measured once.
+qreal largeur_la_plus_grande(const QFont &police, const QStringList &lignes)
+{
+    const QFontMetricsF mesure(police);
+    std::array<qreal, 256> avances;
+    avances.fill(-1);
+    qreal plus_grande = 0;
+    for (const QString &ligne : lignes) {
+        qreal largeur = 0;
+        for (QChar c : ligne) {
+            const char16_t u = c.unicode();
+            if (u >= 256) {
+                largeur += mesure.horizontalAdvance(c);
+                continue;
+            }
+            if (avances[u] < 0)
+                avances[u] = mesure.horizontalAdvance(c);
+            largeur += avances[u];
+        }
+        plus_grande = qMax(plus_grande, largeur);
+    }
+    return plus_grande;
+}
+
+} // namespace
+
+void remplir_liste_uniforme(QListWidget *liste, const QStringList &lignes)
+{
+    auto *delegue = dynamic_cast<LignesUniformes *>(liste->itemDelegate());
+    if (!delegue) {
+        delegue = new LignesUniformes(liste);
+        liste->setItemDelegate(delegue);
+    }
+    delegue->largeur_texte = largeur_la_plus_grande(liste->font(), lignes);
+    // Rows as wide as the widest line: nothing is cut short with "...".
+    liste->setTextElideMode(Qt::ElideNone);
+    liste->setUniformItemSizes(true);
+    const bool bloque = liste->blockSignals(true);
+    liste->clear();
+    liste->addItems(lignes);
+    liste->blockSignals(bloque);
 }
 
 void remplir_liste_eleves(QListWidget *liste, const QStringList &noms)
 {
+    // The one sort of the names: the list shows them in French order.
     QStringList tries = noms;
     core::trier_francais(tries);
-    liste->blockSignals(true);
-    liste->clear();
-    liste->addItems(tries);
-    liste->blockSignals(false);
+    remplir_liste_uniforme(liste, tries);
     core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
 }
 

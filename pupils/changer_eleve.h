@@ -37,8 +37,8 @@ IssueChoix choisir_eleve(const QString &nom, VarianteChoix variante);
 void cumuler_lisibilite(core::FicheEleve &fiche, int16_t lisibilite);
 
 // The 20-character names of the used records of the current group file, in
-// the order of a sorted list. False (list empty, the failure shown) when the
-// file cannot be read.
+// file order. False (list empty, the failure shown) when the file cannot be
+// read.
 bool noms_du_groupe(QStringList &noms);
 // Shows a pupil list window (changer_eleve, eleves) modally, filled with
 // the names of the group file.
@@ -55,6 +55,9 @@ void afficher_liste_eleves()
 // Fills a list of pupils with NOMS sorted (the list's signals held back
 // meanwhile); nombre_eleves = their count.
 void remplir_liste_eleves(QListWidget *liste, const QStringList &noms);
+// Fills a list with LIGNES as they are, every row of the widest line's size,
+// so that a long list shows at once (signals held back meanwhile).
+void remplir_liste_uniforme(QListWidget *liste, const QStringList &lignes);
 
 // Message when the chosen pupil has left the group file meanwhile.
 QString message_eleve_introuvable(const QString &nom);

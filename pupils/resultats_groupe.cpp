@@ -4,6 +4,7 @@
 
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
+#include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
@@ -15,26 +16,56 @@ namespace eleves_groupes {
 
 namespace {
 
-QString colonne(qint64 n) { return plateforme::nombre_pour_gens(n).leftJustified(8, u' '); }
+// A number as people read it (a blank before it when it is 0 or more, else
+// its minus sign), then blanks up to `largeur` characters.
+void ajouter_nombre(QString &ligne, qint64 n, int largeur = 0)
+{
+    char16_t chiffres[24];
+    int k = 0;
+    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        chiffres[k++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    chiffres[k++] = n < 0 ? u'-' : u' ';
+    const qsizetype debut = ligne.size();
+    for (int i = k - 1; i >= 0; --i)
+        ligne.append(QChar(chiffres[i]));
+    for (qsizetype i = ligne.size() - debut; i < largeur; ++i)
+        ligne.append(u' ');
+}
+
+QString ligne(const QString &nom, qint64 vitesse, qint64 comprehension, qint64 efficacite)
+{
+    QString l;
+    l.reserve(core::LARGEUR_NOM + 8 + 8 + 12);
+    l.append(nom);
+    ajouter_nombre(l, vitesse, 8);
+    ajouter_nombre(l, comprehension, 8);
+    ajouter_nombre(l, efficacite);
+    return l;
+}
 
 } // namespace
 
 QString ligne_resultats(const core::FicheEleve &f)
 {
-    return core::nom_stocke(f.nom) + colonne(f.vitesse) + colonne(f.comprehension)
-           + plateforme::nombre_pour_gens(qint64(f.efficacite));
+    return ligne(core::nom_stocke(f.nom), f.vitesse, f.comprehension, f.efficacite);
 }
 
 bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
 {
     lignes.clear();
-    QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches_ou_signaler(groupe, fiches))
+    QByteArray octets;
+    if (!core::lire_octets_groupe_ou_signaler(groupe, octets))
         return false;
-    // Free slots hold no pupil, as in every other list of pupils.
-    for (const core::FicheEleve &f : fiches)
-        if (!core::fiche_vide(f))
-            lignes << ligne_resultats(f);
+    // Free slots hold no pupil, as in every other list of pupils. Of each
+    // record only the name and the three figures shown are read.
+    lignes.reserve(octets.size() / core::TAILLE_FICHE);
+    for (int p = 0; p + core::TAILLE_FICHE <= octets.size(); p += core::TAILLE_FICHE)
+        if (octets.at(p) != 0)
+            lignes << ligne(core::nom_fiche(octets.constData() + p), plateforme::lire_i32(octets, p + 20),
+                            plateforme::lire_i32(octets, p + 24), plateforme::lire_i32(octets, p + 28));
     core::trier_francais(lignes);
     return true;
 }
@@ -129,7 +160,7 @@ resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::
     // 4.-6. The group file, read afresh.
     QStringList lignes;
     lignes_resultats_groupe(e.groupe_courant, lignes);
-    liste_eleves->addItems(lignes);
+    remplir_liste_uniforme(liste_eleves, lignes);
     e.nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(lignes.size(), 32767));
 
     // 7. Colours and caption.

@@ -4,12 +4,17 @@
 #include "core/fichier_groupe.h"
 #include "core/moyennes.h"
 #include "dialogues_factices.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <random>
 
 using namespace core;
 
@@ -107,6 +112,85 @@ private slots:
         // The current pupil's record is not the means' buffer.
         QCOMPARE(etat().fiche_eleve.nom, courant.nom);
         QCOMPARE(etat().fiche_eleve.vitesse, 321);
+    }
+
+    // A long group of varied records (free slots, names in every byte of the
+    // code page, both signs and the ends of every field): the export and the
+    // means as a plain reading of every record gives them, with the rules
+    // written out here once more.
+    void groupe_long()
+    {
+        std::mt19937 hasard(20261216);
+        auto entier = [&hasard](int64_t bas, int64_t haut) {
+            return bas + int64_t(hasard() % uint64_t(haut - bas + 1));
+        };
+        QByteArray b;
+        for (int i = 0; i < 2500; ++i) {
+            QByteArray fiche(TAILLE_FICHE, '\0');
+            for (int k = 0; k < TAILLE_FICHE; ++k)
+                fiche[k] = char(hasard() % 256);
+            if (i % 41 == 0)
+                fiche[0] = '\0'; // a free slot, exported like any record
+            FicheEleve f = fiche_depuis_octets(fiche);
+            // Figures in the ranges the program writes, then their ends.
+            f.vitesse = int32_t(entier(-100, 40000));
+            f.comprehension = int32_t(entier(0, 100));
+            f.efficacite = int32_t(entier(-5, 300));
+            for (int k = 1; k <= 15; ++k) {
+                f.notes[k] = int16_t(entier(-2, 10));
+                f.freq[k] = int16_t(hasard() % 3 == 0 ? 0 : entier(1, 500));
+            }
+            if (i % 97 == 1) {
+                f.vitesse = INT32_MIN;
+                f.efficacite = INT32_MAX;
+                f.notes[3] = INT16_MIN;
+                f.freq[4] = INT16_MAX;
+            }
+            b += fiche_vers_octets(f);
+        }
+        ecrire(m_groupe, b);
+
+        QByteArray voulu = entete_export();
+        MoyennesGroupe m;
+        int64_t somme_c = 0, somme_v = 0, somme_e = 0, n = 0;
+        std::array<int64_t, 16> notes{};
+        for (qsizetype p = 0; p < b.size(); p += TAILLE_FICHE) {
+            const FicheEleve f = fiche_depuis_octets(b.mid(p, TAILLE_FICHE));
+            auto nombre = [](int64_t v) {
+                return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v) + u'\t';
+            };
+            QString ligne = f.nom + u'\t' + nombre(f.vitesse) + nombre(f.comprehension) + nombre(f.efficacite);
+            for (int k = 1; k <= 14; ++k)
+                ligne += nombre(f.notes[k]) + nombre(f.freq[k]);
+            voulu += plateforme::vers_cp1252(ligne) + "\r\n";
+            const int64_t v = qMin<int32_t>(f.vitesse, 30000);
+            if (v > 0) {
+                somme_c += f.comprehension;
+                somme_v += v;
+                somme_e += f.efficacite;
+                ++n;
+            }
+            for (int k = 1; k <= 14; ++k) {
+                notes[k] += qMax<int16_t>(f.notes[k], 0);
+                m.effectifs[k] += f.freq[k] != 0;
+            }
+        }
+        QVERIFY(exporter_resultats_groupe(QStringLiteral("cm1.qtx")));
+        QCOMPARE(lire(m_dossier.path() + QStringLiteral("/cm1.xls")), voulu);
+        QCOMPARE(int(etat().nombre_eleves), 2500);
+
+        QVERIFY(calculer_moyennes_groupe(QStringLiteral("cm1.qtx")));
+        const MoyennesGroupe &calcule = moyennes_groupe();
+        auto moyenne = [](int64_t somme, int64_t nombre) { return int32_t(std::nearbyint(double(somme) / double(nombre))); };
+        QCOMPARE(calcule.vitesse, moyenne(somme_v, n));
+        QCOMPARE(calcule.comprehension, moyenne(somme_c, n));
+        QCOMPARE(calcule.efficacite, moyenne(somme_e, n));
+        for (int k = 1; k <= 14; ++k) {
+            if (m.effectifs[k] == 0)
+                m.effectifs[k] = 1;
+            QCOMPARE(calcule.effectifs[k], m.effectifs[k]);
+            QCOMPARE(calcule.notes[k], moyenne(notes[k], m.effectifs[k]));
+        }
     }
 
     void groupe_vide()
