@@ -7,9 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dest="${PYX_DOSSIER_PROGRAMME:-build/programme}"
 mkdir -p "$dest"
+# The executables go in stripped: the debug information (nine tenths of a
+# build's executable) stays in build/, for a debugger pointed there. Each is
+# written beside its place and renamed over it, so that a copy running from
+# the folder is not disturbed.
 for exe in Pyx32fr Morvane Kestrane; do
     if [ -f "build/$exe" ]; then
-        cp -f "build/$exe" "$dest/"
+        if command -v strip >/dev/null 2>&1; then
+            strip --strip-all -o "$dest/.$exe.nouveau" "build/$exe"
+        else
+            cp -f "build/$exe" "$dest/.$exe.nouveau"
+        fi
+        chmod 755 "$dest/.$exe.nouveau"
+        mv -f "$dest/.$exe.nouveau" "$dest/$exe"
     fi
 done
 if [ -d resources/programme ]; then
