@@ -16,6 +16,7 @@
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/bibliotheque.h"
+#include "teacher_dialogs/boite_message.h"
 #include "teacher_dialogs/liens_principale.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -76,11 +76,11 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
                            : QFileDialog::getOpenFileName(this, QString(), QString(), filtre);
     };
     confirmer_impression = [this](const QString &texte, const QString &titre) {
-        // A plain box without an icon; closing it counts as Cancel.
-        QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::Ok | QMessageBox::Cancel, this);
-        boite.setDefaultButton(QMessageBox::Ok);
-        boite.setEscapeButton(QMessageBox::Cancel);
-        return boite.exec() == QMessageBox::Ok;
+        // A plain box without an icon, OK the default; Escape counts as Cancel.
+        dialogues_prof::BoiteMessage boite(titre, texte, false, dialogues_prof::BoiteMessage::Boutons::ok_annuler,
+                                           this);
+        boite.exec();
+        return boite.reponse() == 1;
     };
     choisir_bibliotheque = [this] {
         ::bibliotheque picker(this);

@@ -61,10 +61,14 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
         return b;
     };
     QPushButton *defaut = nullptr;
-    if (boutons == Boutons::ok) {
+    if (boutons == Boutons::ok || boutons == Boutons::ok_annuler) {
         ok = bouton(QStringLiteral("OK"));
         defaut = ok;
         connect(ok, &QPushButton::clicked, this, [this] { repondre(1); });
+        if (boutons == Boutons::ok_annuler) {
+            annuler = bouton(QStringLiteral("Annuler"));
+            connect(annuler, &QPushButton::clicked, this, [this] { repondre(0); });
+        }
     } else {
         oui = bouton(QStringLiteral("Oui"));
         non = bouton(QStringLiteral("Non"));
@@ -76,7 +80,7 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     colonne->addLayout(rangee);
     defaut->setDefault(true);
     defaut->setFocus();
-    // Escape answers as the box's safe button: OK, or Non.
+    // Escape answers as the box's safe button: OK alone, Non or Annuler.
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, [this, boutons] { repondre(boutons == Boutons::ok ? 1 : 0); });
 

@@ -1,6 +1,6 @@
 #pragma once
-// The plain message box: a text, an optional exclamation icon, and OK, or
-// Oui and Non. Like the program's other windows it draws its caption bar
+// The plain message box: a text, an optional exclamation icon, and OK, Oui
+// and Non, or OK and Annuler. Like the program's other windows it draws its caption bar
 // itself (the program's title, or none), so that no window manager adds
 // buttons to minimise or maximise it, and it stands in the middle of the
 // window that opens it.
@@ -15,19 +15,20 @@ class BoiteMessage : public core::PetitDialogue
 {
     Q_OBJECT
 public:
-    enum class Boutons { ok, oui_non };
+    enum class Boutons { ok, oui_non, ok_annuler };
 
     BoiteMessage(const QString &titre, const QString &texte, bool exclamation, Boutons boutons,
                  QWidget *parent = nullptr);
 
-    // 1 for OK or Oui, 0 for Non (and 0 until a button is pressed).
+    // 1 for OK or Oui, 0 for Non or Annuler (and 0 until a button is pressed).
     int reponse() const { return m_reponse; }
 
     QLabel *icone = nullptr; // only with the exclamation icon
     QLabel *texte = nullptr;
-    QPushButton *ok = nullptr;  // the OK box
-    QPushButton *oui = nullptr; // the Oui/Non box
-    QPushButton *non = nullptr; // the Oui/Non box, its default button
+    QPushButton *ok = nullptr;      // the OK and the OK/Annuler boxes, their default button
+    QPushButton *oui = nullptr;     // the Oui/Non box
+    QPushButton *non = nullptr;     // the Oui/Non box, its default button
+    QPushButton *annuler = nullptr; // the OK/Annuler box
 
 private:
     void repondre(int reponse);

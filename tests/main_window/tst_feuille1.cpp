@@ -13,13 +13,14 @@
 #include "platform/aide.h"
 #include "platform/imprimante.h"
 #include "pdf_lu.h"
+#include "teacher_dialogs/boite_message.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -1400,16 +1401,16 @@ private slots:
         QFETCH(bool, ok);
         DialoguesFactices d;
         std::unique_ptr<Feuille1> w(fenetre());
-        QMessageBox::Icon icone = QMessageBox::Question;
+        bool icone = true;
         QString titre, texte;
         bool ok_par_defaut = false;
         int essais = 0;
         QTimer repondre;
         repondre.setInterval(10);
         connect(&repondre, &QTimer::timeout, [&] {
-            QMessageBox *b = nullptr;
+            dialogues_prof::BoiteMessage *b = nullptr;
             for (QWidget *t : QApplication::topLevelWidgets())
-                if (auto *m = qobject_cast<QMessageBox *>(t); m && m->isVisible())
+                if (auto *m = qobject_cast<dialogues_prof::BoiteMessage *>(t); m && m->isVisible())
                     b = m;
             if (!b) {
                 if (++essais > 500) // never left hanging
@@ -1419,16 +1420,16 @@ private slots:
                 return;
             }
             repondre.stop();
-            icone = b->icon();
+            icone = b->icone != nullptr;
             titre = b->windowTitle();
-            texte = b->text();
-            ok_par_defaut = static_cast<QAbstractButton *>(b->defaultButton()) == b->button(QMessageBox::Ok);
-            b->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            texte = b->texte->text();
+            ok_par_defaut = b->ok && b->ok->isDefault() && b->annuler;
+            (ok ? b->ok : b->annuler)->click();
         });
         repondre.start();
         const core::Etat &e = core::etat();
         QCOMPARE(w->confirmer_impression(e.txt_impression_du_texte, QStringLiteral("intro.txt")), ok);
-        QCOMPARE(icone, QMessageBox::NoIcon);
+        QVERIFY(!icone);
         QCOMPARE(titre, QStringLiteral("intro.txt"));
         QCOMPARE(texte, e.txt_impression_du_texte);
         QVERIFY(ok_par_defaut);

@@ -1,7 +1,8 @@
 // The system's boxes and the file chooser, met as the teacher meets them in
-// the pupil list: adding a name twice, then importing a list. The plain
-// message boxes (the duplicate name, the import notice, the import report)
-// stand over the pupil window, in its middle, with their caption and no
+// the pupil list (adding a name twice, then importing a list) and when
+// printing the text. The plain message boxes (the duplicate name, the import
+// notice, the import report, the question before printing) stand over the
+// window whose command opens them, in its middle, with their caption and no
 // frame of the window manager's, so no button to minimise or maximise them;
 // the file chooser speaks French.
 #include "core/etat.h"
@@ -63,15 +64,15 @@ class X11DialoguesSysteme : public QObject
     QList<Boite> m_boites;
     QStringList m_choix_fichier; // what the file chooser showed
 
-    void noter(BoiteMessage *b)
+    void noter(BoiteMessage *b, QWidget *ouvrant)
     {
         Boite n;
         n.titre = b->windowTitle();
         n.texte = b->texte->text();
         n.place = ecran_x11::place(b);
-        if (m_eleves) {
-            n.ouvrant = ecran_x11::place(m_eleves);
-            n.id_ouvrant = static_cast<unsigned long>(m_eleves->winId());
+        if (ouvrant) {
+            n.ouvrant = ecran_x11::place(ouvrant);
+            n.id_ouvrant = static_cast<unsigned long>(ouvrant->winId());
         }
         n.transitoire = ecran_x11::transitoire_pour(b);
         n.bords = ecran_x11::propriete(b, QStringLiteral("_NET_FRAME_EXTENTS"));
@@ -98,11 +99,12 @@ class X11DialoguesSysteme : public QObject
         }
     }
 
+    // A box over the pupil window, answered OK.
     void boite(Scenario &s, const QString &quoi)
     {
         s.puis(quoi, [] { return modal_montre<BoiteMessage>(); }, [this] {
             if (BoiteMessage *b = modal_montre<BoiteMessage>()) {
-                noter(b);
+                noter(b, m_eleves);
                 cliquer(b->ok);
             }
         });
@@ -174,22 +176,39 @@ private slots:
         boite(s, QStringLiteral("le bilan de l'import"));
         s.puis(QStringLiteral("la liste des élèves, Annuler"), [] { return modal_montre<changer_eleve>(); },
                [] { cliquer(modal_montre<changer_eleve>()->Commande2); });
+        // Printing the text asks first; Annuler prints nothing.
+        s.puis(QStringLiteral("la fenêtre principale"),
+               [] { return montree(Feuille1::instance()) && !QApplication::activeModalWidget(); }, [] {
+                   Feuille1 *f = Feuille1::instance();
+                   cliquer_titre_menu(f->menuBar(), f->action(Menu::file));
+               });
+        s.puis(QStringLiteral("le menu du texte"), [] { return menu_ouvert(Feuille1::instance()->action(Menu::imprimer)); },
+               [] { cliquer_entree_menu(Feuille1::instance()->action(Menu::imprimer)); });
+        s.puis(QStringLiteral("la question avant d'imprimer"), [] { return modal_montre<BoiteMessage>(); }, [this] {
+            if (BoiteMessage *b = modal_montre<BoiteMessage>()) {
+                noter(b, Feuille1::instance());
+                cliquer(b->annuler);
+            }
+        });
         s.lancer();
 
         INTRO intro({});
         intro.dossier_verrou = m_verrou.path();
         QCOMPARE(intro.charger(), INTRO::Issue::demarre);
-        QTRY_VERIFY2_WITH_TIMEOUT(s.fini(), qPrintable(s.en_attente()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(s.fini(), qPrintable(s.en_attente()), 120000);
 
         const core::Etat &e = core::etat();
-        QCOMPARE(m_boites.size(), 3);
+        QCOMPARE(m_boites.size(), 4);
         QCOMPARE(m_boites[0].texte, e.txt_ce_nom_est_deja_enregistre);
         QCOMPARE(m_boites[1].texte, e.txt_attention_vous_pouvez_importer);
         QVERIFY2(m_boites[2].texte.contains(QStringLiteral("Lea")), qPrintable(m_boites[2].texte));
-        for (const Boite &b : std::as_const(m_boites)) {
+        QCOMPARE(m_boites[3].texte, e.txt_impression_du_texte);
+        const QStringList titres{"Morvane", "Morvane", "Morvane", "intro.txt"};
+        for (int i = 0; i < m_boites.size(); ++i) {
+            const Boite &b = m_boites[i];
             const QString detail = b.texte.left(40) + QStringLiteral(" : ") + texte(b.place) + QStringLiteral(" sur ")
                                    + texte(b.ouvrant) + QStringLiteral(", bords ") + b.bords;
-            QCOMPARE(b.titre, QStringLiteral("Morvane"));
+            QCOMPARE(b.titre, titres[i]);
             QVERIFY2(b.legende, qPrintable(detail));
             QVERIFY2(b.transitoire == b.id_ouvrant && b.id_ouvrant != 0, qPrintable(detail));
             QVERIFY2(qAbs(b.place.center().x() - b.ouvrant.center().x()) <= 1, qPrintable(detail));

@@ -385,16 +385,20 @@ private slots:
 
     void boite_clavier_data()
     {
-        QTest::addColumn<bool>("question"); // Oui/Non, else OK
+        using B = dialogues_prof::BoiteMessage::Boutons;
+        QTest::addColumn<int>("boutons");
         QTest::addColumn<QStringList>("touches");
         QTest::addColumn<int>("attendu");
-        QTest::newRow("OK, Entrée") << false << QStringList{"Entree"} << 1;
-        QTest::newRow("OK, espace") << false << QStringList{"Espace"} << 1;
-        QTest::newRow("OK, Échap") << false << QStringList{"Echap"} << 1;
-        QTest::newRow("question, Entrée: Non") << true << QStringList{"Entree"} << 0;
-        QTest::newRow("question, Échap: Non") << true << QStringList{"Echap"} << 0;
-        QTest::newRow("question, Tab Entrée: Oui") << true << QStringList{"Tab", "Entree"} << 1;
-        QTest::newRow("question, Tab espace: Oui") << true << QStringList{"Tab", "Espace"} << 1;
+        QTest::newRow("OK, Entrée") << int(B::ok) << QStringList{"Entree"} << 1;
+        QTest::newRow("OK, espace") << int(B::ok) << QStringList{"Espace"} << 1;
+        QTest::newRow("OK, Échap") << int(B::ok) << QStringList{"Echap"} << 1;
+        QTest::newRow("question, Entrée: Non") << int(B::oui_non) << QStringList{"Entree"} << 0;
+        QTest::newRow("question, Échap: Non") << int(B::oui_non) << QStringList{"Echap"} << 0;
+        QTest::newRow("question, Tab Entrée: Oui") << int(B::oui_non) << QStringList{"Tab", "Entree"} << 1;
+        QTest::newRow("question, Tab espace: Oui") << int(B::oui_non) << QStringList{"Tab", "Espace"} << 1;
+        QTest::newRow("OK Annuler, Entrée: OK") << int(B::ok_annuler) << QStringList{"Entree"} << 1;
+        QTest::newRow("OK Annuler, Échap: Annuler") << int(B::ok_annuler) << QStringList{"Echap"} << 0;
+        QTest::newRow("OK Annuler, Tab Entrée: Annuler") << int(B::ok_annuler) << QStringList{"Tab", "Entree"} << 0;
     }
 
     // The plain boxes answer the keys as the system's boxes do: Enter the
@@ -402,11 +406,11 @@ private slots:
     // other button.
     void boite_clavier()
     {
-        QFETCH(bool, question);
+        QFETCH(int, boutons);
         QFETCH(QStringList, touches);
         QFETCH(int, attendu);
-        dialogues_prof::DialoguesFenetres fenetres;
-        core::installer_dialogues(&fenetres);
+        dialogues_prof::BoiteMessage b(QStringLiteral("Morvane"), QStringLiteral("Supprimer ?"), false,
+                                       static_cast<dialogues_prof::BoiteMessage::Boutons>(boutons));
         bool ferme = false;
         quand_modal([&](QWidget *w) {
             for (const QString &t : touches) {
@@ -420,12 +424,9 @@ private slots:
             if (!ferme)
                 static_cast<QDialog *>(w)->reject();
         });
-        if (question)
-            QCOMPARE(int(core::boite_question(QStringLiteral("Supprimer ?"))), attendu);
-        else
-            core::boite_message(QStringLiteral("Fichier introuvable"));
+        b.exec();
         QVERIFY(ferme);
-        core::installer_dialogues(nullptr);
+        QCOMPARE(b.reponse(), attendu);
     }
 
     // A long text wraps within a third of the screen or so, whole, as it
