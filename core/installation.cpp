@@ -21,11 +21,24 @@ const QString NOM = QStringLiteral("installation.dat");
 const QString CLE_CODE = QStringLiteral("code_professeur_initial");
 const QString CLE_VALEUR = QStringLiteral("valeur_installation");
 
+// A sign, then one to ten digits; checked character by character, since the
+// program reads it at every start.
+bool forme_entier32(const QString &t)
+{
+    qsizetype i = !t.isEmpty() && (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    const qsizetype chiffres = t.size() - i;
+    if (chiffres < 1 || chiffres > 10)
+        return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    return true;
+}
+
 bool entier32(const QString &texte, int32_t &v)
 {
-    static const QRegularExpression forme(QStringLiteral("^[-+]?\\d{1,10}$"));
     const QString t = texte.trimmed();
-    if (!forme.match(t).hasMatch())
+    if (!forme_entier32(t))
         return false;
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);

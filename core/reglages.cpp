@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -48,10 +47,36 @@ std::optional<QString> premier_champ(const QString &chemin)
 // A whole number written as text, as the run-time's reader accepts it for an
 // integer variable: blanks around, optional sign, digits, optional decimals
 // (taken to the nearest, halves to even). Anything else does not fit.
+// The form is checked character by character: read at every start, it needs
+// no pattern engine.
+bool forme_entiere(const QString &champ)
+{
+    auto blanc = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = champ.size();
+    qsizetype i = 0;
+    while (i < n && blanc(champ[i]))
+        ++i;
+    if (i < n && (champ[i] == u'-' || champ[i] == u'+'))
+        ++i;
+    qsizetype avant = 0, apres = 0;
+    while (i < n && chiffre(champ[i]))
+        ++i, ++avant;
+    if (i < n && champ[i] == u'.') {
+        ++i;
+        while (i < n && chiffre(champ[i]))
+            ++i, ++apres;
+    }
+    if (avant == 0 && apres == 0)
+        return false;
+    while (i < n && blanc(champ[i]))
+        ++i;
+    return i == n;
+}
+
 std::optional<int64_t> entier_strict(const QString &champ)
 {
-    static const QRegularExpression forme(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    if (!forme.match(champ).hasMatch())
+    if (!forme_entiere(champ))
         return std::nullopt;
     bool ok = false;
     const double v = champ.trimmed().toDouble(&ok);

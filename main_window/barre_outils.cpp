@@ -9,10 +9,30 @@
 
 BoutonBarre::BoutonBarre(int index, QWidget *parent) : QLabel(parent), m_index(index)
 {
-    setScaledContents(true);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("VisualButtonEx1_%1").arg(index));
+}
+
+void BoutonBarre::set_image(const QString &chemin) { m_image = chemin; }
+
+void BoutonBarre::mettre_image_a_la_taille()
+{
+    // The picture is stretched to the button once, when the button has its
+    // size, and only that copy is kept (read through an image, not the
+    // program-wide pixmap cache): nineteen full-size pictures and their
+    // scaled copies would stay in memory for the whole run otherwise. It is
+    // stretched as a stretched label does it, smoothly from its pixmap.
+    if (m_image.isEmpty() || size().isEmpty() || (!pixmap().isNull() && pixmap().size() == size()))
+        return;
+    const QImage image = QPixmap::fromImage(QImage(m_image)).toImage();
+    setPixmap(QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void BoutonBarre::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    mettre_image_a_la_taille();
 }
 
 void BoutonBarre::set_bordure(bool b)
@@ -82,12 +102,19 @@ BarreOutils::BarreOutils(core::MiseEnEchelle &echelle, QWidget *parent) : QWidge
     for (int i = 0; i < NOMBRE_BOUTONS; ++i) {
         auto *b = new BoutonBarre(i, this);
         echelle.ajouter(b, gauche(i), 30, 495, 555, 0);
-        b->setPixmap(QPixmap(QStringLiteral(":/icones_barre/%1.png").arg(QLatin1String(icones[i]))));
+        b->set_image(QStringLiteral(":/icones_barre/%1.png").arg(QLatin1String(icones[i])));
         connect(b, &BoutonBarre::clique, this, &BarreOutils::clique);
         connect(b, &BoutonBarre::survole, this, &BarreOutils::survoler);
         m_boutons[i] = b;
     }
     m_boutons[18]->hide();
+}
+
+void BarreOutils::mettre_images()
+{
+    // The hidden buttons too: a hidden widget hears of its size only when shown.
+    for (BoutonBarre *b : m_boutons)
+        b->mettre_image_a_la_taille();
 }
 
 void BarreOutils::legendes()

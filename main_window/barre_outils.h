@@ -19,6 +19,10 @@ public:
     int index() const { return m_index; }
     bool bordure() const { return m_bordure; }
     void set_bordure(bool b);
+    // The picture, from its resource path, stretched to the button once the
+    // button has its size (mettre_image_a_la_taille, and at every resize).
+    void set_image(const QString &chemin);
+    void mettre_image_a_la_taille();
 
 signals:
     void clique(int index);
@@ -29,10 +33,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     int m_index;
     bool m_bordure = false;
+    QString m_image;
 };
 
 class BarreOutils : public QWidget
@@ -47,6 +53,8 @@ public:
     BarreOutils(core::MiseEnEchelle &echelle, QWidget *parent);
     BoutonBarre *bouton(int i) const { return m_boutons[i]; }
     void legendes();
+    // The pictures stretched to the buttons, once the buttons have their size.
+    void mettre_images();
     // Each picture enabled when its window is there.
     void activer_boutons();
     // The border on picture index only; on none.

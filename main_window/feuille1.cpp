@@ -337,6 +337,7 @@ void Feuille1::charger()
     if (isVisible() && screen())
         setGeometry(screen()->availableGeometry());
     placer_barre();
+    m_image1->mettre_images();
 
     // 5-6. Tooltips and captions.
     m_image1->legendes();

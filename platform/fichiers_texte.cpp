@@ -215,9 +215,14 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
 
 int supprimer_temporaires_abandonnes(const QString &dossier)
 {
-    const QStringList noms = QDir(dossier).entryList({QStringLiteral(".*.pyxtmp.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    // The names ".*.pyxtmp.*" (in any case) are picked out here rather than by
+    // a name filter: this runs at every start, and a filter would build a
+    // pattern matcher for it.
+    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
     int supprimes = 0;
     for (const QString &nom : noms) {
+        if (!nom.startsWith(u'.') || nom.indexOf(QLatin1String(MARQUE_TEMPORAIRE), 1, Qt::CaseInsensitive) < 1)
+            continue;
         const QByteArray chemin = QFile::encodeName(QDir(dossier).filePath(nom));
         const int fd = ::open(chemin.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)

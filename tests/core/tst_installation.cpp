@@ -53,6 +53,24 @@ private slots:
             << QByteArray("code_professeur_initial=5\r\nvaleur_installation=1\r\nautre=2\r\n") << false << 0 << 0;
         QTest::newRow("ligne sans =")
             << QByteArray("code_professeur_initial=5\r\nvaleur_installation 1\r\n") << false << 0 << 0;
+        // The number forms: a sign, one to ten digits, nothing else.
+        QTest::newRow("signe plus")
+            << QByteArray("code_professeur_initial=+5\r\nvaleur_installation=+0\r\n") << true << 5 << 0;
+        QTest::newRow("dix chiffres")
+            << QByteArray("code_professeur_initial=0000000005\r\nvaleur_installation=-2147483648\r\n") << true
+            << 5 << INT32_MIN;
+        QTest::newRow("onze chiffres")
+            << QByteArray("code_professeur_initial=00000000005\r\nvaleur_installation=1\r\n") << false << 0 << 0;
+        QTest::newRow("décimales")
+            << QByteArray("code_professeur_initial=5.0\r\nvaleur_installation=1\r\n") << false << 0 << 0;
+        QTest::newRow("signe seul")
+            << QByteArray("code_professeur_initial=5\r\nvaleur_installation=-\r\n") << false << 0 << 0;
+        QTest::newRow("deux signes")
+            << QByteArray("code_professeur_initial=5\r\nvaleur_installation=--1\r\n") << false << 0 << 0;
+        QTest::newRow("blanc dans le nombre")
+            << QByteArray("code_professeur_initial=5\r\nvaleur_installation=1 2\r\n") << false << 0 << 0;
+        QTest::newRow("tabulations autour")
+            << QByteArray("code_professeur_initial=\t5\t\r\nvaleur_installation=1\r\n") << true << 5 << 1;
     }
 
     void analyse()

@@ -242,6 +242,22 @@ private slots:
             QTest::addRow("%s 0", qPrintable(f)) << f << true << QByteArray(" 0 \r\n") << 0;
             QTest::addRow("%s abc", qPrintable(f)) << f << true << QByteArray("abc\r\n") << 0;
             QTest::addRow("%s hors 16 bits", qPrintable(f)) << f << true << QByteArray("40000\r\n") << 0;
+            // The whole-number forms: sign, decimals taken to the nearest
+            // (halves to even), blanks of every kind around; nothing else.
+            QTest::addRow("%s signe plus", qPrintable(f)) << f << true << QByteArray("+1\r\n") << 1;
+            QTest::addRow("%s négatif", qPrintable(f)) << f << true << QByteArray("-1\r\n") << -1;
+            QTest::addRow("%s point final", qPrintable(f)) << f << true << QByteArray("1.\r\n") << 1;
+            QTest::addRow("%s demi vers le pair", qPrintable(f)) << f << true << QByteArray(".5\r\n") << 0;
+            QTest::addRow("%s un et demi", qPrintable(f)) << f << true << QByteArray("1.5\r\n") << 2;
+            QTest::addRow("%s deux et demi", qPrintable(f)) << f << true << QByteArray("2.5\r\n") << 2;
+            QTest::addRow("%s tabulations", qPrintable(f)) << f << true << QByteArray("\t1\t\r\n") << 1;
+            QTest::addRow("%s tabulation verticale", qPrintable(f)) << f << true << QByteArray("\v1\r\n") << 1;
+            QTest::addRow("%s exposant", qPrintable(f)) << f << true << QByteArray("1e1\r\n") << 0;
+            QTest::addRow("%s hexadécimal", qPrintable(f)) << f << true << QByteArray("0x1\r\n") << 0;
+            QTest::addRow("%s deux nombres", qPrintable(f)) << f << true << QByteArray("1 1\r\n") << 0;
+            QTest::addRow("%s point seul", qPrintable(f)) << f << true << QByteArray(".\r\n") << 0;
+            QTest::addRow("%s signe seul", qPrintable(f)) << f << true << QByteArray("-\r\n") << 0;
+            QTest::addRow("%s deux signes", qPrintable(f)) << f << true << QByteArray("+-1\r\n") << 0;
         }
     }
     void options()

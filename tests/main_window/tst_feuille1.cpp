@@ -838,7 +838,13 @@ private slots:
             QCOMPARE(w->bouton(i)->geometry(), QRect(core::px(gauches[i]), core::px(30), core::px(495), core::px(555)));
             QCOMPARE(w->bouton(i)->toolTip(), bulles[i]);
             QVERIFY(!w->bouton(i)->pixmap().isNull());
+            // The picture is stretched over the whole button.
+            QCOMPARE(w->bouton(i)->pixmap().size(), w->bouton(i)->size());
         }
+        // Smoothly, as a stretched label draws its picture.
+        const QImage cloze = QPixmap(QStringLiteral(":/icones_barre/closure.png")).toImage();
+        QCOMPARE(w->bouton(0)->pixmap().toImage(),
+                 cloze.scaled(w->bouton(0)->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(w->bouton(18)->isHidden());
         QCOMPARE(w->Image1()->height(), core::px(660));
         // The pupil and group lists are not registered here: their pictures stay disabled.

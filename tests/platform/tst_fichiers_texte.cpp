@@ -168,9 +168,17 @@ private slots:
         QFile garde(chemin("passe.dat"));
         QVERIFY(garde.open(QIODevice::WriteOnly));
         garde.close();
+        // Only names ".<something>.pyxtmp.<something>", in any case.
+        for (const char *nom : {".CE2.QTX.PYXTMP.J1K2L3", "cm1.qtx.pyxtmp.m4n5o6", ".pyxtmp.p7q8r9", "pyxtmp"}) {
+            QFile f(chemin(nom));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
 
-        QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 1);
+        QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 2);
         QVERIFY(!QFile::exists(abandonne.fileName()));
+        QVERIFY(!QFile::exists(chemin(".CE2.QTX.PYXTMP.J1K2L3")));
+        for (const char *nom : {"cm1.qtx.pyxtmp.m4n5o6", ".pyxtmp.p7q8r9", "pyxtmp"})
+            QVERIFY2(QFile::exists(chemin(nom)), nom);
         QVERIFY(QFile::exists(en_cours.fileName()));
         QVERIFY(QFileInfo(chemin(".pw.dat.pyxtmp.g7h8i9")).isSymLink());
         QVERIFY(QFile::exists(chemin("passe.dat")));
