@@ -68,6 +68,7 @@ champ() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 nue=build/bench/fenetre_nue
 pyx="$travail/programme/Pyx32fr"
 : >"$travail/nue.txt"
+: >"$travail/nue_ecran.txt"
 : >"$travail/pyx.txt"
 # A first start of each, not counted, brings the libraries and fonts into
 # the cache as on a machine in use.
@@ -77,10 +78,13 @@ build/bench/guetteur --repondre -- "$pyx" >/dev/null 2>&1 || true
 for _ in $(seq "$fois"); do
     export XDG_RUNTIME_DIR="$(mktemp -d "$travail/execution.XXXXXX")"
     build/bench/guetteur -- "$nue" 2>/dev/null >>"$travail/nue.txt"
+    build/bench/guetteur -- "$nue" --plein-ecran 2>/dev/null >>"$travail/nue_ecran.txt"
     build/bench/guetteur --repondre -- "$pyx" 2>/dev/null >>"$travail/pyx.txt"
 done
 nue_fenetre=$(champ premiere_ms <"$travail/nue.txt" | mediane)
 nue_memoire=$(champ rss_ko <"$travail/nue.txt" | mediane)
+ecran_fenetre=$(champ premiere_ms <"$travail/nue_ecran.txt" | mediane)
+ecran_memoire=$(champ rss_ko <"$travail/nue_ecran.txt" | mediane)
 pyx_fenetre=$(champ premiere_ms <"$travail/pyx.txt" | mediane)
 pyx_principale=$(champ principale_ms <"$travail/pyx.txt" | mediane)
 pyx_memoire=$(champ rss_ko <"$travail/pyx.txt" | mediane)
@@ -114,6 +118,10 @@ printf " %12s %12s %8s  %s\n" "mesure" "plancher" "rapport" "objectif"
 ligne "Lancement -> première fenêtre" "$pyx_fenetre" "$nue_fenetre" ms 1 "rapport <= 1,1"
 ligne "Lancement -> fenêtre principale" "$pyx_principale" "$nue_fenetre" ms 1 "rapport <= 1,3"
 ligne "Mémoire résidente, fenêtre principale" "$pyx_memoire" "$nue_memoire" Mo 1024 "rapport <= 1,15"
+# The main window covers the screen: the same two figures against a bare
+# window of that size, to tell what the size alone costs.
+ligne "  les mêmes, contre une fenêtre plein écran" "$pyx_principale" "$ecran_fenetre" ms 1 "(lancement)"
+ligne "" "$pyx_memoire" "$ecran_memoire" Mo 1024 "(mémoire)"
 ligne "Chaîne du texte (1700 octets)" "$(valeur texte 2)" "$(valeur texte 3)" µs 1 "rapport <= 20"
 ligne "Import de $eleves noms" "$(valeur import 2)" "$(valeur import 3)" ms 1000 "< 1 s"
 ligne "Liste des élèves (barre), $eleves élèves" "$(valeur liste_eleves 2)" "$(valeur liste_eleves 3)" ms 1000 "< 100 ms"
