@@ -232,9 +232,7 @@ private slots:
             QTest::newRow(t) << QString::fromUtf8(t);
         for (const char *nom : {"intro.txt", "la_cabane.txt", "la_pluie.txt", "le_chat_et_la_pelote.txt",
                                 "le_marche.txt"}) {
-            QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + QString::fromLatin1(nom));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QTest::newRow(nom) << plateforme::depuis_cp1252(f.readAll());
+            QTest::newRow(nom) << essai::texte_fourni(QString::fromLatin1(nom));
         }
     }
     void mots_lus_comme_le_programme()

@@ -2,6 +2,8 @@
 // enabled, Timer1 opens the instructions, the preferences stop Timer1 and
 // set the text-modification entry, and a changed password holds for the
 // next check.
+#include "scenario.h"
+
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -28,22 +30,6 @@
 using principale::Menu;
 
 namespace {
-
-// Runs f on the modal window of type T once it is shown.
-template <typename T>
-void quand_ouvert(std::function<void(T *)> f)
-{
-    auto *minuteur = new QTimer;
-    minuteur->setInterval(10);
-    QObject::connect(minuteur, &QTimer::timeout, [minuteur, f] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            minuteur->stop();
-            minuteur->deleteLater();
-            f(w);
-        }
-    });
-    minuteur->start();
-}
 
 consignes *consignes_ouvertes()
 {

@@ -1,5 +1,7 @@
 // The start-up sequence: its order, the single copy, the installation
 // settings, and the menus and timer it sets after the main window's load.
+#include "scenario.h"
+
 #include "main_window/feuille1.h"
 #include "main_window/intro.h"
 
@@ -31,26 +33,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Runs f on the modal window of type T once it is shown.
-template <typename T>
-void quand_ouvert(std::function<void(T *)> f)
-{
-    auto *minuteur = new QTimer;
-    minuteur->setInterval(10);
-    QObject::connect(minuteur, &QTimer::timeout, [minuteur, f] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            minuteur->stop();
-            minuteur->deleteLater();
-            f(w);
-        }
-    });
-    minuteur->start();
-}
-
-} // namespace
 
 class TestIntro : public QObject
 {

@@ -11,6 +11,7 @@
 #include "dialogues_factices.h"
 #include "ecritures_refusees.h"
 #include "fichiers_essai.h"
+#include "impression_essai.h"
 #include "pdf_lu.h"
 #include "platform/cp1252.h"
 #include "platform/enregistrements.h"
@@ -568,13 +569,7 @@ private slots:
     {
         if (!pdf_lu::outil_disponible())
             QSKIP("pdftotext is not installed: the printed page cannot be read");
-        plateforme::Imprimante &imp = plateforme::imprimante();
-        plateforme::remplacer_cible_impression(chemin("texte.pdf"));
-        imp.definir_police(QStringLiteral("Arial"));
-        imp.definir_taille(14);
-        imp.definir_gras(true);
-        imp.imprimer(QStringLiteral("la_pluie.txt"));
-        QVERIFY(imp.fin_document());
+        QVERIFY(essai::laisser_police_proportionnelle(chemin("texte.pdf")));
         plateforme::remplacer_cible_impression(chemin("liste.pdf"));
         QByteArray octets;
         for (const QString &n : {"Wwwwwwww Mmmmmmm", "il lit", "Éloïse Martin"})

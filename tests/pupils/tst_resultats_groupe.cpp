@@ -6,6 +6,7 @@
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
+#include "impression_essai.h"
 #include "pdf_lu.h"
 #include "platform/imprimante.h"
 #include "pupils/resultats_groupe.h"
@@ -117,13 +118,7 @@ private slots:
     {
         if (!pdf_lu::outil_disponible())
             QSKIP("pdftotext is not installed: the printed page cannot be read");
-        plateforme::Imprimante &imp = plateforme::imprimante();
-        plateforme::remplacer_cible_impression(chemin("texte.pdf"));
-        imp.definir_police(QStringLiteral("Arial"));
-        imp.definir_taille(14);
-        imp.definir_gras(true);
-        imp.imprimer(QStringLiteral("la_pluie.txt"));
-        QVERIFY(imp.fin_document());
+        QVERIFY(essai::laisser_police_proportionnelle(chemin("texte.pdf")));
         plateforme::remplacer_cible_impression(chemin("groupe.pdf"));
 
         ecrire_groupe({eleve("Wwwwwwww Mmmmmmm", 30000, 100, 161), eleve("il lit", 0, 0, 0),

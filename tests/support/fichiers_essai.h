@@ -1,5 +1,7 @@
 #pragma once
 // Reading and writing whole files in tests (fixtures, files the code wrote).
+#include "platform/cp1252.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,12 @@ inline void ecrire(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), qint64(octets.size()));
+}
+
+// One of the reading texts the program ships, as the program reads it.
+inline QString texte_fourni(const QString &fichier)
+{
+    return plateforme::depuis_cp1252(lire(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + fichier));
 }
 
 } // namespace essai

@@ -21,3 +21,19 @@ struct HasardFixe {
     }
     ~HasardFixe() { core::remplacer_hasard(nullptr); }
 };
+
+// A long reproducible sequence from a seed (a linear congruential
+// generator), for tests that play many draws.
+struct HasardGraine {
+    uint32_t graine;
+    explicit HasardGraine(uint32_t g) : graine(g)
+    {
+        core::remplacer_hasard([this] {
+            graine = graine * 1664525u + 1013904223u;
+            return double(graine >> 8) / double(1u << 24);
+        });
+    }
+    ~HasardGraine() { core::remplacer_hasard(nullptr); }
+    HasardGraine(const HasardGraine &) = delete;
+    HasardGraine &operator=(const HasardGraine &) = delete;
+};

@@ -56,6 +56,24 @@ T *modal_montre()
     return w && montree(w) ? w : nullptr;
 }
 
+// Runs f, once, on the modal window of type T as soon as it is the modal
+// window on top: for a test that opens it with a call that returns only
+// once it is closed.
+template <typename T>
+void quand_ouvert(std::function<void(T *)> f)
+{
+    auto *minuteur = new QTimer;
+    minuteur->setInterval(10);
+    QObject::connect(minuteur, &QTimer::timeout, [minuteur, f] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            minuteur->stop();
+            minuteur->deleteLater();
+            f(w);
+        }
+    });
+    minuteur->start();
+}
+
 // A left click in the middle of a control, or at a point of it.
 void cliquer(QWidget *w);
 void cliquer(QWidget *w, QPoint p);

@@ -1,6 +1,8 @@
 // The three windows over their rules: what the pupil sees and does with the
 // mouse, driven with scripted draws and the manual clock.
 #include "dialogues_factices.h"
+#include "fichiers_essai.h"
+#include "hasard_fixe.h"
 #include "outils_lecture.h"
 
 #include "core/demarrage.h"
@@ -157,18 +159,12 @@ private slots:
         QFETCH(QString, fichier);
         QFETCH(int, anagrammes);
         QFETCH(uint, graine);
-        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + fichier);
-        QVERIFY(f.open(QIODevice::ReadOnly));
         core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.texte_courant = core::preparer_texte(essai::texte_fourni(fichier));
         e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
         e.erreurs_anagrammes = int16_t(anagrammes);
         e.correction_erreurs = 0;
-        uint32_t g = graine;
-        core::remplacer_hasard([&g] {
-            g = g * 1664525u + 1013904223u;
-            return double(g >> 8) / double(1u << 24);
-        });
+        HasardGraine hasard(graine);
         DialoguesFactices d;
         auto *w = new lecture::glouton;
         QPointer<lecture::glouton> garde(w);

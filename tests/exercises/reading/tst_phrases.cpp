@@ -2,6 +2,8 @@
 // sentence choice, the judging of drops, clicks and spaces, the marks and
 // the folds into the pupil's record, and the end roads.
 #include "dialogues_factices.h"
+#include "fichiers_essai.h"
+#include "hasard_fixe.h"
 #include "tests/exercises/typing/outils_test.h"
 
 #include "core/fenetres.h"
@@ -13,7 +15,6 @@
 #include "exercises/reading/phrase_incomplete.h"
 #include "exercises/reading/phrase_melangee.h"
 #include "exercises/reading/phrase_sans_espaces.h"
-#include "platform/cp1252.h"
 
 #include <QFile>
 #include <QSet>
@@ -266,19 +267,12 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(uint, graine);
         QFETCH(int, attendues);
-        if (texte.endsWith(QStringLiteral(".txt"))) {
-            QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + texte);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            texte = plateforme::depuis_cp1252(f.readAll());
-        }
+        if (texte.endsWith(QStringLiteral(".txt")))
+            texte = essai::texte_fourni(texte);
         core::Etat &e = core::etat();
         e.texte_courant = core::preparer_texte(texte);
         e.fiche_eleve.notes[6] = 9; // the tutor stays off: eight proposals
-        uint32_t g = graine;
-        core::remplacer_hasard([&g] {
-            g = g * 1664525u + 1013904223u;
-            return double(g >> 8) / double(1u << 24);
-        });
+        HasardGraine hasard(graine);
         QStringList mots_du_texte;
         for (int i = e.premier_element == QLatin1String("mot") ? 0 : 1; i < e.listemot.size(); i += 2)
             mots_du_texte << e.listemot[i];

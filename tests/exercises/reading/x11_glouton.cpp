@@ -3,6 +3,8 @@
 // clicked through the X server as the pupil clicks: at the middle of each
 // wrong word where the layout drew it. Each click finds its word, once.
 #include "dialogues_factices.h"
+#include "fichiers_essai.h"
+#include "hasard_fixe.h"
 #include "ecran_x11.h"
 
 #include "core/demarrage.h"
@@ -13,7 +15,6 @@
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
 #include "exercises/reading/glouton.h"
-#include "platform/cp1252.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -66,18 +67,12 @@ private slots:
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::Etat &e = core::etat();
-        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/") + fichier);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.texte_courant = core::preparer_texte(essai::texte_fourni(fichier));
         const QSize ecran = QGuiApplication::primaryScreen()->size();
         e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.erreurs_anagrammes = int16_t(anagrammes);
         e.correction_erreurs = 0;
-        uint32_t g = graine;
-        core::remplacer_hasard([&g] {
-            g = g * 1664525u + 1013904223u;
-            return double(g >> 8) / double(1u << 24);
-        });
+        HasardGraine hasard(graine);
         DialoguesFactices d;
         auto *w = new lecture::glouton;
         QPointer<lecture::glouton> garde(w);
