@@ -89,9 +89,18 @@ public:
     {
         if (m_taille + texte.size() > m_capacite)
             agrandir(m_taille + texte.size());
-        if (!texte.isEmpty())
-            std::memcpy(m_texte.get() + m_taille, texte.utf16(), size_t(texte.size()) * sizeof(char16_t));
-        m_taille += texte.size();
+        // Most entries are a word or a blank or two: copied in place, a call
+        // of memcpy would cost more than the copy.
+        char16_t *vers = m_texte.get() + m_taille;
+        const char16_t *de = texte.utf16();
+        const qsizetype n = texte.size();
+        if (n <= 16) {
+            for (qsizetype k = 0; k < n; ++k)
+                vers[k] = de[k];
+        } else {
+            std::memcpy(vers, de, size_t(n) * sizeof(char16_t));
+        }
+        m_taille += n;
     }
     // Drops the last n entries.
     void retirer_derniers(qsizetype n);

@@ -143,6 +143,11 @@ QString normaliser_espaces(const QString &texte)
     qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = lu[i];
+        // Letters, the most of a text, are copied without a second look.
+        if (c.unicode() > u'?') {
+            ecrit[k++] = c;
+            continue;
+        }
         if (!(c == u' ' && i > 0 && lu[i - 1] == u' '))
             ecrit[k++] = c;
         if (est_ponctuation_suivie_de_blanc(c) && i + 1 < n) {
