@@ -173,10 +173,8 @@ void ordonner_liste3(ListesDictionnaire &listes)
             // blanks fill the start of the key: the start is the word's, then
             // blanks.
             const DebutCle &blanc = signes[u' '];
-            while (d.n < DebutCle::largeur) {
-                d.primaires[d.n] = blanc.primaires[0];
-                d.accents[d.n++] = 0;
-            }
+            while (d.n < DebutCle::largeur)
+                d.ajouter(blanc.primaires[0], 0);
             d.longueur += int32_t(blancs_entree(listes, i)) + 1;
             continue;
         }

@@ -418,12 +418,10 @@ std::vector<qsizetype> ordonner(qsizetype n, Tete tete, Entree entree, Ajouter a
 uint64_t tete_depuis(const DebutCle &d)
 {
     constexpr int largeur = DebutCle::largeur;
+    // A long key's head is its first primaries, kept as they were added.
+    if (d.longueur >= largeur)
+        return d.tete;
     uint64_t t = 0;
-    if (d.longueur >= largeur) {
-        for (int i = 0; i < largeur; ++i)
-            t = (t << 6) | d.primaires[i];
-        return t;
-    }
     const int n = d.longueur;
     for (int i = 0; i < n; ++i)
         t = (t << 6) | d.primaires[i];
@@ -464,17 +462,23 @@ std::vector<qsizetype> ordre_francais(const ListeTextes &entrees)
 
 namespace {
 
-DebutCle debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 256> &table, QStringView texte)
+// Written in place: a key start made on the stack and copied out is read back
+// before its bytes have all landed, which costs more than making it.
+void debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 256> &table, QStringView texte,
+                    DebutCle &d)
 {
-    DebutCle d;
+    d.n = 0;
+    d.longueur = 0;
+    d.rapide = true;
     int n = 0;
+    uint64_t tete = 0;
     int32_t longueur = 0;
     for (QChar x : texte) {
         const char16_t u = x.unicode();
         const CaractereRapide r = u < 256 ? table[u] : (u == u'œ' || u == u'Œ' ? oe_rapide(c) : CaractereRapide());
         if (r.n == 0) {
             d.rapide = false;
-            return d;
+            return;
         }
         // Both values are written (the arrays have room past the start);
         // only r.n of them count.
@@ -483,13 +487,17 @@ DebutCle debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 25
             d.primaires[n + 1] = r.primaires[1];
             d.accents[n] = r.accent;
             d.accents[n + 1] = 0;
+            tete = (tete << 6) | r.primaires[0];
+            // The second value of an "oe" past the start stays out.
+            if (r.n == 2 && n + 1 < DebutCle::largeur)
+                tete = (tete << 6) | r.primaires[1];
             n += r.n;
         }
         longueur += r.n;
     }
     d.n = uint8_t(qMin(n, DebutCle::largeur));
     d.longueur = longueur;
-    return d;
+    d.tete = tete;
 }
 
 } // namespace
@@ -502,7 +510,9 @@ DebutCle debut_cle(QStringView texte)
         d.rapide = false;
         return d;
     }
-    return debut_cle_avec(c, caracteres_rapides(c), texte);
+    DebutCle d;
+    debut_cle_avec(c, caracteres_rapides(c), texte, d);
+    return d;
 }
 
 void debuts_cles(const ListeTextes &textes, std::vector<DebutCle> &debuts)
@@ -518,7 +528,7 @@ void debuts_cles(const ListeTextes &textes, std::vector<DebutCle> &debuts)
     }
     const auto &table = caracteres_rapides(c);
     for (qsizetype i = 0; i < textes.size(); ++i)
-        debuts[size_t(i)] = debut_cle_avec(c, table, textes.vue(i));
+        debut_cle_avec(c, table, textes.vue(i), debuts[size_t(i)]);
 }
 
 std::vector<qsizetype> ordre_francais(qsizetype n, const std::vector<DebutCle> &debuts,

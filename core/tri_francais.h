@@ -37,6 +37,14 @@ struct DebutCle {
     uint8_t n = 0;              // values kept, at most largeur
     int32_t longueur = 0;       // letter values of the whole text
     bool rapide = true;         // false: compared by the system collation
+    uint64_t tete = 0;          // the n primaries, 6 bits each, the first highest
+
+    void ajouter(uint8_t primaire, uint8_t accent)
+    {
+        primaires[n] = primaire;
+        accents[n++] = accent;
+        tete = (tete << 6) | primaire;
+    }
 };
 DebutCle debut_cle(QStringView texte);
 // The starts of the keys of every text of a list.
@@ -46,10 +54,8 @@ inline void prolonger(DebutCle &debut, const DebutCle &suite, int fois = 1)
 {
     debut.rapide = debut.rapide && suite.rapide;
     for (int f = 0; f < fois && debut.n < DebutCle::largeur; ++f)
-        for (int k = 0; k < suite.n && debut.n < DebutCle::largeur; ++k) {
-            debut.primaires[debut.n] = suite.primaires[k];
-            debut.accents[debut.n++] = suite.accents[k];
-        }
+        for (int k = 0; k < suite.n && debut.n < DebutCle::largeur; ++k)
+            debut.ajouter(suite.primaires[k], suite.accents[k]);
     debut.longueur += fois * suite.longueur;
 }
 // The order of n entries from the starts of their keys; ecrire(i, l) adds
