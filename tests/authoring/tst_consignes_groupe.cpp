@@ -7,7 +7,7 @@
 #include "interactions_factices.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using auteur::ConsignesGroupe;
 

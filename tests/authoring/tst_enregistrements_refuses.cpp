@@ -13,7 +13,7 @@
 #include "interactions_factices.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

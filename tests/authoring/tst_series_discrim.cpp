@@ -9,7 +9,7 @@
 
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using auteur::SeriesDiscrim;
 

@@ -20,10 +20,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <QtTest>
 
 namespace {
 

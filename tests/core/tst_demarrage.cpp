@@ -3,7 +3,7 @@
 #include "core/etat.h"
 #include "dialogues_factices.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstDemarrage : public QObject
 {

@@ -3,7 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 class TstEchelle : public QObject
 {

@@ -4,10 +4,10 @@
 #include "core/etat.h"
 #include "core/installation.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestInstallation : public QObject
 {

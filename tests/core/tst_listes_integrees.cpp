@@ -2,7 +2,7 @@
 #include "core/listes_integrees.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using essai::lire;

@@ -1,7 +1,7 @@
 #include "core/etat.h"
 #include "core/reponse.h"
 
-#include <QtTest>
+#include <QTest>
 
 using core::etat;
 

@@ -6,7 +6,7 @@
 
 #include "dialogues_factices.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <random>

@@ -7,7 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/fichiers_texte.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The whole text pipeline on a reading text of the largest size accepted
 // (1700 bytes, Windows-1252, CR LF lines): it runs on every text taken, and

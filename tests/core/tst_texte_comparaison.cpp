@@ -15,7 +15,7 @@
 #include "platform/fichiers_texte.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/textes_interface.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstTextesInterface : public QObject
 {

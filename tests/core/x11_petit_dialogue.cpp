@@ -7,9 +7,9 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "launcher/lanceur.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 // A stand-in main program that records its folder and its arguments.

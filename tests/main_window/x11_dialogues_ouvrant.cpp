@@ -31,7 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using principale::Menu;
 

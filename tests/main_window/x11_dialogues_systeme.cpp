@@ -30,7 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using dialogues_prof::BoiteMessage;
 using principale::Menu;

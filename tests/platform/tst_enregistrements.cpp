@@ -1,7 +1,7 @@
 #include "platform/dossiers.h"
 #include "platform/enregistrements.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstEnregistrements : public QObject
 {

@@ -4,7 +4,7 @@
 #include "platform/fichiers_texte.h"
 #include "platform/processus.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using plateforme::Imprimante;
 using plateforme::PieceImprimee;

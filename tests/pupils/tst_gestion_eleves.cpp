@@ -25,7 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <fcntl.h>
 #include <unistd.h>

@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <random>

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 class TestTuteur : public QObject
 {

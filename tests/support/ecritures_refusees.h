@@ -14,7 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <optional>

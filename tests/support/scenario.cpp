@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 Scenario::Scenario()
 {

@@ -92,28 +92,40 @@ fi
 if [ "$cas" = openbox ]; then
     # Openbox with its own default settings, not those of the account.
     mkdir -p "$dossier/config" "$dossier/cache"
-    XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
-        openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
-    pid_gestionnaire=$!
     # Openbox manages the windows mapped from the moment it names itself on
     # the root window: a window of its own, which names itself "Openbox".
+    # On a loaded machine its first connection may be refused although the
+    # display answers: it is started again, three times at most.
     pret=""
-    for _ in $(seq 300); do
-        controle=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null)
-        case "$controle" in
-        *"window id # "*)
-            fenetre=${controle##*# }
-            if xprop -id "$fenetre" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'; then
-                pret=1
-                break
-            fi
-            ;;
-        esac
-        kill -0 "$pid_gestionnaire" 2>/dev/null || break
-        sleep 0.1
+    for essai in 1 2 3; do
+        XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
+            openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
+        pid_gestionnaire=$!
+        for _ in $(seq 300); do
+            controle=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null)
+            case "$controle" in
+            *"window id # "*)
+                fenetre=${controle##*# }
+                if xprop -id "$fenetre" -notype _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'; then
+                    pret=1
+                    break
+                fi
+                ;;
+            esac
+            kill -0 "$pid_gestionnaire" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$pret" ] && break
+        kill "$pid_gestionnaire" 2>/dev/null
+        wait "$pid_gestionnaire" 2>/dev/null
+        pid_gestionnaire=""
+        kill -0 "$pid_serveur" 2>/dev/null || break
+        echo "sous_x11 ($cas) : openbox n'a pas démarré (essai $essai) :" >&2
+        cat "$dossier/openbox.log" >&2
+        sleep 0.5
     done
     if [ -z "$pret" ]; then
-        cat "$dossier/openbox.log" >&2
+        cat "$dossier/openbox.log" "$dossier/Xvfb.log" >&2
         echec "openbox ne gère pas l'écran $DISPLAY."
     fi
 fi

@@ -7,8 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 class TestAideExo : public QObject
 {

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestConsignes : public QObject
 {

@@ -15,10 +15,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QMessageBox>
-#include <QtTest>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 

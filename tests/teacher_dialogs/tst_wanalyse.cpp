@@ -6,7 +6,7 @@
 #include "teacher_dialogs/Wanalyse.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "interactions_factices.h"
 
 #include <QDirIterator>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 class TstImagesUtilitaire : public QObject
 {

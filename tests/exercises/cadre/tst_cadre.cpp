@@ -6,7 +6,7 @@
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCadre : public QObject
 {

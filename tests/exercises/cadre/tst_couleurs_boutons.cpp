@@ -17,7 +17,7 @@
 #include "teacher_dialogs/aide_exo.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "core/hasard.h"
 #include "exercises/cadre/decoupage.h"
 
-#include <QtTest>
+#include <QTest>
 
 using cadre::VarianteMots;
 using cadre::VariantePhrases;

@@ -16,8 +16,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

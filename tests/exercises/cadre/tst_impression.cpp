@@ -5,7 +5,7 @@
 #include "platform/imprimante.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "fichiers_essai.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TstListeFlash : public QObject
 {

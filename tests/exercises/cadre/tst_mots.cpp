@@ -2,7 +2,7 @@
 #include "core/hasard.h"
 #include "exercises/cadre/mots.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstMots : public QObject
 {

@@ -3,9 +3,9 @@
 #include "exercises/cadre/pause.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest>
 
 class Peinte : public QWidget
 {

@@ -17,8 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using listes::Wdiscriminer;
 using listes::Wintrus;

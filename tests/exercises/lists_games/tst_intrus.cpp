@@ -12,7 +12,7 @@
 #include "exercises/lists_games/intrus.h"
 #include "platform/imprimante.h"
 
-#include <QtTest>
+#include <QTest>
 
 using listes::Intrus;
 

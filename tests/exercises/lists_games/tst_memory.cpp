@@ -10,7 +10,7 @@
 #include "exercises/lists_games/robby.h"
 
 #include <QQueue>
-#include <QtTest>
+#include <QTest>
 
 using namespace jeux;
 

@@ -10,7 +10,7 @@
 #include "core/textes_interface.h"
 #include "exercises/lists_games/mots_identiques.h"
 
-#include <QtTest>
+#include <QTest>
 
 using listes::MotsIdentiques;
 

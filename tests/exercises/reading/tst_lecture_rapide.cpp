@@ -8,7 +8,7 @@
 #include "core/textes_interface.h"
 #include "exercises/reading/lecture_rapide.h"
 
-#include <QtTest>
+#include <QTest>
 
 using lecture::LectureRapide;
 

@@ -9,7 +9,7 @@
 #include "exercises/reading/mots_eclairs.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using lecture::MotsEclairs;
 

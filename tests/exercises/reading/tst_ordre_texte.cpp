@@ -14,7 +14,7 @@
 #include "platform/imprimante.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using lecture::OrdreAlphabetique;
 using lecture::TexteMelange;

@@ -18,7 +18,7 @@
 
 #include <QFile>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using lecture::PhraseIncomplete;
 using lecture::PhraseMelangee;

@@ -8,7 +8,7 @@
 #include "core/textes_interface.h"
 #include "exercises/reading/texte_erreurs.h"
 
-#include <QtTest>
+#include <QTest>
 
 using lecture::TexteErreurs;
 

@@ -22,8 +22,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 namespace {
 

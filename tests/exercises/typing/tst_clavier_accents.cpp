@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using saisie::FenetreClavier;
 using saisie::SSPanel1;

@@ -10,7 +10,7 @@
 #include "platform/imprimante.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace saisie;
 

@@ -9,7 +9,7 @@
 #include "core/textes_interface.h"
 #include "exercises/typing/trous.h"
 
-#include <QtTest>
+#include <QTest>
 
 using saisie::Closure;
 using saisie::ExerciceTrous;
