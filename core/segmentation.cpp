@@ -251,7 +251,8 @@ DecoupageTexte decouper_texte(const QString &texte, int nombre_phrases)
                 break;
             liste.allonger(QStringView(morceau, p - morceau));
             if (*p == u'\t')
-                liste.allonger(u"    ");
+                for (int k = 0; k < 4; ++k)
+                    liste.allonger(u' ');
             morceau = ++p;
         }
         liste.allonger(QStringView(morceau, p - morceau));

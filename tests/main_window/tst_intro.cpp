@@ -1,5 +1,6 @@
 // The start-up sequence: its order, the single copy, the installation
 // settings, and the menus and timer it sets after the main window's load.
+#include "fichiers_essai.h"
 #include "scenario.h"
 
 #include "main_window/feuille1.h"
@@ -57,8 +58,7 @@ private slots:
         plateforme::remplacer_dossier_executable(m_programme.path()); // no trailing "/"
         plateforme::remplacer_dossier_donnees(m_donnees.path());
         plateforme::remplacer_taille_ecran_twips(QSize(1280 * 15, 1024 * 15));
-        ecrire(QStringLiteral("installation.dat"),
-               "code_professeur_initial=10983\r\nvaleur_installation=4242\r\n");
+        essai::ecrire_installation(m_programme.path());
         ecrire(QStringLiteral("intro.txt"), "Le chat dort. Il fait beau.\r\n");
     }
 

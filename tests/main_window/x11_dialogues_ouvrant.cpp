@@ -175,8 +175,7 @@ private slots:
         plateforme::remplacer_dossier_executable(m_programme.path());
         plateforme::remplacer_dossier_donnees(m_donnees.path());
         const QString p = m_programme.path() + QLatin1Char('/');
-        essai::ecrire(p + QStringLiteral("installation.dat"),
-                      "code_professeur_initial=10983\r\nvaleur_installation=4242\r\n"); // "ecole"
+        essai::ecrire_installation(p);
         essai::ecrire(p + QStringLiteral("intro.txt"), "Le chat dort au soleil sur le mur du jardin. Il fait beau et chaud. "
                                                          "Les enfants jouent dans la cour de l'\xe9" "cole.\r\n");
         essai::ecrire(p + QStringLiteral("essai.qtx"), QByteArray());

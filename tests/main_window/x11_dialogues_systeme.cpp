@@ -130,8 +130,7 @@ private slots:
         plateforme::remplacer_dossier_executable(m_programme.path());
         plateforme::remplacer_dossier_donnees(m_donnees.path());
         const QString p = m_programme.path() + QLatin1Char('/');
-        essai::ecrire(p + QStringLiteral("installation.dat"),
-                      "code_professeur_initial=10983\r\nvaleur_installation=4242\r\n"); // "ecole"
+        essai::ecrire_installation(p);
         essai::ecrire(p + QStringLiteral("intro.txt"), "Le chat dort au soleil sur le mur du jardin. Il fait beau. "
                                                        "Les enfants jouent dans la cour de la grande \xe9" "cole.\r\n");
         // The folder the file chooser opens on: a list and a folder.

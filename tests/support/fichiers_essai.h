@@ -27,6 +27,13 @@ inline void ecrire(const QString &chemin, const QByteArray &octets)
     QCOMPARE(f.write(octets), qint64(octets.size()));
 }
 
+// The installation settings the setup writes, with the teacher code "ecole".
+inline void ecrire_installation(const QString &dossier_programme)
+{
+    ecrire(QDir(dossier_programme).filePath(QStringLiteral("installation.dat")),
+           "code_professeur_initial=10983\r\nvaleur_installation=4242\r\n");
+}
+
 // One of the reading texts the program ships, as the program reads it.
 inline QString texte_fourni(const QString &fichier)
 {
