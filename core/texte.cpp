@@ -7,6 +7,9 @@
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -30,6 +33,35 @@ bool est_fin_de_phrase(QChar c)
     default:
         return false;
     }
+}
+
+// Characters from p on, up to fin at most, before the first that ends a
+// sentence or a line. Most of a sentence is read here eight characters at a
+// time where the processor allows it.
+qsizetype longueur_sans_fin(const QChar *p, const QChar *fin)
+{
+    const QChar *const debut = p;
+#if defined(__SSE2__)
+    const __m128i point = _mm_set1_epi16(short(u'.'));
+    const __m128i interrogation = _mm_set1_epi16(short(u'?'));
+    const __m128i exclamation = _mm_set1_epi16(short(u'!'));
+    const __m128i point_virgule = _mm_set1_epi16(short(u';'));
+    const __m128i saut = _mm_set1_epi16(short(u'\n'));
+    const __m128i retour = _mm_set1_epi16(short(u'\r'));
+    while (fin - p >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i m = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, point), _mm_cmpeq_epi16(v, interrogation)),
+                         _mm_or_si128(_mm_cmpeq_epi16(v, exclamation), _mm_cmpeq_epi16(v, point_virgule))),
+            _mm_or_si128(_mm_cmpeq_epi16(v, saut), _mm_cmpeq_epi16(v, retour)));
+        if (const int masque = _mm_movemask_epi8(m))
+            return (p - debut) + (__builtin_ctz(unsigned(masque)) >> 1);
+        p += 8;
+    }
+#endif
+    while (p < fin && !est_fin_de_phrase(*p) && *p != u'\n' && *p != u'\r')
+        ++p;
+    return p - debut;
 }
 
 // A case change that would leave the code page keeps the character as it is:
@@ -190,6 +222,14 @@ int16_t compter_phrases(const QString &texte)
     const qsizetype n = texte.size();
     const QChar *lu = texte.constData();
     for (qsizetype i = 0; i < n; ++i) {
+        // Once a piece has its first character, the characters up to the
+        // next sentence end or line break only lengthen it (the last
+        // character of the text closes the piece, so it is looked at below).
+        if (initiale_vue) {
+            const qsizetype suite = longueur_sans_fin(lu + i, lu + n - 1);
+            taille += suite;
+            i += suite;
+        }
         const QChar c = lu[i];
         if (est_fin_de_phrase(c) || i == n - 1) {
             if (taille > 1) {

@@ -267,6 +267,11 @@ private slots:
             "ÉTÉ, été, Été ; Ça va ? ça va. -Bonjour -Au revoir - ah -- oh ---\r\n"
             "Qu'est-ce que c'est ? Est-ce toi ? Est-ce lui, est-ce elle ? T'as vu ? T t T.\r\n"
             "Ðá et ðe, þorn ou Þorn ; Ægir, ægir, ÆGIR.");
+        // Line breaks and sentence ends at every place of an eight-character
+        // stretch, and a first piece of one capital before a line break.
+        QTest::newRow("fins et sauts de ligne") << QStringLiteral(
+            "A\r\n.Il pleut sur la ville\r\net sur les toits.Un\rdeux\ntrois quatre cinq\r\n;six?"
+            "sept huit!neuf dix onze douze.\r\n\r\nTreize quatorze quinze seize dix-sept\r.x\r.y");
         QTest::newRow("ponctuation seule") << QStringLiteral("?!., ;:«»");
         QTest::newRow("tiret au début") << QStringLiteral("-- - Oui. - Non.");
         QTest::newRow("vide") << QString();
