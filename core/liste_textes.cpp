@@ -82,16 +82,6 @@ void ListeTextes::retirer_derniers(qsizetype n)
     m_debuts.resize(size_t(size() - n));
 }
 
-void ListeTextes::remplacer(qsizetype i, QStringView texte)
-{
-    // Rare (a test, a repair): the list is written again around the new entry.
-    ListeTextes nouvelle;
-    nouvelle.reserve(size(), m_taille + texte.size());
-    for (qsizetype k = 0; k < size(); ++k)
-        nouvelle.ajouter(k == i ? texte : vue(k));
-    *this = std::move(nouvelle);
-}
-
 bool operator==(const ListeTextes &a, const ListeTextes &b)
 {
     return a.m_debuts == b.m_debuts

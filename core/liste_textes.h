@@ -58,7 +58,7 @@ public:
     // Characters of all the entries together.
     qsizetype caracteres() const { return m_taille; }
 
-    // Entry i as a QString of its own (const: a change goes through remplacer).
+    // Entry i as a QString of its own (const: entries change only at the end of the list).
     const QString at(qsizetype i) const { return vue(i).toString(); }
     const QString operator[](qsizetype i) const { return at(i); }
     // The empty text past either end.
@@ -104,8 +104,6 @@ public:
     }
     // Drops the last n entries.
     void retirer_derniers(qsizetype n);
-    // Puts another text in place of entry i (the entries after it move).
-    void remplacer(qsizetype i, QStringView texte);
 
     class const_iterator
     {

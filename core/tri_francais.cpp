@@ -218,50 +218,6 @@ bool cle_rapide(const Collation &c, QStringView s, std::vector<char16_t> &tampon
     return true;
 }
 
-// The first ten values of a string's fast key, 6 bits each, in one number
-// (zero past the key's end): the primary ranks and the accent ranks are all
-// below 64, so two keys compare as their heads do unless the heads are
-// equal, which is where most comparisons of a list end. Made in one reading
-// of the string, without writing the key; false when the string has no fast
-// key.
-bool tete_rapide(const std::array<CaractereRapide, 256> &table, const CaractereRapide &oe, QStringView s,
-                 uint64_t &tete)
-{
-    constexpr size_t largeur = 10;
-    uint8_t accents[largeur + 1];
-    uint64_t t = 0;
-    size_t n = 0;
-    const QChar *x = s.data();
-    const QChar *const fin = x + s.size();
-    for (; x < fin && n < largeur; ++x) {
-        const CaractereRapide &r = rapide(table, oe, x->unicode());
-        if (r.n == 0)
-            return false;
-        t = (t << 6) | r.primaires[0];
-        accents[n++] = r.accent;
-        if (r.n == 2) {
-            // The second primary of an "oe" at the end of the head stays out.
-            if (n < largeur)
-                t = (t << 6) | r.primaires[1];
-            accents[n++] = 0;
-        }
-    }
-    // Past the head the characters only need a rank.
-    for (; x < fin; ++x) {
-        const char16_t u = x->unicode();
-        if (u < 256 ? table[u].n == 0 : !(u == u'œ' || u == u'Œ'))
-            return false;
-    }
-    if (n < largeur) {
-        // A short key: its n primaries, a 0, then its accents.
-        t <<= 6;
-        for (size_t i = n + 1; i < largeur; ++i)
-            t = (t << 6) | (i - n - 1 < n ? accents[i - n - 1] : 0);
-    }
-    tete = t;
-    return true;
-}
-
 Collation &collation()
 {
     static Collation c;
@@ -414,54 +370,7 @@ std::vector<qsizetype> ordonner(qsizetype n, Tete tete, Entree entree, Ajouter a
     return ordre;
 }
 
-// The head of a text's fast key from the start of its key.
-uint64_t tete_depuis(const DebutCle &d)
-{
-    constexpr int largeur = DebutCle::largeur;
-    // A long key's head is its first primaries, kept as they were added.
-    if (d.longueur >= largeur)
-        return d.tete;
-    uint64_t t = 0;
-    const int n = d.longueur;
-    for (int i = 0; i < n; ++i)
-        t = (t << 6) | d.primaires[i];
-    t <<= 6;
-    for (int i = n + 1; i < largeur; ++i)
-        t = (t << 6) | (i - n - 1 < n ? d.accents[i - n - 1] : 0);
-    return t;
-}
-
-template <class Entree>
-std::vector<qsizetype> ordonner_vues(qsizetype n, Entree entree)
-{
-    Collation &c = collation();
-    const auto &table = caracteres_rapides(c);
-    const CaractereRapide oe = oe_rapide(c);
-    return ordonner(
-        n, [&](qsizetype i, uint64_t &t) { return tete_rapide(table, oe, entree(i), t); }, entree,
-        [&](qsizetype i, ListeTextes &l) { l.ajouter(entree(i)); });
-}
-
-} // namespace
-
-void trier_francais(QStringList &liste)
-{
-    const std::vector<qsizetype> ordre =
-        ordonner_vues(liste.size(), [&liste](qsizetype i) { return QStringView(liste.at(i)); });
-    QStringList triee;
-    triee.reserve(liste.size());
-    for (qsizetype i : ordre)
-        triee << liste.at(i);
-    liste = triee;
-}
-
-std::vector<qsizetype> ordre_francais(const ListeTextes &entrees)
-{
-    return ordonner_vues(entrees.size(), [&entrees](qsizetype i) { return entrees.vue(i); });
-}
-
-namespace {
-
+// The start of a text's key, not rapide when a character has no fast key.
 // Written in place: a key start made on the stack and copied out is read back
 // before its bytes have all landed, which costs more than making it.
 void debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 256> &table, QStringView texte,
@@ -500,7 +409,57 @@ void debut_cle_avec(const Collation &c, const std::array<CaractereRapide, 256> &
     d.tete = tete;
 }
 
+// The head of a text's fast key from the start of its key.
+uint64_t tete_depuis(const DebutCle &d)
+{
+    constexpr int largeur = DebutCle::largeur;
+    // A long key's head is its first primaries, kept as they were added.
+    if (d.longueur >= largeur)
+        return d.tete;
+    // A short key: its primaries, a 0, then its accents.
+    const int n = d.longueur;
+    uint64_t t = d.tete << 6;
+    for (int i = n + 1; i < largeur; ++i)
+        t = (t << 6) | (i - n - 1 < n ? d.accents[i - n - 1] : 0);
+    return t;
+}
+
+template <class Entree>
+std::vector<qsizetype> ordonner_vues(qsizetype n, Entree entree)
+{
+    Collation &c = collation();
+    const auto &table = caracteres_rapides(c);
+    return ordonner(
+        n,
+        [&](qsizetype i, uint64_t &t) {
+            DebutCle d;
+            debut_cle_avec(c, table, entree(i), d);
+            if (!d.rapide)
+                return false;
+            t = tete_depuis(d);
+            return true;
+        },
+        entree, [&](qsizetype i, ListeTextes &l) { l.ajouter(entree(i)); });
+}
+
 } // namespace
+
+void trier_francais(QStringList &liste)
+{
+    const std::vector<qsizetype> ordre =
+        ordonner_vues(liste.size(), [&liste](qsizetype i) { return QStringView(liste.at(i)); });
+    QStringList triee;
+    triee.reserve(liste.size());
+    for (qsizetype i : ordre)
+        triee << liste.at(i);
+    liste = triee;
+}
+
+std::vector<qsizetype> ordre_francais(const ListeTextes &entrees)
+{
+    return ordonner_vues(entrees.size(), [&entrees](qsizetype i) { return entrees.vue(i); });
+}
+
 
 DebutCle debut_cle(QStringView texte)
 {

@@ -110,7 +110,9 @@ private slots:
     void jeton_vide_saute()
     {
         poser_texte(phrase);
-        core::etat().listemot.remplacer(4, QString());
+        QStringList jetons = core::etat().listemot;
+        jetons[4].clear();
+        core::etat().listemot = jetons;
         HasardFixe h({0.5});
         Closure c;
         c.charger();
