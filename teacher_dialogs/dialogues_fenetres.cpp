@@ -107,6 +107,21 @@ QString lignes(QString texte)
     return texte;
 }
 
+// Shows the window, made as a child of its opener, until it closes, and
+// gives what `reponse` reads of it then. Should the opener go while the
+// window is open, the window goes with it and the answer is that of a window
+// left without one.
+template <class Fenetre, class Lire>
+auto executer(Fenetre *fenetre, Lire reponse) -> decltype(reponse(*fenetre))
+{
+    const QPointer<Fenetre> f(fenetre);
+    f->exec();
+    using Reponse = decltype(reponse(*fenetre));
+    const Reponse r = f ? reponse(*f) : Reponse();
+    delete f;
+    return r;
+}
+
 // The caller's font size for a window's label; 0 keeps the design size.
 void taille_libelle(QLabel *l, double points)
 {
@@ -130,13 +145,10 @@ int DialoguesFenetres::oui_non(const QString &question, bool couleurs_sauvegarde
 
 QString DialoguesFenetres::saisie(const QString &invite) { return saisie_taille(invite, 0); }
 
-// Each window is owned by its opener: should the opener go while the window
-// is open, the window goes with it and the answer is that of a window left
-// without one.
 void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage image, bool aligne_gauche,
                                        double points)
 {
-    const QPointer<aff_msg> f = new aff_msg(core::fenetre_ouvrante());
+    auto *f = new aff_msg(core::fenetre_ouvrante());
     f->Label1->setText(lignes(texte));
     taille_libelle(f->Label1, points);
     if (image == core::ImageMessage::danger)
@@ -145,53 +157,39 @@ void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage 
         f->robot_smile->show();
     if (aligne_gauche)
         f->Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    f->exec();
-    delete f;
+    executer(f, [](aff_msg &) { return 0; });
 }
 
 int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
 {
-    const QPointer<aff_input> f = new aff_input(core::fenetre_ouvrante());
+    auto *f = new aff_input(core::fenetre_ouvrante());
     f->Label1->setText(lignes(question));
     taille_libelle(f->Label1, points);
     if (couleurs_sauvegarde)
         f->couleurs_sauvegarde();
-    f->exec();
-    const int reponse = f ? f->reponse() : 0;
-    delete f;
-    return reponse;
+    return executer(f, [](aff_input &w) { return w.reponse(); });
 }
 
 QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 {
-    const QPointer<aff_saisie> f = new aff_saisie(core::fenetre_ouvrante());
+    auto *f = new aff_saisie(core::fenetre_ouvrante());
     f->Label1->setText(lignes(invite));
     taille_libelle(f->Label1, points);
-    f->exec();
-    const QString texte = f ? f->texte_saisi() : QString();
-    delete f;
-    return texte;
+    return executer(f, [](aff_saisie &w) { return w.texte_saisi(); });
 }
 
 QString DialoguesFenetres::mot_de_passe(const QString &titre)
 {
-    const QPointer<motpasse> f = new motpasse(core::fenetre_ouvrante());
+    auto *f = new motpasse(core::fenetre_ouvrante());
     f->definir_titre(titre);
-    f->exec();
-    const QString texte = f ? f->texte_saisi() : QString();
-    delete f;
-    return texte;
+    return executer(f, [](motpasse &w) { return w.texte_saisi(); });
 }
 
 namespace {
 int boite(const QString &titre, const QString &texte, bool exclamation, BoiteMessage::Boutons boutons)
 {
-    const QPointer<BoiteMessage> b = new BoiteMessage(titre, lignes(texte), exclamation, boutons,
-                                                      core::fenetre_ouvrante());
-    b->exec();
-    const int reponse = b ? b->reponse() : 0;
-    delete b;
-    return reponse;
+    return executer(new BoiteMessage(titre, lignes(texte), exclamation, boutons, core::fenetre_ouvrante()),
+                    [](BoiteMessage &b) { return b.reponse(); });
 }
 } // namespace
 
