@@ -17,10 +17,6 @@ namespace core {
 
 namespace {
 
-// A hyphenated tail found in here is a pronoun: "dit-il" splits, "grand-mère"
-// does not. The test is a plain substring test, so a lone "-" matches too.
-constexpr QStringView pronoms_apres_tiret = u"-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce";
-
 // Steps applied to a finished word before it is added to the list. The word
 // is a stretch of the text; `tiret` is where its first hyphen stands (-1
 // without one). The list only ever grows at its end.
@@ -47,7 +43,7 @@ void ajouter_mot(ListeTextes &liste, QStringView mot, qsizetype tiret)
         liste.ajouter(mot);
         return;
     }
-    if (pronoms_apres_tiret.contains(mot.mid(tiret))) {
+    if (plateforme::pronoms_apres_tiret.contains(mot.mid(tiret))) {
         liste.ajouter(mot.left(tiret));
         liste.ajouter(u"-");
         mot = mot.mid(tiret + 1);
@@ -129,23 +125,6 @@ int compter_mots_differents(const ListeTextes &elements, bool commence_par_mot)
     return int(formes.size());
 }
 
-// True when the word run of `longueur` characters at `mot`, ending on an
-// apostrophe, is "quelqu'" or "aujourd'", whatever its case: these words stay
-// whole.
-bool apostrophe_interieure(const QChar *mot, qsizetype longueur)
-{
-    if (longueur != 7 && longueur != 8)
-        return false;
-    const auto &petites = minuscules_latin1();
-    const char16_t *modele = longueur == 7 ? u"quelqu'" : u"aujourd'";
-    for (qsizetype k = 0; k < longueur; ++k) {
-        const char16_t u = mot[k].unicode();
-        if ((u < 256 ? petites[u] : u) != modele[k])
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<int16_t> calculer_lisibilite(int lettres, int nombre_mots, int nombre_phrases)
@@ -223,7 +202,7 @@ DecoupageTexte decouper_texte(const QString &texte, int nombre_phrases)
                 ++p;
             } else if (k == apostrophe) {
                 ++p;
-                if (!apostrophe_interieure(debut_mot, p - debut_mot)) {
+                if (!plateforme::apostrophe_interieure(QStringView(debut_mot, p - debut_mot))) {
                     fin_sur_apostrophe = true;
                     break;
                 }

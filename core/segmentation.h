@@ -14,6 +14,8 @@
 //   segmenter_phrase(phrase) the words and punctuation marks of one sentence.
 #include "liste_textes.h"
 
+#include "platform/caracteres_mot.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -21,8 +23,7 @@
 
 namespace core {
 
-// Longest word kept; the rest of a longer word is lost.
-constexpr int longueur_mot_max = 25;
+using plateforme::longueur_mot_max;
 
 struct DecoupageTexte {
     ListeTextes elements;        // words and separators in alternation

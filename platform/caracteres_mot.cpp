@@ -28,30 +28,25 @@ const std::array<bool, 256> &table_mots()
 
 bool est_caractere_mot(QChar c) { return c.unicode() < 256 && table_mots()[c.unicode()]; }
 
+bool apostrophe_interieure(QStringView mot)
+{
+    if (mot.size() != 7 && mot.size() != 8)
+        return false;
+    const char16_t *modele = mot.size() == 7 ? u"quelqu'" : u"aujourd'";
+    for (qsizetype k = 0; k < mot.size(); ++k) {
+        char16_t u = mot[k].unicode();
+        // Only the capitals A-Z have a small letter among those of the words.
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        if (u != modele[k])
+            return false;
+    }
+    return true;
+}
+
 QString caracteres_mot() { return QString::fromUtf16(lettres_mot); }
 
 namespace {
-
-constexpr int longueur_mot_max = 25;
-
-// A hyphenated tail found in here is a pronoun: "dit-il" splits, "grand-mère"
-// does not. The test is a plain substring test, so a lone "-" matches too.
-const QString &pronoms_apres_tiret()
-{
-    static const QString p = QStringLiteral("-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce");
-    return p;
-}
-
-// The apostrophe at `apostrophe` closes "quelqu'" or "aujourd'" begun at
-// `debut`, whatever the case: those words go on past it.
-bool apostrophe_interieure(const QString &texte, int debut, int apostrophe)
-{
-    const int n = apostrophe - debut + 1;
-    if (n != 7 && n != 8)
-        return false;
-    const QString m = texte.mid(debut, n).toLower();
-    return m == QLatin1String("quelqu'") || m == QLatin1String("aujourd'");
-}
 
 bool est_d_apostrophe(const QString &mot)
 {
@@ -76,7 +71,7 @@ void ajouter_mot(QList<MotLu> &mots, const QString &texte, int debut, int fin)
 
     const int tiret = int(mot.indexOf(u'-'));
     if (tiret >= 0) {
-        if (pronoms_apres_tiret().contains(QStringView(mot).mid(tiret))) {
+        if (pronoms_apres_tiret.contains(QStringView(mot).mid(tiret))) {
             mots << MotLu{mot.left(tiret), place, place + tiret};
             mot = mot.mid(tiret + 1);
             place += tiret + 1;
@@ -110,7 +105,7 @@ QList<MotLu> mots_du_texte(const QString &texte)
         }
         const int debut = pos;
         while (pos < n && est_caractere_mot(texte.at(pos))) {
-            if (texte.at(pos) == u'\'' && !apostrophe_interieure(texte, debut, pos)) {
+            if (texte.at(pos) == u'\'' && !apostrophe_interieure(QStringView(texte).mid(debut, pos - debut + 1))) {
                 ++pos;
                 break;
             }

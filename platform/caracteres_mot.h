@@ -7,12 +7,24 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace plateforme {
 
 bool est_caractere_mot(QChar c);
 // The 122 characters, in the order of their table.
 QString caracteres_mot();
+
+// The rules by which a run of word characters becomes the words the program
+// keeps, for the main program's splitting and the utility's alike.
+// The longest word kept; the rest of a longer run is lost.
+constexpr int longueur_mot_max = 25;
+// A hyphenated tail found in here is a pronoun: "dit-il" splits, "grand-mère"
+// does not. The test is a plain substring test, so a lone "-" matches too.
+constexpr QStringView pronoms_apres_tiret = u"-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce";
+// True when a run of word characters ending on an apostrophe is "quelqu'" or
+// "aujourd'", whatever its case: those words go on past the apostrophe.
+bool apostrophe_interieure(QStringView mot);
 
 // A word of a text as the main program keeps it when it splits the text,
 // with the place of its characters in the text.
