@@ -25,12 +25,12 @@ QByteArray fiche_vers_octets(const FicheEleve &f)
 {
     QByteArray b(TAILLE_FICHE, '\0');
     plateforme::ecrire_nom(b, 0, LARGEUR_NOM, f.nom);
-    plateforme::ecrire_i32(b, 20, f.vitesse);
-    plateforme::ecrire_i32(b, 24, f.comprehension);
-    plateforme::ecrire_i32(b, 28, f.efficacite);
+    plateforme::ecrire_i32(b, POS_VITESSE, f.vitesse);
+    plateforme::ecrire_i32(b, POS_COMPREHENSION, f.comprehension);
+    plateforme::ecrire_i32(b, POS_EFFICACITE, f.efficacite);
     for (int k = 1; k <= 15; ++k) {
-        plateforme::ecrire_i16(b, 32 + 2 * (k - 1), f.notes[k]);
-        plateforme::ecrire_i16(b, 62 + 2 * (k - 1), f.freq[k]);
+        plateforme::ecrire_i16(b, pos_note(k), f.notes[k]);
+        plateforme::ecrire_i16(b, pos_freq(k), f.freq[k]);
     }
     return b;
 }
@@ -42,12 +42,12 @@ FicheEleve fiche_depuis_octets(const QByteArray &octets)
         b.append(QByteArray(TAILLE_FICHE - b.size(), '\0'));
     FicheEleve f;
     f.nom = plateforme::lire_nom(b, 0, LARGEUR_NOM);
-    f.vitesse = plateforme::lire_i32(b, 20);
-    f.comprehension = plateforme::lire_i32(b, 24);
-    f.efficacite = plateforme::lire_i32(b, 28);
+    f.vitesse = plateforme::lire_i32(b, POS_VITESSE);
+    f.comprehension = plateforme::lire_i32(b, POS_COMPREHENSION);
+    f.efficacite = plateforme::lire_i32(b, POS_EFFICACITE);
     for (int k = 1; k <= 15; ++k) {
-        f.notes[k] = plateforme::lire_i16(b, 32 + 2 * (k - 1));
-        f.freq[k] = plateforme::lire_i16(b, 62 + 2 * (k - 1));
+        f.notes[k] = plateforme::lire_i16(b, pos_note(k));
+        f.freq[k] = plateforme::lire_i16(b, pos_freq(k));
     }
     return f;
 }

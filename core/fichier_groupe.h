@@ -24,6 +24,13 @@ namespace core {
 
 constexpr int TAILLE_FICHE = 92;
 constexpr int LARGEUR_NOM = 20;
+// Where each figure lies in a record, for the readers that take a few fields
+// of every record without making each record whole.
+constexpr int POS_VITESSE = 20;
+constexpr int POS_COMPREHENSION = 24;
+constexpr int POS_EFFICACITE = 28;
+constexpr int pos_note(int k) { return 32 + 2 * (k - 1); } // k from 1 to 15
+constexpr int pos_freq(int k) { return 62 + 2 * (k - 1); }
 
 // Record <-> bytes.
 QByteArray fiche_vers_octets(const FicheEleve &f);

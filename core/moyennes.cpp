@@ -48,16 +48,16 @@ bool calculer_moyennes_groupe(const QString &groupe)
     const qsizetype nombre = octets.size() / TAILLE_FICHE;
     for (qsizetype r = 0; r < nombre; ++r) {
         const int p = int(r * TAILLE_FICHE);
-        const int64_t v = qMin<int32_t>(plateforme::lire_i32(octets, p + 20), 30000);
+        const int64_t v = qMin<int32_t>(plateforme::lire_i32(octets, p + POS_VITESSE), 30000);
         if (v > 0) {
-            comprehension += plateforme::lire_i32(octets, p + 24);
-            efficacite += plateforme::lire_i32(octets, p + 28);
+            comprehension += plateforme::lire_i32(octets, p + POS_COMPREHENSION);
+            efficacite += plateforme::lire_i32(octets, p + POS_EFFICACITE);
             vitesse += v;
             ++n;
         }
         for (int k = 1; k <= 14; ++k) {
-            notes[k] += qMax<int16_t>(plateforme::lire_i16(octets, p + 32 + 2 * (k - 1)), 0);
-            if (plateforme::lire_i16(octets, p + 62 + 2 * (k - 1)) != 0)
+            notes[k] += qMax<int16_t>(plateforme::lire_i16(octets, p + pos_note(k)), 0);
+            if (plateforme::lire_i16(octets, p + pos_freq(k)) != 0)
                 ++m.effectifs[k];
         }
     }
@@ -128,12 +128,12 @@ void ecrire_ligne_export(char *&ecrit, const QByteArray &groupe, int fiche)
     std::memcpy(ecrit, groupe.constData() + fiche, LARGEUR_NOM);
     ecrit += LARGEUR_NOM;
     *ecrit++ = '\t';
-    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 20));
-    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 24));
-    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + 28));
-    for (int k = 0; k < 14; ++k) {
-        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + 32 + 2 * k));
-        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + 62 + 2 * k));
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + POS_VITESSE));
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + POS_COMPREHENSION));
+    ajouter_nombre(ecrit, plateforme::lire_i32(groupe, fiche + POS_EFFICACITE));
+    for (int k = 1; k <= 14; ++k) {
+        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + pos_note(k)));
+        ajouter_nombre(ecrit, plateforme::lire_i16(groupe, fiche + pos_freq(k)));
     }
     *ecrit++ = '\r';
     *ecrit++ = '\n';

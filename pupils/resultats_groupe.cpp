@@ -64,8 +64,9 @@ bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
     lignes.reserve(octets.size() / core::TAILLE_FICHE);
     for (int p = 0; p + core::TAILLE_FICHE <= octets.size(); p += core::TAILLE_FICHE)
         if (octets.at(p) != 0)
-            lignes << ligne(core::nom_fiche(octets.constData() + p), plateforme::lire_i32(octets, p + 20),
-                            plateforme::lire_i32(octets, p + 24), plateforme::lire_i32(octets, p + 28));
+            lignes << ligne(core::nom_fiche(octets.constData() + p), plateforme::lire_i32(octets, p + core::POS_VITESSE),
+                            plateforme::lire_i32(octets, p + core::POS_COMPREHENSION),
+                            plateforme::lire_i32(octets, p + core::POS_EFFICACITE));
     core::trier_francais(lignes);
     return true;
 }
