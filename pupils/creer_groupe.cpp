@@ -40,11 +40,6 @@ QStringList entrees_drapeaux(QString &dossier)
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-void erreur(const QString &quoi, const QString &nom, int erreur_systeme)
-{
-    core::signaler_echec_fichier(quoi, nom, erreur_systeme);
-}
-
 // Deletes a file that may be missing; false (errno set) when it stays.
 bool effacer_si_present(const QString &chemin)
 {
@@ -57,8 +52,8 @@ bool effacer_si_present(const QString &chemin)
 void effacer_progression(const QString &groupe)
 {
     if (!effacer_si_present(core::chemin_progression(groupe)))
-        erreur(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
-               core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+        core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
+                                     core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
 }
 
 // Breaks a text at blanks into lines no wider than `largeur` pixels.
@@ -275,7 +270,8 @@ void creer_groupe::creer()
             return;
         }
         if (!copier_noms_groupe(Etiquette1->text(), octets)) {
-            erreur(QStringLiteral("Impossible de lire le fichier du groupe"), Etiquette1->text(), errno);
+            core::signaler_echec_fichier(QStringLiteral("Impossible de lire le fichier du groupe"),
+                                         Etiquette1->text(), errno);
             return;
         }
     }
@@ -285,7 +281,7 @@ void creer_groupe::creer()
         if (err == EEXIST)
             core::afficher_message(e.txt_ce_nom_est_deja_enregistre);
         else
-            erreur(QStringLiteral("Impossible de créer le groupe"), fichier, err);
+            core::signaler_echec_fichier(QStringLiteral("Impossible de créer le groupe"), fichier, err);
         return;
     }
     relire_liste();
@@ -336,7 +332,7 @@ void creer_groupe::supprimer()
         if (!verrou.disparu() && !effacer_si_present(core::chemin_groupe(groupe))) {
             const int err = errno;
             verrou.liberer();
-            erreur(QStringLiteral("Impossible de supprimer le groupe"), groupe, err);
+            core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le groupe"), groupe, err);
             relire_liste();
             return;
         }
@@ -374,7 +370,7 @@ void creer_groupe::initialiser()
     const auto echec = [&](const QString &quoi) {
         const int err = errno;
         verrou.liberer();
-        erreur(quoi, groupe, err);
+        core::signaler_echec_fichier(quoi, groupe, err);
     };
     QByteArray octets;
     if (!copier_noms_groupe(groupe, octets)) {
