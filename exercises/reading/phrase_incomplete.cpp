@@ -84,7 +84,7 @@ bool PhraseIncomplete::preparer_question()
     m_question = phrase_trouee(m_phrase, m_mot_cache);
     core::inserer_trie(m_propo, mot_juste());
 
-    // The Part's draw of text positions, a position already drawn drawn
+    // Text positions are drawn, a position already drawn being drawn
     // again; besides, a word already offered (case ignored, the right word
     // included) is drawn again, so that the pupil never sees one word
     // twice. A text with fewer different words than distractors gets fewer
