@@ -4,6 +4,7 @@
 #include "core/drapeaux.h"
 #include "core/fichier_groupe.h"
 #include "core/tri_francais.h"
+#include "platform/bouton_plat.h"
 #include "resultats.h"
 #include "sequences.h"
 
@@ -27,13 +28,6 @@ void peindre_fond(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-void peindre_bouton(QPushButton *b, const QColor &c)
-{
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060; }"
-                                    "QPushButton:disabled { color: #707070; }")
-                         .arg(c.name()));
-}
-
 void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur, double hauteur,
                         QListWidget *liste)
 {
@@ -48,7 +42,7 @@ void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur
 void peindre_fenetre(QWidget *fenetre, std::initializer_list<QPushButton *> boutons, QPushButton *defaut)
 {
     for (QPushButton *b : boutons)
-        peindre_bouton(b, vert_bouton);
+        plateforme::colorer_bouton(b, vert_bouton, plateforme::BordBouton::trait);
     peindre_fond(fenetre, jaune_fenetre);
     defaut->setDefault(true);
 }

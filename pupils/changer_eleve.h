@@ -70,7 +70,6 @@ void afficher_changer_eleve();
 inline const QColor jaune_fenetre(217, 239, 34);
 inline const QColor vert_bouton(154, 216, 43);
 void peindre_fond(QWidget *w, const QColor &c);
-void peindre_bouton(QPushButton *b, const QColor &c);
 
 // Shows a window of this folder modally, loaded for this showing.
 template <class Fenetre>

@@ -4,6 +4,7 @@
 #include "core/fenetres.h"
 #include "core/lancer_exercice.h"
 #include "core/sortie.h"
+#include "platform/bouton_plat.h"
 #include "teacher_dialogs/robot.h"
 #include "platform/fichiers_texte.h"
 
@@ -164,8 +165,7 @@ conseil::conseil(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
     fond.setColor(QPalette::Window, QColor(217, 239, 34));
     setPalette(fond);
     for (QPushButton *b : {Commande1, Command1, Command2})
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(154, 216, 43); color: black;"
-                                        " border: 1px solid #606060; }"));
+        plateforme::colorer_bouton(b, QColor(154, 216, 43), plateforme::BordBouton::trait);
 
     // 3.-10. The advice.
     m_avis = eleves_groupes::calculer_conseil(e.fiche_eleve, e.resultats_en_attente, [](int r) {

@@ -4,6 +4,7 @@
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/tri_francais.h"
+#include "platform/bouton_plat.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +55,7 @@ ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const
     // 2. Colours; the list's height again (its font may have changed it).
     peindre_fond(fenetre, jaune_fenetre);
     peindre_fond(c.liste, jaune_fenetre);
-    peindre_bouton(c.annuler, QColor(255, 255, 128));
+    plateforme::colorer_bouton(c.annuler, QColor(255, 255, 128), plateforme::BordBouton::trait);
     c.liste->resize(c.liste->width(), core::px(liste.height(), e.facteur_echelle));
 
     // 3. Placed by the main window's text; 4. caption.

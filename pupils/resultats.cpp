@@ -6,6 +6,7 @@
 #include "conseil.h"
 #include "core/dialogues.h"
 #include "core/fenetres.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
@@ -391,8 +392,7 @@ resultats::resultats(double facteur, QWidget *parent) : core::PetitDialogue(core
     m.ajouter(Commande2, 4320, 4530, 972, 444, 8.25);
     m.ajouter(Commande1, 4320, 5040, 984, 444, 8.25);
     for (QPushButton *b : {Commande1, Commande2})
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(154, 216, 43); color: black;"
-                                        " border: 1px solid #606060; }"));
+        plateforme::colorer_bouton(b, QColor(154, 216, 43), plateforme::BordBouton::trait);
     connect(Commande1, &QPushButton::clicked, this, [this] { fermer(); });
     connect(Commande2, &QPushButton::clicked, this, &resultats::imprimer);
 

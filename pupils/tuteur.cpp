@@ -3,6 +3,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/sortie.h"
+#include "platform/bouton_plat.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/robot.h"
 
@@ -58,7 +59,7 @@ tuteur::tuteur(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre
     Dessin1->setPixmap(dessin_robot(false, true, f));
     Dessin2->setPixmap(dessin_robot(false, false, f));
 
-    dialogues_prof::colorer_bouton(Commande1, QColor(154, 216, 43));
+    plateforme::colorer_bouton(Commande1, QColor(154, 216, 43));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(217, 239, 34));
     setPalette(pal);

@@ -4,6 +4,7 @@
 
 #include "core/dialogues.h"
 #include "core/fichier_groupe.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
@@ -233,8 +234,8 @@ w_progression::w_progression(double facteur, QWidget *parent) : core::PetitDialo
     QPalette rouge = Etiquette13->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     Etiquette13->setPalette(rouge);
-    peindre_bouton(Commande1, QColor(154, 216, 43));
-    peindre_bouton(Commande2, QColor(154, 216, 43));
+    for (QPushButton *b : {Commande1, Commande2})
+        plateforme::colorer_bouton(b, QColor(154, 216, 43), plateforme::BordBouton::trait);
     colorer_fond(FOND);
     setWindowTitle(e.txt_progression_du_taux_d_efficacite);
     Commande1->setDefault(true);

@@ -7,6 +7,7 @@
 #include "core/texte.h"
 
 #include "platform/arrondi.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 
 #include <QLabel>
@@ -141,7 +142,7 @@ Wanalyse::Wanalyse(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
     // 2.
     setWindowTitle(e.txt_informations_sur_le_texte + e.nom_texte_courant);
     dialogues_prof::colorer_fond(this, QColor(217, 239, 34));
-    dialogues_prof::colorer_bouton(Commande1, QColor(154, 216, 43));
+    plateforme::colorer_bouton(Commande1, QColor(154, 216, 43));
     Etiquette5->setText(e.txt_nombre_de_mots);
     Etiquette11->setText(e.txt_nombre_de_mots_differents);
     Etiquette8->setText(e.txt_nombre_de_phrase_s);

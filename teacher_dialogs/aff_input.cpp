@@ -1,6 +1,7 @@
 #include "aff_input.h"
 
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,8 +22,8 @@ aff_input::aff_input(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
         b->setAutoDefault(false);
         b->setFont(QFont(QStringLiteral("Arial")));
     }
-    dialogues_prof::colorer_bouton(bouton_oui, rgb(255, 0, 0));
-    dialogues_prof::colorer_bouton(bouton_non, rgb(0, 255, 0));
+    plateforme::colorer_bouton(bouton_oui, rgb(255, 0, 0));
+    plateforme::colorer_bouton(bouton_non, rgb(0, 255, 0));
 
     const double f = e.facteur_echelle;
     m_echelle.ajouter(Label1, 120, 120, 3345, 1425, 15.75);
@@ -46,8 +47,8 @@ aff_input::aff_input(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
 
 void aff_input::couleurs_sauvegarde()
 {
-    dialogues_prof::colorer_bouton(bouton_oui, rgb(0, 255, 0));
-    dialogues_prof::colorer_bouton(bouton_non, rgb(255, 0, 0));
+    plateforme::colorer_bouton(bouton_oui, rgb(0, 255, 0));
+    plateforme::colorer_bouton(bouton_non, rgb(255, 0, 0));
 }
 
 void aff_input::repondre(int16_t r)

@@ -1,6 +1,7 @@
 #include "aff_msg.h"
 
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 #include "teacher_dialogs/robot.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setAutoDefault(false);
     Command1->setFont(QFont(QStringLiteral("Arial")));
-    dialogues_prof::colorer_bouton(Command1, rgb(217, 239, 34));
+    plateforme::colorer_bouton(Command1, rgb(217, 239, 34));
 
     m_echelle.ajouter(Label1, 30, 75, 3285, 1500, 11.25);
     m_echelle.ajouter(Command1, 2430, 1170, 870, 375, 12);

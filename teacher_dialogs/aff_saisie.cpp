@@ -1,6 +1,7 @@
 #include "aff_saisie.h"
 
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ aff_saisie::aff_saisie(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), paren
     QFont gras(QStringLiteral("Comic Sans MS"));
     gras.setBold(true);
     Command1->setFont(gras);
-    dialogues_prof::colorer_bouton(Command1, rgb(217, 239, 34));
+    plateforme::colorer_bouton(Command1, rgb(217, 239, 34));
 
     const double f = e.facteur_echelle;
     m_echelle.ajouter(Label1, 105, 120, 3660, 465, 12);

@@ -3,6 +3,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -107,7 +108,7 @@ aide_exo::aide_exo(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
         l->setPalette(lp);
         l->hide();
     }
-    dialogues_prof::colorer_bouton(Command1, QColor(154, 216, 43));
+    plateforme::colorer_bouton(Command1, QColor(154, 216, 43));
 
     Dessin1->hide();
     dessin2->show();

@@ -1,6 +1,7 @@
 #include "aides_exercices.h"
 
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -147,8 +148,7 @@ fenetre_aide::fenetre_aide(int numero, QWidget *parent) : core::PetitDialogue(co
     }
     definir_fond(fond);
     peindre(Commande1, bouton);
-    Commande1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-                                 .arg(bouton.name()));
+    plateforme::colorer_bouton(Commande1, bouton, plateforme::BordBouton::trait, QColor(64, 64, 64));
 }
 
 QColor fenetre_aide::fond() const { return palette().color(QPalette::Window); }

@@ -4,6 +4,7 @@
 #include "core/demarrage.h"
 #include "core/etat.h"
 #include "core/police.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "platform/ecran.h"
 
@@ -61,7 +62,7 @@ aproposb::aproposb(QWidget *parent)
     Commande1->setFont(grasse);
     for (QPushButton *b : {Commande1, Command1}) {
         b->setAutoDefault(false);
-        dialogues_prof::colorer_bouton(b, clair);
+        plateforme::colorer_bouton(b, clair);
     }
     setTabOrder(Commande1, Command1);
 

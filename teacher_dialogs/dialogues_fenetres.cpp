@@ -17,19 +17,6 @@ namespace dialogues_prof {
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
-void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte, int rayon)
-{
-    const QString c = fond.name(), t = texte.name();
-    const QString bord = fond.darker(160).name();
-    bouton->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset %3;"
-                       " border-radius: %4px; }"
-                       "QPushButton:pressed { border-style: inset; }"
-                       "QPushButton:focus { border-color: black; }")
-            .arg(c, t, bord)
-            .arg(rayon));
-}
-
 QLabel *image(QWidget *parent, const QString &nom)
 {
     auto *l = new QLabel(parent);

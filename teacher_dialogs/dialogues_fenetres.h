@@ -14,9 +14,6 @@ class QLabel;
 
 namespace dialogues_prof {
 
-// A button drawn with its own background colour.
-void colorer_bouton(QPushButton *bouton, const QColor &fond, const QColor &texte = Qt::black,
-                    int rayon = 0);
 // A label showing a picture of the resources, stretched to its box.
 QLabel *image(QWidget *parent, const QString &nom);
 // A window or a control filled with its own background colour.

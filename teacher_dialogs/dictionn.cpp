@@ -9,6 +9,7 @@
 #include "core/etat.h"
 
 #include "platform/arrondi.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
@@ -137,7 +138,7 @@ dictionn::dictionn(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::C
     md->setFrameStyle(QFrame::Box | QFrame::Plain);
     dialogues_prof::colorer_fond(md, QColor(255, 255, 128));
     for (QPushButton *b : {Commande1, Commande2, Commande3})
-        dialogues_prof::colorer_bouton(b, QColor(154, 216, 43));
+        plateforme::colorer_bouton(b, QColor(154, 216, 43));
     plateforme::curseur_attente(true);
 
     // 4.

@@ -1,6 +1,7 @@
 #include "motpasse.h"
 
 #include "core/etat.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ motpasse::motpasse(QWidget *parent) : CadreDialogue(rgb(192, 192, 0), parent)
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
     Commande1->setAutoDefault(false);
     Commande1->setFont(QFont(QStringLiteral("Comic Sans MS")));
-    dialogues_prof::colorer_bouton(Commande1, rgb(255, 128, 0));
+    plateforme::colorer_bouton(Commande1, rgb(255, 128, 0));
 
     m_echelle.ajouter(Label1, 120, 75, 4170, 360, 12);
     m_echelle.ajouter(saisie_mp, 285, 450, 3135, 450, 12);

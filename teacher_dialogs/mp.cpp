@@ -5,6 +5,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/reglages.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ mp::mp(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre,
         auto *b = new QPushButton(texte, this);
         b->setObjectName(QLatin1String(nom));
         b->setAutoDefault(false);
-        dialogues_prof::colorer_bouton(b, BOUTON);
+        plateforme::colorer_bouton(b, BOUTON);
         b->setGeometry(core::px(l), core::px(t), core::px(w), core::px(h));
         return b;
     };

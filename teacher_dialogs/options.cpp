@@ -8,6 +8,7 @@
 #include "core/reglages.h"
 #include "core/tri_francais.h"
 
+#include "platform/bouton_plat.h"
 #include "platform/dossiers.h"
 
 #include <QCheckBox>
@@ -346,7 +347,7 @@ options::options(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cad
 
     // 7. Colours.
     dialogues_prof::colorer_fond(this, FOND);
-    dialogues_prof::colorer_bouton(Commande1, BOUTON);
+    plateforme::colorer_bouton(Commande1, BOUTON);
 
     for (QCheckBox *k : {Coche2, Check1, Check2, Check3, Check4, Check5})
         connect(k, &QCheckBox::clicked, this, [this, k] { clic_case(k); });

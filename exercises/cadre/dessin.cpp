@@ -1,4 +1,5 @@
 #include "dessin.h"
+#include "platform/bouton_plat.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -30,18 +31,6 @@ void peindre(QWidget *w, const QColor &fond, const QColor &texte)
     w->setAutoFillBackground(true);
 }
 
-void colorer_bouton(QPushButton *b, const QColor &fond)
-{
-    // A style sheet that names only a background leaves the drawing to the
-    // style, which lays its light gradient over the colour; with a border
-    // of its own the sheet draws the whole button, flat.
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:focus { border-color: black; }"
-                                    "QPushButton:disabled { color: %3; }")
-                         .arg(fond.name(), fond.darker(160).name(), couleur_palette(8).name()));
-}
-
 QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment alignement)
 {
     auto *l = new QLabel(texte, parent);
@@ -65,7 +54,7 @@ QLabel *compteur_bande(QWidget *parent, const QColor &texte, Qt::Alignment align
 QPushButton *bouton_bande(QWidget *parent, const QString &texte, const QColor &fond)
 {
     auto *b = new QPushButton(texte, parent);
-    colorer_bouton(b, fond);
+    plateforme::colorer_bouton(b, fond);
     return b;
 }
 

@@ -24,9 +24,6 @@ QColor couleur_palette(int n);
 // shows its text in grey.
 void peindre(QWidget *w, const QColor &fond, const QColor &texte = Qt::black);
 
-// A button drawn flat in its own back colour, black text, grey disabled.
-void colorer_bouton(QPushButton *b, const QColor &fond);
-
 // The controls of an exercise's bottom strip: a caption in brick red
 // (192, 64, 0), a white bordered counter, a button on its back colour.
 QLabel *legende_bande(QWidget *parent, const QString &texte, Qt::Alignment alignement = Qt::AlignRight);

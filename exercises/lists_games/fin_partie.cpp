@@ -5,6 +5,7 @@
 #include "core/hasard.h"
 #include "exercises/cadre/dessin.h"
 #include "platform/arrondi.h"
+#include "platform/bouton_plat.h"
 #include "teacher_dialogs/robot.h"
 
 #include <QLabel>
@@ -157,7 +158,7 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     pal.setColor(QPalette::Window, QColor(255, 233, 10));
     setPalette(pal);
     setAutoFillBackground(true);
-    cadre::colorer_bouton(Commande1, QColor(217, 239, 34));
+    plateforme::colorer_bouton(Commande1, QColor(217, 239, 34));
 
     connect(Minuterie1, &QTimer::timeout, this, &fenetre_fin_partie::tic);
     connect(Commande1, &QPushButton::clicked, this, [this] {

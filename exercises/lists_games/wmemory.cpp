@@ -8,6 +8,7 @@
 #include "exercises/cadre/liste_flash.h"
 #include "exercises/cadre/pause.h"
 #include "exercises/lists_games/fin_partie.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
@@ -133,7 +134,7 @@ void fenetre_memory::charger(double x0, double y0)
     }
 
     colorer(QColor(168, 224, 27));
-    cadre::colorer_bouton(Fin, QColor(125, 202, 26));
+    plateforme::colorer_bouton(Fin, QColor(125, 202, 26));
     lbl_ncoup->setText(e.txt_nombre_de_coups);
     niveau_jeu->setStyleSheet(QStringLiteral("color: red;"));
     Dessin1->setPixmap(dessin_robot(true, false, f));

@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "exercises/cadre/decoupage.h"
 #include "exercises/reading/controles.h"
+#include "platform/bouton_plat.h"
 #include "platform/curseur.h"
 #include "teacher_dialogs/robot.h"
 
@@ -61,7 +62,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     }
 
     Commande1 = new QPushButton(e.txt_fin, Picture1);
-    cadre::colorer_bouton(Commande1, QColor(217, 239, 34));
+    plateforme::colorer_bouton(Commande1, QColor(217, 239, 34));
     apercevoir_touches(Commande1);
     connect(Commande1, &QPushButton::clicked, this, &glouton::terminer_run);
     duree = compteur(Picture1, cadre::couleur_palette(14), bleu, true);

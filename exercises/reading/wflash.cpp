@@ -4,6 +4,7 @@
 #include "core/etat.h"
 #include "exercises/cadre/pause.h"
 #include "exercises/reading/controles.h"
+#include "platform/bouton_plat.h"
 #include "teacher_dialogs/robot.h"
 
 #include <QKeyEvent>
@@ -92,7 +93,7 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     etiquette3 = cadre::legende_bande(Picture1, e.txt_nombre_d_essais);
     nessais = compteur(Picture1, Qt::white, Qt::black, true);
     Finflash = new QPushButton(e.txt_fin, Picture1);
-    cadre::colorer_bouton(Finflash, QColor(154, 216, 43));
+    plateforme::colorer_bouton(Finflash, QColor(154, 216, 43));
     apercevoir_touches(Finflash);
     apercevoir_touches(Option1);
     apercevoir_touches(Option2);

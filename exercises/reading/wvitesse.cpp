@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/reading/controles.h"
+#include "platform/bouton_plat.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     Command1 = new QPushButton(e.txt_commencer, Picture1);
     Commande1 = new QPushButton(e.txt_fin, Picture1);
     for (QPushButton *b : {Command1, Commande1}) {
-        cadre::colorer_bouton(b, QColor(217, 239, 34));
+        plateforme::colorer_bouton(b, QColor(217, 239, 34));
         apercevoir_touches(b);
     }
     quest = new QLabel(Picture1);

@@ -13,6 +13,7 @@
 #include "exercises/reading/wph_incompl.h"
 #include "exercises/reading/wvitesse.h"
 #include "exercises/typing/fenetre_trous.h"
+#include "platform/bouton_plat.h"
 #include "pupils/tuteur.h"
 #include "teacher_dialogs/aide_exo.h"
 
@@ -123,13 +124,23 @@ private slots:
                                     .arg(rgb(image.pixelColor(p))).arg(p.x()).arg(p.y()).arg(rgb(couleur))));
     }
 
-    // A button of an exercise's strip that cannot be pressed (the quiz's
-    // ">" before an answer) shows its caption in grey, still on its colour.
+    // A button that cannot be pressed (the quiz's ">" before an answer, in
+    // an exercise's strip) shows its caption in grey, still on its colour;
+    // the same grey with either edge.
+    void bouton_desactive_en_gris_data()
+    {
+        QTest::addColumn<bool>("trait");
+        QTest::newRow("bande d'exercice, bord en relief") << false;
+        QTest::newRow("bord d'un trait") << true;
+    }
     void bouton_desactive_en_gris()
     {
+        QFETCH(bool, trait);
         QWidget bande;
         bande.resize(200, 60);
         QPushButton *b = cadre::bouton_bande(&bande, QStringLiteral("Suivante"), QColor(154, 216, 43));
+        if (trait)
+            plateforme::colorer_bouton(b, QColor(154, 216, 43), plateforme::BordBouton::trait);
         b->setGeometry(10, 10, 120, 30);
         bande.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bande));
