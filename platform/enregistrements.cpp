@@ -141,35 +141,24 @@ bool FichierEnregistrements::verrouiller_tout() { return verrou(F_WRLCK, 0, 0); 
 bool FichierEnregistrements::deverrouiller_tout() { return verrou(F_UNLCK, 0, 0); }
 
 namespace {
-int64_t g_place_disque = -1;
+Ecriture g_ecriture;
 } // namespace
 
-void limiter_place_disque(int64_t octets) { g_place_disque = octets < 0 ? -1 : octets; }
+void remplacer_ecriture(Ecriture ecriture) { g_ecriture = std::move(ecriture); }
 
 bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille)
 {
-    int64_t permis = taille;
-    int64_t deja_la = 0;
-    if (g_place_disque >= 0) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0)
-            deja_la = qBound<int64_t>(0, st.st_size - debut, taille);
-        permis = qMin(taille, deja_la + g_place_disque);
-    }
     int64_t ecrit = 0;
-    while (ecrit < permis) {
-        const ssize_t r = ::pwrite(fd, octets + ecrit, static_cast<size_t>(permis - ecrit), static_cast<off_t>(debut + ecrit));
+    while (ecrit < taille) {
+        const auto reste = static_cast<size_t>(taille - ecrit);
+        const auto position = static_cast<off_t>(debut + ecrit);
+        const ssize_t r = g_ecriture ? g_ecriture(fd, octets + ecrit, reste, position)
+                                     : ::pwrite(fd, octets + ecrit, reste, position);
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
             return false;
         ecrit += r;
-    }
-    if (g_place_disque >= 0)
-        g_place_disque -= qMax<int64_t>(0, ecrit - deja_la);
-    if (ecrit < taille) {
-        errno = ENOSPC;
-        return false;
     }
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <sys/types.h>
 
 namespace plateforme {
 
@@ -64,11 +66,11 @@ private:
 // Every write of the programs into their files goes through here.
 bool ecrire_plage(int fd, int64_t debut, const char *octets, int64_t taille);
 
-// A disk that fills up, for tests where no small disk can be mounted: once
-// `octets` more bytes have been added to files, a write that makes a file grow
-// fails with ENOSPC, cut where the room ends as a full disk cuts it; bytes
-// written over what a file already holds still go through. Negative: no limit.
-void limiter_place_disque(int64_t octets);
+// Tests: every write of ecrire_plage goes to this function, which answers as
+// the system's pwrite does (bytes written, or -1 with errno set), until it is
+// reset with nullptr.
+using Ecriture = std::function<ssize_t(int fd, const char *octets, size_t taille, off_t position)>;
+void remplacer_ecriture(Ecriture ecriture);
 
 // True when the descriptor still names the file at this path: a lock taken on
 // a file that was deleted (or replaced) between the open and the lock

@@ -179,15 +179,37 @@ private:
     bool m_monte = false;
 };
 
-// The write seam for the time of a scope: the disk fills up after `octets`
-// more bytes.
+// A disk that fills up, through the write seam for the time of a scope, where
+// no small disk can be mounted: once `octets` more bytes have been added to
+// files, a write that makes a file grow fails with ENOSPC, cut where the room
+// ends as a full disk cuts it; bytes written over what a file already holds
+// still go through.
 class PlaceLimitee
 {
 public:
-    explicit PlaceLimitee(int64_t octets) { plateforme::limiter_place_disque(octets); }
-    ~PlaceLimitee() { plateforme::limiter_place_disque(-1); }
+    explicit PlaceLimitee(int64_t octets) : m_reste(octets)
+    {
+        plateforme::remplacer_ecriture([this](int fd, const char *octets, size_t taille, off_t position) {
+            struct stat st;
+            const int64_t deja_la =
+                ::fstat(fd, &st) == 0 ? qBound<int64_t>(0, st.st_size - position, int64_t(taille)) : 0;
+            const int64_t permis = qMin<int64_t>(int64_t(taille), deja_la + m_reste);
+            if (permis <= 0) {
+                errno = ENOSPC;
+                return ssize_t(-1);
+            }
+            const ssize_t ecrit = ::pwrite(fd, octets, size_t(permis), position);
+            if (ecrit > 0)
+                m_reste -= qMax<int64_t>(0, ecrit - deja_la);
+            return ecrit;
+        });
+    }
+    ~PlaceLimitee() { plateforme::remplacer_ecriture(nullptr); }
     PlaceLimitee(const PlaceLimitee &) = delete;
     PlaceLimitee &operator=(const PlaceLimitee &) = delete;
+
+private:
+    int64_t m_reste;
 };
 
 // Another machine holding a lock: a second process that opens the file,
