@@ -1,6 +1,6 @@
 // Group results file: layout, lookup, name check, append and delete.
 #include "ecritures_refusees.h"
-#include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/moyennes.h"
@@ -23,6 +23,7 @@ using namespace core;
 namespace {
 using essai::lire;
 using essai::ecrire;
+using essai::octets_groupe;
 QString nom20(const QString &n) { return n.leftJustified(20, u' '); }
 FicheEleve fiche(const QString &nom, int32_t vitesse = 0)
 {
@@ -30,13 +31,6 @@ FicheEleve fiche(const QString &nom, int32_t vitesse = 0)
     f.nom = nom20(nom);
     f.vitesse = vitesse;
     return f;
-}
-QByteArray fichier_de(const QList<FicheEleve> &fiches)
-{
-    QByteArray b;
-    for (const FicheEleve &f : fiches)
-        b += fiche_vers_octets(f);
-    return b;
 }
 } // namespace
 
@@ -118,7 +112,7 @@ private slots:
     void chercher_premier_des_homonymes_et_vitesse_30000()
     {
         FicheEleve a = fiche(QStringLiteral("Paul"), 30000), b = fiche(QStringLiteral("Paul"), 500);
-        ecrire(m_groupe, fichier_de({a, b}));
+        ecrire(m_groupe, octets_groupe({a, b}));
         QVERIFY(chercher_eleve(nom20("Paul")));
         QCOMPARE(etat().fiche_eleve.vitesse, 30000);
     }
@@ -141,7 +135,7 @@ private slots:
             FicheEleve f = fiche(QStringLiteral("Paul"));
             f.freq[R_CLOSURE] = 20000;
             f.freq[R_MOTS_OUTILS] = 20000;
-            ecrire(m_groupe, fichier_de({f}));
+            ecrire(m_groupe, octets_groupe({f}));
         }
         etat().nombre_mesures = 5;
         QVERIFY(!chercher_eleve(QStringLiteral("Paul")));
@@ -187,7 +181,7 @@ private slots:
     {
         QFETCH(QString, nom);
         QFETCH(bool, pris);
-        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        const QByteArray avant = octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
         ecrire(m_groupe, avant);
         etat().fiche_eleve = fiche(nom, 30);
         DialoguesFactices d;
@@ -221,7 +215,7 @@ private slots:
         QList<FicheEleve> classe;
         for (int i = 0; i < 44; ++i)
             classe << fiche(QStringLiteral("Élève %1").arg(i), i);
-        const QByteArray avant = fichier_de(classe);
+        const QByteArray avant = octets_groupe(classe);
         QCOMPARE(avant.size(), 4048);
         ecrire(m_groupe, avant);
         etat().fiche_eleve = fiche(QStringLiteral("Zoé"), 30);
@@ -329,7 +323,7 @@ private slots:
             return l;
         };
         const QList<FicheEleve> fiches = construire(avant);
-        ecrire(m_groupe, fichier_de(fiches));
+        ecrire(m_groupe, octets_groupe(fiches));
         // A leftover of the old temporary name must be neither used nor removed.
         ecrire(m_dossier.path() + QStringLiteral("/xyyx.tmp"), "ancien");
         QVERIFY(supprimer_eleve(nom20(nom)));
@@ -337,7 +331,7 @@ private slots:
         for (const FicheEleve &f : fiches)
             if (apres.contains(f.nom.trimmed()) && !fiche_vide(f))
                 gardees << f;
-        QCOMPARE(lire(m_groupe), fichier_de(gardees));
+        QCOMPARE(lire(m_groupe), octets_groupe(gardees));
         QCOMPARE(lire(m_dossier.path() + QStringLiteral("/xyyx.tmp")), QByteArray("ancien"));
         QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"cm1.qtx", "xyyx.tmp"}));
@@ -366,8 +360,8 @@ private slots:
         QFETCH(QStringList, saisies);
         QFETCH(QString, nom_final);
         QFETCH(QStringList, journal);
-        ecrire(m_groupe, fichier_de({fiche(QStringLiteral("Paul")), fiche(QStringLiteral("Léa")),
-                                     fiche(QStringLiteral("Zoé"))}));
+        ecrire(m_groupe, octets_groupe({fiche(QStringLiteral("Paul")), fiche(QStringLiteral("Léa")),
+                                        fiche(QStringLiteral("Zoé"))}));
         etat().nombre_eleves = 1;
         DialoguesFactices d;
         for (const QString &s : saisies)
@@ -431,7 +425,7 @@ private slots:
     void ecrivains_attendent_l_autre_poste()
     {
         QFETCH(bool, ajout);
-        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        const QByteArray avant = octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
         ecrire(m_groupe, avant);
         const int autre = ::open(QFile::encodeName(m_groupe).constData(), O_RDWR);
         QVERIFY(autre >= 0);
@@ -450,9 +444,9 @@ private slots:
     // lets go: the append goes to the new file, not to the one it replaced.
     void ajout_apres_reecriture_ailleurs()
     {
-        ecrire(m_groupe, fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20),
-                                     fiche(QStringLiteral("Zoé"), 30)}));
-        const QByteArray nouveau = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Zoé"), 30)});
+        ecrire(m_groupe, octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20),
+                                        fiche(QStringLiteral("Zoé"), 30)}));
+        const QByteArray nouveau = octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Zoé"), 30)});
         const int autre = ::open(QFile::encodeName(m_groupe).constData(), O_RDWR);
         QVERIFY(autre >= 0);
         QVERIFY(plateforme::verrouiller_plage(autre, 0, 0));
@@ -482,7 +476,7 @@ private slots:
     // write into it fails with a message and leaves it as it was.
     void fichier_en_lecture_seule()
     {
-        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        const QByteArray avant = octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
         ecrire(m_groupe, avant);
         std::optional<essai::DossierProtege> protege(std::in_place, m_dossier.path());
         if (!protege->actif())
@@ -520,7 +514,7 @@ private slots:
                 DialoguesFactices::boite_message(t);
             }
         };
-        const QByteArray avant = fichier_de({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
+        const QByteArray avant = octets_groupe({fiche(QStringLiteral("Paul"), 10), fiche(QStringLiteral("Léa"), 20)});
         ecrire(m_groupe, avant);
         const auto droits = QFile::permissions(m_dossier.path());
         QVERIFY(QFile::setPermissions(m_dossier.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -1,7 +1,7 @@
 // Saving a pending result: the whole dialogue, the pupil code and the
 // progression records.
 #include "ecritures_refusees.h"
-#include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -23,6 +23,7 @@ using namespace core;
 namespace {
 using essai::lire;
 using essai::ecrire;
+using essai::octets_groupe;
 QString nom20(const QString &n) { return n.leftJustified(20, u' '); }
 FicheEleve fiche(const QString &nom, int32_t vitesse)
 {
@@ -69,14 +70,6 @@ struct DialoguesSansFin : DialoguesFactices {
         compter();
     }
 };
-
-QByteArray fichier_de(const QList<FicheEleve> &fiches)
-{
-    QByteArray b;
-    for (const FicheEleve &f : fiches)
-        b += fiche_vers_octets(f);
-    return b;
-}
 
 // A class of 44 pupils, Paul first: the file ends 48 bytes before the end of
 // a page of the disk. A progression file of 113 records ends 28 bytes before.
@@ -407,7 +400,7 @@ private slots:
             m_groupe = disque.dossier() + QStringLiteral("/cm1.qtx");
         }
         const QString pro = etat().dossier_programme + QStringLiteral("cm1.pro");
-        const QByteArray groupe_avant = fichier_de(classe_de_44());
+        const QByteArray groupe_avant = octets_groupe(classe_de_44());
         const QByteArray pro_avant(113 * TAILLE_PROGRESSION, 'x');
         ecrire(m_groupe, groupe_avant);
         ecrire(pro, pro_avant);

@@ -7,6 +7,7 @@
 #include "core/fichier_groupe.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
+#include "groupes_essai.h"
 #include "platform/enregistrements.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
@@ -45,12 +46,7 @@ class TstChoixEleve : public QObject
 
     void ecrire_groupe(const QList<core::FicheEleve> &fiches)
     {
-        QByteArray octets;
-        for (const core::FicheEleve &f : fiches)
-            octets += core::fiche_vers_octets(f);
-        QFile fichier(m_dossier.path() + QStringLiteral("/cm1.qtx"));
-        QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        fichier.write(octets);
+        essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
     }
 
     QListWidgetItem *ligne(QListWidget *liste, const QString &nom)

@@ -9,6 +9,7 @@
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
+#include "groupes_essai.h"
 #include "platform/enregistrements.h"
 #include "pupils/changer_classe.h"
 #include "pupils/changer_eleve.h"
@@ -46,12 +47,7 @@ class TstChoixGroupe : public QObject
 
     void ecrire(const QString &nom, const QList<core::FicheEleve> &fiches)
     {
-        QByteArray octets;
-        for (const core::FicheEleve &f : fiches)
-            octets += core::fiche_vers_octets(f);
-        QFile fichier(m_dossier.path() + QLatin1Char('/') + nom);
-        QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        fichier.write(octets);
+        essai::ecrire_groupe(m_dossier.path() + QLatin1Char('/') + nom, fiches);
     }
 
     QListWidgetItem *ligne(QListWidget *liste, const QString &nom)

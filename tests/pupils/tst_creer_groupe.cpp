@@ -10,7 +10,7 @@
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "ecritures_refusees.h"
-#include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "platform/enregistrements.h"
 #include "pupils/creer_groupe.h"
 
@@ -42,14 +42,6 @@ core::FicheEleve eleve(const QString &nom)
         f.freq[k] = int16_t(2 * k);
     }
     return f;
-}
-
-QByteArray groupe(const QList<core::FicheEleve> &fiches)
-{
-    QByteArray b;
-    for (const core::FicheEleve &f : fiches)
-        b += core::fiche_vers_octets(f);
-    return b;
 }
 
 QByteArray remis_a_zero(const QStringList &noms)
@@ -104,9 +96,9 @@ private slots:
         QVERIFY(core::creer_dossier_drapeaux());
         core::FicheEleve libre;
         libre.nom = QString(20, QChar(0));
-        essai::ecrire(chemin("cm1.qtx"), groupe({eleve("Zoé"), libre, eleve("Paul")}));
+        essai::ecrire_groupe(chemin("cm1.qtx"), {eleve("Zoé"), libre, eleve("Paul")});
         essai::ecrire(chemin("cm1.pro"), QByteArray(36, 'x'));
-        essai::ecrire(chemin("ce2.qtx"), groupe({eleve("Léa")}));
+        essai::ecrire_groupe(chemin("ce2.qtx"), {eleve("Léa")});
         QDir().mkdir(chemin("cm1"));
     }
     void cleanup()

@@ -9,11 +9,11 @@
 #include "core/textes_interface.h"
 #include "core/tri_francais.h"
 #include "dialogues_factices.h"
+#include "groupes_essai.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
 #include "pupils/resultats_groupe.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QScrollBar>
@@ -120,13 +120,7 @@ private slots:
         QFETCH(bool, sans_cle);
         DialoguesFactices dialogues;
         const QList<core::FicheEleve> fiches = groupe(3000, sans_cle);
-        QByteArray octets;
-        for (const core::FicheEleve &f : fiches)
-            octets += core::fiche_vers_octets(f);
-        QFile fichier(m_dossier.path() + QStringLiteral("/cm1.qtx"));
-        QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(fichier.write(octets), octets.size());
-        fichier.close();
+        essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
 
         // Each window filled as its command fills it.
         std::unique_ptr<QDialog> w;

@@ -7,7 +7,7 @@
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
-#include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "platform/imprimante.h"
 #include "pupils/w_progression.h"
 
@@ -151,10 +151,8 @@ private slots:
 
     void fenetre()
     {
-        QByteArray octets;
-        for (const core::FicheProgression &f : de_paul({100, 110, 120, 130, 140}) + QList{fiche("Léa", 9)})
-            octets += core::progression_vers_octets(f);
-        essai::ecrire(m_dossier.path() + "/cm1.pro", octets);
+        essai::ecrire_progression(m_dossier.path() + "/cm1.pro",
+                                  de_paul({100, 110, 120, 130, 140}) + QList{fiche("Léa", 9)});
         core::Etat &e = core::etat();
         e.fiche_eleve.nom = PAUL;
         e.fiche_eleve.efficacite = 140;
@@ -182,7 +180,7 @@ private slots:
 
     void eleve_nouveau()
     {
-        essai::ecrire(m_dossier.path() + "/cm1.pro", core::progression_vers_octets(fiche("nouveau", 50)));
+        essai::ecrire_progression(m_dossier.path() + "/cm1.pro", {fiche("nouveau", 50)});
         core::vider_fiche_eleve();
         w_progression w(1.0);
         QVERIFY(w.charger());

@@ -5,7 +5,7 @@
 #include "core/fichier_groupe.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
-#include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "impression_essai.h"
 #include "pdf_lu.h"
 #include "platform/imprimante.h"
@@ -38,14 +38,6 @@ class TstResultatsGroupe : public QObject
     QTemporaryDir m_dossier;
 
     QString chemin(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
-
-    void ecrire_groupe(const QList<core::FicheEleve> &fiches)
-    {
-        QByteArray b;
-        for (const core::FicheEleve &f : fiches)
-            b += core::fiche_vers_octets(f);
-        essai::ecrire(chemin("cm1.qtx"), b);
-    }
 
 private slots:
     void init()
@@ -85,7 +77,7 @@ private slots:
     {
         core::FicheEleve libre;
         libre.nom = QString(20, QChar(0));
-        ecrire_groupe({eleve("Zoé", 100, 50, 0), libre, eleve("adam", 9000, 80, 38), eleve(" Bob", 0, 0, 0),
+        essai::ecrire_groupe(chemin("cm1.qtx"), {eleve("Zoé", 100, 50, 0), libre, eleve("adam", 9000, 80, 38), eleve(" Bob", 0, 0, 0),
                        eleve("Éric", 1, 2, 3)});
         core::etat().nombre_eleves = 99;
         resultats_groupe w;
@@ -121,7 +113,7 @@ private slots:
         QVERIFY(essai::laisser_police_proportionnelle(chemin("texte.pdf")));
         plateforme::remplacer_cible_impression(chemin("groupe.pdf"));
 
-        ecrire_groupe({eleve("Wwwwwwww Mmmmmmm", 30000, 100, 161), eleve("il lit", 0, 0, 0),
+        essai::ecrire_groupe(chemin("cm1.qtx"), {eleve("Wwwwwwww Mmmmmmm", 30000, 100, 161), eleve("il lit", 0, 0, 0),
                        eleve("Éloïse Martin", 9000, 80, 38), eleve("Jules", 12345, 7, 1)});
         resultats_groupe w;
         w.show();

@@ -13,7 +13,6 @@
 #include "exercises/reading/glouton.h"
 #include "exercises/reading/wflash.h"
 #include "exercises/reading/wvitesse.h"
-#include "platform/cp1252.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -106,10 +105,8 @@ private slots:
     // is white, no letter of the text left anywhere.
     void vitesse_texte_couvert_sous_le_tuteur()
     {
-        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/la_pluie.txt"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
         core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.texte_courant = core::preparer_texte(essai::texte_fourni(QStringLiteral("la_pluie.txt")));
         e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
         e.tuteur_coche = true;
         DialoguesFactices d;

@@ -2,6 +2,7 @@
 // type, ask for help, finish, and find the result pending; the list
 // choice with its files; the protected text; the worksheet.
 #include "dialogues_factices.h"
+#include "fichiers_essai.h"
 #include "outils_test.h"
 
 #include "core/demarrage.h"
@@ -12,7 +13,6 @@
 #include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/typing/fenetre_trous.h"
-#include "platform/cp1252.h"
 #include "platform/imprimante.h"
 
 #include <QAction>
@@ -30,13 +30,6 @@ using namespace saisie;
 
 namespace {
 const QString phrase = QStringLiteral("Le petit chat gris dort sur le grand lit de la chambre bleue.");
-
-void ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
 } // namespace
 
 class TestFenetresTrous : public QObject
@@ -242,7 +235,7 @@ private slots:
         QDir(m_dossier.path()).mkpath(QStringLiteral("CM1"));
         QFile::remove(m_dossier.filePath(QStringLiteral("conte.da1")));
         QVERIFY(QFile::copy(QStringLiteral(PYX_TEST_DATA "/conte.da1"), m_dossier.filePath(QStringLiteral("conte.da1"))));
-        ecrire(m_dossier.filePath(QStringLiteral("CM1/conte.da1")), "chat\r\n\r\n");
+        essai::ecrire(m_dossier.filePath(QStringLiteral("CM1/conte.da1")), "chat\r\n\r\n");
         DialoguesFactices d;
         newoutils w;
         core::mots_outils_articles();
@@ -341,10 +334,8 @@ private slots:
     void texte_couvert_sous_le_tuteur()
     {
         QFETCH(bool, closure);
-        QFile f(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/la_pluie.txt"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
         auto &e = core::etat();
-        e.texte_courant = core::preparer_texte(plateforme::depuis_cp1252(f.readAll()));
+        e.texte_courant = core::preparer_texte(essai::texte_fourni(QStringLiteral("la_pluie.txt")));
         e.fiche_eleve.notes[1] = 5; // below 8: the cloze puts the tutor on
         e.tuteur_coche = true;
         // The factor of a 1280 x 1024 screen, the window maximised on it.
