@@ -6,8 +6,6 @@
 
 namespace core {
 
-using plateforme::cause_erreur_fichier;
-
 int numero_erreur_fichier(int e)
 {
     switch (e) {
@@ -35,44 +33,11 @@ int numero_erreur_fichier(int e)
     }
 }
 
-namespace {
-
-QString cause_du_numero(int numero)
-{
-    switch (numero) {
-    case 53:
-        return cause_erreur_fichier(ENOENT);
-    case 76:
-        return cause_erreur_fichier(ENOTDIR);
-    case 61:
-        return cause_erreur_fichier(ENOSPC);
-    case 70:
-        return QStringLiteral("accès refusé ou fichier verrouillé par un autre poste");
-    case 75:
-        return QStringLiteral("dossier protégé en écriture ou nom de fichier impossible");
-    case 58:
-        return cause_erreur_fichier(EEXIST);
-    default:
-        return QStringLiteral("erreur du disque");
-    }
-}
-
-void montrer(const QString &quoi, const QString &nom, int numero, const QString &cause)
-{
-    boite_message(quoi + QStringLiteral(" : ") + nom + QStringLiteral(" (erreur=") + QString::number(numero)
-                  + QStringLiteral(" : ") + cause + QStringLiteral(")."));
-}
-
-} // namespace
-
 void signaler_echec_fichier(const QString &quoi, const QString &nom, int erreur_systeme)
 {
-    montrer(quoi, nom, numero_erreur_fichier(erreur_systeme), cause_erreur_fichier(erreur_systeme));
-}
-
-void signaler_erreur_fichier(const QString &quoi, const QString &nom, int numero)
-{
-    montrer(quoi, nom, numero, cause_du_numero(numero));
+    boite_message(quoi + QStringLiteral(" : ") + nom + QStringLiteral(" (erreur=")
+                  + QString::number(numero_erreur_fichier(erreur_systeme)) + QStringLiteral(" : ")
+                  + plateforme::cause_erreur_fichier(erreur_systeme) + QStringLiteral(")."));
 }
 
 } // namespace core

@@ -13,8 +13,4 @@ int numero_erreur_fichier(int erreur_systeme);
 // number and the cause those of the system error.
 void signaler_echec_fichier(const QString &quoi, const QString &nom, int erreur_systeme);
 
-// The same from an error number alone (numero_erreur_fichier); the cause is
-// then the one that number stands for.
-void signaler_erreur_fichier(const QString &quoi, const QString &nom, int numero);
-
 } // namespace core

@@ -9,7 +9,6 @@
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 
-#include <cerrno>
 #include <cstring>
 
 namespace core {
@@ -164,9 +163,10 @@ bool exporter_resultats_groupe(const QString &groupe)
     for (qsizetype r = 0; r < nombre; ++r)
         ecrire_ligne_export(ecrit, groupe_octets, int(r * TAILLE_FICHE));
     octets.truncate(ecrit - octets.constData());
-    if (!plateforme::remplacer_fichier(chemin_export(), octets)) {
-        signaler_erreur_fichier(QStringLiteral("Impossible d'écrire le fichier d'export"),
-                                base_groupe(e.groupe_courant) + QStringLiteral(".xls"), numero_erreur_fichier(errno));
+    int erreur = 0;
+    if (!plateforme::remplacer_fichier(chemin_export(), octets, &erreur)) {
+        signaler_echec_fichier(QStringLiteral("Impossible d'écrire le fichier d'export"),
+                               base_groupe(e.groupe_courant) + QStringLiteral(".xls"), erreur);
         return false;
     }
     e.nombre_eleves = plateforme::borne16(nombre);

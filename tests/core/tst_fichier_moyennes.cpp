@@ -234,8 +234,9 @@ private slots:
         QCOMPARE(int(etat().nombre_eleves), 4);
     }
 
-    // The export cannot be written (a folder of that name): told, not passed
-    // off as done, and the pupil count is left as it was.
+    // The export cannot be written (a folder of that name): told, with the
+    // system's cause, not passed off as done, and the pupil count is left as
+    // it was.
     void export_impossible()
     {
         ecrire(m_groupe, lire(QStringLiteral(PYX_TEST_DATA "/groupe.qtx")));
@@ -243,8 +244,8 @@ private slots:
         etat().nombre_eleves = 7;
         DialoguesFactices d;
         QVERIFY(!exporter_resultats_groupe(QStringLiteral("cm1.qtx")));
-        QCOMPARE(d.journal.size(), 1);
-        QVERIFY(d.journal.first().startsWith(QStringLiteral("boite:Impossible d'écrire le fichier d'export : cm1.xls")));
+        QCOMPARE(d.journal, QStringList{QStringLiteral(
+                                "boite:Impossible d'écrire le fichier d'export : cm1.xls (erreur=75 : un dossier porte ce nom).")});
         QCOMPARE(int(etat().nombre_eleves), 7);
         QVERIFY(QFileInfo(m_dossier.path() + QStringLiteral("/cm1.xls")).isDir());
     }
