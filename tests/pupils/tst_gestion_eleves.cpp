@@ -2,6 +2,7 @@
 // refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates),
 // deleting (password, pupil at work elsewhere, the flag left alone), the
 // pupil code and the printed list.
+#include "core/demarrage.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -26,8 +27,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <optional>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace eleves_groupes;
@@ -79,6 +83,8 @@ class TstGestionEleves : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dossier;
+    // Names of the import stopped part-way: some 1.8 MB of records.
+    static constexpr int NOUVEAUX_INTERROMPUS = 20000;
 
     QString chemin(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
 
@@ -363,6 +369,74 @@ private slots:
                               core::nom_stocke("Paul") + " ce nom est déjà enregistré !",
                               "Un groupe ne peut pas compter plus de 32 767 élèves : le groupe cm1.qtx est complet, 3 "
                               "noms n'y ont pas été ajoutés."}));
+    }
+
+    // A long import stopped by the system part-way through its write, here
+    // when a file it writes reaches a size limit (SIGXFSZ ends the process at
+    // that byte, as a kill at that moment would): the group file is the old
+    // one or the whole new one, never part of the list nor a torn record, and
+    // the next start removes what the import left beside it.
+    void importer_interrompu_data()
+    {
+        // Where the write stops, counted in the bytes of the new group file.
+        QTest::addColumn<qint64>("limite");
+        const qint64 avant = 3 * core::TAILLE_FICHE; // the group of init()
+        const qint64 fin = avant + qint64(NOUVEAUX_INTERROMPUS) * core::TAILLE_FICHE;
+        QTest::newRow("avant le premier octet") << qint64(0);
+        QTest::newRow("dans les élèves déjà là") << avant / 2 + 7;
+        QTest::newRow("avant le premier nouveau") << avant;
+        QTest::newRow("au milieu d'une fiche") << avant + 10 * core::TAILLE_FICHE + 40;
+        QTest::newRow("au milieu de la liste") << avant + NOUVEAUX_INTERROMPUS / 2 * core::TAILLE_FICHE;
+        QTest::newRow("juste avant la fin") << fin - 1;
+        QTest::newRow("à la fin") << fin;
+    }
+    void importer_interrompu()
+    {
+        QFETCH(qint64, limite);
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        // A name already there and a refused one among the new names.
+        QStringList noms;
+        QByteArray attendu = avant;
+        for (int i = 0; i < NOUVEAUX_INTERROMPUS; ++i) {
+            const QString n = core::nom_stocke(QStringLiteral("Élève %1").arg(i, 5, 10, QChar(u'0')));
+            noms << n;
+            if (i == 100)
+                noms << core::nom_stocke("Paul") << core::nom_stocke("a:b");
+            core::FicheEleve f;
+            f.nom = n;
+            attendu += core::fiche_vers_octets(f);
+        }
+        QVERIFY(limite <= attendu.size());
+        DialoguesFactices d;
+        const pid_t fils = ::fork();
+        QVERIFY(fils >= 0);
+        if (fils == 0) {
+            struct rlimit r {};
+            ::setrlimit(RLIMIT_CORE, &r); // stopped, not dumped
+            r.rlim_cur = r.rlim_max = rlim_t(limite);
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const BilanImport bilan = importer_noms(noms);
+            ::_exit(bilan.ajoutes == NOUVEAUX_INTERROMPUS && !bilan.echec ? 0 : 1);
+        }
+        int statut = 0;
+        QCOMPARE(::waitpid(fils, &statut, 0), fils);
+        const QStringList restes =
+            QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden);
+        if (limite < attendu.size()) {
+            QVERIFY(WIFSIGNALED(statut));
+            QCOMPARE(WTERMSIG(statut), SIGXFSZ);
+            QCOMPARE(essai::lire(chemin("cm1.qtx")), avant);
+            QCOMPARE(restes.size(), 1);
+        } else {
+            QVERIFY(WIFEXITED(statut));
+            QCOMPARE(WEXITSTATUS(statut), 0);
+            QCOMPARE(essai::lire(chemin("cm1.qtx")), attendu);
+            QVERIFY(restes.isEmpty());
+        }
+        core::supprimer_sauvegardes_interrompues();
+        QVERIFY(QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QFile::exists(chemin("cm1.qtx")));
     }
 
     // The group file cannot take the names (full disk, gone, protected): one
