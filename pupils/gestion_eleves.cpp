@@ -161,22 +161,17 @@ BilanImport importer_noms(const QStringList &noms)
     return bilan;
 }
 
-QString rapport_import(const BilanImport &bilan)
+void montrer_rapport_import(const BilanImport &bilan)
 {
-    // Enough lines for the teacher to see which names to mend, few enough
-    // for the box to stay on the screen.
-    constexpr int LIGNES_MAX = 20;
-    QStringList lignes;
-    if (!bilan.remarques.isEmpty()) {
-        lignes << QStringLiteral("Ces noms n'ont pas été importés :");
-        lignes << bilan.remarques.mid(0, LIGNES_MAX);
-        const qsizetype reste = bilan.remarques.size() - LIGNES_MAX;
-        if (reste > 0)
-            lignes << QStringLiteral("… et %1 autre%2.").arg(reste).arg(reste > 1 ? QStringLiteral("s") : QString());
-    }
-    if (bilan.hors_limite > 0)
-        lignes << core::message_groupe_complet(core::etat().groupe_courant, bilan.hors_limite);
-    return lignes.join(u'\n');
+    const QString limite = bilan.hors_limite > 0
+                               ? core::message_groupe_complet(core::etat().groupe_courant, bilan.hors_limite)
+                               : QString();
+    // Every name left out, however many: the teacher mends the list from
+    // them, and a name seen nowhere would be a pupil missing unnoticed.
+    if (!bilan.remarques.isEmpty())
+        core::boite_liste(QStringLiteral("Ces noms n'ont pas été importés :"), bilan.remarques, limite);
+    else if (!limite.isEmpty())
+        core::boite_message(limite);
 }
 
 QString ligne_code_eleve(const QString &nom, const QString &groupe)
@@ -299,9 +294,7 @@ void changer_eleve::importer()
         return;
     // The list is filled once, then one report gathers the names left out.
     relire_liste();
-    const QString rapport = rapport_import(bilan);
-    if (!rapport.isEmpty())
-        core::boite_message(rapport);
+    montrer_rapport_import(bilan);
 }
 
 void changer_eleve::supprimer()

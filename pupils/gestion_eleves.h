@@ -57,9 +57,10 @@ struct BilanImport {
 // nothing but a failure.
 BilanImport importer_noms(const QStringList &noms);
 
-// The single report of an import: the names left out, at most a screenful,
-// and the group limit; empty when every name was added.
-QString rapport_import(const BilanImport &bilan);
+// The single report of an import, in one box: every name left out with its
+// reason, in file order, in a list under "Ces noms n'ont pas été importés :",
+// then the group limit; nothing when every name was added.
+void montrer_rapport_import(const BilanImport &bilan);
 
 // One line of the printed list: the 20-character name, " (", the pupil
 // code with its leading blank, " )".

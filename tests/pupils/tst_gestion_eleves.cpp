@@ -1,5 +1,6 @@
 // The roster of a group from the pupil window: adding (cut to 20, duplicates,
-// refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates),
+// refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates,
+// a stop part-way through the write, a report that names every name left out),
 // deleting (password, pupil at work elsewhere, the flag left alone), the
 // pupil code and the printed list.
 #include "core/demarrage.h"
@@ -20,13 +21,21 @@
 #include "platform/imprimante.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/gestion_eleves.h"
+#include "teacher_dialogs/boite_message.h"
+#include "teacher_dialogs/dialogues_fenetres.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <csignal>
 #include <optional>
 #include <fcntl.h>
@@ -326,22 +335,114 @@ private slots:
         QCOMPARE(core::etat().fiche_eleve.nom, core::nom_stocke("nouveau"));
     }
 
-    // A long list of names left out: the report shows the first ones and
-    // says how many more, so that it stays on the screen.
-    void importer_rapport_borne()
+    // The report names every name it left out, with its reason, in file
+    // order, in a list under its heading that the teacher scrolls: a list
+    // longer than the screen leaves the box on the screen and its last name
+    // shows at the bottom of the scroll; the group limit follows the list.
+    void importer_rapport_complet_data()
     {
-        QByteArray liste;
-        for (int i = 0; i < 45; ++i)
-            liste += "Paul\r\n";
-        essai::ecrire(chemin("liste.txt"), liste);
+        QTest::addColumn<int>("refuses"); // names that cannot be pupil names
+        QTest::addColumn<int>("doubles"); // names given twice in the list
+        QTest::addColumn<int>("place");   // room left in the group (-1: plenty)
+        QTest::addColumn<bool>("defile"); // more lines than the box shows at once
+        QTest::newRow("trois noms") << 2 << 1 << -1 << false;
+        QTest::newRow("plus qu'un écran") << 380 << 34 << -1 << true;
+        QTest::newRow("plus qu'un écran, groupe complet") << 400 << 0 << 2 << true;
+    }
+    void importer_rapport_complet()
+    {
+        QFETCH(int, refuses);
+        QFETCH(int, doubles);
+        QFETCH(int, place);
+        QFETCH(bool, defile);
+        if (place >= 0) {
+            QFile f(chemin("cm1.qtx"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(qint64(core::MAX_ELEVES_GROUPE - place) * core::TAILLE_FICHE));
+        }
+        // Five names to add, the others left out, mixed as a real list mixes them.
+        constexpr int nouveaux = 5;
+        QStringList lignes, attendus;
+        for (int i = 0; i < qMax(qMax(refuses, doubles), nouveaux); ++i) {
+            if (i < nouveaux)
+                lignes << QStringLiteral("Nouveau %1").arg(i);
+            if (i < refuses) {
+                const QString n = QStringLiteral("Refusé %1/b").arg(i);
+                lignes << n;
+                attendus << n + QStringLiteral(" : ") + refus_nom_eleve(n);
+            }
+            if (i < doubles) {
+                const QString n = QStringLiteral("Double %1").arg(i);
+                lignes << n << n;
+                attendus << core::nom_stocke(n) + QStringLiteral(" ce nom est déjà enregistré !");
+            }
+        }
+        essai::ecrire(chemin("liste.txt"), lignes.join(QStringLiteral("\r\n")).toUtf8());
         choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
-        DialoguesFactices d;
+
+        // The program's own boxes, each read once on the screen, then OK.
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        struct Vue {
+            QString texte, suite;
+            QStringList liste;
+            QRect cadre;
+            bool defile = false;
+            bool premier_vu = false, dernier_vu = false;
+        };
+        QList<Vue> vues;
+        QPointer<dialogues_prof::BoiteMessage> vue_derniere;
+        QTimer repondre;
+        repondre.setInterval(10);
+        connect(&repondre, &QTimer::timeout, this, [&] {
+            auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || b == vue_derniere)
+                return;
+            vue_derniere = b;
+            Vue v;
+            v.texte = b->texte->text();
+            v.cadre = b->frameGeometry();
+            if (b->suite)
+                v.suite = b->suite->text();
+            if (QTreeView *l = b->liste) {
+                const QAbstractItemModel *m = l->model();
+                for (int i = 0; i < m->rowCount(); ++i)
+                    v.liste << m->index(i, 0).data().toString();
+                const QRect vu = l->viewport()->rect();
+                v.premier_vu = vu.contains(l->visualRect(m->index(0, 0)));
+                v.defile = l->verticalScrollBar()->maximum() > 0;
+                // The scroll bar's thumb taken down to the bottom.
+                l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+                v.dernier_vu = vu.contains(l->visualRect(m->index(m->rowCount() - 1, 0)));
+            }
+            vues << v;
+            b->ok->click();
+        });
+        repondre.start();
         changer_eleve w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.importer();
-        QCOMPARE(d.journal.size(), 2);
-        const QStringList rapport = d.journal[1].split(u'\n');
-        QCOMPARE(rapport.size(), 22);
-        QCOMPARE(rapport.last(), QStringLiteral("… et 25 autres."));
+        repondre.stop();
+        core::installer_dialogues(nullptr);
+
+        // The notice, then one report.
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(vues[0].texte, core::etat().txt_attention_vous_pouvez_importer);
+        const Vue &r = vues[1];
+        QCOMPARE(r.texte, QStringLiteral("Ces noms n'ont pas été importés :"));
+        QCOMPARE(r.liste.size(), attendus.size());
+        QCOMPARE(r.liste, attendus);
+        QCOMPARE(r.suite, place >= 0 ? core::message_groupe_complet("cm1.qtx", nouveaux - place) : QString());
+        const QRect ecran = w.screen()->availableGeometry();
+        QVERIFY2(ecran.contains(r.cadre), qPrintable(QStringLiteral("%1 x %2 à %3, %4")
+                                                         .arg(r.cadre.width()).arg(r.cadre.height())
+                                                         .arg(r.cadre.x()).arg(r.cadre.y())));
+        QVERIFY(r.premier_vu);
+        QVERIFY(r.dernier_vu);
+        QCOMPARE(r.defile, defile);
+        QCOMPARE(essai::lire(chemin("cm1.qtx")).size() / core::TAILLE_FICHE,
+                 place >= 0 ? core::MAX_ELEVES_GROUPE : 3 + nouveaux + doubles);
     }
 
     // Pupil counts are 16-bit: an import stops at 32 767 pupils and says how
