@@ -65,6 +65,12 @@ void boite_alerte(const QString &texte)
         g_dialogues->boite_alerte(texte);
 }
 
+void boite_liste(const QString &texte, const QStringList &lignes, const QString &apres)
+{
+    if (g_dialogues)
+        g_dialogues->boite_liste(texte, lignes, apres);
+}
+
 bool boite_question(const QString &texte)
 {
     return g_dialogues ? g_dialogues->boite_question(texte) == 1 : true;

@@ -2,6 +2,7 @@
 // The four small modal dialogs and the plain message box, reached through one
 // seam: the program installs its windows, tests install scripted answers.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdint>
 
@@ -28,6 +29,17 @@ public:
     virtual void boite_alerte(const QString &texte) { boite_message(texte); }
     // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No.
     virtual int boite_question(const QString &texte) { return oui_non(texte, false); }
+    // Plain message box titled "Morvane" with a list under its text, one line
+    // a row, every line there to scroll to, then a text after the list (none
+    // when empty). Without an override: the plain box with every line.
+    virtual void boite_liste(const QString &texte, const QStringList &lignes, const QString &apres)
+    {
+        QStringList tout{texte};
+        tout << lignes;
+        if (!apres.isEmpty())
+            tout << apres;
+        boite_message(tout.join(u'\n'));
+    }
 
     // The same windows with their label at a font size the caller gives
     // (points, the scale factor already applied; long prompts and questions
@@ -64,6 +76,7 @@ QString saisir_texte(const QString &invite, double points = 0);
 QString demander_mot_de_passe(const QString &titre = QString());
 void boite_message(const QString &texte);
 void boite_alerte(const QString &texte);
+void boite_liste(const QString &texte, const QStringList &lignes, const QString &apres = QString());
 // Plain Yes/No box (No by default); true for Yes.
 bool boite_question(const QString &texte);
 

@@ -10,18 +10,22 @@
 namespace plateforme {
 
 // Reads a byte range whole, going on after interruptions; it stops at the end
-// of the file or on an error, the rest of the buffer left as it was.
-static void lire_plage(int fd, int64_t debut, char *octets, int64_t taille)
+// of the file or on an error, the rest of the buffer left as it was. False
+// after an error (errno tells which), true at the end of the file.
+static bool lire_plage(int fd, int64_t debut, char *octets, int64_t taille)
 {
     int64_t lu = 0;
     while (lu < taille) {
         const ssize_t r = ::pread(fd, octets + lu, static_cast<size_t>(taille - lu), static_cast<off_t>(debut + lu));
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (r < 0)
+            return false;
+        if (r == 0)
             break;
         lu += r;
     }
+    return true;
 }
 
 FichierEnregistrements::FichierEnregistrements(const QString &chemin, int taille)
@@ -75,6 +79,25 @@ QByteArray FichierEnregistrements::lire_tout() const
     lire_plage(m_fd, 0, b.data(), b.size());
     // Read as zeros where the file shrank meanwhile, as lire does.
     return b;
+}
+
+bool FichierEnregistrements::lire_tout(QByteArray &octets) const
+{
+    octets.clear();
+    if (m_fd < 0) {
+        errno = EBADF;
+        return false;
+    }
+    // The size asked here, not through nombre(): a failed look at the file
+    // must not read as an empty one.
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return false;
+    QByteArray b(st.st_size / m_taille * m_taille, '\0');
+    if (!lire_plage(m_fd, 0, b.data(), b.size()))
+        return false;
+    octets = std::move(b);
+    return true;
 }
 
 bool FichierEnregistrements::ecrire_entier(int64_t debut, const QByteArray &octets)

@@ -32,6 +32,10 @@ public:
     // is bytes (k - 1) x size to k x size of the result. A torn last record
     // is left out.
     QByteArray lire_tout() const;
+    // The same for a caller that writes the records back into a new file:
+    // false (errno set) when the system could not read them all, so that no
+    // record left unread is written back as zeros.
+    bool lire_tout(QByteArray &octets) const;
     // Writes record n whole (the data is cut or zero-filled to the record
     // size). All of it or nothing: a write that fails half-way (a full disk)
     // leaves the file cut back to its length before, never a torn record.

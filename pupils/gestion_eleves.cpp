@@ -105,15 +105,26 @@ BilanImport importer_noms(const QStringList &noms)
         bilan.echec = true;
         return bilan;
     }
-    plateforme::FichierEnregistrements &fichier = verrou.fichier();
-    const QByteArray contenu = fichier.lire_tout();
+    const auto echec = [&](const QString &quoi, int erreur) {
+        verrou.liberer();
+        core::signaler_echec_fichier(quoi, e.groupe_courant, erreur);
+        bilan.ajoutes = 0;
+        bilan.echec = true;
+        return bilan;
+    };
+    // The whole group, as the new file starts with it byte for byte: a
+    // record the system could not read is not written back as zeros.
+    QByteArray groupe;
+    if (!verrou.fichier().lire_tout(groupe))
+        return echec(QStringLiteral("Impossible de lire le fichier du groupe"), errno);
+    const qsizetype avant = groupe.size();
     QSet<QString> pris;
-    pris.reserve(contenu.size() / core::TAILLE_FICHE + noms.size());
-    for (qsizetype p = 0; p + core::TAILLE_FICHE <= contenu.size(); p += core::TAILLE_FICHE)
-        if (contenu.at(p) != '\0')
-            pris.insert(plateforme::lire_nom(contenu, int(p), core::LARGEUR_NOM));
-    qint64 place = core::MAX_ELEVES_GROUPE - fichier.nombre();
-    QByteArray nouveaux;
+    pris.reserve(avant / core::TAILLE_FICHE + noms.size());
+    for (qsizetype p = 0; p + core::TAILLE_FICHE <= avant; p += core::TAILLE_FICHE)
+        if (groupe.at(p) != '\0')
+            pris.insert(plateforme::lire_nom(groupe, int(p), core::LARGEUR_NOM));
+    qint64 place = core::MAX_ELEVES_GROUPE - avant / core::TAILLE_FICHE;
+    groupe.reserve(avant + qsizetype(qBound<qint64>(0, place, noms.size())) * core::TAILLE_FICHE);
     for (const QString &nom : noms) {
         const QString refus = refus_nom_eleve(nom);
         if (!refus.isEmpty()) {
@@ -132,36 +143,35 @@ BilanImport importer_noms(const QStringList &noms)
         pris.insert(nom);
         core::FicheEleve fiche;
         fiche.nom = nom;
-        nouveaux += core::fiche_vers_octets(fiche);
+        groupe += core::fiche_vers_octets(fiche);
         ++bilan.ajoutes;
     }
-    if (!nouveaux.isEmpty() && !fichier.ajouter(nouveaux)) {
-        const int erreur = errno;
-        verrou.liberer();
-        core::signaler_echec_fichier(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), e.groupe_courant,
-                                     erreur);
-        bilan.ajoutes = 0;
-        bilan.echec = true;
-    }
+    if (groupe.size() == avant)
+        return bilan;
+    // The new group (the records that were there, then the new ones) is
+    // written beside the group file, put on the disk, then renamed over it
+    // while the file is held: a program stopped at any moment of the import
+    // (killed, the machine switched off) leaves the group as it was or with
+    // the whole list, never part of it. What a stopped import leaves beside
+    // the group is removed at the next start. An add or a save of another
+    // machine waits for the lock, then goes to the new file.
+    int erreur = 0;
+    if (!plateforme::remplacer_fichier(verrou.fichier().chemin(), groupe, &erreur))
+        return echec(QStringLiteral("Impossible d'écrire dans le fichier du groupe"), erreur);
     return bilan;
 }
 
-QString rapport_import(const BilanImport &bilan)
+void montrer_rapport_import(const BilanImport &bilan)
 {
-    // Enough lines for the teacher to see which names to mend, few enough
-    // for the box to stay on the screen.
-    constexpr int LIGNES_MAX = 20;
-    QStringList lignes;
-    if (!bilan.remarques.isEmpty()) {
-        lignes << QStringLiteral("Ces noms n'ont pas été importés :");
-        lignes << bilan.remarques.mid(0, LIGNES_MAX);
-        const qsizetype reste = bilan.remarques.size() - LIGNES_MAX;
-        if (reste > 0)
-            lignes << QStringLiteral("… et %1 autre%2.").arg(reste).arg(reste > 1 ? QStringLiteral("s") : QString());
-    }
-    if (bilan.hors_limite > 0)
-        lignes << core::message_groupe_complet(core::etat().groupe_courant, bilan.hors_limite);
-    return lignes.join(u'\n');
+    const QString limite = bilan.hors_limite > 0
+                               ? core::message_groupe_complet(core::etat().groupe_courant, bilan.hors_limite)
+                               : QString();
+    // Every name left out, however many: the teacher mends the list from
+    // them, and a name seen nowhere would be a pupil missing unnoticed.
+    if (!bilan.remarques.isEmpty())
+        core::boite_liste(QStringLiteral("Ces noms n'ont pas été importés :"), bilan.remarques, limite);
+    else if (!limite.isEmpty())
+        core::boite_message(limite);
 }
 
 QString ligne_code_eleve(const QString &nom, const QString &groupe)
@@ -284,9 +294,7 @@ void changer_eleve::importer()
         return;
     // The list is filled once, then one report gathers the names left out.
     relire_liste();
-    const QString rapport = rapport_import(bilan);
-    if (!rapport.isEmpty())
-        core::boite_message(rapport);
+    montrer_rapport_import(bilan);
 }
 
 void changer_eleve::supprimer()

@@ -47,16 +47,20 @@ struct BilanImport {
 };
 
 // Adds the names (20 characters each, in file order) to the current group as
-// Ajouter would add them one after the other, in one locked write: the
-// group file is read once, the names checked against it and each other in a
-// hash set (the file's own comparison: all 20 characters, case counts), the
-// new records appended whole or not at all. A group deleted meanwhile is not
-// brought back. fiche_eleve is left as it was. Shows nothing but a failure.
+// Ajouter would add them one after the other, while the group file is held:
+// the file is read once, the names checked against it and each other in a
+// hash set (the file's own comparison: all 20 characters, case counts), and
+// the group with its new records after the old ones takes the file's place
+// in one step, so that the group file is at every moment the old one or the
+// new one whole, even when the program is stopped half-way. A group deleted
+// meanwhile is not brought back. fiche_eleve is left as it was. Shows
+// nothing but a failure.
 BilanImport importer_noms(const QStringList &noms);
 
-// The single report of an import: the names left out, at most a screenful,
-// and the group limit; empty when every name was added.
-QString rapport_import(const BilanImport &bilan);
+// The single report of an import, in one box: every name left out with its
+// reason, in file order, in a list under "Ces noms n'ont pas été importés :",
+// then the group limit; nothing when every name was added.
+void montrer_rapport_import(const BilanImport &bilan);
 
 // One line of the printed list: the 20-character name, " (", the pupil
 // code with its leading blank, " )".

@@ -2,17 +2,82 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace dialogues_prof {
 
+namespace {
+
+// The list of a box: one line a row, a long line wrapped within its row. The
+// lines stay in one string list and a row is measured only when it shows, so
+// that a long list opens at once: an import of 47 000 refused names shows its
+// report 0.2 s after the file is chosen.
+class ListeLignes : public QTreeView
+{
+public:
+    explicit ListeLignes(QWidget *parent) : QTreeView(parent) { setItemDelegate(new Repli(this)); }
+    // The height of a row at the column's width, before the list shows.
+    int hauteur_rang(int rang) const { return indexRowSizeHint(model()->index(rang, 0)); }
+
+protected:
+    // The one column as wide as the room left by the scroll bar, the rows
+    // measured again at that width: the hidden header would keep its first
+    // width, and the view the heights it measured at it.
+    void updateGeometries() override
+    {
+        QTreeView::updateGeometries();
+        if (header()->sectionSize(0) != viewport()->width()) {
+            header()->resizeSection(0, viewport()->width());
+            scheduleDelayedItemsLayout();
+        }
+    }
+
+private:
+    // A row as tall as its line wrapped at the column's width (the view
+    // itself measures a row on one line, however long).
+    class Repli : public QStyledItemDelegate
+    {
+    public:
+        explicit Repli(ListeLignes *vue) : QStyledItemDelegate(vue), m_vue(vue) {}
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            QStyleOptionViewItem o = option;
+            // Any height: the style wraps only in a valid rectangle.
+            o.rect = QRect(0, 0, m_vue->header()->sectionSize(index.column()), 1);
+            o.features |= QStyleOptionViewItem::WrapText;
+            return QStyledItemDelegate::sizeHint(o, index);
+        }
+
+    private:
+        ListeLignes *m_vue;
+    };
+};
+
+} // namespace
+
 BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool exclamation, Boutons boutons,
                            QWidget *parent)
+    : BoiteMessage(titre, message, exclamation, boutons, QStringList(), QString(), parent)
+{
+}
+
+BoiteMessage::BoiteMessage(const QString &titre, const QString &message, const QStringList &lignes,
+                           const QString &apres, QWidget *parent)
+    : BoiteMessage(titre, message, false, Boutons::ok, lignes, apres, parent)
+{
+}
+
+BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool exclamation, Boutons boutons,
+                           const QStringList &lignes, const QString &apres, QWidget *parent)
     : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
     // The look of the system's boxes whatever window opens it.
@@ -51,6 +116,56 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     texte->setFixedWidth(qMax(largeur + 2, 160));
     ligne->addWidget(texte, 1);
     colonne->addLayout(ligne);
+    if (!lignes.isEmpty()) {
+        auto *vue = new ListeLignes(contenu);
+        liste = vue;
+        vue->setModel(new QStringListModel(lignes, vue));
+        vue->setHeaderHidden(true);
+        vue->setRootIsDecorated(false);
+        vue->setIndentation(0);
+        vue->setWordWrap(true);
+        vue->setTextElideMode(Qt::ElideNone);
+        vue->setAlternatingRowColors(true);
+        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        vue->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As wide as the longest line, up to half the screen: a longer line
+        // goes on in its own row, under its start. The first lines are enough
+        // to choose the width (a long list holds lines alike), so that a list
+        // of many thousand lines is not measured whole.
+        const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const QFontMetrics mesure = vue->fontMetrics();
+        int plus_longue = 0;
+        for (qsizetype i = 0; i < qMin<qsizetype>(lignes.size(), 1000); ++i)
+            plus_longue = qMax(plus_longue, mesure.horizontalAdvance(lignes[i]));
+        const int cadre = 2 * vue->frameWidth();
+        const int marges = 2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1);
+        const int barre = vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
+        const int largeur_liste =
+            qBound(texte->width(), plus_longue + marges + cadre + barre, qMax(texte->width(), place.width() / 2));
+        vue->setFixedWidth(largeur_liste);
+        // The text above the list starts where the list starts.
+        texte->setFixedWidth(largeur_liste);
+        // As tall as its rows, up to half the screen, so that the box stays
+        // on the screen; past that the scroll bar reaches the other rows.
+        // Only the rows that show are measured.
+        vue->header()->resizeSection(0, largeur_liste - cadre);
+        const int plafond = place.height() / 2;
+        int hauteur = 0;
+        for (qsizetype i = 0; i < lignes.size() && hauteur <= plafond; ++i)
+            hauteur += vue->hauteur_rang(int(i));
+        vue->setFixedHeight(qMin(hauteur, plafond) + cadre);
+        colonne->addWidget(vue);
+        if (!apres.isEmpty()) {
+            suite = new QLabel(contenu);
+            suite->setTextFormat(Qt::PlainText);
+            suite->setText(apres);
+            suite->setWordWrap(true);
+            suite->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            suite->setFixedWidth(largeur_liste);
+            colonne->addWidget(suite);
+        }
+    }
 
     auto *rangee = new QHBoxLayout;
     rangee->addStretch();

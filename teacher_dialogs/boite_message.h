@@ -6,8 +6,11 @@
 // window that opens it.
 #include "core/petit_dialogue.h"
 
+#include <QStringList>
+
 class QLabel;
 class QPushButton;
+class QTreeView;
 
 namespace dialogues_prof {
 
@@ -19,18 +22,27 @@ public:
 
     BoiteMessage(const QString &titre, const QString &texte, bool exclamation, Boutons boutons,
                  QWidget *parent = nullptr);
+    // The OK box with a list under its text, one line a row, and a text after
+    // the list (none when empty). However long the list, the box stays on the
+    // screen and every line is there to scroll to.
+    BoiteMessage(const QString &titre, const QString &texte, const QStringList &lignes, const QString &apres,
+                 QWidget *parent = nullptr);
 
     // 1 for OK or Oui, 0 for Non or Annuler (and 0 until a button is pressed).
     int reponse() const { return m_reponse; }
 
     QLabel *icone = nullptr; // only with the exclamation icon
     QLabel *texte = nullptr;
+    QTreeView *liste = nullptr;     // only the box with a list: one line a row
+    QLabel *suite = nullptr;        // only with a text after the list
     QPushButton *ok = nullptr;      // the OK and the OK/Annuler boxes, their default button
     QPushButton *oui = nullptr;     // the Oui/Non box
     QPushButton *non = nullptr;     // the Oui/Non box, its default button
     QPushButton *annuler = nullptr; // the OK/Annuler box
 
 private:
+    BoiteMessage(const QString &titre, const QString &texte, bool exclamation, Boutons boutons,
+                 const QStringList &lignes, const QString &apres, QWidget *parent);
     void repondre(int reponse);
     int m_reponse = 0;
 };

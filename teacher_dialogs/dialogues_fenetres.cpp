@@ -195,4 +195,10 @@ int DialoguesFenetres::boite_question(const QString &texte)
     return boite(QStringLiteral("Morvane"), texte, false, BoiteMessage::Boutons::oui_non);
 }
 
+void DialoguesFenetres::boite_liste(const QString &texte, const QStringList &liste, const QString &apres)
+{
+    executer(new BoiteMessage(QStringLiteral("Morvane"), lignes(texte), liste, lignes(apres), core::fenetre_ouvrante()),
+             [](BoiteMessage &) { return 0; });
+}
+
 } // namespace dialogues_prof

@@ -56,6 +56,7 @@ public:
     void boite_message(const QString &texte) override;
     void boite_alerte(const QString &texte) override;
     int boite_question(const QString &texte) override;
+    void boite_liste(const QString &texte, const QStringList &lignes, const QString &apres) override;
 };
 
 } // namespace dialogues_prof

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +70,10 @@ class X11DialoguesSysteme : public QObject
         Boite n;
         n.titre = b->windowTitle();
         n.texte = b->texte->text();
+        // The import report's names stand in its list, under its text.
+        if (b->liste)
+            for (int i = 0; i < b->liste->model()->rowCount(); ++i)
+                n.texte += u'\n' + b->liste->model()->index(i, 0).data().toString();
         n.place = ecran_x11::place(b);
         if (ouvrant) {
             n.ouvrant = ecran_x11::place(ouvrant);

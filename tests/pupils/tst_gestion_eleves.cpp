@@ -1,7 +1,9 @@
 // The roster of a group from the pupil window: adding (cut to 20, duplicates,
-// refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates),
+// refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates,
+// a stop part-way through the write, a report that names every name left out),
 // deleting (password, pupil at work elsewhere, the flag left alone), the
 // pupil code and the printed list.
+#include "core/demarrage.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -19,15 +21,26 @@
 #include "platform/imprimante.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/gestion_eleves.h"
+#include "teacher_dialogs/boite_message.h"
+#include "teacher_dialogs/dialogues_fenetres.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <csignal>
 #include <optional>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace eleves_groupes;
@@ -79,6 +92,8 @@ class TstGestionEleves : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dossier;
+    // Names of the import stopped part-way: some 1.8 MB of records.
+    static constexpr int NOUVEAUX_INTERROMPUS = 20000;
 
     QString chemin(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
 
@@ -320,22 +335,114 @@ private slots:
         QCOMPARE(core::etat().fiche_eleve.nom, core::nom_stocke("nouveau"));
     }
 
-    // A long list of names left out: the report shows the first ones and
-    // says how many more, so that it stays on the screen.
-    void importer_rapport_borne()
+    // The report names every name it left out, with its reason, in file
+    // order, in a list under its heading that the teacher scrolls: a list
+    // longer than the screen leaves the box on the screen and its last name
+    // shows at the bottom of the scroll; the group limit follows the list.
+    void importer_rapport_complet_data()
     {
-        QByteArray liste;
-        for (int i = 0; i < 45; ++i)
-            liste += "Paul\r\n";
-        essai::ecrire(chemin("liste.txt"), liste);
+        QTest::addColumn<int>("refuses"); // names that cannot be pupil names
+        QTest::addColumn<int>("doubles"); // names given twice in the list
+        QTest::addColumn<int>("place");   // room left in the group (-1: plenty)
+        QTest::addColumn<bool>("defile"); // more lines than the box shows at once
+        QTest::newRow("trois noms") << 2 << 1 << -1 << false;
+        QTest::newRow("plus qu'un écran") << 380 << 34 << -1 << true;
+        QTest::newRow("plus qu'un écran, groupe complet") << 400 << 0 << 2 << true;
+    }
+    void importer_rapport_complet()
+    {
+        QFETCH(int, refuses);
+        QFETCH(int, doubles);
+        QFETCH(int, place);
+        QFETCH(bool, defile);
+        if (place >= 0) {
+            QFile f(chemin("cm1.qtx"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(qint64(core::MAX_ELEVES_GROUPE - place) * core::TAILLE_FICHE));
+        }
+        // Five names to add, the others left out, mixed as a real list mixes them.
+        constexpr int nouveaux = 5;
+        QStringList lignes, attendus;
+        for (int i = 0; i < qMax(qMax(refuses, doubles), nouveaux); ++i) {
+            if (i < nouveaux)
+                lignes << QStringLiteral("Nouveau %1").arg(i);
+            if (i < refuses) {
+                const QString n = QStringLiteral("Refusé %1/b").arg(i);
+                lignes << n;
+                attendus << n + QStringLiteral(" : ") + refus_nom_eleve(n);
+            }
+            if (i < doubles) {
+                const QString n = QStringLiteral("Double %1").arg(i);
+                lignes << n << n;
+                attendus << core::nom_stocke(n) + QStringLiteral(" ce nom est déjà enregistré !");
+            }
+        }
+        essai::ecrire(chemin("liste.txt"), lignes.join(QStringLiteral("\r\n")).toUtf8());
         choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
-        DialoguesFactices d;
+
+        // The program's own boxes, each read once on the screen, then OK.
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        struct Vue {
+            QString texte, suite;
+            QStringList liste;
+            QRect cadre;
+            bool defile = false;
+            bool premier_vu = false, dernier_vu = false;
+        };
+        QList<Vue> vues;
+        QPointer<dialogues_prof::BoiteMessage> vue_derniere;
+        QTimer repondre;
+        repondre.setInterval(10);
+        connect(&repondre, &QTimer::timeout, this, [&] {
+            auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || b == vue_derniere)
+                return;
+            vue_derniere = b;
+            Vue v;
+            v.texte = b->texte->text();
+            v.cadre = b->frameGeometry();
+            if (b->suite)
+                v.suite = b->suite->text();
+            if (QTreeView *l = b->liste) {
+                const QAbstractItemModel *m = l->model();
+                for (int i = 0; i < m->rowCount(); ++i)
+                    v.liste << m->index(i, 0).data().toString();
+                const QRect vu = l->viewport()->rect();
+                v.premier_vu = vu.contains(l->visualRect(m->index(0, 0)));
+                v.defile = l->verticalScrollBar()->maximum() > 0;
+                // The scroll bar's thumb taken down to the bottom.
+                l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+                v.dernier_vu = vu.contains(l->visualRect(m->index(m->rowCount() - 1, 0)));
+            }
+            vues << v;
+            b->ok->click();
+        });
+        repondre.start();
         changer_eleve w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.importer();
-        QCOMPARE(d.journal.size(), 2);
-        const QStringList rapport = d.journal[1].split(u'\n');
-        QCOMPARE(rapport.size(), 22);
-        QCOMPARE(rapport.last(), QStringLiteral("… et 25 autres."));
+        repondre.stop();
+        core::installer_dialogues(nullptr);
+
+        // The notice, then one report.
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(vues[0].texte, core::etat().txt_attention_vous_pouvez_importer);
+        const Vue &r = vues[1];
+        QCOMPARE(r.texte, QStringLiteral("Ces noms n'ont pas été importés :"));
+        QCOMPARE(r.liste.size(), attendus.size());
+        QCOMPARE(r.liste, attendus);
+        QCOMPARE(r.suite, place >= 0 ? core::message_groupe_complet("cm1.qtx", nouveaux - place) : QString());
+        const QRect ecran = w.screen()->availableGeometry();
+        QVERIFY2(ecran.contains(r.cadre), qPrintable(QStringLiteral("%1 x %2 à %3, %4")
+                                                         .arg(r.cadre.width()).arg(r.cadre.height())
+                                                         .arg(r.cadre.x()).arg(r.cadre.y())));
+        QVERIFY(r.premier_vu);
+        QVERIFY(r.dernier_vu);
+        QCOMPARE(r.defile, defile);
+        QCOMPARE(essai::lire(chemin("cm1.qtx")).size() / core::TAILLE_FICHE,
+                 place >= 0 ? core::MAX_ELEVES_GROUPE : 3 + nouveaux + doubles);
     }
 
     // Pupil counts are 16-bit: an import stops at 32 767 pupils and says how
@@ -363,6 +470,74 @@ private slots:
                               core::nom_stocke("Paul") + " ce nom est déjà enregistré !",
                               "Un groupe ne peut pas compter plus de 32 767 élèves : le groupe cm1.qtx est complet, 3 "
                               "noms n'y ont pas été ajoutés."}));
+    }
+
+    // A long import stopped by the system part-way through its write, here
+    // when a file it writes reaches a size limit (SIGXFSZ ends the process at
+    // that byte, as a kill at that moment would): the group file is the old
+    // one or the whole new one, never part of the list nor a torn record, and
+    // the next start removes what the import left beside it.
+    void importer_interrompu_data()
+    {
+        // Where the write stops, counted in the bytes of the new group file.
+        QTest::addColumn<qint64>("limite");
+        const qint64 avant = 3 * core::TAILLE_FICHE; // the group of init()
+        const qint64 fin = avant + qint64(NOUVEAUX_INTERROMPUS) * core::TAILLE_FICHE;
+        QTest::newRow("avant le premier octet") << qint64(0);
+        QTest::newRow("dans les élèves déjà là") << avant / 2 + 7;
+        QTest::newRow("avant le premier nouveau") << avant;
+        QTest::newRow("au milieu d'une fiche") << avant + 10 * core::TAILLE_FICHE + 40;
+        QTest::newRow("au milieu de la liste") << avant + NOUVEAUX_INTERROMPUS / 2 * core::TAILLE_FICHE;
+        QTest::newRow("juste avant la fin") << fin - 1;
+        QTest::newRow("à la fin") << fin;
+    }
+    void importer_interrompu()
+    {
+        QFETCH(qint64, limite);
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        // A name already there and a refused one among the new names.
+        QStringList noms;
+        QByteArray attendu = avant;
+        for (int i = 0; i < NOUVEAUX_INTERROMPUS; ++i) {
+            const QString n = core::nom_stocke(QStringLiteral("Élève %1").arg(i, 5, 10, QChar(u'0')));
+            noms << n;
+            if (i == 100)
+                noms << core::nom_stocke("Paul") << core::nom_stocke("a:b");
+            core::FicheEleve f;
+            f.nom = n;
+            attendu += core::fiche_vers_octets(f);
+        }
+        QVERIFY(limite <= attendu.size());
+        DialoguesFactices d;
+        const pid_t fils = ::fork();
+        QVERIFY(fils >= 0);
+        if (fils == 0) {
+            struct rlimit r {};
+            ::setrlimit(RLIMIT_CORE, &r); // stopped, not dumped
+            r.rlim_cur = r.rlim_max = rlim_t(limite);
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const BilanImport bilan = importer_noms(noms);
+            ::_exit(bilan.ajoutes == NOUVEAUX_INTERROMPUS && !bilan.echec ? 0 : 1);
+        }
+        int statut = 0;
+        QCOMPARE(::waitpid(fils, &statut, 0), fils);
+        const QStringList restes =
+            QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden);
+        if (limite < attendu.size()) {
+            QVERIFY(WIFSIGNALED(statut));
+            QCOMPARE(WTERMSIG(statut), SIGXFSZ);
+            QCOMPARE(essai::lire(chemin("cm1.qtx")), avant);
+            QCOMPARE(restes.size(), 1);
+        } else {
+            QVERIFY(WIFEXITED(statut));
+            QCOMPARE(WEXITSTATUS(statut), 0);
+            QCOMPARE(essai::lire(chemin("cm1.qtx")), attendu);
+            QVERIFY(restes.isEmpty());
+        }
+        core::supprimer_sauvegardes_interrompues();
+        QVERIFY(QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QFile::exists(chemin("cm1.qtx")));
     }
 
     // The group file cannot take the names (full disk, gone, protected): one
