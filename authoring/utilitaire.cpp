@@ -1,5 +1,6 @@
 #include "utilitaire.h"
 
+#include "platform/boite_message.h"
 #include "platform/dossiers.h"
 #include "platform/ecran.h"
 #include "platform/fichiers_texte.h"
@@ -11,8 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 
@@ -57,27 +57,36 @@ QString titre_ou_programme(const QString &titre)
     return titre.isEmpty() ? QStringLiteral("Kestrane") : titre;
 }
 
-// Qt's own boxes and dialogs, for the running program.
-class InteractionsQt : public Interactions
+// Shows the box, made as a child of its opener, until it closes, and gives
+// its answer; should the opener go while the box is open, the box goes with
+// it and the answer is 0 (Non).
+int repondre(plateforme::BoiteMessage *boite)
+{
+    const QPointer<plateforme::BoiteMessage> b(boite);
+    b->exec();
+    const int reponse = b ? b->reponse() : 0;
+    delete b;
+    return reponse;
+}
+
+// The programs' own message box and Qt's file dialogs, for the running
+// program.
+class InteractionsFenetres : public Interactions
 {
 public:
     void message(const QString &texte, Icone icone, const QString &titre) override
     {
-        QMessageBox b(icone == Icone::exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                      titre_ou_programme(titre), texte, QMessageBox::Ok, QApplication_actif());
-        b.setTextFormat(Qt::PlainText);
-        b.exec();
+        repondre(new plateforme::BoiteMessage(titre_ou_programme(titre), texte, icone == Icone::exclamation,
+                                              plateforme::BoiteMessage::Boutons::ok, plateforme::fenetre_ouvrante()));
     }
     bool question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut) override
     {
-        QMessageBox b(icone == Icone::exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                      titre_ou_programme(titre), texte, QMessageBox::Yes | QMessageBox::No,
-                      QApplication_actif());
-        b.setTextFormat(Qt::PlainText);
-        b.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-        b.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-        b.setDefaultButton(non_par_defaut ? QMessageBox::No : QMessageBox::Yes);
-        return b.exec() == QMessageBox::Yes;
+        auto *b = new plateforme::BoiteMessage(titre_ou_programme(titre), texte, icone == Icone::exclamation,
+                                               plateforme::BoiteMessage::Boutons::oui_non,
+                                               plateforme::fenetre_ouvrante());
+        if (!non_par_defaut)
+            b->oui_par_defaut();
+        return repondre(b) == 1;
     }
     QString ouvrir(const QString &filtre, const QString &propose) override
     {
@@ -133,8 +142,8 @@ void installer_interactions(Interactions *i) { installees() = i; }
 
 Interactions &interactions()
 {
-    static InteractionsQt qt;
-    return installees() ? *installees() : static_cast<Interactions &>(qt);
+    static InteractionsFenetres fenetres;
+    return installees() ? *installees() : static_cast<Interactions &>(fenetres);
 }
 
 void message(const QString &texte, Icone icone, const QString &titre)

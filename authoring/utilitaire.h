@@ -64,8 +64,8 @@ public:
     virtual QString enregistrer(const QString &filtre, const QString &propose) = 0;
 };
 
-// The installed seam (not owned); nothing installed: Qt's message boxes and
-// file dialogs.
+// The installed seam (not owned); nothing installed: the programs' own
+// message box (plateforme::BoiteMessage) and Qt's file dialogs.
 void installer_interactions(Interactions *i);
 Interactions &interactions();
 

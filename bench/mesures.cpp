@@ -241,7 +241,7 @@ double jusqu_a_la_peinture(const std::function<void()> &commande)
                     if (fin >= 0)
                         return;
                     fin = double(horloge.nsecsElapsed()) / 1000.0;
-                    if (auto *d = qobject_cast<core::PetitDialogue *>(QApplication::activeModalWidget()))
+                    if (auto *d = qobject_cast<plateforme::PetitDialogue *>(QApplication::activeModalWidget()))
                         d->fermer(QDialog::Rejected);
                 });
             }

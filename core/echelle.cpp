@@ -5,7 +5,6 @@
 #include "platform/ecran.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace core {
@@ -111,16 +110,5 @@ void centrer_fenetre(QWidget *fenetre)
 }
 
 double facteur_options(double facteur_echelle) { return facteur_echelle > 1 ? facteur_echelle * 0.8 : facteur_echelle; }
-
-bool SansFermeture::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::Close && !m_autorise) {
-        e->ignore();
-        return true;
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
-        return true;
-    return QObject::eventFilter(o, e);
-}
 
 } // namespace core

@@ -82,20 +82,4 @@ void centrer_fenetre(QWidget *fenetre);
 // The factor of the preferences window: facteur_echelle x 0.8 above 1.
 double facteur_options(double facteur_echelle);
 
-// Windows without a close box: Escape and the window manager's close do nothing.
-// Install on the dialog: dialog->installEventFilter(new SansFermeture(dialog)).
-class SansFermeture : public QObject
-{
-public:
-    explicit SansFermeture(QObject *parent) : QObject(parent) {}
-    // The window's own buttons close it through this.
-    void autoriser() { m_autorise = true; }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-    bool m_autorise = false;
-};
-
 } // namespace core

@@ -8,6 +8,7 @@
 #include "core/reglages.h"
 #include "core/sortie.h"
 #include "platform/aide.h"
+#include "platform/boite_message.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
 #include "platform/fenetres_programme.h"
@@ -16,7 +17,6 @@
 #include "teacher_dialogs/aides_exercices.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/bibliotheque.h"
-#include "teacher_dialogs/boite_message.h"
 #include "teacher_dialogs/liens_principale.h"
 
 #include <QAction>
@@ -77,8 +77,7 @@ Feuille1::Feuille1(const QStringList &arguments, QWidget *parent) : QMainWindow(
     };
     confirmer_impression = [this](const QString &texte, const QString &titre) {
         // A plain box without an icon, OK the default; Escape counts as Cancel.
-        dialogues_prof::BoiteMessage boite(titre, texte, false, dialogues_prof::BoiteMessage::Boutons::ok_annuler,
-                                           this);
+        plateforme::BoiteMessage boite(titre, texte, false, plateforme::BoiteMessage::Boutons::ok_annuler, this);
         boite.exec();
         return boite.reponse() == 1;
     };

@@ -46,7 +46,7 @@ void afficher_changer_classe() { afficher_fenetre<changer_classe>(); }
 
 using namespace eleves_groupes;
 
-changer_classe::changer_classe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+changer_classe::changer_classe(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setFont(QFont(QStringLiteral("Arial")));

@@ -2,8 +2,8 @@
 // Choosing the current group: the group window of the menu "changer_classe"
 // and the operation choisir_groupe that it shares with the toolbar's quick
 // picker "classes". Group files are "<name>.qtx" in the program folder.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
+#include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
@@ -31,7 +31,7 @@ void afficher_changer_classe();
 
 } // namespace eleves_groupes
 
-class changer_classe : public core::PetitDialogue
+class changer_classe : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -231,7 +231,7 @@ void afficher_changer_eleve() { afficher_liste_eleves<changer_eleve>(); }
 
 using namespace eleves_groupes;
 
-changer_eleve::changer_eleve(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     QFont arial(QStringLiteral("Arial"));

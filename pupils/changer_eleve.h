@@ -2,9 +2,9 @@
 // Choosing the current pupil of the current group: the pupil window of the
 // menu, "changer_eleve" (after the teacher password), and the operation
 // choisir_eleve that it shares with the toolbar's quick picker "eleves".
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/petit_dialogue.h"
 
 #include <QColor>
 #include <QStringList>
@@ -99,7 +99,7 @@ void retirer_ligne(QListWidget *liste, const QString &texte);
 
 } // namespace eleves_groupes
 
-class changer_eleve : public core::PetitDialogue
+class changer_eleve : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ void afficher_classes() { afficher_fenetre<classes>(); }
 
 using namespace eleves_groupes;
 
-classes::classes(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
+classes::classes(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
     const ChoixRapide c = construire_choix_rapide(this, {30, 30, 2055, 2070}, {15, 2100, 2055, 300},
                                                   {90, 435, 1575, 375}, 2145);

@@ -1,15 +1,15 @@
 #pragma once
 // The toolbar's quick group picker "classes": placed at the lower right of
 // the main window's text; one click on a group file chooses it.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
+#include "platform/petit_dialogue.h"
 
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class classes : public core::PetitDialogue
+class classes : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -116,7 +116,7 @@ void arreter_minuterie()
 
 } // namespace eleves_groupes
 
-conseil::conseil(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent)
+conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::bord_sans_titre, parent)
 {
     core::Etat &e = core::etat();
     setWindowFlags(windowFlags() | Qt::Tool);

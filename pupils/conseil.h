@@ -3,9 +3,9 @@
 // proposes the exercise slot practised least, comments the pupil's speed and
 // comprehension, and recomputes the efficiency of the record.
 #include <functional>
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/petit_dialogue.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,7 +42,7 @@ Conseil calculer_conseil(const core::FicheEleve &fiche, int16_t resultats_en_att
 
 } // namespace eleves_groupes
 
-class conseil : public core::PetitDialogue
+class conseil : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

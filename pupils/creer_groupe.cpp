@@ -139,7 +139,7 @@ void afficher_creer_groupe() { afficher_fenetre<creer_groupe>(); }
 
 using namespace eleves_groupes;
 
-creer_groupe::creer_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+creer_groupe::creer_groupe(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setFont(QFont(QStringLiteral("Arial")));

@@ -4,8 +4,8 @@
 // results back to zero. Deleting and resetting are refused for the current
 // group and for a group of which a pupil works at this moment on any machine
 // sharing the program folder.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
+#include "platform/petit_dialogue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +39,7 @@ void afficher_creer_groupe();
 
 } // namespace eleves_groupes
 
-class creer_groupe : public core::PetitDialogue
+class creer_groupe : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

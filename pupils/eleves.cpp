@@ -70,7 +70,7 @@ void afficher_eleves() { afficher_liste_eleves<eleves>(); }
 
 using namespace eleves_groupes;
 
-eleves::eleves(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
+eleves::eleves(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
     const ChoixRapide c = construire_choix_rapide(this, {23, 30, 2760, 2040}, {15, 2085, 2775, 300},
                                                   {15, 1200, 705, 165}, 2850);

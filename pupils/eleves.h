@@ -1,15 +1,15 @@
 #pragma once
 // The toolbar's quick pupil picker "eleves": placed at the lower right of the
 // main window's text, one click on a name chooses the pupil.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
+#include "platform/petit_dialogue.h"
 
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class eleves : public core::PetitDialogue
+class eleves : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -289,7 +289,7 @@ const std::array<int, 14> hauts_moyennes{588, 816, 1068, 1308, 1548, 1800, 2028,
 
 } // namespace
 
-resultats::resultats(double facteur, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
+resultats::resultats(double facteur, QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
 {
     const core::Etat &e = core::etat();
     setMouseTracking(true);

@@ -4,10 +4,10 @@
 // pupil's run count; below them the speeds, comprehensions, efficiencies and
 // the mean readability. A row click starts that exercise; "Imprimer" prints
 // the window at its design size.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/moyennes.h"
+#include "platform/petit_dialogue.h"
 
 #include <QLabel>
 #include <QString>
@@ -93,7 +93,7 @@ private:
     bool m_actif = true;
 };
 
-class resultats : public core::PetitDialogue
+class resultats : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

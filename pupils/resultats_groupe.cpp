@@ -119,7 +119,7 @@ void afficher_resultats_groupe() { afficher_fenetre<resultats_groupe>(); }
 
 using namespace eleves_groupes;
 
-resultats_groupe::resultats_groupe(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+resultats_groupe::resultats_groupe(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
 

@@ -4,8 +4,8 @@
 // one pupil a line in fixed-width columns, sorted by name; printed in
 // columns and pages. It reads the group file and writes nothing to it.
 #include "core/echelle.h"
-#include "core/petit_dialogue.h"
 #include "core/etat.h"
+#include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
@@ -36,7 +36,7 @@ void afficher_resultats_groupe();
 
 } // namespace eleves_groupes
 
-class resultats_groupe : public core::PetitDialogue
+class resultats_groupe : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

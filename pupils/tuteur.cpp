@@ -21,7 +21,7 @@ QString commentaire_tuteur(int c, int32_t v)
     return v >= 20000 ? e.txt_tu_t_es_trompe_e_souvent : e.txt_fais_regulierement_l_exercice;
 }
 
-tuteur::tuteur(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent)
+tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::bord_sans_titre, parent)
 {
     core::Etat &e = core::etat();
     const double f = e.facteur_echelle;

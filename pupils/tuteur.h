@@ -2,7 +2,7 @@
 // The tutor's comment after a run: the pupil's name, one sentence on the
 // run's speed and comprehension, and the robot whose lamp blinks, smiling
 // when the run's efficiency is 50 or more.
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 #include <cstdint>
 
 class QLabel;
@@ -12,7 +12,7 @@ class QTimer;
 // The comment for a comprehension in percent and a speed in words per hour.
 QString commentaire_tuteur(int comprehension, int32_t vitesse);
 
-class tuteur : public core::PetitDialogue
+class tuteur : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -167,7 +167,7 @@ void afficher_w_progression()
 
 using namespace eleves_groupes;
 
-w_progression::w_progression(double facteur, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
+w_progression::w_progression(double facteur, QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent), m_facteur(facteur)
 {
     const core::Etat &e = core::etat();
 

@@ -5,8 +5,8 @@
 // efficiency (the mean of the first five values) and the figures beside it.
 // The window reads the file and writes nothing.
 #include "core/echelle.h"
-#include "core/petit_dialogue.h"
 #include "core/resultats.h"
+#include "platform/petit_dialogue.h"
 
 #include <QList>
 #include <QPointF>
@@ -49,7 +49,7 @@ void afficher_w_progression();
 
 } // namespace eleves_groupes
 
-class w_progression : public core::PetitDialogue
+class w_progression : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

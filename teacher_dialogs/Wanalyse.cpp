@@ -96,7 +96,7 @@ QLabel *valeur(QWidget *parent, const char *nom)
 
 } // namespace
 
-Wanalyse::Wanalyse(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+Wanalyse::Wanalyse(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     const core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wanalyse"));

@@ -2,7 +2,7 @@
 // Wanalyse: the text information window. Five figures of the current text,
 // computed at each load from the token list and the text as shown; it
 // changes nothing outside itself.
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +37,7 @@ QString une_decimale(int64_t n, int64_t d);
 
 } // namespace analyse
 
-class Wanalyse : public core::PetitDialogue
+class Wanalyse : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

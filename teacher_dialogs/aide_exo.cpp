@@ -50,7 +50,7 @@ QPixmap dessin_main(bool vers_le_bas, double f)
     return pm;
 }
 
-aide_exo::aide_exo(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+aide_exo::aide_exo(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     m_f = e.facteur_echelle;

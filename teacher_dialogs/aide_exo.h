@@ -5,7 +5,7 @@
 // label): the clicked word without its blanks, or "" after OK.
 #include "teacher_dialogs/robot.h"
 
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 #include <QPixmap>
 #include <array>
 
@@ -15,7 +15,7 @@ class QPushButton;
 // A hand pointing left (1200 x 555 twips) or down (555 x 1200 twips).
 QPixmap dessin_main(bool vers_le_bas, double facteur = 1.0);
 
-class aide_exo : public core::PetitDialogue
+class aide_exo : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -93,7 +93,7 @@ QLabel *etiquette(QWidget *parent, const char *nom)
 
 } // namespace
 
-fenetre_aide::fenetre_aide(int numero, QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent)
+fenetre_aide::fenetre_aide(int numero, QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::bord_sans_titre, parent)
 {
     const Modele *m = modele(numero);
     Q_ASSERT(m);

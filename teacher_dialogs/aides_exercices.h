@@ -3,8 +3,8 @@
 // without a title bar, one text (two for the reconstruction and the flashed
 // words) and an OK button. The quiz (14) has none; the two memory games (12,
 // 13) share mem_aide.
-#include "core/petit_dialogue.h"
 #include "core/echelle.h"
+#include "platform/petit_dialogue.h"
 
 #include <QColor>
 #include <QString>
@@ -12,7 +12,7 @@
 class QLabel;
 class QPushButton;
 
-class fenetre_aide : public core::PetitDialogue
+class fenetre_aide : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

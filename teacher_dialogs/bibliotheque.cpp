@@ -16,7 +16,7 @@ QString dossier_bibliotheque()
     return e.dossier_programme;
 }
 
-bibliotheque::bibliotheque(QWidget *principale) : core::PetitDialogue(Cadre::bord_sans_titre, principale)
+bibliotheque::bibliotheque(QWidget *principale) : plateforme::PetitDialogue(Cadre::bord_sans_titre, principale)
 {
     const core::Etat &e = core::etat();
     const double s = e.facteur_echelle;
@@ -75,7 +75,7 @@ bool bibliotheque::eventFilter(QObject *o, QEvent *e)
         m_clavier = true;
     else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn)
         m_clavier = false;
-    return core::PetitDialogue::eventFilter(o, e);
+    return plateforme::PetitDialogue::eventFilter(o, e);
 }
 
 void bibliotheque::choisir(int ligne)

@@ -5,7 +5,7 @@
 // caller sets texte_choisi to ".txt" first; ".txt" afterwards means nothing
 // was chosen.
 #include "core/echelle.h"
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ class QPushButton;
 
 // Only a click in the list or "Annuler" closes it: no close box, Escape does
 // nothing.
-class bibliotheque : public core::PetitDialogue
+class bibliotheque : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 #include "aff_input.h"
 #include "aff_msg.h"
 #include "aff_saisie.h"
-#include "boite_message.h"
 #include "motpasse.h"
+#include "platform/boite_message.h"
 
 
 #include <QApplication>
@@ -34,7 +34,7 @@ void colorer_fond(QWidget *w, const QColor &fond)
 }
 
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
-    : core::PetitDialogue(core::PetitDialogue::Cadre::sans_bord, parent)
+    : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
     // The look of the design whatever window opens it: nothing of the
     // opener's font or colours passes to the window.
@@ -135,7 +135,7 @@ QString DialoguesFenetres::saisie(const QString &invite) { return saisie_taille(
 void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage image, bool aligne_gauche,
                                        double points)
 {
-    auto *f = new aff_msg(core::fenetre_ouvrante());
+    auto *f = new aff_msg(plateforme::fenetre_ouvrante());
     f->Label1->setText(lignes(texte));
     taille_libelle(f->Label1, points);
     if (image == core::ImageMessage::danger)
@@ -149,7 +149,7 @@ void DialoguesFenetres::message_taille(const QString &texte, core::ImageMessage 
 
 int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sauvegarde, double points)
 {
-    auto *f = new aff_input(core::fenetre_ouvrante());
+    auto *f = new aff_input(plateforme::fenetre_ouvrante());
     f->Label1->setText(lignes(question));
     taille_libelle(f->Label1, points);
     if (couleurs_sauvegarde)
@@ -159,7 +159,7 @@ int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sau
 
 QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 {
-    auto *f = new aff_saisie(core::fenetre_ouvrante());
+    auto *f = new aff_saisie(plateforme::fenetre_ouvrante());
     f->Label1->setText(lignes(invite));
     taille_libelle(f->Label1, points);
     return executer(f, [](aff_saisie &w) { return w.texte_saisi(); });
@@ -167,15 +167,17 @@ QString DialoguesFenetres::saisie_taille(const QString &invite, double points)
 
 QString DialoguesFenetres::mot_de_passe(const QString &titre)
 {
-    auto *f = new motpasse(core::fenetre_ouvrante());
+    auto *f = new motpasse(plateforme::fenetre_ouvrante());
     f->definir_titre(titre);
     return executer(f, [](motpasse &w) { return w.texte_saisi(); });
 }
 
+using plateforme::BoiteMessage;
+
 namespace {
 int boite(const QString &titre, const QString &texte, bool exclamation, BoiteMessage::Boutons boutons)
 {
-    return executer(new BoiteMessage(titre, lignes(texte), exclamation, boutons, core::fenetre_ouvrante()),
+    return executer(new BoiteMessage(titre, lignes(texte), exclamation, boutons, plateforme::fenetre_ouvrante()),
                     [](BoiteMessage &b) { return b.reponse(); });
 }
 } // namespace
@@ -197,7 +199,7 @@ int DialoguesFenetres::boite_question(const QString &texte)
 
 void DialoguesFenetres::boite_liste(const QString &texte, const QStringList &liste, const QString &apres)
 {
-    executer(new BoiteMessage(QStringLiteral("Morvane"), lignes(texte), liste, lignes(apres), core::fenetre_ouvrante()),
+    executer(new BoiteMessage(QStringLiteral("Morvane"), lignes(texte), liste, lignes(apres), plateforme::fenetre_ouvrante()),
              [](BoiteMessage &) { return 0; });
 }
 

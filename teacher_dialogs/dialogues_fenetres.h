@@ -5,7 +5,7 @@
 // doing nothing.
 #include "core/dialogues.h"
 #include "core/echelle.h"
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ QColor rgb(int r, int g, int b);
 
 // A small modal window without caption or close box, in its own colour,
 // with a fixed single border; Enter presses the focused button.
-class CadreDialogue : public core::PetitDialogue
+class CadreDialogue : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ private:
 
 // The program's windows behind the seam; the plain boxes carry the title
 // "Morvane". Each window is a child of the window whose command opens it
-// (core::fenetre_ouvrante), which it stands over and in the middle of.
+// (plateforme::fenetre_ouvrante), which it stands over and in the middle of.
 class DialoguesFenetres : public core::Dialogues
 {
 public:

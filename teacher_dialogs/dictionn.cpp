@@ -77,7 +77,7 @@ bool enregistrer(const QString &chemin, const QStringList &lignes)
 
 } // namespace liste_mots
 
-dictionn::dictionn(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+dictionn::dictionn(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("dictionn"));

@@ -4,7 +4,7 @@
 // capitals or as written; printed in columns or saved as a text file.
 #include "core/dictionnaire.h"
 
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <functional>
 
@@ -26,7 +26,7 @@ bool enregistrer(const QString &chemin, const QStringList &lignes);
 
 } // namespace liste_mots
 
-class dictionn : public core::PetitDialogue
+class dictionn : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -69,7 +69,7 @@ const QColor FOND(217, 239, 34);
 const QColor BOUTON(154, 216, 43);
 } // namespace
 
-mp::mp(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+mp::mp(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     const core::Etat &e = core::etat();
     setObjectName(QStringLiteral("mp"));

@@ -2,7 +2,7 @@
 // mp: the teacher password change ("saisie d'un nouveau mot de passe"). The
 // teacher types the current password, then the new one twice; the new code
 // goes into code_professeur and pw.dat.
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QString>
 
@@ -40,7 +40,7 @@ private:
     Etape m_etape = Etape::actuel;
 };
 
-class mp : public core::PetitDialogue
+class mp : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

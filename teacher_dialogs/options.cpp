@@ -180,7 +180,7 @@ QLabel *titre(QWidget *parent, const QColor &couleur, double points)
 
 } // namespace
 
-options::options(QWidget *parent) : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+options::options(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("options"));

@@ -5,7 +5,7 @@
 // with the teacher password writes passe.dat, consigne.dat, traduc.dat and
 // defaut.dat and applies them.
 #include "core/echelle.h"
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QStringList>
 #include <array>
@@ -64,7 +64,7 @@ QString message_liste_absente(int n);
 
 } // namespace preferences
 
-class options : public core::PetitDialogue
+class options : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

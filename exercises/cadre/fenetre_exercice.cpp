@@ -2,6 +2,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/sans_fermeture.h"
 #include "platform/sans_reduction.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ FenetreExercice::FenetreExercice(int numero, double hauteur_bande, QWidget *pare
     core::Etat &e = core::etat();
     m_f = e.facteur_echelle;
     preparer_fenetre_exercice(this);
-    m_sans_fermeture = new core::SansFermeture(this);
+    m_sans_fermeture = new plateforme::SansFermeture(this);
     installEventFilter(m_sans_fermeture);
     plateforme::interdire_reduction(this);
 

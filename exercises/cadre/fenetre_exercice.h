@@ -26,7 +26,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QTimer;
 
-namespace core {
+namespace plateforme {
 class SansFermeture;
 }
 
@@ -122,7 +122,7 @@ private:
     QWidget *m_milieu = nullptr;
     QList<QPlainTextEdit *> m_proteges;
     QList<QTimer *> m_minuteries;
-    core::SansFermeture *m_sans_fermeture = nullptr;
+    plateforme::SansFermeture *m_sans_fermeture = nullptr;
 };
 
 // Keeps a window's timer in step with its exercise's clock: started when the

@@ -83,7 +83,7 @@ Disposition disposition(GenreFin g)
 } // namespace
 
 fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
-    : core::PetitDialogue(core::PetitDialogue::Cadre::bord_sans_titre, parent), m_genre(genre)
+    : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::bord_sans_titre, parent), m_genre(genre)
 {
     const core::Etat &e = core::etat();
     const double f = e.facteur_echelle;

@@ -3,7 +3,7 @@
 // (the pupil won), ordi_gagne (Robby won) and match_nul (a draw). Each says
 // so in its heading, shows one of its eleven phrases drawn at random and
 // blinks the lamp of Robby's head every 500 ms until "Ok".
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
@@ -28,7 +28,7 @@ QString titre_fin_partie(GenreFin genre);
 // A, 0 when neither was on view.
 int alterner(QWidget *a, QWidget *b);
 
-class fenetre_fin_partie : public core::PetitDialogue
+class fenetre_fin_partie : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:

@@ -10,12 +10,13 @@
 #include "ecran_x11.h"
 #include "fichiers_essai.h"
 
+#include "platform/boite_message.h"
 #include "platform/dossiers.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -116,13 +117,12 @@ private slots:
                 break;
             }
             case boite: {
-                auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                auto *b = qobject_cast<plateforme::BoiteMessage *>(QApplication::activeModalWidget());
                 if (!au_clavier(b))
                     return;
-                message = b->text();
-                const bool fait = fermeture == QStringLiteral("OK")
-                                      ? cliquer(b->button(QMessageBox::Ok), b->button(QMessageBox::Ok)->rect().center())
-                                      : xdotool({QStringLiteral("key"), fermeture});
+                message = b->texte->text();
+                const bool fait = fermeture == QStringLiteral("OK") ? cliquer(b->ok, b->ok->rect().center())
+                                                                    : xdotool({QStringLiteral("key"), fermeture});
                 if (!fait)
                     echec = QStringLiteral("xdotool n'a pas fermé la boîte");
                 etape = retour;
@@ -154,8 +154,9 @@ private slots:
         QTimer garde;
         garde.setSingleShot(true);
         connect(&garde, &QTimer::timeout, &boucle, [&] {
-            if (QWidget *m = QApplication::activeModalWidget())
-                m->close();
+            // The box has no close box: closed as its own button does.
+            if (auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                m->done(QDialog::Rejected);
             boucle.quit();
         });
         garde.start(30000);

@@ -13,7 +13,7 @@
 #include "platform/aide.h"
 #include "platform/imprimante.h"
 #include "pdf_lu.h"
-#include "teacher_dialogs/boite_message.h"
+#include "platform/boite_message.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -1414,9 +1414,9 @@ private slots:
         QTimer repondre;
         repondre.setInterval(10);
         connect(&repondre, &QTimer::timeout, [&] {
-            dialogues_prof::BoiteMessage *b = nullptr;
+            plateforme::BoiteMessage *b = nullptr;
             for (QWidget *t : QApplication::topLevelWidgets())
-                if (auto *m = qobject_cast<dialogues_prof::BoiteMessage *>(t); m && m->isVisible())
+                if (auto *m = qobject_cast<plateforme::BoiteMessage *>(t); m && m->isVisible())
                     b = m;
             if (!b) {
                 if (++essais > 500) // never left hanging

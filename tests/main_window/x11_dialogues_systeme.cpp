@@ -12,13 +12,13 @@
 #include "main_window/feuille1.h"
 #include "main_window/intro.h"
 #include "main_window/menus.h"
+#include "platform/boite_message.h"
 #include "platform/dossiers.h"
 #include "platform/traductions.h"
 #include "pupils/changer_eleve.h"
 #include "scenario.h"
 #include "teacher_dialogs/aff_saisie.h"
 #include "teacher_dialogs/aproposb.h"
-#include "teacher_dialogs/boite_message.h"
 #include "teacher_dialogs/motpasse.h"
 
 #include <QAbstractItemView>
@@ -33,7 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using dialogues_prof::BoiteMessage;
+using plateforme::BoiteMessage;
 using principale::Menu;
 
 namespace {

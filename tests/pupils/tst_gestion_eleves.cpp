@@ -21,7 +21,7 @@
 #include "platform/imprimante.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/gestion_eleves.h"
-#include "teacher_dialogs/boite_message.h"
+#include "platform/boite_message.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 
 #include <QApplication>
@@ -391,11 +391,11 @@ private slots:
             bool premier_vu = false, dernier_vu = false;
         };
         QList<Vue> vues;
-        QPointer<dialogues_prof::BoiteMessage> vue_derniere;
+        QPointer<plateforme::BoiteMessage> vue_derniere;
         QTimer repondre;
         repondre.setInterval(10);
         connect(&repondre, &QTimer::timeout, this, [&] {
-            auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(QApplication::activeModalWidget());
+            auto *b = qobject_cast<plateforme::BoiteMessage *>(QApplication::activeModalWidget());
             if (!b || !b->isVisible() || b == vue_derniere)
                 return;
             vue_derniere = b;

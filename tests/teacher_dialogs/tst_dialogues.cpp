@@ -1,9 +1,9 @@
 // The four small dialogs: their look by the control tables, their keyboard
 // rules, and the dialog seam with the real windows behind it.
+#include "platform/boite_message.h"
 #include "teacher_dialogs/aff_input.h"
 #include "teacher_dialogs/aff_msg.h"
 #include "teacher_dialogs/aff_saisie.h"
-#include "teacher_dialogs/boite_message.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/motpasse.h"
 
@@ -385,32 +385,40 @@ private slots:
 
     void boite_clavier_data()
     {
-        using B = dialogues_prof::BoiteMessage::Boutons;
+        using B = plateforme::BoiteMessage::Boutons;
         QTest::addColumn<int>("boutons");
         QTest::addColumn<QStringList>("touches");
         QTest::addColumn<int>("attendu");
-        QTest::newRow("OK, Entrée") << int(B::ok) << QStringList{"Entree"} << 1;
-        QTest::newRow("OK, espace") << int(B::ok) << QStringList{"Espace"} << 1;
-        QTest::newRow("OK, Échap") << int(B::ok) << QStringList{"Echap"} << 1;
-        QTest::newRow("question, Entrée: Non") << int(B::oui_non) << QStringList{"Entree"} << 0;
-        QTest::newRow("question, Échap: Non") << int(B::oui_non) << QStringList{"Echap"} << 0;
-        QTest::newRow("question, Tab Entrée: Oui") << int(B::oui_non) << QStringList{"Tab", "Entree"} << 1;
-        QTest::newRow("question, Tab espace: Oui") << int(B::oui_non) << QStringList{"Tab", "Espace"} << 1;
-        QTest::newRow("OK Annuler, Entrée: OK") << int(B::ok_annuler) << QStringList{"Entree"} << 1;
-        QTest::newRow("OK Annuler, Échap: Annuler") << int(B::ok_annuler) << QStringList{"Echap"} << 0;
-        QTest::newRow("OK Annuler, Tab Entrée: Annuler") << int(B::ok_annuler) << QStringList{"Tab", "Entree"} << 0;
+        QTest::addColumn<bool>("oui_par_defaut"); // the question of the authoring utility that suggests Oui
+        QTest::newRow("OK, Entrée") << int(B::ok) << QStringList{"Entree"} << 1 << false;
+        QTest::newRow("OK, espace") << int(B::ok) << QStringList{"Espace"} << 1 << false;
+        QTest::newRow("OK, Échap") << int(B::ok) << QStringList{"Echap"} << 1 << false;
+        QTest::newRow("question, Entrée: Non") << int(B::oui_non) << QStringList{"Entree"} << 0 << false;
+        QTest::newRow("question, Échap: Non") << int(B::oui_non) << QStringList{"Echap"} << 0 << false;
+        QTest::newRow("question, Tab Entrée: Oui") << int(B::oui_non) << QStringList{"Tab", "Entree"} << 1 << false;
+        QTest::newRow("question, Tab espace: Oui") << int(B::oui_non) << QStringList{"Tab", "Espace"} << 1 << false;
+        QTest::newRow("OK Annuler, Entrée: OK") << int(B::ok_annuler) << QStringList{"Entree"} << 1 << false;
+        QTest::newRow("OK Annuler, Échap: Annuler") << int(B::ok_annuler) << QStringList{"Echap"} << 0 << false;
+        QTest::newRow("OK Annuler, Tab Entrée: Annuler") << int(B::ok_annuler) << QStringList{"Tab", "Entree"} << 0 << false;
+        QTest::newRow("question Oui par défaut, Entrée: Oui") << int(B::oui_non) << QStringList{"Entree"} << 1 << true;
+        QTest::newRow("question Oui par défaut, Échap: Non") << int(B::oui_non) << QStringList{"Echap"} << 0 << true;
+        QTest::newRow("question Oui par défaut, Tab Entrée: Non")
+            << int(B::oui_non) << QStringList{"Tab", "Entree"} << 0 << true;
     }
 
     // The plain boxes answer the keys as the system's boxes do: Enter the
-    // default button (OK, or Non), Escape the safe answer, Tab and space the
-    // other button.
+    // default button (OK, or Non unless the question suggests Oui), Escape
+    // the safe answer, Tab and space the other button.
     void boite_clavier()
     {
         QFETCH(int, boutons);
         QFETCH(QStringList, touches);
         QFETCH(int, attendu);
-        dialogues_prof::BoiteMessage b(QStringLiteral("Morvane"), QStringLiteral("Supprimer ?"), false,
-                                       static_cast<dialogues_prof::BoiteMessage::Boutons>(boutons));
+        QFETCH(bool, oui_par_defaut);
+        plateforme::BoiteMessage b(QStringLiteral("Morvane"), QStringLiteral("Supprimer ?"), false,
+                                   static_cast<plateforme::BoiteMessage::Boutons>(boutons));
+        if (oui_par_defaut)
+            b.oui_par_defaut();
         bool ferme = false;
         quand_modal([&](QWidget *w) {
             for (const QString &t : touches) {
@@ -440,7 +448,7 @@ private slots:
         QString vu;
         bool coupe = false;
         quand_modal([&](QWidget *w) {
-            auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(w);
+            auto *b = qobject_cast<plateforme::BoiteMessage *>(w);
             taille = w->size();
             vu = b->texte->text();
             coupe = b->texte->wordWrap() && b->texte->height() >= b->texte->heightForWidth(b->texte->width());
@@ -615,7 +623,7 @@ private slots:
         bool icone = false;
         quand_modal([&](QWidget *w) {
             titre = w->windowTitle();
-            if (auto *b = qobject_cast<dialogues_prof::BoiteMessage *>(w))
+            if (auto *b = qobject_cast<plateforme::BoiteMessage *>(w))
                 icone = b->icone && !b->icone->pixmap().isNull();
             QTest::keyClick(w, Qt::Key_Return);
         });

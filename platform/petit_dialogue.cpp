@@ -1,9 +1,10 @@
 #include "petit_dialogue.h"
 
-#include "core/echelle.h"
-#include "platform/sans_reduction.h"
+#include "sans_fermeture.h"
+#include "sans_reduction.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,9 @@
 #include <QWindow>
 #include <QScreen>
 
-namespace core {
+#include <cmath>
+
+namespace plateforme {
 
 namespace {
 // Every frame is drawn by the window itself (see Bordure and BarreTitre): a
@@ -69,6 +72,21 @@ public:
         connect(fenetre, &QWidget::windowTitleChanged, this, [this] { update(); });
     }
 
+    // The title as drawn, in the bar's width.
+    QString texte() const
+    {
+        return fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, zone_texte().width());
+    }
+    // The bar's width that holds the whole title.
+    int largeur_entiere() const
+    {
+        // The title's exact advance, rounded up: its advance rounded to the
+        // nearest pixel may fall short of it by a fraction, which the eliding
+        // counts as too narrow.
+        const qreal titre = QFontMetricsF(font()).horizontalAdvance(window()->windowTitle());
+        return static_cast<int>(std::ceil(titre)) + 2 * marge;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -78,9 +96,7 @@ protected:
         degrade.setColorAt(1, QColor(16, 132, 208));
         p.fillRect(rect(), degrade);
         p.setPen(Qt::white);
-        const QRect zone = rect().adjusted(4, 0, -4, 0);
-        p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, zone.width()));
+        p.drawText(zone_texte(), Qt::AlignLeft | Qt::AlignVCenter, texte());
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -108,6 +124,9 @@ protected:
     }
 
 private:
+    static constexpr int marge = 4; // between the bar's ends and the title
+    QRect zone_texte() const { return rect().adjusted(marge, 0, -marge, 0); }
+
     QPoint m_prise;
     bool m_glisse = false;
 };
@@ -159,6 +178,12 @@ QWidget *fenetre_ouvrante()
     for (auto i = l.crbegin(); i != l.crend(); ++i)
         if (*i && (*i)->isVisible())
             return *i;
+    // Without a window manager no window is active until the server has
+    // given one the keyboard, which it does after the click that ran the
+    // command; clicks and keys go to the window under the mouse.
+    if (QWidget *w = QApplication::topLevelAt(QCursor::pos());
+        w && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+        return w;
     return nullptr;
 }
 
@@ -170,7 +195,7 @@ PetitDialogue::PetitDialogue(Cadre cadre, QWidget *parent)
         m_bordure = new Bordure(this);
     else if (cadre == Cadre::titre)
         ajouter_barre();
-    plateforme::interdire_reduction(this);
+    interdire_reduction(this);
     suivre_fenetres_actives();
 }
 
@@ -207,6 +232,10 @@ void PetitDialogue::ajouter_barre()
 int PetitDialogue::haut_client() const { return m_client ? m_client->y() : 0; }
 
 QWidget *PetitDialogue::barre_titre() const { return m_barre; }
+
+QString PetitDialogue::titre_affiche() const { return m_barre ? m_barre->texte() : QString(); }
+
+int PetitDialogue::largeur_titre_entier() const { return m_barre ? m_barre->largeur_entiere() : 0; }
 
 QImage PetitDialogue::image_client()
 {
@@ -319,4 +348,4 @@ bool PetitDialogue::event(QEvent *e)
     return QDialog::event(e);
 }
 
-} // namespace core
+} // namespace plateforme

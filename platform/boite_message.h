@@ -1,10 +1,11 @@
 #pragma once
-// The plain message box: a text, an optional exclamation icon, and OK, Oui
-// and Non, or OK and Annuler. Like the program's other windows it draws its caption bar
-// itself (the program's title, or none), so that no window manager adds
-// buttons to minimise or maximise it, and it stands in the middle of the
+// The plain message box of both programs: a text, an optional exclamation
+// icon, and OK, Oui and Non, or OK and Annuler. Like the programs' other
+// windows it draws its caption bar itself (the program's title, or none), so
+// that no window manager adds buttons to minimise or maximise it; it is
+// wide enough for its whole caption, and it stands in the middle of the
 // window that opens it.
-#include "core/petit_dialogue.h"
+#include "petit_dialogue.h"
 
 #include <QStringList>
 
@@ -12,9 +13,9 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 
-namespace dialogues_prof {
+namespace plateforme {
 
-class BoiteMessage : public core::PetitDialogue
+class BoiteMessage : public PetitDialogue
 {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
 
     // 1 for OK or Oui, 0 for Non or Annuler (and 0 until a button is pressed).
     int reponse() const { return m_reponse; }
+    // Makes Oui the default button of the Oui/Non box (Escape still answers Non).
+    void oui_par_defaut();
 
     QLabel *icone = nullptr; // only with the exclamation icon
     QLabel *texte = nullptr;
@@ -37,7 +40,7 @@ public:
     QLabel *suite = nullptr;        // only with a text after the list
     QPushButton *ok = nullptr;      // the OK and the OK/Annuler boxes, their default button
     QPushButton *oui = nullptr;     // the Oui/Non box
-    QPushButton *non = nullptr;     // the Oui/Non box, its default button
+    QPushButton *non = nullptr;     // the Oui/Non box, its default button unless oui_par_defaut()
     QPushButton *annuler = nullptr; // the OK/Annuler box
 
 private:
@@ -47,4 +50,4 @@ private:
     int m_reponse = 0;
 };
 
-} // namespace dialogues_prof
+} // namespace plateforme

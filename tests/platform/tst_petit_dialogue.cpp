@@ -3,7 +3,7 @@
 // window in the middle of the one that opens it at every showing unless its
 // load placed it. A window with a caption draws its own caption bar, above
 // its controls, and is moved by dragging it.
-#include "core/petit_dialogue.h"
+#include "platform/petit_dialogue.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,10 +14,10 @@
 namespace {
 
 // A window with a caption, built as one or given its caption at run time.
-std::unique_ptr<core::PetitDialogue> fenetre_titree(bool a_l_execution)
+std::unique_ptr<plateforme::PetitDialogue> fenetre_titree(bool a_l_execution)
 {
-    auto d = std::make_unique<core::PetitDialogue>(a_l_execution ? core::PetitDialogue::Cadre::sans_bord
-                                                                 : core::PetitDialogue::Cadre::titre);
+    using Cadre = plateforme::PetitDialogue::Cadre;
+    auto d = std::make_unique<plateforme::PetitDialogue>(a_l_execution ? Cadre::sans_bord : Cadre::titre);
     if (a_l_execution)
         d->montrer_titre();
     return d;
@@ -58,14 +58,14 @@ private slots:
     void sans_fermeture_data()
     {
         QTest::addColumn<int>("cadre");
-        QTest::newRow("sans bord") << int(core::PetitDialogue::Cadre::sans_bord);
-        QTest::newRow("bord sans titre") << int(core::PetitDialogue::Cadre::bord_sans_titre);
-        QTest::newRow("titre") << int(core::PetitDialogue::Cadre::titre);
+        QTest::newRow("sans bord") << int(plateforme::PetitDialogue::Cadre::sans_bord);
+        QTest::newRow("bord sans titre") << int(plateforme::PetitDialogue::Cadre::bord_sans_titre);
+        QTest::newRow("titre") << int(plateforme::PetitDialogue::Cadre::titre);
     }
     void sans_fermeture()
     {
         QFETCH(int, cadre);
-        core::PetitDialogue d{static_cast<core::PetitDialogue::Cadre>(cadre)};
+        plateforme::PetitDialogue d{static_cast<plateforme::PetitDialogue::Cadre>(cadre)};
         QVERIFY(!d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         d.show();
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -86,7 +86,7 @@ private slots:
     // shows the same line.
     void bordure_sans_titre()
     {
-        core::PetitDialogue d(core::PetitDialogue::Cadre::bord_sans_titre);
+        plateforme::PetitDialogue d(plateforme::PetitDialogue::Cadre::bord_sans_titre);
         QVERIFY(d.windowFlags().testFlag(Qt::FramelessWindowHint));
         d.setFixedSize(120, 80);
         auto *fond = new QLabel(&d);
@@ -171,7 +171,7 @@ private slots:
     // Dragging the bar moves the window; a drag on the controls' area does not.
     void glisser_barre()
     {
-        core::PetitDialogue d(core::PetitDialogue::Cadre::titre);
+        plateforme::PetitDialogue d(plateforme::PetitDialogue::Cadre::titre);
         d.setFixedSize(200, 100);
         auto *fond = new QLabel(&d);
         fond->setGeometry(0, 0, 200, 100);
@@ -195,18 +195,18 @@ private slots:
     void placement_data()
     {
         QTest::addColumn<int>("cadre");
-        QTest::newRow("sans bord") << int(core::PetitDialogue::Cadre::sans_bord);
-        QTest::newRow("titre") << int(core::PetitDialogue::Cadre::titre);
+        QTest::newRow("sans bord") << int(plateforme::PetitDialogue::Cadre::sans_bord);
+        QTest::newRow("titre") << int(plateforme::PetitDialogue::Cadre::titre);
     }
     void placement()
     {
         QFETCH(int, cadre);
-        const auto genre = static_cast<core::PetitDialogue::Cadre>(cadre);
+        const auto genre = static_cast<plateforme::PetitDialogue::Cadre>(cadre);
         QWidget ouvrant;
         ouvrant.setWindowFlags(Qt::FramelessWindowHint);
         ouvrant.setGeometry(100, 80, 600, 400);
         ouvrant.show();
-        core::PetitDialogue d(genre, &ouvrant);
+        plateforme::PetitDialogue d(genre, &ouvrant);
         d.setFixedSize(200, 100);
         for (const QPoint coin : {QPoint(100, 80), QPoint(300, 200)}) {
             ouvrant.move(coin);
@@ -216,7 +216,7 @@ private slots:
                 glisser(d.barre_titre(), QPoint(50, 5), QPoint(-40, 30));
             d.fermer();
         }
-        core::PetitDialogue place(genre, &ouvrant);
+        plateforme::PetitDialogue place(genre, &ouvrant);
         place.setFixedSize(200, 100);
         place.move(10, 20);
         place.show();

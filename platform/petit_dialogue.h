@@ -1,5 +1,5 @@
 #pragma once
-// The base of the program's small windows (shown modally): no close box (nor
+// The base of the programs' small windows (shown modally): no close box (nor
 // minimising, whatever the window manager offers), so Escape and
 // the window manager's close do nothing until one of the window's own buttons
 // closes it with fermer(); and, unless its load placed it, the window stands
@@ -11,11 +11,12 @@
 // to), and a session without a window manager would show no caption at all.
 #include <QDialog>
 
-namespace core {
+namespace plateforme {
 
 // The window whose command opens a window now: the modal window on top (it
 // takes every command while it is open), else the active window, else the
-// window that was active last and still shows. nullptr when none shows.
+// window that was active last and still shows, else the program's window
+// under the mouse. nullptr when none shows.
 QWidget *fenetre_ouvrante();
 
 class SansFermeture;
@@ -47,6 +48,11 @@ public:
     int haut_client() const;
     // The caption bar of a window with a caption (nullptr without one).
     QWidget *barre_titre() const;
+    // The caption as its bar draws it: the title, cut short with an ellipsis
+    // when the bar is narrower than the title (empty without a caption bar).
+    QString titre_affiche() const;
+    // The window's width that shows its whole title in its caption bar.
+    int largeur_titre_entier() const;
     // The picture of the controls' area alone, without the caption bar and
     // the border that go with it (what a printed copy of the window shows).
     QImage image_client();
@@ -70,4 +76,4 @@ private:
     bool m_place_automatique = false;
 };
 
-} // namespace core
+} // namespace plateforme

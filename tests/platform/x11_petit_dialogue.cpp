@@ -2,8 +2,8 @@
 // each showing lands in the middle of the window that opens it, the very
 // first one of the process included, and the window stands over its opener
 // for the window manager (transient), whatever the opener's place.
-#include "core/petit_dialogue.h"
 #include "ecran_x11.h"
+#include "platform/petit_dialogue.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -15,7 +15,7 @@
 namespace {
 
 // Runs `pendant` once the modal window is on the screen, during its exec().
-void executer(core::PetitDialogue &d, std::function<void()> pendant)
+void executer(plateforme::PetitDialogue &d, std::function<void()> pendant)
 {
     QTimer t;
     t.setInterval(10);
@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<QRect>("place_ouvrant");
         QTest::addColumn<int>("cadre");
         // The first row opens the very first small window of the process.
-        QTest::newRow("écran entier, sans bord") << QRect() << int(core::PetitDialogue::Cadre::sans_bord);
-        QTest::newRow("écran entier, titre") << QRect() << int(core::PetitDialogue::Cadre::titre);
+        QTest::newRow("écran entier, sans bord") << QRect() << int(plateforme::PetitDialogue::Cadre::sans_bord);
+        QTest::newRow("écran entier, titre") << QRect() << int(plateforme::PetitDialogue::Cadre::titre);
         QTest::newRow("fenêtre à gauche, bord") << QRect(40, 60, 520, 420)
-                                               << int(core::PetitDialogue::Cadre::bord_sans_titre);
+                                               << int(plateforme::PetitDialogue::Cadre::bord_sans_titre);
         QTest::newRow("fenêtre en bas à droite, titre")
-            << QRect(700, 500, 500, 400) << int(core::PetitDialogue::Cadre::titre);
+            << QRect(700, 500, 500, 400) << int(plateforme::PetitDialogue::Cadre::titre);
     }
 
     void centre_sur_l_ouvrant()
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!ecran_ouvrant.isEmpty());
 
         for (int i = 0; i < 15; ++i) {
-            core::PetitDialogue d(static_cast<core::PetitDialogue::Cadre>(cadre), &ouvrant);
+            plateforme::PetitDialogue d(static_cast<plateforme::PetitDialogue::Cadre>(cadre), &ouvrant);
             d.setFixedSize(300 + 2 * i, 150);
             new QLabel(QStringLiteral("Mot de passe ?"), &d);
             QRect vue;

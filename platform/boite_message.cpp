@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace dialogues_prof {
+namespace plateforme {
 
 namespace {
 
@@ -78,7 +78,7 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, const Q
 
 BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool exclamation, Boutons boutons,
                            const QStringList &lignes, const QString &apres, QWidget *parent)
-    : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
+    : PetitDialogue(PetitDialogue::Cadre::titre, parent)
 {
     // The look of the system's boxes whatever window opens it.
     setFont(QApplication::font());
@@ -199,9 +199,22 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, [this, boutons] { repondre(boutons == Boutons::ok ? 1 : 0); });
 
+    // As wide as the whole caption at least: a short text in a narrow box
+    // would leave the caption cut short.
     contenu->adjustSize();
-    contenu->setGeometry(QRect(QPoint(0, 0), contenu->sizeHint()));
-    setFixedSize(contenu->size());
+    QSize taille = contenu->sizeHint();
+    taille.setWidth(qMax(taille.width(), largeur_titre_entier()));
+    contenu->setGeometry(QRect(QPoint(0, 0), taille));
+    setFixedSize(taille);
+}
+
+void BoiteMessage::oui_par_defaut()
+{
+    if (!oui)
+        return;
+    non->setDefault(false);
+    oui->setDefault(true);
+    oui->setFocus();
 }
 
 void BoiteMessage::repondre(int reponse)
@@ -210,4 +223,4 @@ void BoiteMessage::repondre(int reponse)
     fermer(reponse == 1 ? QDialog::Accepted : QDialog::Rejected);
 }
 
-} // namespace dialogues_prof
+} // namespace plateforme
