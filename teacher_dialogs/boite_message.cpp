@@ -15,7 +15,7 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
                            QWidget *parent)
     : core::PetitDialogue(core::PetitDialogue::Cadre::titre, parent)
 {
-    // The look of the system's boxes whatever window opens it.
+    // The program's font and palette whatever window opens it.
     setFont(QApplication::font());
     setPalette(QApplication::palette());
     setAutoFillBackground(true);
