@@ -60,7 +60,7 @@ void construire_listes(ListesDictionnaire &listes)
         if (m == u"T")
             continue;
         // A word seen before counts once more. The empty word (a lone hyphen)
-        // has always been looked up as "//" in the text of the words kept,
+        // is taken as a look-up of "//" in the text of the words kept,
         // each written "/word/": found there as soon as two words are kept,
         // and then counted nowhere.
         if (m.isEmpty() && listes.liste1.size() >= 2)

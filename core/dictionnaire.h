@@ -1,8 +1,8 @@
 #pragma once
 // The word list of the current text, with each word's frequency and length,
 // as the word-list window shows it in three orders.
+#include "cle_tri.h"
 #include "liste_textes.h"
-#include "tri_francais.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
-// File failures as the numbers and French messages the users know.
+// File failures as French messages with an error number and its cause.
 #include <QString>
 
 namespace core {
 
-// The run-time error number of a system error (errno): 53 file not found,
+// The number a file message gives a system error (errno): 53 file not found,
 // 76 path not found, 70 permission denied or file in use, 61 disk full,
 // 75 path/file access error, 58 file already exists, 57 device error otherwise.
 int numero_erreur_fichier(int erreur_systeme);

@@ -44,9 +44,9 @@ std::optional<QString> premier_champ(const QString &chemin)
     return lecteur.champ();
 }
 
-// A whole number written as text, as the run-time's reader accepts it for an
-// integer variable: blanks around, optional sign, digits, optional decimals
-// (taken to the nearest, halves to even). Anything else does not fit.
+// A whole number written as text: blanks around, optional sign, digits,
+// optional decimals (taken to the nearest, halves to even: "2.5" reads 2,
+// "3.5" reads 4). Anything else does not fit.
 // The form is checked character by character: read at every start, it needs
 // no pattern engine.
 bool forme_entiere(const QString &champ)

@@ -70,7 +70,7 @@ void ajouter_mot(ListeTextes &liste, QStringView mot, qsizetype tiret)
 int compter_mots_differents(const ListeTextes &elements, bool commence_par_mot)
 {
     // A word is new when its small-letter form has not been seen yet. The
-    // count has always looked "/word/" up in the text of the words seen, each
+    // count is a look-up of "/word/" in the text of the words seen, each
     // written "/word/": no word holds "/", so a set answers the same, but for
     // the empty word (a lone hyphen split off) whose "//" stands in that text
     // as soon as two words were seen.

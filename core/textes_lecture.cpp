@@ -27,7 +27,7 @@ QString resoudre(const QString &chemin)
     return chemin;
 }
 
-// "Erreur=" and the failure's number, as the users know it, then the file
+// "Erreur=" and the failure's number (numero_erreur_fichier), then the file
 // and the cause the system gave.
 void erreur_ecriture(int numero, const QString &chemin, int erreur_systeme)
 {

@@ -124,8 +124,8 @@ void Feuille1::construire_controles()
     m_minuterie1 = new QTimer(this);
     m_minuterie1->setObjectName(QStringLiteral("Minuterie1"));
     connect(m_minuterie1, &QTimer::timeout, this, &Feuille1::tic_minuterie1);
-    // Timer1 is on at design, but only runs once the window is shown; the
-    // start-up sequence decides after the load.
+    // Timer1 is not started here: it only runs once the window is shown, and
+    // the start-up sequence decides after the load.
 }
 
 void Feuille1::construire_menus()

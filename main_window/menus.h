@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menus as data: every entry under its typed name, with
-// its place, caption, separator, shortcut and state at design; the exercise
+// its place, caption, separator, shortcut and state when built; the exercise
 // entries with their exercise, pre-check, help window, colour and wait
 // pointer; and which entries need a window of the table of windows
 // (core/fenetres.h). The window builds its menus from these tables and its
@@ -37,7 +37,7 @@ struct EntreeMenu {
     QString core::Etat::*legende;      // nullptr: "?"
     bool sous_menu = false;            // a menu with entries of its own
     bool separateur_avant = false;
-    bool actif = true;                 // enabled at design
+    bool actif = true;                 // enabled when built
     bool cochable = false;
     int raccourci = 0;                 // Ctrl + this key, 0: none
 };

@@ -151,7 +151,8 @@ private:
     QVector<PieceImprimee> m_journal;
 };
 
-// The program's printer (the run-time's Printer object).
+// The program's one printer, shared by every print (its face stays from one
+// document to the next).
 Imprimante &imprimante();
 
 } // namespace plateforme

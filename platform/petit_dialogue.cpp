@@ -56,9 +56,9 @@ protected:
 
 } // namespace
 
-// The caption bar of a window with a caption, in the look of the classic
-// one: a dark to light blue band with the window's title in white bold
-// letters, and no button. Dragging it moves the window.
+// The caption bar of a window with a caption: a dark to light blue band
+// with the window's title in white bold letters, and no button. Dragging it
+// moves the window.
 class BarreTitre : public QWidget
 {
 public:
@@ -291,7 +291,8 @@ void PetitDialogue::centrer_sur_ouvrant()
     QRect cadre(QPoint(0, 0), size());
     cadre.moveCenter(zone.center());
     if (ecran) {
-        // Kept on the screen, as the run-time keeps it.
+        // Kept whole on the screen: centred on an opener near its edge, the
+        // window would stand partly off the screen, its buttons out of reach.
         const QRect dispo = ecran->availableGeometry();
         cadre.moveLeft(qMax(dispo.left(), qMin(cadre.left(), dispo.right() + 1 - cadre.width())));
         cadre.moveTop(qMax(dispo.top(), qMin(cadre.top(), dispo.bottom() + 1 - cadre.height())));

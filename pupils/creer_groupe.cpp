@@ -195,7 +195,7 @@ creer_groupe::creer_groupe(QWidget *parent) : plateforme::PetitDialogue(platefor
         l->setAlignment(Qt::AlignCenter);
     Etiquette1->setTextFormat(Qt::PlainText);
     encadrer_choix(Etiquette1);
-    // The long option text goes on two lines, as its button is designed.
+    // The long option text goes on two lines, within its button's width.
     Option2->setText(texte_replie(e.txt_avec_transfert_des_noms, Option2->font(),
                                   Option2->width() - Option2->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 8));
     peindre_fenetre(this, {Command1, Command2, Command3, Commande2, Commande1}, Commande1);

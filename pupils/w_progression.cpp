@@ -254,7 +254,7 @@ void w_progression::colorer_fond(const QColor &c)
 bool w_progression::charger()
 {
     const core::Etat &e = core::etat();
-    // The unsaved pupil has no history: the design texts stay.
+    // The unsaved pupil has no history: the labels keep their first texts.
     if (e.fiche_eleve.nom.trimmed() == e.txt_nouveau)
         return true;
     QList<core::FicheProgression> fiches;

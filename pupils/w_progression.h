@@ -53,7 +53,7 @@ class w_progression : public plateforme::PetitDialogue
 {
     Q_OBJECT
 public:
-    // The layout at the factor; nothing drawn yet (the design texts).
+    // The layout at the factor; nothing drawn yet (the labels' first texts).
     explicit w_progression(double facteur, QWidget *parent = nullptr);
 
     // The load's reading: false when the progression file cannot be read.

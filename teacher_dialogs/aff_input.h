@@ -12,7 +12,8 @@ class aff_input : public dialogues_prof::CadreDialogue
     Q_OBJECT
 public:
     explicit aff_input(QWidget *parent = nullptr);
-    // The save question shows OUI green and NON red, the reverse of the design.
+    // The save question shows OUI green and NON red; the others OUI red and
+    // NON green.
     void couleurs_sauvegarde();
     // 1 for OUI, 0 for NON (and 0 until a button is pressed).
     int16_t reponse() const { return m_reponse; }

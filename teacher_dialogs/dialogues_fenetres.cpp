@@ -36,7 +36,7 @@ void colorer_fond(QWidget *w, const QColor &fond)
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
     : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
-    // The look of the design whatever window opens it: nothing of the
+    // The program's font and palette whatever window opens it: nothing of the
     // opener's font or colours passes to the window.
     setFont(QApplication::font());
     setPalette(QApplication::palette());
@@ -83,7 +83,7 @@ void CadreDialogue::paintEvent(QPaintEvent *e)
 
 namespace {
 // The text as the windows show it: the callers break their lines with a
-// line feed and a carriage return ("\n\r", as the old run-time took them),
+// line feed and a carriage return ("\n\r": the group and pupil questions),
 // with CR LF (text from a file) or with a line feed alone; each of these is
 // one line break, so that nothing of a break shows on the next line.
 QString lignes(QString texte)

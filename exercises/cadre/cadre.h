@@ -41,7 +41,7 @@ struct OffreMots {
     // after it: the odd-word-out hint shows its one word on label 7.
     int premiere_etiquette = 0;
     QString titre;                 // heading; empty keeps the window's own
-    double titre_gauche = -1;      // twips, -1 keeps the design value
+    double titre_gauche = -1;      // twips, -1 keeps the window's own
     double titre_largeur = -1;
     double titre_points = -1;
     bool robot_sourire = false;    // Dessin1 (smiling) instead of dessin2

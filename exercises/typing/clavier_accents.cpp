@@ -31,7 +31,8 @@ SSPanel1::SSPanel1(FenetreClavier fenetre, QWidget *parent) : QFrame(parent), m_
         g0 = 0, g1 = 300, haut = 0, m_hauteur = 330;
         break;
     }
-    // Keys 0 and 1 exist at design, with their design captions.
+    // Keys 0 and 1 exist from the start, captioned "a" and "b" until the
+    // keyboard's letters are given.
     creer(0, g0, haut, QStringLiteral("a"));
     creer(1, g1, haut, QStringLiteral("b"));
 }
@@ -55,7 +56,7 @@ QLabel *SSPanel1::creer(int i, double gauche, double haut, const QString &caract
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         clavier.insert(i, l);
-        // Created keys start hidden; the two design keys are shown.
+        // Keys created later start hidden; keys 0 and 1 are shown.
         l->setVisible(i < 2);
     }
     l->setText(caractere);

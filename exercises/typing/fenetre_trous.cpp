@@ -285,9 +285,9 @@ void fenetre_trous::terminer()
 {
     cadre::RegleFin regle = m_regles->regle_fin();
     regle.couvrir = [this] {
-        // The whole text area, not the design place of the cover: words of
-        // one or two letters may stand past the line limit, and a long text
-        // runs lower than the design place.
+        // The whole text area, not a fixed part of it: words of one or two
+        // letters may stand past the line limit, and a long text may run down
+        // to the area's bottom.
         cache->setGeometry(surface->rect());
         cache->show();
         cache->raise();

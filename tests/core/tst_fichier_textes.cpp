@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(etat().texte_courant, nouveau + QStringLiteral("\r\n"));
     }
 
-    // A write refused: "Erreur=" and the number as the users know it, then
+    // A write refused: "Erreur=" and numero_erreur_fichier's number, then
     // the file and the cause; a replaced text stays whole, a new one is not
     // left empty or cut.
     void ecriture_impossible_data()
