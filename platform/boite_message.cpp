@@ -80,7 +80,7 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
                            const QStringList &lignes, const QString &apres, QWidget *parent)
     : PetitDialogue(PetitDialogue::Cadre::titre, parent)
 {
-    // The look of the system's boxes whatever window opens it.
+    // The program's font and palette whatever window opens it.
     setFont(QApplication::font());
     setPalette(QApplication::palette());
     setAutoFillBackground(true);

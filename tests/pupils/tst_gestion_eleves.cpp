@@ -13,6 +13,7 @@
 #include "dialogues_factices.h"
 #include "ecritures_refusees.h"
 #include "fichiers_essai.h"
+#include "groupes_essai.h"
 #include "impression_essai.h"
 #include "pdf_lu.h"
 #include "platform/cp1252.h"
@@ -136,10 +137,7 @@ private slots:
         QVERIFY(core::creer_dossier_drapeaux());
         core::FicheEleve libre;
         libre.nom = QString(20, QChar(0));
-        QByteArray octets;
-        for (const core::FicheEleve &f : {eleve("Zoé", 9000), libre, eleve("Paul", 12000)})
-            octets += core::fiche_vers_octets(f);
-        essai::ecrire(chemin("cm1.qtx"), octets);
+        essai::ecrire_groupe(chemin("cm1.qtx"), {eleve("Zoé", 9000), libre, eleve("Paul", 12000)});
         plateforme::remplacer_cible_impression(chemin("liste.pdf"));
         choisir_liste_eleves() = [](QWidget *) { return QString(); };
     }
@@ -746,9 +744,7 @@ private slots:
             QSKIP("pdftotext is not installed: the printed page cannot be read");
         QVERIFY(essai::laisser_police_proportionnelle(chemin("texte.pdf")));
         plateforme::remplacer_cible_impression(chemin("liste.pdf"));
-        QByteArray octets;
-        for (const QString &n : {"Wwwwwwww Mmmmmmm", "il lit", "Éloïse Martin"})
-            octets += core::fiche_vers_octets(eleve(n));
+        const QByteArray octets = essai::octets_groupe({eleve("Wwwwwwww Mmmmmmm"), eleve("il lit"), eleve("Éloïse Martin")});
         essai::ecrire(chemin("cm1.qtx"), essai::lire(chemin("cm1.qtx")) + octets);
 
         DialoguesFactices d;
