@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace core {
+
+class VerrouGroupe;
 
 constexpr int TAILLE_PROGRESSION = 36;
 
@@ -31,9 +34,20 @@ FicheProgression &fiche_progression();
 QString chemin_progression(const QString &groupe = QString());
 
 // Appends one record for fiche_eleve in groupe_courant (efficiency limited to
-// 0..300), the new record locked while written. False after a failure
-// (message shown).
-bool ajouter_progression();
+// 0..300), the new record locked while written. The caller holds the group
+// file (`groupe`, taken and still there): a deletion of the group, which
+// removes the progression file while it holds the group, then comes wholly
+// before or wholly after, and no progression file outlives its group. Locks
+// are always taken in that order, the group's then the progression
+// record's, so that two machines never wait for each other. False after a
+// failure: the group file is let go, then the message is shown.
+bool ajouter_progression(VerrouGroupe &groupe);
+
+// Called by a save between its two writes, the pupil's record written in
+// place and the progression record not yet appended, the group file held.
+// Empty in the program; a test holds the save there to try a deletion of the
+// group at that very point.
+std::function<void()> &entre_les_deux_ecritures();
 
 // The records of a group's progression file for one pupil (20-character
 // name) of that group, in file order. False when the file cannot be read.

@@ -529,14 +529,17 @@ private slots:
         QVERIFY(autre.ecrire(2, QByteArray(36, 'y')));
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 1);
         etat().fiche_eleve.efficacite = 9;
-        QVERIFY(ajouter_progression());
+        ecrire(m_groupe, fiche_vers_octets(etat().fiche_eleve));
+        VerrouGroupe groupe(m_groupe);
+        QVERIFY(ajouter_progression(groupe));
         const QByteArray apres = lire(pro);
         QCOMPARE(apres.size(), 3 * 36);
         QCOMPARE(apres.mid(36, 36), QByteArray(36, 'y'));
         QCOMPARE(progression_depuis_octets(apres.mid(72)).efficacite, 9);
     }
 
-    // The record stays locked elsewhere: nothing is written, the user is told.
+    // The record stays locked elsewhere: nothing is written, the user is told,
+    // once the group file is let go for the other machines.
     void progression_occupee()
     {
         const QString pro = m_dossier.path() + QStringLiteral("/cm1.pro");
@@ -546,9 +549,21 @@ private slots:
         QVERIFY(autre.verrouiller(2));
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 1);
         etat().fiche_eleve.efficacite = 9;
-        DialoguesFactices d;
-        QVERIFY(!ajouter_progression());
+        ecrire(m_groupe, fiche_vers_octets(etat().fiche_eleve));
+        VerrouGroupe groupe(m_groupe);
+        struct GroupeLibreAuMessage : DialoguesFactices {
+            QString groupe;
+            bool libre = false;
+            void boite_message(const QString &t) override
+            {
+                DialoguesFactices::boite_message(t);
+                libre = essai::VerrouAilleurs(groupe).tenu();
+            }
+        } d;
+        d.groupe = m_groupe;
+        QVERIFY(!ajouter_progression(groupe));
         QCOMPARE(d.journal, QStringList{"boite:Le fichier de progression ne peut pas être pris : cm1.pro (erreur=70 : fichier verrouillé par un autre poste)."});
+        QVERIFY(d.libre);
         QCOMPARE(lire(pro), QByteArray(36, 'x'));
     }
 };
