@@ -179,18 +179,26 @@ int ecrire_fiche_en_place()
 
 } // namespace
 
-bool enregistrer_resultats(bool *echec_fichier)
+bool enregistrer_resultats(bool *a_reprendre)
 {
     Etat &e = etat();
     bool echec_local = false;
-    bool &echec = echec_fichier ? *echec_fichier : echec_local;
+    bool &echec = a_reprendre ? *a_reprendre : echec_local;
     echec = false;
     effacer_drapeau(e.eleve_courant, e.groupe_courant);
     if (fenetres().activer_minuterie1)
         fenetres().activer_minuterie1(false);
 
     const QString question = e.eleve_courant.trimmed() + QStringLiteral(":\n\r") + e.txt_veux_tu_enregistrer_tes_resultats;
-    if (demander_oui_non(question, true) == 0) {
+    const int16_t reponse = demander_oui_non(question, true);
+    // Only the pupil's own "Non" throws the run away. A question that went
+    // without an answer (its window deleted with the one that opened it)
+    // leaves the result pending, and the command that asked stops with it.
+    if (reponse == SANS_REPONSE) {
+        echec = true;
+        return false;
+    }
+    if (reponse == 0) {
         e.resultats_en_attente = 0;
         return false;
     }

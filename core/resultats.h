@@ -62,9 +62,10 @@ int32_t code_eleve(const QString &nom, const QString &groupe);
 // whatever resultats_en_attente holds; callers test it first. Returns true
 // when the record and its progression record were written; the confirmation
 // is shown only then. After a file failure (one message naming its cause:
-// full disk, protected folder, group file held elsewhere or gone) the result
-// stays pending and *echec_fichier is true: the caller keeps the pupil and
-// the result, for the pupil to try again or leave.
-bool enregistrer_resultats(bool *echec_fichier = nullptr);
+// full disk, protected folder, group file held elsewhere or gone), or when
+// the question went without an answer (SANS_REPONSE), the result stays
+// pending and *a_reprendre is true: the caller keeps the pupil and the
+// result, for the pupil to try again or leave.
+bool enregistrer_resultats(bool *a_reprendre = nullptr);
 
 } // namespace core

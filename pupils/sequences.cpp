@@ -21,8 +21,9 @@ namespace {
 
 // The old pupil settled: its flag released and a pending result saved, in
 // the order of the command (the save releases the flag itself first). False
-// when a file failure kept the result from being saved: the command then
-// stops, so that the pupil keeps the result and may try again or leave.
+// when a file failure, or a save question gone without an answer, kept the
+// result from being saved: the command then stops, so that the pupil keeps
+// the result and may try again or leave.
 bool regler_ancien_eleve(bool enregistrer_d_abord)
 {
     core::Etat &e = core::etat();

@@ -198,6 +198,10 @@ private slots:
             << QStringList{"oui_non:Paul" + Q, MDP, encore(2), MDP, encore(1), MDP, OK} << 0 << avant << "Paul";
         QTest::newRow("code suivi de lettres") << paul << 1 << 1 << QStringList{} << QStringList{"2486abc"}
                                                << QStringList{"oui_non:Paul" + Q, MDP, OK} << 0 << avant << "Paul";
+        // The question's window went with the window that opened it: no
+        // answer, not the pupil's "Non"; the run is kept for a later save.
+        QTest::newRow("question sans réponse") << paul << 0 << SANS_REPONSE << QStringList{} << QStringList{}
+                                               << QStringList{"oui_non:Paul" + Q} << 1 << avant << QString();
         QTest::newRow("fiche introuvable")
             << nom20("Pierre") << 0 << 1 << QStringList{} << QStringList{}
             << QStringList{"oui_non:Pierre" + Q,
