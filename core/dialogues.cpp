@@ -29,7 +29,7 @@ int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde, doub
     if (g_dialogues) {
         const int r = points > 0 ? g_dialogues->oui_non_taille(question, couleurs_sauvegarde, points)
                                  : g_dialogues->oui_non(question, couleurs_sauvegarde);
-        e.reponse_oui_non = r == 1 ? 1 : 0;
+        e.reponse_oui_non = r == 1 ? 1 : r == SANS_REPONSE ? int16_t(SANS_REPONSE) : 0;
     }
     return e.reponse_oui_non;
 }

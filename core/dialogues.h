@@ -10,13 +10,20 @@ namespace core {
 
 enum class ImageMessage { aucune, danger, robot_smile };
 
+// The answer of a question whose window went without one (deleted with the
+// window that opened it): neither OUI nor NON. Callers act on OUI only,
+// and where NON does something of its own (the save question throws the
+// run away), on 0 only: no answer does neither.
+constexpr int SANS_REPONSE = -1;
+
 class Dialogues
 {
 public:
     virtual ~Dialogues() = default;
     // aff_msg: message, at most one picture, label centred unless aligne_gauche.
     virtual void message(const QString &texte, ImageMessage image, bool aligne_gauche) = 0;
-    // aff_input: 1 for OUI, 0 for NON. couleurs_sauvegarde paints OUI green and NON red.
+    // aff_input: 1 for OUI, 0 for NON, SANS_REPONSE when the window went
+    // without an answer. couleurs_sauvegarde paints OUI green and NON red.
     virtual int oui_non(const QString &question, bool couleurs_sauvegarde) = 0;
     // aff_saisie: the typed text, empty when nothing was typed.
     virtual QString saisie(const QString &invite) = 0;
@@ -68,7 +75,7 @@ Dialogues *dialogues();
 
 // The calling idioms; each writes its answer into the program-wide state too.
 // points: the label's font size (already times facteur_echelle); 0 keeps the
-// window's design size.
+// window's design size. demander_oui_non gives 1, 0 or SANS_REPONSE.
 void afficher_message(const QString &texte, ImageMessage image = ImageMessage::aucune,
                       bool aligne_gauche = false, double points = 0);
 int16_t demander_oui_non(const QString &question, bool couleurs_sauvegarde = false, double points = 0);

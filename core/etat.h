@@ -55,6 +55,10 @@ struct Etat : TextesInterface {
     int32_t code_professeur = 0;
     int32_t code_saisi = 0;
     FicheEleve fiche_eleve;
+    // The group file the user was last told is gone (message_groupe_disparu):
+    // the reads that follow in the same chain of commands say nothing more.
+    // Cleared when that group is read again.
+    QString groupe_disparu_signale;
 
     // Current text
     QString texte_courant;        // as the file has it, CR LF line ends

@@ -93,6 +93,31 @@ QString message_groupe_disparu(const QString &groupe)
         .arg(groupe);
 }
 
+namespace {
+
+bool meme_groupe(const QString &a, const QString &b)
+{
+    // Group files are found without regard to case.
+    return !a.isEmpty() && QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+QString nom_groupe(const QString &groupe) { return groupe.isEmpty() ? etat().groupe_courant : groupe; }
+
+// Says that the group is gone, and notes it for the reads that follow.
+void dire_groupe_disparu(const QString &groupe)
+{
+    etat().groupe_disparu_signale = nom_groupe(groupe);
+    boite_message(message_groupe_disparu(nom_groupe(groupe)));
+}
+
+} // namespace
+
+void signaler_groupe_disparu(const QString &groupe)
+{
+    if (!meme_groupe(etat().groupe_disparu_signale, nom_groupe(groupe)))
+        dire_groupe_disparu(groupe);
+}
+
 QString message_groupe_complet(const QString &groupe, qint64 refuses)
 {
     return QStringLiteral("Un groupe ne peut pas compter plus de 32 767 élèves : le groupe %1 est complet, "
@@ -135,9 +160,9 @@ VerrouGroupe::VerrouGroupe(const QString &chemin) : m_fichier(chemin, TAILLE_FIC
 
 void VerrouGroupe::signaler(const QString &groupe) const
 {
-    const QString nom = groupe.isEmpty() ? etat().groupe_courant : groupe;
+    const QString nom = nom_groupe(groupe);
     if (m_erreur == ENOENT)
-        boite_message(message_groupe_disparu(nom));
+        dire_groupe_disparu(nom);
     else if (m_erreur == EAGAIN)
         signaler_echec_fichier(QStringLiteral("Le fichier du groupe ne peut pas être pris, réessaie dans un instant"),
                                nom, m_erreur);
@@ -192,8 +217,15 @@ bool chercher_eleve(const QString &nom)
     };
 
     QList<FicheEleve> fiches;
-    if (!lire_fiches(QString(), fiches))
+    if (!lire_fiches(QString(), fiches)) {
+        // A group deleted elsewhere is no read error: the user learns it is
+        // gone, and the group is not made again by looking for a pupil.
+        if (errno == ENOENT) {
+            signaler_groupe_disparu();
+            return false;
+        }
         return echec(3, numero_erreur_fichier(errno));
+    }
     bool trouve = false;
     for (const FicheEleve &f : fiches) {
         e.fiche_eleve = f;
@@ -218,12 +250,12 @@ bool chercher_eleve(const QString &nom)
     return true;
 }
 
-bool lire_octets_groupe(const QString &groupe, QByteArray &octets, bool creer)
+bool lire_octets_groupe(const QString &groupe, QByteArray &octets)
 {
     octets.clear();
     const QString chemin = chemin_groupe(groupe);
     FichierEnregistrements f(chemin, TAILLE_FICHE);
-    if (!f.ouvrir(creer)) {
+    if (!f.ouvrir(false)) {
         // A group file made read-only (copied from a CD, protected by the
         // teacher) can still be read: pupil lists and results stay available.
         const int erreur = errno;
@@ -234,19 +266,23 @@ bool lire_octets_groupe(const QString &groupe, QByteArray &octets, bool creer)
             return false;
         }
         octets.truncate(octets.size() - octets.size() % TAILLE_FICHE);
-        return true;
+    } else {
+        // One read for the whole class, not one per pupil: the lists, the
+        // means and the export go through every record.
+        octets = f.lire_tout();
     }
-    // One read for the whole class, not one per pupil: the lists, the means
-    // and the export go through every record.
-    octets = f.lire_tout();
+    // The group is there (again): its going would be news once more.
+    Etat &e = etat();
+    if (meme_groupe(e.groupe_disparu_signale, nom_groupe(groupe)))
+        e.groupe_disparu_signale.clear();
     return true;
 }
 
-bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches)
 {
     fiches.clear();
     QByteArray octets;
-    if (!lire_octets_groupe(groupe, octets, creer))
+    if (!lire_octets_groupe(groupe, octets))
         return false;
     fiches = fiches_de(octets);
     return true;
@@ -269,7 +305,7 @@ bool verifier_nom_unique(QString &nom)
         bool pris = false;
         if (refus.isEmpty()) {
             QList<FicheEleve> fiches;
-            if (!lire_fiches_ou_signaler(e.groupe_courant, fiches, false))
+            if (!lire_fiches_ou_signaler(e.groupe_courant, fiches))
                 return false;
             for (const FicheEleve &f : fiches)
                 pris = pris || egal_nom(f, nom);
@@ -357,29 +393,34 @@ bool supprimer_eleve(const QString &nom)
 
 namespace {
 
-void signaler_lecture_groupe(const QString &groupe, bool creer)
+// errno tells why the read failed; it is kept for the caller.
+void signaler_lecture_groupe(const QString &groupe, bool disparu_une_fois)
 {
-    if (!creer && errno == ENOENT)
-        boite_message(message_groupe_disparu(groupe));
+    const int erreur = errno;
+    if (erreur != ENOENT)
+        signaler_echec_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), nom_groupe(groupe), erreur);
+    else if (disparu_une_fois)
+        signaler_groupe_disparu(groupe);
     else
-        signaler_echec_fichier(QStringLiteral("Impossible de lire le fichier du groupe"), groupe, errno);
+        dire_groupe_disparu(groupe);
+    errno = erreur;
 }
 
 } // namespace
 
-bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer)
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches)
 {
-    if (lire_fiches(groupe, fiches, creer))
+    if (lire_fiches(groupe, fiches))
         return true;
-    signaler_lecture_groupe(groupe, creer);
+    signaler_lecture_groupe(groupe, false);
     return false;
 }
 
-bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets, bool creer)
+bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets)
 {
-    if (lire_octets_groupe(groupe, octets, creer))
+    if (lire_octets_groupe(groupe, octets))
         return true;
-    signaler_lecture_groupe(groupe, creer);
+    signaler_lecture_groupe(groupe, true);
     return false;
 }
 

@@ -9,9 +9,10 @@
 //   62 freq(1..15)    15 x int16
 //
 // Every operation works on the file of etat().groupe_courant in the program
-// folder; a missing group file is created empty when read, but never by an
-// add or a save (the group was deleted elsewhere). Failures show a French
-// message box and leave the state as it was.
+// folder. A missing group file is never created here, neither by a read nor
+// by an add or a save: the group was deleted elsewhere, and only the group
+// window's "Créer" (and the prepared folder's default group) makes one.
+// Failures show a French message box and leave the state as it was.
 #include "etat.h"
 
 #include "platform/enregistrements.h"
@@ -60,7 +61,8 @@ void vider_fiche_eleve();
 // Loads the first record named exactly `nom` (20 characters) into fiche_eleve,
 // caps vitesse at 30000 and sets nombre_mesures. No record: fiche_eleve empty
 // (20 zero bytes, every number 0). Failure: the "eleve=...-fname=... ligne=..
-// erreur=.." box; returns false.
+// erreur=.." box; returns false. A group file that is gone: false, and the
+// user is told so once (signaler_groupe_disparu).
 bool chercher_eleve(const QString &nom);
 
 // `nom` as typed: while it is blank, is used by a record of the group file
@@ -91,6 +93,11 @@ bool supprimer_eleve(const QString &nom);
 // The message for a group file that is no longer there: another machine
 // deleted the group since it was chosen here.
 QString message_groupe_disparu(const QString &groupe);
+// Tells the user that the group (default: the current group) is gone, once
+// for each time it goes: the commands that only read it, one after the other
+// (the group list closing, the means, then the pupil list), say it once, not
+// once each. A later read that finds the group there again clears the note.
+void signaler_groupe_disparu(const QString &groupe = QString());
 // The message for names left out because the group is full (`refuses` of them).
 QString message_groupe_complet(const QString &groupe, qint64 refuses);
 
@@ -119,7 +126,9 @@ public:
     int erreur() const { return m_erreur; }
     bool disparu() const { return m_erreur == ENOENT; }
     // Tells the user why the group file (default: the current group) could not
-    // be taken: gone, busy elsewhere, or the file error with its cause.
+    // be taken: gone, busy elsewhere, or the file error with its cause. A
+    // write stopped because the group is gone always says so: the user's
+    // add or save did not happen.
     void signaler(const QString &groupe = QString()) const;
 
 private:
@@ -128,18 +137,24 @@ private:
 };
 
 // All records of a group file (empty records included), for the pupil lists.
-// False when the file cannot be read (errno tells why). A missing file is
-// created empty, unless creer is false (adding and saving never bring back a
-// group deleted elsewhere): it is then ENOENT.
-bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches, bool creer = true);
-// The same, telling the user when the file cannot be read (an empty list
-// would look like a group without pupils) or is gone.
-bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches, bool creer = true);
+// False when the file cannot be read (errno tells why; ENOENT when the group
+// is gone). A missing file is never created: a read does not bring back a
+// group deleted elsewhere.
+bool lire_fiches(const QString &groupe, QList<FicheEleve> &fiches);
+// The same for adding and saving, which read the names before they write,
+// telling the user when the file cannot be read (an empty list would look
+// like a group without pupils) or is gone: the write it stops is the user's,
+// so a group that is gone is said every time.
+bool lire_fiches_ou_signaler(const QString &groupe, QList<FicheEleve> &fiches);
 
 // The same records as bytes, record k at (k - 1) x TAILLE_FICHE, for the
 // readers that take a few fields of every record of a long group (the
 // lists, the means, the export) without making each record whole.
-bool lire_octets_groupe(const QString &groupe, QByteArray &octets, bool creer = true);
-bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets, bool creer = true);
+bool lire_octets_groupe(const QString &groupe, QByteArray &octets);
+// The same for the commands that only read a group, telling the user when
+// the file cannot be read; a group that is gone is told once
+// (signaler_groupe_disparu). False then, with no record and errno kept
+// (ENOENT for a group that is gone).
+bool lire_octets_groupe_ou_signaler(const QString &groupe, QByteArray &octets);
 
 } // namespace core

@@ -36,7 +36,10 @@ bool calculer_moyennes_groupe(const QString &groupe)
 {
     Etat &e = etat();
     QByteArray octets;
-    if (!lire_octets_groupe_ou_signaler(groupe, octets))
+    // A group deleted elsewhere has no pupil left: its means are those of an
+    // empty group, after the user was told it is gone.
+    const bool lu = lire_octets_groupe_ou_signaler(groupe, octets);
+    if (!lu && errno != ENOENT)
         return false;
 
     // Of each record only the figures are read; an empty record counts
@@ -63,7 +66,7 @@ bool calculer_moyennes_groupe(const QString &groupe)
     e.nombre_eleves = plateforme::borne16(nombre);
     if (nombre == 0) {
         moyennes_groupe() = m;
-        return true;
+        return lu;
     }
     if (n == 0)
         n = 1;

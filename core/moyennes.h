@@ -32,7 +32,9 @@ EtiquettesGroupe &etiquettes_groupe();
 // Reads every record of the group file `groupe` (a file name in the program
 // folder) into its own buffer (fiche_eleve is not touched), fills
 // moyennes_groupe, nombre_eleves and, when the file has records, the labels.
-// False after a file failure (message shown; means and labels unchanged).
+// False after a file failure (message shown; means and labels unchanged). A
+// group file that is gone counts as an empty group, after the user was told
+// once (signaler_groupe_disparu); false too. The file is never created.
 bool calculer_moyennes_groupe(const QString &groupe);
 
 // Header line of the export.
@@ -41,7 +43,8 @@ QByteArray entete_export();
 QString chemin_export();
 
 // Writes the export of the group file `groupe`, named after groupe_courant,
-// and sets nombre_eleves. False after a failure (message shown).
+// and sets nombre_eleves. False after a failure (message shown); a group file
+// that is gone writes nothing (the user told once).
 bool exporter_resultats_groupe(const QString &groupe);
 
 } // namespace core

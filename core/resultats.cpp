@@ -52,7 +52,7 @@ QString chemin_progression(const QString &groupe)
     return plateforme::chemin_sans_casse(e.dossier_programme, base_groupe(g) + QStringLiteral(".pro"));
 }
 
-bool ajouter_progression()
+bool ajouter_progression(VerrouGroupe &groupe)
 {
     const Etat &e = etat();
     FicheProgression &p = fiche_progression();
@@ -62,11 +62,17 @@ bool ajouter_progression()
 
     const QString chemin = chemin_progression();
     FichierEnregistrements f(chemin, TAILLE_PROGRESSION);
-    if (!f.ouvrir()) {
-        signaler_echec_fichier(QStringLiteral("Impossible d'ouvrir le fichier de progression"),
-                               base_groupe(e.groupe_courant) + QStringLiteral(".pro"), errno);
+    // No message box while the group is held: another machine would wait on
+    // it for as long as the box stays open.
+    const auto echec = [&](const QString &quoi, int erreur) {
+        f.fermer();
+        groupe.liberer();
+        signaler_echec_fichier(quoi, base_groupe(e.groupe_courant) + QStringLiteral(".pro"), erreur);
         return false;
-    }
+    };
+    // Made here when missing: the group is there, held.
+    if (!f.ouvrir())
+        return echec(QStringLiteral("Impossible d'ouvrir le fichier de progression"), errno);
     // Another machine may be appending at the same moment: the record is
     // locked before it is written, and the number is taken again once it is
     // ours, so that two appends never share a record.
@@ -77,23 +83,22 @@ bool ajouter_progression()
                 const bool ok = f.ecrire(n, progression_vers_octets(p));
                 const int erreur = errno;
                 f.deverrouiller(n);
-                if (!ok) {
-                    // The record is whole or not there: nothing torn for the chart.
-                    f.fermer();
-                    signaler_echec_fichier(QStringLiteral("Impossible d'écrire dans le fichier de progression"),
-                                           base_groupe(e.groupe_courant) + QStringLiteral(".pro"), erreur);
-                    return false;
-                }
+                // The record is whole or not there: nothing torn for the chart.
+                if (!ok)
+                    return echec(QStringLiteral("Impossible d'écrire dans le fichier de progression"), erreur);
                 return true;
             }
             f.deverrouiller(n);
         }
         QThread::msleep(25);
     }
-    f.fermer();
-    signaler_echec_fichier(QStringLiteral("Le fichier de progression ne peut pas être pris"),
-                           base_groupe(e.groupe_courant) + QStringLiteral(".pro"), EAGAIN);
-    return false;
+    return echec(QStringLiteral("Le fichier de progression ne peut pas être pris"), EAGAIN);
+}
+
+std::function<void()> &entre_les_deux_ecritures()
+{
+    static std::function<void()> f;
+    return f;
 }
 
 bool lire_progression(const QString &nom, const QString &groupe, QList<int32_t> &efficacites)
@@ -135,8 +140,12 @@ double code_tape(QString texte)
     return plateforme::valeur_numerique(texte);
 }
 
-// Writes fiche_eleve over the record that bears its name. 1 written, 0 not
-// found, -1 file failure or group gone (message shown).
+// Writes fiche_eleve over the record that bears its name, then, for a
+// non-zero efficiency, appends its progression record, both while the group
+// file is held: a deletion of the group on another machine comes before the
+// save (which then finds the group gone) or after both writes (and removes
+// the progression file with the group). 1 written, 0 not found, -1 file
+// failure or group gone (message shown).
 int ecrire_fiche_en_place()
 {
     Etat &e = etat();
@@ -158,6 +167,10 @@ int ecrire_fiche_en_place()
                                        e.groupe_courant, erreur);
                 return -1;
             }
+            if (entre_les_deux_ecritures())
+                entre_les_deux_ecritures()();
+            if (e.fiche_eleve.efficacite != 0 && !ajouter_progression(verrou))
+                return -1;
             return 1;
         }
     }
@@ -166,18 +179,26 @@ int ecrire_fiche_en_place()
 
 } // namespace
 
-bool enregistrer_resultats(bool *echec_fichier)
+bool enregistrer_resultats(bool *a_reprendre)
 {
     Etat &e = etat();
     bool echec_local = false;
-    bool &echec = echec_fichier ? *echec_fichier : echec_local;
+    bool &echec = a_reprendre ? *a_reprendre : echec_local;
     echec = false;
     effacer_drapeau(e.eleve_courant, e.groupe_courant);
     if (fenetres().activer_minuterie1)
         fenetres().activer_minuterie1(false);
 
     const QString question = e.eleve_courant.trimmed() + QStringLiteral(":\n\r") + e.txt_veux_tu_enregistrer_tes_resultats;
-    if (demander_oui_non(question, true) == 0) {
+    const int16_t reponse = demander_oui_non(question, true);
+    // Only the pupil's own "Non" throws the run away. A question that went
+    // without an answer (its window deleted with the one that opened it)
+    // leaves the result pending, and the command that asked stops with it.
+    if (reponse == SANS_REPONSE) {
+        echec = true;
+        return false;
+    }
+    if (reponse == 0) {
         e.resultats_en_attente = 0;
         return false;
     }
@@ -224,6 +245,9 @@ bool enregistrer_resultats(bool *echec_fichier)
     // the file, so a later save after a failed write must not name them again.
     const QString eleve_avant = e.eleve_courant;
     e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
+    // The progression record is part of the save: the pupil is told the
+    // results are saved only once all of it is written. Otherwise the result
+    // stays pending; saving it again rewrites the same record in place.
     const int ecrit = ecrire_fiche_en_place();
     echec = ecrit < 0;
     if (ecrit < 0)
@@ -236,14 +260,6 @@ bool enregistrer_resultats(bool *echec_fichier)
                              + QStringLiteral(" n'est plus dans le fichier du groupe ") + e.groupe_courant
                              + QStringLiteral("."),
                          ImageMessage::danger);
-        return false;
-    }
-
-    // The progression record is part of the save: the pupil is told the
-    // results are saved only once all of it is written. Otherwise the result
-    // stays pending; saving it again rewrites the same record in place.
-    if (e.fiche_eleve.efficacite != 0 && !ajouter_progression()) {
-        echec = true;
         return false;
     }
 

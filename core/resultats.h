@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace core {
+
+class VerrouGroupe;
 
 constexpr int TAILLE_PROGRESSION = 36;
 
@@ -31,9 +34,20 @@ FicheProgression &fiche_progression();
 QString chemin_progression(const QString &groupe = QString());
 
 // Appends one record for fiche_eleve in groupe_courant (efficiency limited to
-// 0..300), the new record locked while written. False after a failure
-// (message shown).
-bool ajouter_progression();
+// 0..300), the new record locked while written. The caller holds the group
+// file (`groupe`, taken and still there): a deletion of the group, which
+// removes the progression file while it holds the group, then comes wholly
+// before or wholly after, and no progression file outlives its group. Locks
+// are always taken in that order, the group's then the progression
+// record's, so that two machines never wait for each other. False after a
+// failure: the group file is let go, then the message is shown.
+bool ajouter_progression(VerrouGroupe &groupe);
+
+// Called by a save between its two writes, the pupil's record written in
+// place and the progression record not yet appended, the group file held.
+// Empty in the program; a test holds the save there to try a deletion of the
+// group at that very point.
+std::function<void()> &entre_les_deux_ecritures();
 
 // The records of a group's progression file for one pupil (20-character
 // name) of that group, in file order. False when the file cannot be read.
@@ -48,9 +62,10 @@ int32_t code_eleve(const QString &nom, const QString &groupe);
 // whatever resultats_en_attente holds; callers test it first. Returns true
 // when the record and its progression record were written; the confirmation
 // is shown only then. After a file failure (one message naming its cause:
-// full disk, protected folder, group file held elsewhere or gone) the result
-// stays pending and *echec_fichier is true: the caller keeps the pupil and
-// the result, for the pupil to try again or leave.
-bool enregistrer_resultats(bool *echec_fichier = nullptr);
+// full disk, protected folder, group file held elsewhere or gone), or when
+// the question went without an answer (SANS_REPONSE), the result stays
+// pending and *a_reprendre is true: the caller keeps the pupil and the
+// result, for the pupil to try again or leave.
+bool enregistrer_resultats(bool *a_reprendre = nullptr);
 
 } // namespace core

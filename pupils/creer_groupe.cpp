@@ -48,12 +48,14 @@ bool effacer_si_present(const QString &chemin)
     return false;
 }
 
-// The group's progression file goes (a missing one is no error).
-void effacer_progression(const QString &groupe)
+// The group's progression file goes (a missing one is no error); false,
+// with errno, when it stays.
+bool effacer_progression(const QString &groupe) { return effacer_si_present(core::chemin_progression(groupe)); }
+
+void signaler_progression_restee(const QString &groupe, int erreur)
 {
-    if (!effacer_si_present(core::chemin_progression(groupe)))
-        core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
-                                     core::base_groupe(groupe) + QStringLiteral(".pro"), errno);
+    core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le fichier de progression du groupe"),
+                                 core::base_groupe(groupe) + QStringLiteral(".pro"), erreur);
 }
 
 // Breaks a text at blanks into lines no wider than `largeur` pixels.
@@ -96,12 +98,46 @@ int eleves_au_travail(const QString &groupe)
     return n;
 }
 
+bool supprimer_groupe(const QString &groupe)
+{
+    // Both files go while the group file is held: a save of another machine
+    // that holds it first writes its record and its progression record, then
+    // this deletion takes both away; one that comes after finds the group
+    // gone and writes nothing. The progression file goes first: a failure
+    // then leaves at worst a group without its history, never a progression
+    // file that outlives its group and gives the next group of that name a
+    // stranger's history.
+    const QString chemin = core::chemin_groupe(groupe);
+    core::VerrouGroupe verrou(chemin);
+    // A write-protected group file takes no add or save to wait for: it
+    // goes without its lock, as the folder allows.
+    const bool protege = verrou.erreur() == EACCES || verrou.erreur() == EPERM;
+    if (!verrou.tenu() && !verrou.disparu() && !protege) {
+        verrou.signaler(groupe);
+        return false;
+    }
+    // No message box while the group is held: other machines would wait.
+    if (!effacer_progression(groupe)) {
+        const int err = errno;
+        verrou.liberer();
+        signaler_progression_restee(groupe, err);
+        return verrou.disparu();
+    }
+    if (!verrou.disparu() && !effacer_si_present(chemin)) {
+        const int err = errno;
+        verrou.liberer();
+        core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le groupe"), groupe, err);
+        return false;
+    }
+    return true;
+}
+
 bool copier_noms_groupe(const QString &source, QByteArray &cible)
 {
     cible.clear();
     // A source deleted meanwhile by another machine is not made again.
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches(source, fiches, false))
+    if (!core::lire_fiches(source, fiches))
         return false;
     // A record of its own: nothing of the current pupil's record is touched.
     for (const core::FicheEleve &f : fiches) {
@@ -315,30 +351,8 @@ void creer_groupe::supprimer()
     }
     if (core::demander_oui_non(e.txt_supprimer + QStringLiteral("\n\r") + groupe + QStringLiteral("?")) != 1)
         return;
-    // The results go first; the progression file only once they are gone,
-    // so that a failure never leaves a group without its history. The file
-    // is deleted while held: an add or a save of another machine that holds
-    // it finishes first, one that comes after finds the group gone.
-    {
-        core::VerrouGroupe verrou(core::chemin_groupe(groupe));
-        // A write-protected group file takes no add or save to wait for: it
-        // goes without its lock, as the folder allows.
-        const bool protege = verrou.erreur() == EACCES || verrou.erreur() == EPERM;
-        if (!verrou.tenu() && !verrou.disparu() && !protege) {
-            verrou.signaler(groupe);
-            relire_liste();
-            return;
-        }
-        if (!verrou.disparu() && !effacer_si_present(core::chemin_groupe(groupe))) {
-            const int err = errno;
-            verrou.liberer();
-            core::signaler_echec_fichier(QStringLiteral("Impossible de supprimer le groupe"), groupe, err);
-            relire_liste();
-            return;
-        }
-    }
-    effacer_progression(groupe);
-    vider_selection();
+    if (supprimer_groupe(groupe))
+        vider_selection();
     relire_liste();
 }
 
@@ -377,13 +391,19 @@ void creer_groupe::initialiser()
         echec(QStringLiteral("Impossible de lire le fichier du groupe"));
         return;
     }
+    // The history goes while the old file is still held, before the new one
+    // takes its place: a save that opens the new file may write into it at
+    // once, and its progression record must stay. A history that cannot be
+    // deleted is said, and the results are reset all the same.
+    const bool progression_effacee = effacer_progression(groupe);
+    const int erreur_progression = errno;
     if (!plateforme::remplacer_fichier(core::chemin_groupe(groupe), octets)) {
         echec(QStringLiteral("Impossible de réécrire le fichier du groupe"));
         return;
     }
     verrou.liberer();
-    // Only now that the reset results are in place.
-    effacer_progression(groupe);
+    if (!progression_effacee)
+        signaler_progression_restee(groupe, erreur_progression);
     vider_selection();
 }
 

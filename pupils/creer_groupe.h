@@ -25,6 +25,13 @@ namespace eleves_groupes {
 // and ".flg") that could not be taken.
 int eleves_au_travail(const QString &groupe);
 
+// Deletes group G's file and its progression file "<base>.pro" while
+// holding G's file (VerrouGroupe), so that no save of another machine comes
+// between them. True when G's file is gone (deleted here, or already gone);
+// false when it stays (message shown). A progression file that cannot be
+// deleted keeps the group (message shown).
+bool supprimer_groupe(const QString &groupe);
+
 // copier_noms_groupe: the used records of group file S (program folder), in
 // order, with every result at zero, as the bytes of a group file T. False
 // when S cannot be read.

@@ -74,7 +74,7 @@ IssueAjout ajouter_nouvel_eleve(const QString &nom)
     }
     // Read without making a missing file: a group deleted elsewhere stays deleted.
     QList<core::FicheEleve> fiches;
-    if (!core::lire_fiches_ou_signaler(e.groupe_courant, fiches, false))
+    if (!core::lire_fiches_ou_signaler(e.groupe_courant, fiches))
         return IssueAjout::echec;
     for (const core::FicheEleve &f : fiches)
         if (!core::fiche_vide(f) && f.nom == n)

@@ -10,7 +10,7 @@
 #include "core/resultats.h"
 #include "platform/arrondi.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <QString>
 #include <functional>
@@ -21,8 +21,9 @@ namespace {
 
 // The old pupil settled: its flag released and a pending result saved, in
 // the order of the command (the save releases the flag itself first). False
-// when a file failure kept the result from being saved: the command then
-// stops, so that the pupil keeps the result and may try again or leave.
+// when a file failure, or a save question gone without an answer, kept the
+// result from being saved: the command then stops, so that the pupil keeps
+// the result and may try again or leave.
 bool regler_ancien_eleve(bool enregistrer_d_abord)
 {
     core::Etat &e = core::etat();
@@ -135,8 +136,11 @@ bool exporter_resultats()
         + QStringLiteral(".xls");
     if (!core::boite_question(question))
         return false;
-    // The export is written before a pending result is saved.
-    core::exporter_resultats_groupe(e.groupe_courant);
+    // The export is written before a pending result is saved. A group found
+    // gone by the export takes no save either: the user has just been told,
+    // and the pupil keeps the result for another group.
+    if (!core::exporter_resultats_groupe(e.groupe_courant) && !QFileInfo::exists(core::chemin_groupe()))
+        return false;
     if (!regler_ancien_eleve(true))
         return false;
     remettre_eleve_nouveau();
@@ -158,13 +162,13 @@ void charger_groupe_depart()
     e.groupe_courant = e.groupe_defaut;
     core::verifier_bibliotheque();
     core::creer_dossier_drapeaux();
-    // The group's record count (the file is created empty when missing).
-    QFile groupe(core::chemin_groupe(e.groupe_courant));
-    if (groupe.open(QIODevice::ReadWrite)) {
+    // The group's record count. A default group deleted on another machine
+    // is not made again: it counts no pupil, and the means below tell the
+    // user once that it is gone.
+    const QFileInfo groupe(core::chemin_groupe(e.groupe_courant));
+    if (groupe.isFile())
         e.nombre_eleves =
             static_cast<int16_t>(plateforme::arrondi_pair(static_cast<double>(groupe.size()) / core::TAILLE_FICHE));
-        groupe.close();
-    }
     // The pupil "nouveau" and the group means.
     eleve_devient_nouveau();
     core::MoyennesGroupe &m = core::moyennes_groupe();

@@ -150,8 +150,15 @@ void afficher_w_progression()
     const QString chemin = core::chemin_progression();
     bool ok = true;
     if (!QFileInfo::exists(chemin)) {
+        // Made empty only while the group is there, held, as a save makes
+        // it: a group deleted on another machine is left without one.
+        core::VerrouGroupe groupe(core::chemin_groupe());
         plateforme::FichierEnregistrements f(chemin, core::TAILLE_PROGRESSION);
-        ok = f.ouvrir(true);
+        ok = groupe.tenu() && f.ouvrir(true);
+        if (groupe.disparu()) {
+            plateforme::curseur_attente(false);
+            core::signaler_groupe_disparu();
+        }
     }
     w_progression fenetre(e.facteur_echelle);
     ok = ok && fenetre.charger();

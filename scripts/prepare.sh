@@ -38,6 +38,13 @@ fi
 mkdir -p "$aide"
 cp -f resources/aide/aide_pyx32fr.html resources/aide/aide_quiz.html "$aide/"
 chmod -R a+rX "$aide"
+# A new folder gets its default group, the empty "inconnue.qtx", once, with
+# the installation settings: the programs never make a group file by reading
+# one, so that a group deleted on one machine stays deleted on the others,
+# and a later preparation leaves the groups as the teacher keeps them.
+if [ ! -e "$dest/installation.dat" ] && [ -z "$(find "$dest" -maxdepth 1 -iname inconnue.qtx -print -quit)" ]; then
+    : > "$dest/inconnue.qtx"
+fi
 build/installer_pyx32fr "$dest"
 # Every account of the school works in this folder: it belongs to the group
 # pyx32fr, which the machine's accounts join; the set-group-ID bit gives every

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <type_traits>
 
 namespace dialogues_prof {
 
@@ -96,15 +97,15 @@ QString lignes(QString texte)
 
 // Shows the window, made as a child of its opener, until it closes, and
 // gives what `reponse` reads of it then. Should the opener go while the
-// window is open, the window goes with it and the answer is that of a window
-// left without one.
-template <class Fenetre, class Lire>
-auto executer(Fenetre *fenetre, Lire reponse) -> decltype(reponse(*fenetre))
+// window is open, the window goes with it and the answer is `sans_reponse`:
+// nothing typed passes, and a question gets no answer at all rather than
+// NON, which would do what the user never chose.
+template <class Fenetre, class Lire, class Reponse = std::invoke_result_t<Lire, Fenetre &>>
+Reponse executer(Fenetre *fenetre, Lire reponse, Reponse sans_reponse = Reponse())
 {
     const QPointer<Fenetre> f(fenetre);
     f->exec();
-    using Reponse = decltype(reponse(*fenetre));
-    const Reponse r = f ? reponse(*f) : Reponse();
+    const Reponse r = f ? reponse(*f) : sans_reponse;
     delete f;
     return r;
 }
@@ -154,7 +155,7 @@ int DialoguesFenetres::oui_non_taille(const QString &question, bool couleurs_sau
     taille_libelle(f->Label1, points);
     if (couleurs_sauvegarde)
         f->couleurs_sauvegarde();
-    return executer(f, [](aff_input &w) { return w.reponse(); });
+    return executer(f, [](aff_input &w) { return w.reponse(); }, core::SANS_REPONSE);
 }
 
 QString DialoguesFenetres::saisie_taille(const QString &invite, double points)

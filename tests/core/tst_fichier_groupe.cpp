@@ -119,19 +119,24 @@ private slots:
 
     void chercher_echecs_data()
     {
-        QTest::addColumn<bool>("sans_dossier");
+        QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("message");
-        QTest::newRow("dossier absent") << true << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=3 erreur=53");
-        QTest::newRow("somme hors 16 bits") << false << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=14 erreur=6");
+        QTest::newRow("dossier qui n'en est pas un")
+            << "illisible" << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=3 erreur=76");
+        // Deleted on another machine: said as such, and not made again.
+        QTest::newRow("groupe supprimé ailleurs") << "disparu" << "boite:" + message_groupe_disparu("cm1.qtx");
+        QTest::newRow("somme hors 16 bits")
+            << "somme" << QStringLiteral("boite:eleve=Paul-fname=cm1.qtx ligne=14 erreur=6");
     }
     void chercher_echecs()
     {
-        QFETCH(bool, sans_dossier);
+        QFETCH(QString, cas);
         QFETCH(QString, message);
         DialoguesFactices d;
-        if (sans_dossier) {
-            etat().dossier_programme = m_dossier.path() + QStringLiteral("/absent/");
-        } else {
+        if (cas == QLatin1String("illisible")) {
+            ecrire(m_dossier.path() + QStringLiteral("/fichier"), QByteArray("x"));
+            etat().dossier_programme = m_dossier.path() + QStringLiteral("/fichier/");
+        } else if (cas == QLatin1String("somme")) {
             FicheEleve f = fiche(QStringLiteral("Paul"));
             f.freq[R_CLOSURE] = 20000;
             f.freq[R_MOTS_OUTILS] = 20000;
@@ -141,6 +146,7 @@ private slots:
         QVERIFY(!chercher_eleve(QStringLiteral("Paul")));
         QCOMPARE(d.journal, QStringList{message});
         QCOMPARE(int(etat().nombre_mesures), 5);
+        QCOMPARE(QFile::exists(m_groupe), cas == QLatin1String("somme"));
     }
 
     void ajouter_data()

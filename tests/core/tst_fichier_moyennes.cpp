@@ -193,12 +193,27 @@ private slots:
         }
     }
 
+    void groupe_vide_data()
+    {
+        QTest::addColumn<bool>("disparu");
+        QTest::newRow("vide") << false;
+        // Deleted on another machine: told once, counted as an empty group,
+        // not made again.
+        QTest::newRow("supprimé ailleurs") << true;
+    }
     void groupe_vide()
     {
+        QFETCH(bool, disparu);
+        if (!disparu)
+            ecrire(m_groupe, QByteArray());
+        DialoguesFactices d;
         moyennes_groupe().vitesse = 99;
         etat().nombre_eleves = 7;
-        QVERIFY(calculer_moyennes_groupe(QStringLiteral("cm1.qtx")));
-        QVERIFY(QFile::exists(m_groupe));
+        QCOMPARE(calculer_moyennes_groupe(QStringLiteral("cm1.qtx")), !disparu);
+        QCOMPARE(calculer_moyennes_groupe(QStringLiteral("cm1.qtx")), !disparu);
+        QCOMPARE(d.journal, disparu ? QStringList{"boite:" + message_groupe_disparu(QStringLiteral("cm1.qtx"))}
+                                    : QStringList());
+        QCOMPARE(QFile::exists(m_groupe), !disparu);
         QCOMPARE(int(etat().nombre_eleves), 0);
         QCOMPARE(moyennes_groupe().vitesse, 0);
         QCOMPARE(moyennes_groupe().effectifs[1], 0);
@@ -217,7 +232,8 @@ private slots:
         DialoguesFactices d;
         moyennes_groupe().vitesse = 99;
         etat().nombre_eleves = 7;
-        etat().dossier_programme = m_dossier.path() + QStringLiteral("/absent/");
+        // A group file that cannot be read: a folder under its name.
+        QVERIFY(QDir().mkdir(m_groupe));
         QVERIFY(!calculer_moyennes_groupe(QStringLiteral("cm1.qtx")));
         QCOMPARE(d.journal.size(), 1);
         QCOMPARE(moyennes_groupe().vitesse, 99);
@@ -252,6 +268,7 @@ private slots:
 
     void export_groupe_vide()
     {
+        ecrire(m_groupe, QByteArray());
         QVERIFY(exporter_resultats_groupe(QStringLiteral("cm1.qtx")));
         const QByteArray attendu = lire(QStringLiteral(PYX_TEST_DATA "/groupe.xls"));
         QCOMPARE(lire(m_dossier.path() + QStringLiteral("/cm1.xls")), attendu.left(attendu.indexOf("\r\n") + 2));

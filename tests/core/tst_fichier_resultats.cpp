@@ -191,6 +191,10 @@ private slots:
             << QStringList{"oui_non:Paul" + Q, MDP, encore(2), MDP, encore(1), MDP, OK} << 0 << avant << "Paul";
         QTest::newRow("code suivi de lettres") << paul << 1 << 1 << QStringList{} << QStringList{"2486abc"}
                                                << QStringList{"oui_non:Paul" + Q, MDP, OK} << 0 << avant << "Paul";
+        // The question's window went with the window that opened it: no
+        // answer, not the pupil's "Non"; the run is kept for a later save.
+        QTest::newRow("question sans réponse") << paul << 0 << SANS_REPONSE << QStringList{} << QStringList{}
+                                               << QStringList{"oui_non:Paul" + Q} << 1 << avant << QString();
         QTest::newRow("fiche introuvable")
             << nom20("Pierre") << 0 << 1 << QStringList{} << QStringList{}
             << QStringList{"oui_non:Pierre" + Q,
@@ -522,14 +526,17 @@ private slots:
         QVERIFY(autre.ecrire(2, QByteArray(36, 'y')));
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 1);
         etat().fiche_eleve.efficacite = 9;
-        QVERIFY(ajouter_progression());
+        ecrire(m_groupe, fiche_vers_octets(etat().fiche_eleve));
+        VerrouGroupe groupe(m_groupe);
+        QVERIFY(ajouter_progression(groupe));
         const QByteArray apres = lire(pro);
         QCOMPARE(apres.size(), 3 * 36);
         QCOMPARE(apres.mid(36, 36), QByteArray(36, 'y'));
         QCOMPARE(progression_depuis_octets(apres.mid(72)).efficacite, 9);
     }
 
-    // The record stays locked elsewhere: nothing is written, the user is told.
+    // The record stays locked elsewhere: nothing is written, the user is told,
+    // once the group file is let go for the other machines.
     void progression_occupee()
     {
         const QString pro = m_dossier.path() + QStringLiteral("/cm1.pro");
@@ -539,9 +546,21 @@ private slots:
         QVERIFY(autre.verrouiller(2));
         etat().fiche_eleve = fiche(QStringLiteral("Paul"), 1);
         etat().fiche_eleve.efficacite = 9;
-        DialoguesFactices d;
-        QVERIFY(!ajouter_progression());
+        ecrire(m_groupe, fiche_vers_octets(etat().fiche_eleve));
+        VerrouGroupe groupe(m_groupe);
+        struct GroupeLibreAuMessage : DialoguesFactices {
+            QString groupe;
+            bool libre = false;
+            void boite_message(const QString &t) override
+            {
+                DialoguesFactices::boite_message(t);
+                libre = essai::VerrouAilleurs(groupe).tenu();
+            }
+        } d;
+        d.groupe = m_groupe;
+        QVERIFY(!ajouter_progression(groupe));
         QCOMPARE(d.journal, QStringList{"boite:Le fichier de progression ne peut pas être pris : cm1.pro (erreur=70 : fichier verrouillé par un autre poste)."});
+        QVERIFY(d.libre);
         QCOMPARE(lire(pro), QByteArray(36, 'x'));
     }
 };

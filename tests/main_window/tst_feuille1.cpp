@@ -4,6 +4,7 @@
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
+#include "core/fichier_groupe.h"
 #include "core/inscriptions.h"
 #include "core/sortie.h"
 #include "dialogues_factices.h"
@@ -14,6 +15,7 @@
 #include "platform/imprimante.h"
 #include "pdf_lu.h"
 #include "platform/boite_message.h"
+#include "pupils/changer_eleve.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -111,6 +113,8 @@ private slots:
         for (const QString &n : QDir(m_programme.path()).entryList(QDir::Files))
             QFile::remove(chemin(n));
         ecrire(QStringLiteral("intro.txt"), texte_court);
+        // The default group, as the prepare step leaves it.
+        ecrire(QStringLiteral("inconnue.qtx"), QString());
         m_ouverts.clear();
         m_aides.clear();
         core::Fenetres &f = core::fenetres();
@@ -197,8 +201,26 @@ private slots:
         QVERIFY(w->apercu_touches());
         if (texte_visible)
             QCOMPARE(e.nom_texte_courant, args.isEmpty() ? QStringLiteral("intro.txt") : args.first());
-        // The group file is created empty when missing.
-        QVERIFY(QFile::exists(chemin(QStringLiteral("inconnue.qtx"))));
+    }
+
+    // The default group deleted on another machine: the load does not make
+    // it again; the user is told once that it is gone (not again by the
+    // pupil list that follows) and starts with no pupil.
+    void groupe_par_defaut_supprime_ailleurs()
+    {
+        core::etat().nombre_eleves = 9;
+        QVERIFY(QFile::remove(chemin(QStringLiteral("inconnue.qtx"))));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        const QStringList une_fois{"boite:" + core::message_groupe_disparu(QStringLiteral("inconnue.qtx"))};
+        QCOMPARE(d.journal, une_fois);
+        QCOMPARE(core::etat().groupe_courant, QStringLiteral("inconnue.qtx"));
+        QCOMPARE(core::etat().nombre_eleves, int16_t(0));
+        QStringList noms;
+        QVERIFY(!eleves_groupes::noms_du_groupe(noms));
+        QVERIFY(noms.isEmpty());
+        QCOMPARE(d.journal, une_fois);
+        QVERIFY(!QFile::exists(chemin(QStringLiteral("inconnue.qtx"))));
     }
 
     // A bare name on the command line is a file of the current folder, not of

@@ -14,6 +14,7 @@
 #include "pupils/resultats.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -341,7 +342,8 @@ private slots:
 
     // A group file that cannot be read (here a folder under the file's name)
     // is said so, instead of an empty list that looks like a class without
-    // pupils; a missing one is created empty without a word.
+    // pupils; a missing one (deleted on another machine) is said to be gone
+    // and is not made again.
     void liste_du_groupe_data()
     {
         QTest::addColumn<QString>("etat_fichier"); // "illisible", "absent"
@@ -349,7 +351,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("illisible") << "illisible" << false
                                    << "boite:Impossible de lire le fichier du groupe : cm1.qtx (erreur=";
-        QTest::newRow("absent") << "absent" << true << "";
+        QTest::newRow("absent") << "absent" << false << "boite:" + core::message_groupe_disparu("cm1.qtx");
     }
     void liste_du_groupe()
     {
@@ -366,6 +368,7 @@ private slots:
         QCOMPARE(dialogues.journal.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QVERIFY2(dialogues.journal.first().startsWith(message), qPrintable(dialogues.journal.first()));
+        QCOMPARE(QFileInfo::exists(chemin), etat_fichier != QLatin1String("absent"));
     }
 
     void annuler_le_choix_rapide()

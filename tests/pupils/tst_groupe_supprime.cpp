@@ -1,31 +1,46 @@
-// A group deleted on another machine at the moment a pupil is added to it or
-// a pupil's results are saved into it: the group stays deleted, and an add or
-// a save is reported done only when it reached the group file before the
-// deletion. Two processes, many rounds, each run a little differently.
+// A group deleted on another machine, with the group window's own deletion,
+// at the moment this machine reads the group (a pupil list, the means, the
+// export, a pupil's choice, the group results, the start), adds a pupil to
+// it or saves a pupil's results into it: neither the group file nor its
+// progression file comes back; a command that only reads says once that the
+// group is gone; an add or a save is reported done only when it reached the
+// group file, and its progression record the progression file, before the
+// deletion. Two processes, many rounds, each run a little differently; and a
+// save held between its two writes while the other machine deletes the group
+// at that very point.
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
+#include "core/moyennes.h"
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
+#include "platform/enregistrements.h"
+#include "pupils/changer_eleve.h"
+#include "pupils/creer_groupe.h"
 #include "pupils/gestion_eleves.h"
+#include "pupils/resultats_groupe.h"
+#include "pupils/sequences.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-core::FicheEleve eleve(const QString &nom, int32_t vitesse)
+core::FicheEleve eleve(const QString &nom, int32_t vitesse, int32_t efficacite = 0)
 {
     core::FicheEleve f;
     f.nom = core::nom_stocke(nom);
     f.vitesse = vitesse;
+    f.efficacite = efficacite;
     return f;
 }
 
@@ -40,10 +55,10 @@ bool tient(const QByteArray &octets, const QString &nom, int32_t vitesse)
     return false;
 }
 
-// The other machine deletes the group as the group window does: it takes the
-// group file, then removes it while holding it. What the file held at that
-// moment comes back through the pipe.
-[[noreturn]] void supprimer_ailleurs(const QString &chemin, int depart, int retour, int attente)
+// The other machine: at the signal, it deletes the group "cm1.qtx" as the
+// group window does. `avant`, when given, runs first: what the other machine
+// does just before.
+[[noreturn]] void supprimer_ailleurs(int depart, int attente, const std::function<void()> &avant = {})
 {
     char c;
     if (::read(depart, &c, 1) != 1)
@@ -52,21 +67,17 @@ bool tient(const QByteArray &octets, const QString &nom, int32_t vitesse)
     // during or after the other side's work.
     for (volatile int i = 0; i < attente; ++i) {
     }
-    core::VerrouGroupe verrou(chemin);
-    if (!verrou.tenu())
-        ::_exit(3);
-    const QByteArray octets = verrou.fichier().lire_tout();
-    if (::unlink(QFile::encodeName(chemin).constData()) != 0)
-        ::_exit(4);
-    verrou.liberer();
-    qsizetype ecrit = 0;
-    while (ecrit < octets.size()) {
-        const ssize_t r = ::write(retour, octets.constData() + ecrit, size_t(octets.size() - ecrit));
-        if (r <= 0)
-            ::_exit(5);
-        ecrit += r;
-    }
-    ::_exit(0);
+    if (avant)
+        avant();
+    ::_exit(eleves_groupes::supprimer_groupe(QStringLiteral("cm1.qtx")) ? 0 : 3);
+}
+
+int attendre(pid_t autre)
+{
+    int statut = 0;
+    if (::waitpid(autre, &statut, 0) != autre || !WIFEXITED(statut))
+        return -1;
+    return WEXITSTATUS(statut);
 }
 
 } // namespace
@@ -75,7 +86,30 @@ class TstGroupeSupprime : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dossier;
-    QString m_groupe;
+    QString m_groupe, m_progression;
+    // Second names of the group file and of its progression file, which the
+    // deletion does not remove: they keep what each file held when it went.
+    QString m_groupe_garde, m_progression_garde;
+
+    QString chemin(const QString &nom) const { return m_dossier.path() + u'/' + nom; }
+
+    // The group as it stands before each round: Paul, with one progression
+    // record; the second names made afresh.
+    void preparer_groupe()
+    {
+        for (const QString &f : {m_groupe, m_progression, m_groupe_garde, m_progression_garde, chemin("cm1.xls")})
+            QFile::remove(f);
+        essai::ecrire(m_groupe, core::fiche_vers_octets(eleve(QStringLiteral("Paul"), 1000)));
+        core::FicheProgression p;
+        p.nom = core::nom_stocke(QStringLiteral("Paul"));
+        p.efficacite = 40;
+        p.nom_groupe = QStringLiteral("cm1.qtx     ");
+        essai::ecrire(m_progression, core::progression_vers_octets(p));
+        QVERIFY(::link(QFile::encodeName(m_groupe).constData(), QFile::encodeName(m_groupe_garde).constData()) == 0);
+        QVERIFY(::link(QFile::encodeName(m_progression).constData(),
+                       QFile::encodeName(m_progression_garde).constData())
+                == 0);
+    }
 
 private slots:
     void init()
@@ -83,12 +117,101 @@ private slots:
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::fenetres() = core::Fenetres();
+        core::entre_les_deux_ecritures() = nullptr;
         core::Etat &e = core::etat();
         e.dossier_programme = m_dossier.path() + u'/';
         e.groupe_courant = QStringLiteral("cm1.qtx");
         e.valeur_installation = 1000;
-        QDir().mkpath(m_dossier.path() + QStringLiteral("/flags"));
-        m_groupe = m_dossier.path() + QStringLiteral("/cm1.qtx");
+        QDir().mkpath(chemin("flags"));
+        // The default group of the start.
+        essai::ecrire(chemin("defaut.dat"), "cm1.qtx\r\n");
+        m_groupe = chemin("cm1.qtx");
+        m_progression = chemin("cm1.pro");
+        m_groupe_garde = chemin("cm1.garde");
+        m_progression_garde = chemin("cm1.pro.garde");
+    }
+
+    void suppression_pendant_la_lecture_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::newRow("liste des élèves") << "liste";
+        QTest::newRow("liste des groupes fermée: moyennes, puis liste des élèves") << "moyennes liste";
+        QTest::newRow("export") << "export";
+        QTest::newRow("choix d'un élève") << "choix";
+        QTest::newRow("résultats du groupe") << "resultats";
+        QTest::newRow("démarrage") << "demarrage";
+    }
+    // A command that only reads the group: it reads the group whole, or
+    // tells once that the group is gone and goes on with no pupil; nothing
+    // of the group is made again.
+    void suppression_pendant_la_lecture()
+    {
+        QFETCH(QString, commande);
+        core::Etat &e = core::etat();
+        // Each command, or chain of commands, returns whether it read Paul.
+        const auto lancer = [&]() -> bool {
+            QStringList noms, lignes;
+            if (commande == QLatin1String("liste"))
+                return eleves_groupes::noms_du_groupe(noms) && noms == QStringList{core::nom_stocke("Paul")};
+            if (commande == QLatin1String("moyennes liste")) {
+                const bool moyennes = core::calculer_moyennes_groupe(e.groupe_courant);
+                const bool liste = eleves_groupes::noms_du_groupe(noms);
+                return moyennes && core::moyennes_groupe().vitesse == 1000 && liste
+                       && noms == QStringList{core::nom_stocke("Paul")};
+            }
+            if (commande == QLatin1String("export"))
+                return core::exporter_resultats_groupe(e.groupe_courant)
+                       && essai::lire(chemin("cm1.xls")).contains("Paul");
+            if (commande == QLatin1String("choix"))
+                return core::chercher_eleve(QStringLiteral("Paul")) && e.fiche_eleve.vitesse == 1000;
+            if (commande == QLatin1String("resultats"))
+                return eleves_groupes::lignes_resultats_groupe(e.groupe_courant, lignes) && lignes.size() == 1
+                       && lignes.first().startsWith(core::nom_stocke("Paul"));
+            eleves_groupes::charger_groupe_depart();
+            return e.groupe_courant == QLatin1String("cm1.qtx") && e.nombre_eleves == 1;
+        };
+        const QString disparu = "boite:" + core::message_groupe_disparu(QStringLiteral("cm1.qtx"));
+        for (int tour = 0; tour < 90; ++tour) {
+            const QString ici = QStringLiteral("round %1").arg(tour);
+            preparer_groupe();
+            int depart[2];
+            QVERIFY(::pipe(depart) == 0);
+            const pid_t autre = ::fork();
+            QVERIFY(autre >= 0);
+            if (autre == 0) {
+                ::close(depart[1]);
+                supprimer_ailleurs(depart[0], (tour % 30) * 300);
+            }
+            ::close(depart[0]);
+            // Each round the group goes anew; one round in three it is gone
+            // before the command starts.
+            e.groupe_disparu_signale.clear();
+            e.groupe_courant = QStringLiteral("cm1.qtx");
+            e.nombre_eleves = 7;
+            DialoguesFactices d;
+            QVERIFY(::write(depart[1], "x", 1) == 1);
+            ::close(depart[1]);
+            if (tour % 3 == 0)
+                QCOMPARE(attendre(autre), 0);
+            const bool lu = lancer();
+            if (tour % 3 != 0)
+                QCOMPARE(attendre(autre), 0);
+
+            QVERIFY2(!QFile::exists(m_groupe), qPrintable(ici));
+            QVERIFY2(!QFile::exists(m_progression), qPrintable(ici));
+            // Read whole, or told once that the group is gone, and nothing else.
+            QVERIFY2(d.journal == (lu ? QStringList() : QStringList{disparu}),
+                     qPrintable(ici + u'|' + d.journal.join(u'|')));
+            // No export of a group that is not there.
+            if (!lu && commande == QLatin1String("export"))
+                QVERIFY2(!QFile::exists(chemin("cm1.xls")), qPrintable(ici));
+            if (tour % 3 == 0) {
+                QVERIFY2(!lu, qPrintable(ici));
+                // The means and the start go on with a group of no pupil.
+                if (commande.startsWith(QLatin1String("moyennes")) || commande == QLatin1String("demarrage"))
+                    QCOMPARE(int(e.nombre_eleves), 0);
+            }
+        }
     }
 
     void suppression_pendant_l_ecriture_data()
@@ -103,20 +226,20 @@ private slots:
         QFETCH(QString, ecriture);
         core::Etat &e = core::etat();
         for (int tour = 0; tour < 150; ++tour) {
-            essai::ecrire(m_groupe, core::fiche_vers_octets(eleve(QStringLiteral("Paul"), 1000)));
-            int depart[2], retour[2];
-            QVERIFY(::pipe(depart) == 0 && ::pipe(retour) == 0);
+            const QString ici = QStringLiteral("round %1").arg(tour);
+            preparer_groupe();
+            int depart[2];
+            QVERIFY(::pipe(depart) == 0);
             const pid_t autre = ::fork();
             QVERIFY(autre >= 0);
             if (autre == 0) {
                 ::close(depart[1]);
-                ::close(retour[0]);
-                supprimer_ailleurs(m_groupe, depart[0], retour[1], (tour % 30) * 2000);
+                supprimer_ailleurs(depart[0], (tour % 30) * 2000);
             }
             ::close(depart[0]);
-            ::close(retour[1]);
 
             DialoguesFactices d;
+            e.groupe_disparu_signale.clear();
             e.resultats_en_attente = 1;
             QString nom = QStringLiteral("Zoé");
             int32_t vitesse = 0;
@@ -124,11 +247,11 @@ private slots:
                 nom = QStringLiteral("Paul");
                 vitesse = 7777;
                 e.eleve_courant = core::nom_stocke(nom);
-                e.fiche_eleve = eleve(nom, vitesse);
+                e.fiche_eleve = eleve(nom, vitesse, 55);
             } else if (ecriture == QLatin1String("nouveau")) {
                 vitesse = 5555;
                 e.eleve_courant = e.txt_nouveau;
-                e.fiche_eleve = eleve(QStringLiteral("nouveau"), vitesse);
+                e.fiche_eleve = eleve(QStringLiteral("nouveau"), vitesse, 55);
                 d.saisies.enqueue(nom);
             }
             QVERIFY(::write(depart[1], "x", 1) == 1);
@@ -139,31 +262,98 @@ private slots:
             else
                 reussi = core::enregistrer_resultats();
             ::close(depart[1]);
+            QCOMPARE(attendre(autre), 0);
 
-            QByteArray supprime;
-            char tampon[4096];
-            for (ssize_t r; (r = ::read(retour[0], tampon, sizeof tampon)) != 0;) {
-                QVERIFY(r > 0);
-                supprime.append(tampon, r);
-            }
-            ::close(retour[0]);
-            int statut = 0;
-            QCOMPARE(::waitpid(autre, &statut, 0), autre);
-            QVERIFY(WIFEXITED(statut));
-            QCOMPARE(WEXITSTATUS(statut), 0);
-
-            // The group never comes back.
-            QVERIFY2(!QFile::exists(m_groupe), qPrintable(QStringLiteral("round %1").arg(tour)));
-            // Reported done: it was in the group file when the group went.
+            // Neither the group nor its progression file comes back.
+            QVERIFY2(!QFile::exists(m_groupe), qPrintable(ici));
+            QVERIFY2(!QFile::exists(m_progression), qPrintable(ici));
+            // Reported done: it was in the group file when the group went,
+            // and so was its progression record.
             if (reussi)
-                QVERIFY2(tient(supprime, nom, vitesse), qPrintable(QStringLiteral("round %1").arg(tour)));
+                QVERIFY2(tient(essai::lire(m_groupe_garde), nom, vitesse), qPrintable(ici));
             // Reported failed: the user was told the group is gone.
             else
                 QVERIFY2(d.journal.contains("boite:" + core::message_groupe_disparu(QStringLiteral("cm1.qtx"))),
                          qPrintable(d.journal.join(u'|')));
+            const QByteArray progression = essai::lire(m_progression_garde);
+            const bool enregistre = reussi && ecriture != QLatin1String("ajout");
+            QCOMPARE(progression.size(), (enregistre ? 2 : 1) * core::TAILLE_PROGRESSION);
+            if (enregistre)
+                QCOMPARE(core::progression_depuis_octets(progression.mid(core::TAILLE_PROGRESSION)).efficacite, 55);
             if (ecriture != QLatin1String("ajout"))
                 QCOMPARE(int(e.resultats_en_attente), reussi ? 0 : 1);
         }
+    }
+
+    void suppression_entre_les_deux_ecritures_data()
+    {
+        QTest::addColumn<bool>("nouveau");
+        QTest::newRow("élève connu") << false;
+        QTest::newRow("nouvel élève") << true;
+    }
+    // The save held between its two writes, the pupil's record written and
+    // its progression record not yet: the other machine's deletion tried
+    // exactly then finds the group held, waits, and takes both files away
+    // once the save is over; the progression file does not come back.
+    void suppression_entre_les_deux_ecritures()
+    {
+        QFETCH(bool, nouveau);
+        core::Etat &e = core::etat();
+        preparer_groupe();
+        int depart[2], retour[2];
+        QVERIFY(::pipe(depart) == 0 && ::pipe(retour) == 0);
+        const pid_t autre = ::fork();
+        QVERIFY(autre >= 0);
+        if (autre == 0) {
+            ::close(depart[1]);
+            ::close(retour[0]);
+            // One try at the group's lock, as the deletion's first: 'p' taken
+            // (and let go at once), 'r' refused.
+            supprimer_ailleurs(depart[0], 0, [&] {
+                const int fd = ::open(QFile::encodeName(m_groupe).constData(), O_RDWR);
+                const char tentative = fd >= 0 && plateforme::verrouiller_plage(fd, 0, 0) ? 'p' : 'r';
+                if (fd >= 0)
+                    ::close(fd);
+                if (::write(retour[1], &tentative, 1) != 1)
+                    ::_exit(4);
+            });
+        }
+        ::close(depart[0]);
+        ::close(retour[1]);
+
+        char tentative = 0;
+        int entre = 0;
+        core::entre_les_deux_ecritures() = [&] {
+            ++entre;
+            // The pupil's record is in the file already.
+            QVERIFY(tient(essai::lire(m_groupe_garde), nouveau ? "Zoé" : "Paul", 7777));
+            QVERIFY(::write(depart[1], "x", 1) == 1);
+            QVERIFY(::read(retour[0], &tentative, 1) == 1);
+        };
+        DialoguesFactices d;
+        e.resultats_en_attente = 1;
+        e.eleve_courant = nouveau ? e.txt_nouveau : core::nom_stocke("Paul");
+        e.fiche_eleve = eleve(nouveau ? e.txt_nouveau : QStringLiteral("Paul"), 7777, 55);
+        if (nouveau)
+            d.saisies.enqueue(QStringLiteral("Zoé"));
+        const bool reussi = core::enregistrer_resultats();
+        core::entre_les_deux_ecritures() = nullptr;
+        ::close(depart[1]);
+        ::close(retour[0]);
+        QCOMPARE(attendre(autre), 0);
+
+        QCOMPARE(entre, 1);
+        QCOMPARE(tentative, 'r');
+        QVERIFY(reussi);
+        QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
+        QVERIFY(!QFile::exists(m_groupe));
+        QVERIFY(!QFile::exists(m_progression));
+        // Both writes were in the files when the group went.
+        const QByteArray progression = essai::lire(m_progression_garde);
+        QCOMPARE(progression.size(), 2 * core::TAILLE_PROGRESSION);
+        const core::FicheProgression p = core::progression_depuis_octets(progression.mid(core::TAILLE_PROGRESSION));
+        QCOMPARE(p.nom, core::nom_stocke(nouveau ? "Zoé" : "Paul"));
+        QCOMPARE(p.efficacite, 55);
     }
 };
 

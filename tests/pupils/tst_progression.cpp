@@ -200,6 +200,19 @@ private slots:
         QCOMPARE(d.journal, QStringList({"boite:Il n'y a pas de fichier progression pour ce groupe!"}));
         QDir().rmdir(m_dossier.path() + "/cm1.pro");
     }
+
+    // The pupil's group deleted on another machine: the chart makes no
+    // progression file for it; the user learns the group is gone.
+    void groupe_supprime_ailleurs()
+    {
+        QFile::remove(m_dossier.path() + "/cm1.qtx");
+        core::etat().fiche_eleve.nom = PAUL;
+        DialoguesFactices d;
+        afficher_w_progression();
+        QCOMPARE(d.journal, QStringList({"boite:" + core::message_groupe_disparu("cm1.qtx"),
+                                         "boite:Il n'y a pas de fichier progression pour ce groupe!"}));
+        QVERIFY(!QFile::exists(m_dossier.path() + "/cm1.pro"));
+    }
 };
 
 QTEST_MAIN(TstProgression)

@@ -90,13 +90,16 @@ private slots:
         QCOMPARE(w.liste_eleves->font().family(), QStringLiteral("Courier New"));
     }
 
+    // Deleted on another machine: an empty list, the user told once, the
+    // group not made again.
     void groupe_absent()
     {
+        DialoguesFactices d;
         resultats_groupe w;
         QCOMPARE(w.liste_eleves->count(), 0);
         QCOMPARE(int(core::etat().nombre_eleves), 0);
-        QVERIFY(QFile::exists(chemin("cm1.qtx")));
-        QCOMPARE(QFileInfo(chemin("cm1.qtx")).size(), 0);
+        QCOMPARE(d.journal, QStringList{"boite:" + core::message_groupe_disparu("cm1.qtx")});
+        QVERIFY(!QFile::exists(chemin("cm1.qtx")));
         QVERIFY(imprimer_resultats_groupe({}, "cm1.qtx"));
         QCOMPARE(plateforme::imprimante().journal().size(), 4); // title and heading only
     }

@@ -156,9 +156,12 @@ private slots:
         QTest::newRow("liste des groupes, menu") << "groupes menu" << false << "changer_classe";
         QTest::newRow("liste des groupes, barre") << "groupes barre" << false << "classes";
         QTest::newRow("résultats du groupe") << "resultats groupe" << false << "resultats_groupe";
-        // The export reads the group file first (and makes a missing one):
-        // here another machine holds it.
+        // The export reads the group file first: here another machine holds
+        // it, and the save that follows fails.
         QTest::newRow("export") << "export" << true << "";
+        // Gone, the group stops the command at the export, said once: the
+        // save that would follow cannot be done either.
+        QTest::newRow("export, groupe supprimé ailleurs") << "export" << false << "";
     }
     void resultat_garde_si_l_enregistrement_echoue()
     {
@@ -198,6 +201,7 @@ private slots:
             const QString message = verrou ? QStringLiteral("boite:Le fichier du groupe ne peut pas être pris")
                                            : "boite:" + core::message_groupe_disparu(QStringLiteral("CE2.QTX"));
             QVERIFY2(d.journal.last().startsWith(message), qPrintable(d.journal.join(u'|')));
+            QVERIFY2(d.journal.filter(message).size() == 1, qPrintable(d.journal.join(u'|')));
             QCOMPARE(m_trace, QStringList());
             QCOMPARE(e.eleve_courant, core::nom_stocke(QStringLiteral("Ana")));
             QCOMPARE(e.fiche_eleve.vitesse, 9000);

@@ -27,11 +27,13 @@ inline void ecrire(const QString &chemin, const QByteArray &octets)
     QCOMPARE(f.write(octets), qint64(octets.size()));
 }
 
-// The installation settings the setup writes, with the teacher code "ecole".
+// What the setup writes once into a new program folder: the installation
+// settings, with the teacher code "ecole", and the empty default group.
 inline void ecrire_installation(const QString &dossier_programme)
 {
     ecrire(QDir(dossier_programme).filePath(QStringLiteral("installation.dat")),
            "code_professeur_initial=10983\r\nvaleur_installation=4242\r\n");
+    ecrire(QDir(dossier_programme).filePath(QStringLiteral("inconnue.qtx")), QByteArray());
 }
 
 // One of the reading texts the program ships, as the program reads it.

@@ -9,6 +9,8 @@
 
 #include "core/dialogues.h"
 #include "core/etat.h"
+#include "core/fichier_groupe.h"
+#include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "platform/ecran.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -275,19 +278,26 @@ private slots:
     void ouvrant_data()
     {
         QTest::addColumn<QString>("fenetre");
-        QTest::newRow("aff_msg") << "aff_msg";
-        QTest::newRow("aff_input") << "aff_input";
-        QTest::newRow("aff_saisie") << "aff_saisie";
-        QTest::newRow("motpasse") << "motpasse";
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("aff_msg") << "aff_msg" << "";
+        // Neither OUI (1) nor NON (0): a question nobody answered.
+        QTest::newRow("aff_input") << "aff_input" << QString::number(core::SANS_REPONSE);
+        QTest::newRow("aff_saisie") << "aff_saisie" << "";
+        QTest::newRow("motpasse") << "motpasse" << "";
+        // The save question: the pupil's run is neither saved nor thrown
+        // away, and the command that asked stops with it.
+        QTest::newRow("question d'enregistrement") << "enregistrement" << "en attente";
     }
 
     // Through the seam each window is a child of the window whose command
     // opens it; should that window go while the dialog is open (closed by a
     // timer of its own), the dialog goes with it and the call answers as a
-    // window left without an answer: nothing typed passes, nothing crashes.
+    // window left without an answer: nothing typed passes, a question gets no
+    // answer, nothing crashes.
     void ouvrant()
     {
         QFETCH(QString, fenetre);
+        QFETCH(QString, attendu);
         dialogues_prof::DialoguesFenetres fenetres;
         core::installer_dialogues(&fenetres);
         core::etat().facteur_echelle = 1.0;
@@ -315,11 +325,23 @@ private slots:
             reponse = QString::number(core::demander_oui_non(QStringLiteral("Enregistrer ?")));
         } else if (fenetre == QLatin1String("aff_saisie")) {
             reponse = core::saisir_texte(QStringLiteral("Nom ?"));
+        } else if (fenetre == QLatin1String("enregistrement")) {
+            QTemporaryDir dossier;
+            core::Etat &e = core::etat();
+            e.dossier_programme = dossier.path() + u'/';
+            e.groupe_courant = QStringLiteral("cm1.qtx");
+            e.eleve_courant = core::nom_stocke(QStringLiteral("Paul"));
+            e.resultats_en_attente = 1;
+            bool a_reprendre = false;
+            const bool fait = core::enregistrer_resultats(&a_reprendre);
+            reponse = fait ? QStringLiteral("enregistré")
+                      : a_reprendre && e.resultats_en_attente == 1 ? QStringLiteral("en attente")
+                                                                    : QStringLiteral("abandonné");
         } else {
             reponse = core::demander_mot_de_passe();
         }
         QVERIFY(enfant);
-        QCOMPARE(reponse, fenetre == QLatin1String("aff_input") ? QStringLiteral("0") : QString());
+        QCOMPARE(reponse, attendu);
         QVERIFY(!QApplication::activeModalWidget());
         core::installer_dialogues(nullptr);
     }
