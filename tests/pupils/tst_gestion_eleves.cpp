@@ -19,10 +19,10 @@
 #include "platform/imprimante.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/gestion_eleves.h"
+#include "pupils/liste_triee.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,13 +95,7 @@ class TstGestionEleves : public QObject
             n << (core::fiche_vide(f) ? QStringLiteral("<libre>") : f.nom);
         return n;
     }
-    static QStringList noms_liste(const changer_eleve &w)
-    {
-        QStringList n;
-        for (int i = 0; i < w.listenoms->count(); ++i)
-            n << w.listenoms->item(i)->text();
-        return n;
-    }
+    static QStringList noms_liste(const changer_eleve &w) { return w.listenoms->lignes(); }
 
 private slots:
     void init()
