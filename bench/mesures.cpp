@@ -4,8 +4,12 @@
 //   mesures texte <fichier>   the text pipeline of a reading text, against a
 //                             copy of the text with a count of its word characters
 //   mesures listes <n>        the three pupil lists of a group of n pupils, from
-//                             their command to their first paint, against a
-//                             plain read of the group file
+//                             their command to their first paint, reopened in
+//                             one program, against a plain read of the group file
+//   mesures premiere <n> <liste>
+//                             one of those lists opened once in a program just
+//                             started (its main window shown), as a pupil opens
+//                             it in the morning, against the same read
 //   mesures export <n>        the export of that group, against a read of the
 //                             group file and a write of the export's bytes
 //                             flushed to the disk (what the export does too)
@@ -19,12 +23,16 @@
 #include "core/dictionnaire.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
+#include "core/inscriptions.h"
 #include "core/moyennes.h"
 #include "core/segmentation.h"
 #include "core/texte.h"
 #include "core/textes_interface.h"
+#include "main_window/feuille1.h"
 #include "platform/caracteres_mot.h"
 #include "platform/cp1252.h"
+#include "platform/curseur.h"
+#include "platform/dossiers.h"
 #include "platform/fichiers_texte.h"
 #include "platform/processus.h"
 #include "pupils/changer_eleve.h"
@@ -32,11 +40,11 @@
 #include "pupils/gestion_eleves.h"
 #include "pupils/resultats_groupe.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -44,6 +52,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -235,7 +244,10 @@ double jusqu_a_la_peinture(const std::function<void()> &commande)
         double fin = -1;
         bool eventFilter(QObject *o, QEvent *e) override
         {
-            if (fin < 0 && e->type() == QEvent::Paint && o->parent() && qobject_cast<QListWidget *>(o->parent())) {
+            // The paint of the list of the window the command opened.
+            auto *vue = o->parent() ? qobject_cast<QAbstractItemView *>(o->parent()) : nullptr;
+            if (fin < 0 && e->type() == QEvent::Paint && vue && o == vue->viewport()
+                && vue->window() == QApplication::activeModalWidget()) {
                 // The paint and the flush to the screen end before queued calls run.
                 QTimer::singleShot(0, this, [this] {
                     if (fin >= 0)
@@ -255,36 +267,96 @@ double jusqu_a_la_peinture(const std::function<void()> &commande)
     return guet.fin;
 }
 
+// The three lists, each with the command that opens it.
+struct Liste {
+    const char *nom;
+    void (*commande)();
+};
+const Liste les_listes[] = {
+    {"liste_eleves", eleves_groupes::afficher_eleves},
+    {"liste_changer_eleve", eleves_groupes::afficher_changer_eleve},
+    {"liste_resultats_groupe", eleves_groupes::afficher_resultats_groupe},
+};
+
+// Writes a group of n pupils as cm2.qtx into DOSSIER, makes it the current
+// group and gives the median time of a plain read of its file.
+bool preparer_groupe(const QString &dossier, int n, double &plancher)
+{
+    const QString chemin = dossier + QStringLiteral("/cm2.qtx");
+    if (!ecrire(chemin, groupe_octets(noms_eleves(n)), false))
+        return false;
+    preparer_etat(dossier, QStringLiteral("cm2.qtx"));
+    plancher = chronometrer([&] { lire(chemin); }, 21);
+    return true;
+}
+
+// Every pupil listed, or the figure would mean nothing.
+bool tous_listes(const Liste &l, int n)
+{
+    if (core::etat().nombre_eleves == n)
+        return true;
+    std::fprintf(stderr, "mesures: %s montre %d élèves sur %d\n", l.nom, int(core::etat().nombre_eleves), n);
+    return false;
+}
+
 int listes(int n)
 {
     QTemporaryDir dossier;
-    const QString groupe = QStringLiteral("cm2.qtx");
-    const QString chemin = dossier.path() + QStringLiteral("/cm2.qtx");
-    if (!ecrire(chemin, groupe_octets(noms_eleves(n)), false))
+    double p = 0;
+    if (!preparer_groupe(dossier.path(), n, p))
         return 1;
-    preparer_etat(dossier.path(), groupe);
-    auto plancher = [&] { lire(chemin); };
-    const double p = chronometrer(plancher, 21);
-    const struct {
-        const char *nom;
-        std::function<void()> commande;
-    } fenetres[] = {
-        {"liste_eleves", eleves_groupes::afficher_eleves},
-        {"liste_changer_eleve", eleves_groupes::afficher_changer_eleve},
-        {"liste_resultats_groupe", eleves_groupes::afficher_resultats_groupe},
-    };
-    for (const auto &f : fenetres) {
-        jusqu_a_la_peinture(f.commande);
-        // Every pupil listed, or the figure would mean nothing.
-        if (core::etat().nombre_eleves != n) {
-            std::fprintf(stderr, "mesures: %s montre %d élèves sur %d\n", f.nom, int(core::etat().nombre_eleves), n);
+    for (const Liste &l : les_listes) {
+        jusqu_a_la_peinture(l.commande);
+        if (!tous_listes(l, n))
             return 1;
-        }
         std::vector<double> durees;
         for (int i = 0; i < 7; ++i)
-            durees.push_back(jusqu_a_la_peinture(f.commande));
-        afficher(f.nom, mediane(durees), p);
+            durees.push_back(jusqu_a_la_peinture(l.commande));
+        afficher(l.nom, mediane(durees), p);
     }
+    return 0;
+}
+
+// The first opening of one list in this process: the main window is built,
+// loaded and shown as at the program's start and left 300 ms (a pupil does
+// not click sooner), then the list's command is timed once.
+int premiere(int n, const QString &nom)
+{
+    const Liste *liste = nullptr;
+    for (const Liste &l : les_listes)
+        if (nom == QLatin1String(l.nom))
+            liste = &l;
+    if (!liste)
+        return 2;
+    QTemporaryDir dossier;
+    QTemporaryDir donnees;
+    plateforme::remplacer_dossier_executable(dossier.path());
+    plateforme::remplacer_dossier_donnees(donnees.path());
+    double p = 0;
+    if (!preparer_groupe(dossier.path(), n, p))
+        return 1;
+    // The class is the default group: the start reads it (its means) as a
+    // school's program does.
+    ecrire(dossier.path() + QStringLiteral("/defaut.dat"), "cm2.qtx\r\n", false);
+    ecrire(dossier.path() + QStringLiteral("/intro.txt"), "Le chat dort.\r\n", false);
+    Messages messages;
+    inscriptions::toutes();
+    auto principale = std::make_unique<Feuille1>(QStringList());
+    principale->show();
+    principale->charger();
+    plateforme::curseur_attente(false);
+    if (core::etat().groupe_courant != QLatin1String("cm2.qtx")) {
+        std::fprintf(stderr, "mesures: le groupe du départ est %s\n", qPrintable(core::etat().groupe_courant));
+        return 1;
+    }
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const double m = jusqu_a_la_peinture(liste->commande);
+    if (!tous_listes(*liste, n) || m < 0)
+        return 1;
+    afficher(qPrintable(QLatin1String(liste->nom) + QLatin1String("_premiere")), m, p);
     return 0;
 }
 
@@ -358,10 +430,13 @@ int main(int argc, char *argv[])
         return texte(a.at(2));
     if (a.size() == 3 && a.at(1) == QLatin1String("listes"))
         return listes(a.at(2).toInt());
+    if (a.size() == 4 && a.at(1) == QLatin1String("premiere"))
+        return premiere(a.at(2).toInt(), a.at(3));
     if (a.size() == 3 && a.at(1) == QLatin1String("export"))
         return exporter(a.at(2).toInt());
     if (a.size() == 3 && a.at(1) == QLatin1String("import"))
         return importer(a.at(2).toInt());
-    std::fprintf(stderr, "usage: mesures texte <fichier> | listes <n> | export <n> | import <n>\n");
+    std::fprintf(stderr, "usage: mesures texte <fichier> | listes <n> | premiere <n> <liste> | export <n>"
+                         " | import <n>\n");
     return 2;
 }

@@ -52,7 +52,7 @@ FicheEleve fiche_depuis_octets(const QByteArray &octets)
     return f;
 }
 
-QString nom_fiche(const char *enregistrement)
+void nom_fiche(const char *enregistrement, char16_t *nom)
 {
     // The code page once for all its 256 codes: a long group's list decodes
     // thirty thousand names.
@@ -62,11 +62,8 @@ QString nom_fiche(const char *enregistrement)
             t[size_t(c)] = plateforme::caractere_cp1252(c).unicode();
         return t;
     }();
-    QString nom(LARGEUR_NOM, Qt::Uninitialized);
-    char16_t *ecrit = reinterpret_cast<char16_t *>(nom.data());
     for (int i = 0; i < LARGEUR_NOM; ++i)
-        ecrit[i] = page[static_cast<unsigned char>(enregistrement[i])];
-    return nom;
+        nom[i] = page[static_cast<unsigned char>(enregistrement[i])];
 }
 
 bool fiche_vide(const FicheEleve &f) { return f.nom.isEmpty() || f.nom.at(0).unicode() == 0; }

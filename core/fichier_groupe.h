@@ -41,8 +41,9 @@ bool fiche_vide(const FicheEleve &f);
 
 // A name as stored: cut or filled with blanks to 20 characters.
 QString nom_stocke(const QString &nom);
-// The 20-character name of a record given as its bytes.
-QString nom_fiche(const char *enregistrement);
+// The 20-character name of a record given as its bytes, written into
+// NOM[0..19] (the lists write thirty thousand names into one buffer).
+void nom_fiche(const char *enregistrement, char16_t *nom);
 // The group base: the group file name without its last four characters (".qtx").
 QString base_groupe(const QString &groupe);
 // Full path of a group file (the current group when empty).

@@ -3,18 +3,15 @@
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
 #include "core/fichier_groupe.h"
-#include "core/tri_francais.h"
+#include "liste_triee.h"
 #include "platform/bouton_plat.h"
 #include "resultats.h"
 #include "sequences.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QtMath>
-#include <array>
 #include <cmath>
 
 namespace eleves_groupes {
@@ -29,7 +26,7 @@ void peindre_fond(QWidget *w, const QColor &c)
 }
 
 void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur, double hauteur,
-                        QListWidget *liste)
+                        QWidget *liste)
 {
     const double facteur = core::etat().facteur_echelle;
     m.appliquer(fenetre, largeur, hauteur, facteur, core::TraitementPolice::conception_non_gras);
@@ -54,7 +51,7 @@ void encadrer_choix(QLabel *choix)
     choix->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void liste_sur_blanc(QListWidget *liste)
+void liste_sur_blanc(QAbstractItemView *liste)
 {
     QPalette p = liste->palette();
     p.setColor(QPalette::Base, Qt::white);
@@ -66,12 +63,6 @@ QString ligne_choisie(const QListWidget *liste)
 {
     const QList<QListWidgetItem *> choix = liste->selectedItems();
     return choix.isEmpty() ? QString() : choix.first()->text();
-}
-
-void retirer_ligne(QListWidget *liste, const QString &texte)
-{
-    for (QListWidgetItem *i : liste->findItems(texte, Qt::MatchExactly))
-        delete liste->takeItem(liste->row(i));
 }
 
 void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
@@ -89,90 +80,30 @@ void cumuler_lisibilite(core::FicheEleve &f, int16_t lisibilite)
         ++nombre;
 }
 
-bool noms_du_groupe(QStringList &noms)
+bool noms_du_groupe(core::ListeTextes &noms)
 {
     noms.clear();
     QByteArray octets;
     if (!core::lire_octets_groupe_ou_signaler(core::etat().groupe_courant, octets))
         return false;
-    // Only the names are decoded; a record whose first byte is 0 is a free slot.
-    noms.reserve(octets.size() / core::TAILLE_FICHE);
+    // Only the names are decoded, into one buffer; a record whose first byte
+    // is 0 is a free slot.
+    const qsizetype fiches = octets.size() / core::TAILLE_FICHE;
+    noms.reserve(fiches, fiches * core::LARGEUR_NOM);
+    char16_t nom[core::LARGEUR_NOM];
     for (qsizetype p = 0; p + core::TAILLE_FICHE <= octets.size(); p += core::TAILLE_FICHE)
-        if (octets.at(p) != 0)
-            noms << core::nom_fiche(octets.constData() + p);
+        if (octets.at(p) != 0) {
+            core::nom_fiche(octets.constData() + p, nom);
+            noms.ajouter(QStringView(nom, core::LARGEUR_NOM));
+        }
     return true;
 }
 
-namespace {
-
-// Every row of a list one height and one width, the widest line's: the view
-// then places thirty thousand rows without measuring each one, and a line
-// wider than the list can still be scrolled to.
-class LignesUniformes : public QStyledItemDelegate
+void remplir_liste_eleves(ListeTriee *liste, core::ListeTextes noms)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    qreal largeur_texte = 0; // the widest line's text
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QSize naturelle = QStyledItemDelegate::sizeHint(option, index);
-        const qreal texte = QFontMetricsF(option.font).horizontalAdvance(index.data().toString());
-        return QSize(qCeil(naturelle.width() - texte + largeur_texte), naturelle.height());
-    }
-};
-
-// The widest of the lines in a font, as the sum of their characters'
-// advances, each measured once.
-qreal largeur_la_plus_grande(const QFont &police, const QStringList &lignes)
-{
-    const QFontMetricsF mesure(police);
-    std::array<qreal, 256> avances;
-    avances.fill(-1);
-    qreal plus_grande = 0;
-    for (const QString &ligne : lignes) {
-        qreal largeur = 0;
-        for (QChar c : ligne) {
-            const char16_t u = c.unicode();
-            if (u >= 256) {
-                largeur += mesure.horizontalAdvance(c);
-                continue;
-            }
-            if (avances[u] < 0)
-                avances[u] = mesure.horizontalAdvance(c);
-            largeur += avances[u];
-        }
-        plus_grande = qMax(plus_grande, largeur);
-    }
-    return plus_grande;
-}
-
-} // namespace
-
-void remplir_liste_uniforme(QListWidget *liste, const QStringList &lignes)
-{
-    auto *delegue = dynamic_cast<LignesUniformes *>(liste->itemDelegate());
-    if (!delegue) {
-        delegue = new LignesUniformes(liste);
-        liste->setItemDelegate(delegue);
-    }
-    delegue->largeur_texte = largeur_la_plus_grande(liste->font(), lignes);
-    // Rows as wide as the widest line: nothing is cut short with "...".
-    liste->setTextElideMode(Qt::ElideNone);
-    liste->setUniformItemSizes(true);
-    const bool bloque = liste->blockSignals(true);
-    liste->clear();
-    liste->addItems(lignes);
-    liste->blockSignals(bloque);
-}
-
-void remplir_liste_eleves(QListWidget *liste, const QStringList &noms)
-{
-    // The one sort of the names: the list shows them in French order.
-    QStringList tries = noms;
-    core::trier_francais(tries);
-    remplir_liste_uniforme(liste, tries);
-    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(tries.size(), 32767));
+    const qsizetype nombre = noms.size();
+    liste->remplir(std::move(noms));
+    core::etat().nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(nombre, 32767));
 }
 
 QString message_eleve_introuvable(const QString &nom)
@@ -241,7 +172,7 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     Etiquette2 = new QLabel(this);
     Etiquette3 = new QLabel(this);
     nenr = new QLabel(this);
-    listenoms = new QListWidget(this);
+    listenoms = new ListeTriee(this);
     Commande4 = new QPushButton(this);
     Commande3 = new QPushButton(this);
     Command1 = new QPushButton(this);
@@ -286,9 +217,8 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     peindre_fenetre(this, {Commande4, Commande3, Command1, Commande2, Commande1, imprimliste}, Commande1);
     liste_sur_blanc(listenoms);
 
-    connect(listenoms, &QListWidget::itemSelectionChanged, this, &changer_eleve::clic_ligne);
-    connect(listenoms, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *i) { double_clic_ligne(i->text()); });
+    connect(listenoms, &ListeTriee::choix_change, this, &changer_eleve::clic_ligne);
+    connect(listenoms, &ListeTriee::double_clic, this, &changer_eleve::double_clic_ligne);
     connect(Commande1, &QPushButton::clicked, this, &changer_eleve::ok);
     connect(Commande2, &QPushButton::clicked, this, &changer_eleve::annuler);
     connect(Commande3, &QPushButton::clicked, this, &changer_eleve::ajouter);
@@ -297,22 +227,22 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     connect(imprimliste, &QPushButton::clicked, this, &changer_eleve::imprimer_liste);
 }
 
-void changer_eleve::remplir(const QStringList &noms)
+void changer_eleve::remplir(core::ListeTextes noms)
 {
-    remplir_liste_eleves(listenoms, noms);
+    remplir_liste_eleves(listenoms, std::move(noms));
     nenr->setText(QString::number(core::etat().nombre_eleves));
 }
 
 void changer_eleve::clic_ligne()
 {
-    const QString nom = ligne_choisie(listenoms);
+    const QString nom = listenoms->ligne_choisie();
     if (!nom.isEmpty())
         Etiquette2->setText(nom);
 }
 
 void changer_eleve::retirer(const QString &nom)
 {
-    retirer_ligne(listenoms, nom);
+    listenoms->retirer(nom);
     core::etat().nombre_eleves = static_cast<int16_t>(listenoms->count());
     nenr->setText(QString::number(listenoms->count()));
 }

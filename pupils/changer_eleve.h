@@ -4,12 +4,15 @@
 // choisir_eleve that it shares with the toolbar's quick picker "eleves".
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "core/liste_textes.h"
 #include "platform/petit_dialogue.h"
 
 #include <QColor>
 #include <QStringList>
 #include <initializer_list>
 
+class ListeTriee;
+class QAbstractItemView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,25 +42,22 @@ void cumuler_lisibilite(core::FicheEleve &fiche, int16_t lisibilite);
 // The 20-character names of the used records of the current group file, in
 // file order. False (list empty, the failure shown) when the file cannot be
 // read.
-bool noms_du_groupe(QStringList &noms);
+bool noms_du_groupe(core::ListeTextes &noms);
 // Shows a pupil list window (changer_eleve, eleves) modally, filled with
 // the names of the group file.
 template <class Fenetre>
 void afficher_liste_eleves()
 {
     Fenetre fenetre;
-    QStringList noms;
+    core::ListeTextes noms;
     noms_du_groupe(noms);
-    fenetre.remplir(noms);
+    fenetre.remplir(std::move(noms));
     fenetre.exec();
 }
 
-// Fills a list of pupils with NOMS sorted (the list's signals held back
+// Fills a list of pupils with NOMS, sorted (the list's signals held back
 // meanwhile); nombre_eleves = their count.
-void remplir_liste_eleves(QListWidget *liste, const QStringList &noms);
-// Fills a list with LIGNES as they are, every row of the widest line's size,
-// so that a long list shows at once (signals held back meanwhile).
-void remplir_liste_uniforme(QListWidget *liste, const QStringList &lignes);
+void remplir_liste_eleves(ListeTriee *liste, core::ListeTextes noms);
 
 // Message when the chosen pupil has left the group file meanwhile.
 QString message_eleve_introuvable(const QString &nom);
@@ -84,18 +84,16 @@ void afficher_fenetre()
 // HAUTEUR twips, then the window fixed at that size and centred; LISTE, when
 // given, is set to its design height once more after its font changed.
 void mettre_a_l_echelle(QWidget *fenetre, core::MiseEnEchelle &m, double largeur, double hauteur,
-                        QListWidget *liste = nullptr);
+                        QWidget *liste = nullptr);
 // Their colours: green buttons on a yellow window; DEFAUT is the button
 // that Enter presses.
 void peindre_fenetre(QWidget *fenetre, std::initializer_list<QPushButton *> boutons, QPushButton *defaut);
 // The boxed white label that shows the line chosen in the list.
 void encadrer_choix(QLabel *choix);
 // A list in black on white.
-void liste_sur_blanc(QListWidget *liste);
+void liste_sur_blanc(QAbstractItemView *liste);
 // The text of the line selected in a list; empty when none is.
 QString ligne_choisie(const QListWidget *liste);
-// Takes the lines reading TEXTE out of a list.
-void retirer_ligne(QListWidget *liste, const QString &texte);
 
 } // namespace eleves_groupes
 
@@ -108,13 +106,13 @@ public:
     explicit changer_eleve(QWidget *parent = nullptr);
 
     // Fills the list (sorted) and the count; nombre_eleves = the count.
-    void remplir(const QStringList &noms);
+    void remplir(core::ListeTextes noms);
 
     QLabel *Etiquette1 = nullptr;
     QLabel *Etiquette2 = nullptr; // the name chosen so far
     QLabel *Etiquette3 = nullptr;
     QLabel *nenr = nullptr;
-    QListWidget *listenoms = nullptr;
+    ListeTriee *listenoms = nullptr;
     QPushButton *Commande4 = nullptr;   // Supprimer
     QPushButton *Commande3 = nullptr;   // Ajouter
     QPushButton *Command1 = nullptr;    // Importer

@@ -18,9 +18,9 @@ using namespace eleves_groupes;
 
 classes::classes(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
-    const ChoixRapide c = construire_choix_rapide(this, {30, 30, 2055, 2070}, {15, 2100, 2055, 300},
+    Fichier1 = new QListWidget(this);
+    const ChoixRapide c = construire_choix_rapide(this, Fichier1, {30, 30, 2055, 2070}, {15, 2100, 2055, 300},
                                                   {90, 435, 1575, 375}, 2145);
-    Fichier1 = c.liste;
     Commande2 = c.annuler;
     Etiquette1 = c.choisi;
     Fichier1->addItems(fichiers_groupes());

@@ -3,12 +3,11 @@
 #include "changer_eleve.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
-#include "core/tri_francais.h"
+#include "liste_triee.h"
 #include "platform/bouton_plat.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,20 +32,19 @@ QPoint place_pres_du_texte(const QSize &fenetre, double facteur)
                   t.height() - fenetre.height() + coin.y() + core::px(250, facteur));
 }
 
-ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const QRectF &annuler,
-                                    const QRectF &choisi, double largeur)
+ChoixRapide construire_choix_rapide(QWidget *fenetre, QAbstractItemView *liste, const QRectF &place_liste,
+                                    const QRectF &annuler, const QRectF &choisi, double largeur)
 {
     core::Etat &e = core::etat();
     ChoixRapide c;
-    c.liste = new QListWidget(fenetre);
     c.annuler = new QPushButton(fenetre);
     c.choisi = new QLabel(fenetre);
     c.choisi->hide();
-    c.liste->setFrameStyle(QFrame::NoFrame);
+    liste->setFrameStyle(QFrame::NoFrame);
 
     // 1. Scaled with the interface font.
     core::MiseEnEchelle m;
-    m.ajouter(c.liste, liste.x(), liste.y(), liste.width(), liste.height(), 14.25);
+    m.ajouter(liste, place_liste.x(), place_liste.y(), place_liste.width(), place_liste.height(), 14.25);
     m.ajouter(c.annuler, annuler.x(), annuler.y(), annuler.width(), annuler.height());
     m.ajouter(c.choisi, choisi.x(), choisi.y(), choisi.width(), choisi.height());
     m.appliquer(fenetre, largeur, 2460, e.facteur_echelle, core::TraitementPolice::police_interface);
@@ -54,9 +52,9 @@ ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const
 
     // 2. Colours; the list's height again (its font may have changed it).
     peindre_fond(fenetre, jaune_fenetre);
-    peindre_fond(c.liste, jaune_fenetre);
+    peindre_fond(liste, jaune_fenetre);
     plateforme::colorer_bouton(c.annuler, QColor(255, 255, 128), plateforme::BordBouton::trait);
-    c.liste->resize(c.liste->width(), core::px(liste.height(), e.facteur_echelle));
+    liste->resize(liste->width(), core::px(place_liste.height(), e.facteur_echelle));
 
     // 3. Placed by the main window's text; 4. caption.
     fenetre->move(place_pres_du_texte(fenetre->size(), e.facteur_echelle));
@@ -72,9 +70,9 @@ using namespace eleves_groupes;
 
 eleves::eleves(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
 {
-    const ChoixRapide c = construire_choix_rapide(this, {23, 30, 2760, 2040}, {15, 2085, 2775, 300},
+    listenoms = new ListeTriee(this);
+    const ChoixRapide c = construire_choix_rapide(this, listenoms, {23, 30, 2760, 2040}, {15, 2085, 2775, 300},
                                                   {15, 1200, 705, 165}, 2850);
-    listenoms = c.liste;
     Commande2 = c.annuler;
     etiquette2 = c.choisi;
 
@@ -82,18 +80,18 @@ eleves::eleves(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     const core::Etat &e = core::etat();
     core::effacer_drapeau(e.eleve_courant, e.groupe_courant);
 
-    connect(listenoms, &QListWidget::itemSelectionChanged, this, &eleves::clic_ligne);
+    connect(listenoms, &ListeTriee::choix_change, this, &eleves::clic_ligne);
     connect(Commande2, &QPushButton::clicked, this, &eleves::annuler);
 }
 
-void eleves::remplir(const QStringList &noms)
+void eleves::remplir(core::ListeTextes noms)
 {
-    remplir_liste_eleves(listenoms, noms);
+    remplir_liste_eleves(listenoms, std::move(noms));
 }
 
 void eleves::clic_ligne()
 {
-    const QString nom = ligne_choisie(listenoms);
+    const QString nom = listenoms->ligne_choisie();
     if (nom.isEmpty())
         return;
     etiquette2->setText(nom);
@@ -110,7 +108,7 @@ void eleves::clic_ligne()
             listenoms->blockSignals(true);
             listenoms->clearSelection();
             if (issue == IssueChoix::introuvable)
-                retirer_ligne(listenoms, nom);
+                listenoms->retirer(nom);
             listenoms->blockSignals(false);
         },
         Qt::QueuedConnection);

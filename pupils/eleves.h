@@ -2,11 +2,12 @@
 // The toolbar's quick pupil picker "eleves": placed at the lower right of the
 // main window's text, one click on a name chooses the pupil.
 #include "core/echelle.h"
+#include "core/liste_textes.h"
 #include "platform/petit_dialogue.h"
 
-
+class ListeTriee;
+class QAbstractItemView;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 class eleves : public plateforme::PetitDialogue
@@ -17,9 +18,9 @@ public:
     // the pupil's flag released.
     explicit eleves(QWidget *parent = nullptr);
 
-    void remplir(const QStringList &noms);
+    void remplir(core::ListeTextes noms);
 
-    QListWidget *listenoms = nullptr;
+    ListeTriee *listenoms = nullptr;
     QPushButton *Commande2 = nullptr; // Annuler
     QLabel *etiquette2 = nullptr;     // hidden: the clicked name
 
@@ -35,19 +36,20 @@ namespace eleves_groupes {
 // likewise with the heights and 250 x factor), in pixels.
 QPoint place_pres_du_texte(const QSize &fenetre, double facteur);
 
-// The controls both quick pickers (classes, eleves) are made of.
+// The controls both quick pickers (classes, eleves) are made of besides
+// their list.
 struct ChoixRapide {
-    QListWidget *liste = nullptr;   // borderless, the window's colour
     QPushButton *annuler = nullptr; // Annuler
     QLabel *choisi = nullptr;       // hidden: the clicked line
 };
 
-// Builds a quick picker in FENETRE: the list, the button and the hidden
-// label at their design places (twips), the list at 14.25 points, scaled with
-// the interface font in a window LARGEUR x 2460 twips, fixed at that size,
-// painted in the pickers' colours and placed by the main window's text.
-ChoixRapide construire_choix_rapide(QWidget *fenetre, const QRectF &liste, const QRectF &annuler,
-                                    const QRectF &choisi, double largeur);
+// Builds a quick picker in FENETRE around its LISTE (made borderless, the
+// window's colour): the list, the button and the hidden label at their
+// design places (twips), the list at 14.25 points, scaled with the interface
+// font in a window LARGEUR x 2460 twips, fixed at that size, painted in the
+// pickers' colours and placed by the main window's text.
+ChoixRapide construire_choix_rapide(QWidget *fenetre, QAbstractItemView *liste, const QRectF &place_liste,
+                                    const QRectF &annuler, const QRectF &choisi, double largeur);
 
 // Entry of the table of windows: the quick picker, filled from the current
 // group file and shown modally.

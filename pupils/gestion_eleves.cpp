@@ -1,6 +1,7 @@
 #include "gestion_eleves.h"
 #include "changer_eleve.h"
 #include "impression.h"
+#include "liste_triee.h"
 #include "platform/noms_fichiers.h"
 #include "sequences.h"
 
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QSet>
 #include <QStringDecoder>
 #include <cerrno>
@@ -236,9 +236,9 @@ using namespace eleves_groupes;
 
 void changer_eleve::relire_liste()
 {
-    QStringList noms;
+    core::ListeTextes noms;
     noms_du_groupe(noms);
-    remplir(noms);
+    remplir(std::move(noms));
 }
 
 void changer_eleve::ajouter()
@@ -325,8 +325,5 @@ void changer_eleve::imprimer_liste()
 {
     if (!core::verifier_professeur())
         return;
-    QStringList noms;
-    for (int i = 0; i < listenoms->count(); ++i)
-        noms << listenoms->item(i)->text();
-    imprimer_liste_eleves(noms, core::etat().groupe_courant);
+    imprimer_liste_eleves(listenoms->lignes(), core::etat().groupe_courant);
 }

@@ -3,57 +3,67 @@
 #include "impression.h"
 
 #include "core/fichier_groupe.h"
-#include "core/tri_francais.h"
+#include "liste_triee.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace eleves_groupes {
 
 namespace {
 
-// A number as people read it (a blank before it when it is 0 or more, else
-// its minus sign), then blanks up to `largeur` characters.
-void ajouter_nombre(QString &ligne, qint64 n, int largeur = 0)
+// One line of the list, written in place: the lines of a long group are
+// made without a string each.
+class Ligne
 {
-    char16_t chiffres[24];
-    int k = 0;
-    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        chiffres[k++] = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v);
-    chiffres[k++] = n < 0 ? u'-' : u' ';
-    const qsizetype debut = ligne.size();
-    for (int i = k - 1; i >= 0; --i)
-        ligne.append(QChar(chiffres[i]));
-    for (qsizetype i = ligne.size() - debut; i < largeur; ++i)
-        ligne.append(u' ');
-}
+public:
+    // NOM: the 20-character name.
+    Ligne(QStringView nom, qint64 vitesse, qint64 comprehension, qint64 efficacite)
+    {
+        for (QChar c : nom.left(core::LARGEUR_NOM))
+            m_texte[m_taille++] = c.unicode();
+        ajouter_nombre(vitesse, 8);
+        ajouter_nombre(comprehension, 8);
+        ajouter_nombre(efficacite);
+    }
+    QStringView vue() const { return QStringView(m_texte, m_taille); }
 
-QString ligne(const QString &nom, qint64 vitesse, qint64 comprehension, qint64 efficacite)
-{
-    QString l;
-    l.reserve(core::LARGEUR_NOM + 8 + 8 + 12);
-    l.append(nom);
-    ajouter_nombre(l, vitesse, 8);
-    ajouter_nombre(l, comprehension, 8);
-    ajouter_nombre(l, efficacite);
-    return l;
-}
+private:
+    // A number as people read it (a blank before it when it is 0 or more,
+    // else its minus sign), then blanks up to `largeur` characters.
+    void ajouter_nombre(qint64 n, int largeur = 0)
+    {
+        char16_t chiffres[24];
+        int k = 0;
+        quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+        do {
+            chiffres[k++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v);
+        chiffres[k++] = n < 0 ? u'-' : u' ';
+        const int debut = m_taille;
+        for (int i = k - 1; i >= 0; --i)
+            m_texte[m_taille++] = chiffres[i];
+        while (m_taille - debut < largeur)
+            m_texte[m_taille++] = u' ';
+    }
+
+    // The name and three numbers of 21 characters at most (a sign and 20 digits).
+    char16_t m_texte[core::LARGEUR_NOM + 3 * 21];
+    int m_taille = 0;
+};
 
 } // namespace
 
 QString ligne_resultats(const core::FicheEleve &f)
 {
-    return ligne(core::nom_stocke(f.nom), f.vitesse, f.comprehension, f.efficacite);
+    return Ligne(core::nom_stocke(f.nom), f.vitesse, f.comprehension, f.efficacite).vue().toString();
 }
 
-bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
+bool lignes_resultats_groupe(const QString &groupe, core::ListeTextes &lignes)
 {
     lignes.clear();
     QByteArray octets;
@@ -61,13 +71,17 @@ bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes)
         return false;
     // Free slots hold no pupil, as in every other list of pupils. Of each
     // record only the name and the three figures shown are read.
-    lignes.reserve(octets.size() / core::TAILLE_FICHE);
+    const qsizetype fiches = octets.size() / core::TAILLE_FICHE;
+    lignes.reserve(fiches, fiches * (core::LARGEUR_NOM + 8 + 8 + 4));
+    char16_t nom[core::LARGEUR_NOM];
     for (int p = 0; p + core::TAILLE_FICHE <= octets.size(); p += core::TAILLE_FICHE)
-        if (octets.at(p) != 0)
-            lignes << ligne(core::nom_fiche(octets.constData() + p), plateforme::lire_i32(octets, p + core::POS_VITESSE),
-                            plateforme::lire_i32(octets, p + core::POS_COMPREHENSION),
-                            plateforme::lire_i32(octets, p + core::POS_EFFICACITE));
-    core::trier_francais(lignes);
+        if (octets.at(p) != 0) {
+            core::nom_fiche(octets.constData() + p, nom);
+            const Ligne ligne(QStringView(nom, core::LARGEUR_NOM), plateforme::lire_i32(octets, p + core::POS_VITESSE),
+                              plateforme::lire_i32(octets, p + core::POS_COMPREHENSION),
+                              plateforme::lire_i32(octets, p + core::POS_EFFICACITE));
+            lignes.ajouter(ligne.vue());
+        }
     return true;
 }
 
@@ -123,7 +137,7 @@ resultats_groupe::resultats_groupe(QWidget *parent) : plateforme::PetitDialogue(
 {
     core::Etat &e = core::etat();
 
-    liste_eleves = new QListWidget(this);
+    liste_eleves = new ListeTriee(this);
     Label1 = new QLabel(this);
     Label2 = new QLabel(this);
     Label3 = new QLabel(this);
@@ -159,10 +173,10 @@ resultats_groupe::resultats_groupe(QWidget *parent) : plateforme::PetitDialogue(
         l->setPalette(p);
     }
     // 4.-6. The group file, read afresh.
-    QStringList lignes;
+    core::ListeTextes lignes;
     lignes_resultats_groupe(e.groupe_courant, lignes);
-    remplir_liste_uniforme(liste_eleves, lignes);
     e.nombre_eleves = static_cast<int16_t>(qMin<qsizetype>(lignes.size(), 32767));
+    liste_eleves->remplir(std::move(lignes));
 
     // 7. Colours and caption.
     peindre_fenetre(this, {Command1, Command2}, Command1);
@@ -175,10 +189,7 @@ resultats_groupe::resultats_groupe(QWidget *parent) : plateforme::PetitDialogue(
 
 void resultats_groupe::imprimer()
 {
-    QStringList lignes;
-    for (int i = 0; i < liste_eleves->count(); ++i)
-        lignes << liste_eleves->item(i)->text();
-    imprimer_resultats_groupe(lignes, core::etat().groupe_courant);
+    imprimer_resultats_groupe(liste_eleves->lignes(), core::etat().groupe_courant);
 }
 
 void resultats_groupe::fermer()

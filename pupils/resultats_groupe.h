@@ -5,12 +5,13 @@
 // columns and pages. It reads the group file and writes nothing to it.
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "core/liste_textes.h"
 #include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
+class ListeTriee;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace eleves_groupes {
@@ -20,10 +21,10 @@ namespace eleves_groupes {
 // efficiency with its leading blank.
 QString ligne_resultats(const core::FicheEleve &f);
 
-// The lines of the used records of a group file, sorted as the list shows
-// them. False (message shown) when the file cannot be read; a missing file
-// is created empty.
-bool lignes_resultats_groupe(const QString &groupe, QStringList &lignes);
+// The lines of the used records of a group file, in file order (the list
+// sorts them). False (message shown) when the file cannot be read; a
+// missing file is created empty.
+bool lignes_resultats_groupe(const QString &groupe, core::ListeTextes &lignes);
 
 // Prints the lines under the group's title and heading: a column that
 // reaches 5 rows above the page bottom goes on in a column further right,
@@ -43,7 +44,7 @@ public:
     // The load: scaled, the group file read into the list, nombre_eleves set.
     explicit resultats_groupe(QWidget *parent = nullptr);
 
-    QListWidget *liste_eleves = nullptr;
+    ListeTriee *liste_eleves = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     QPushButton *Command2 = nullptr; // Imprimer
     QPushButton *Command1 = nullptr; // Ok

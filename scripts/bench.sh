@@ -7,7 +7,9 @@
 #   - the text pipeline on the 1700-byte test text, against a copy of the
 #     text with a count of its word characters;
 #   - the roster import, the three pupil lists and the export with 30 000
-#     pupils, against plain reads and writes of the same bytes.
+#     pupils, against plain reads and writes of the same bytes; each list
+#     opened first in a program just started (one process a figure) and
+#     reopened in one program.
 # The windows are timed on a virtual display (Xvfb) from the start of the
 # program to the first paint of the window. Each figure is the median of
 # several runs (BENCH_FOIS, 9 by default); the machine should be otherwise idle.
@@ -101,6 +103,21 @@ mesures=build/bench/mesures
     if [ "$r" = 124 ]; then echo "import -1 -1"; elif [ "$r" != 0 ]; then echo "import -2 -2"; fi
 } 2>/dev/null >"$travail/mesures.txt"
 
+# The first opening of each list, one started program a figure; a run that
+# fails leaves its figure out.
+listes=(liste_eleves liste_changer_eleve liste_resultats_groupe)
+: >"$travail/premieres.txt"
+for _ in $(seq "$fois"); do
+    for l in "${listes[@]}"; do
+        "$mesures" premiere "$eleves" "$l" 2>/dev/null >>"$travail/premieres.txt" || true
+    done
+done
+for l in "${listes[@]}"; do
+    m=$(awk -v n="${l}_premiere" '$1 == n {print $2}' "$travail/premieres.txt" | mediane)
+    p=$(awk -v n="${l}_premiere" '$1 == n {print $3}' "$travail/premieres.txt" | mediane)
+    echo "${l}_premiere ${m:--2} ${p:--2}" >>"$travail/mesures.txt"
+done
+
 # A label padded to 44 characters (not bytes: the labels have accents).
 colonne() { printf '%s%*s' "$1" $((44 - ${#1})) ''; }
 ligne() { # label, measure, floor, unit, divisor, goal
@@ -124,12 +141,21 @@ ligne "  les mêmes, contre une fenêtre plein écran" "$pyx_principale" "$ecran
 ligne "" "$pyx_memoire" "$ecran_memoire" Mo 1024 "(mémoire)"
 ligne "Chaîne du texte (1700 octets)" "$(valeur texte 2)" "$(valeur texte 3)" µs 1 "rapport <= 20"
 ligne "Import de $eleves noms" "$(valeur import 2)" "$(valeur import 3)" ms 1000 "< 1 s"
-ligne "Liste des élèves (barre), $eleves élèves" "$(valeur liste_eleves 2)" "$(valeur liste_eleves 3)" ms 1000 "< 100 ms"
-ligne "Liste des élèves (menu), $eleves élèves" "$(valeur liste_changer_eleve 2)" "$(valeur liste_changer_eleve 3)" ms 1000 "< 100 ms"
-ligne "Résultats du groupe, $eleves élèves" "$(valeur liste_resultats_groupe 2)" "$(valeur liste_resultats_groupe 3)" ms 1000 "< 100 ms"
+for l in "${listes[@]}"; do
+    case "$l" in
+        liste_eleves) titre="Liste des élèves (barre), $eleves élèves" ;;
+        liste_changer_eleve) titre="Liste des élèves (menu), $eleves élèves" ;;
+        *) titre="Résultats du groupe, $eleves élèves" ;;
+    esac
+    echo "$titre"
+    ligne "  première ouverture" "$(valeur "${l}_premiere" 2)" "$(valeur "${l}_premiere" 3)" ms 1000 "< 100 ms"
+    ligne "  rouverte" "$(valeur "$l" 2)" "$(valeur "$l" 3)" ms 1000 "< 100 ms"
+done
 ligne "Export .xls, $eleves élèves" "$(valeur export 2)" "$(valeur export 3)" ms 1000 "< 100 ms"
 echo
 echo "Planchers : une fenêtre Qt nue (une ligne de texte) ; une copie du texte avec le compte de ses"
 echo "caractères de mot ; la lecture du fichier du groupe (listes), la lecture de la liste et l'écriture"
 echo "du fichier du groupe (import), la lecture du groupe et l'écriture de l'export mise sur le disque (export)."
+echo "Listes : première ouverture dans un programme qui vient de démarrer (sa fenêtre principale montrée,"
+echo "un lancement par mesure), puis rouverte dans le même programme."
 echo "Médianes de $fois lancements ; écran virtuel $DISPLAY de 1280 x 1024."

@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(d.journal, une_fois);
         QCOMPARE(core::etat().groupe_courant, QStringLiteral("inconnue.qtx"));
         QCOMPARE(core::etat().nombre_eleves, int16_t(0));
-        QStringList noms;
+        core::ListeTextes noms;
         QVERIFY(!eleves_groupes::noms_du_groupe(noms));
         QVERIFY(noms.isEmpty());
         QCOMPARE(d.journal, une_fois);

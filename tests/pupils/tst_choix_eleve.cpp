@@ -11,12 +11,12 @@
 #include "platform/enregistrements.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
+#include "pupils/liste_triee.h"
 #include "pupils/resultats.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,10 +50,18 @@ class TstChoixEleve : public QObject
         essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
     }
 
-    QListWidgetItem *ligne(QListWidget *liste, const QString &nom)
+    // A click, or a double click, on the row of a pupil where the list shows it.
+    static void cliquer(ListeTriee *liste, const QString &nom, bool double_clic = false)
     {
-        const auto trouves = liste->findItems(core::nom_stocke(nom), Qt::MatchExactly);
-        return trouves.isEmpty() ? nullptr : trouves.first();
+        const int rang = liste->rang(core::nom_stocke(nom));
+        QVERIFY2(rang >= 0, qPrintable(nom));
+        const QPoint centre = liste->visualRect(liste->model()->index(rang, 0)).center();
+        QVERIFY(liste->viewport()->rect().contains(centre));
+        // A double click is a click, then the second press that the system
+        // reports as a double click.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+        if (double_clic)
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
     }
 
 private slots:
@@ -227,16 +235,16 @@ private slots:
         QVERIFY(core::drapeau_tenu().isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Elèves du groupe cm1.qtx"));
         QCOMPARE(w.nenr->text(), QStringLiteral("9"));
-        QStringList noms;
+        core::ListeTextes noms;
         QVERIFY(noms_du_groupe(noms));
         w.remplir(noms);
         QCOMPARE(w.nenr->text(), QStringLiteral("5"));
         QCOMPARE(int(e.nombre_eleves), 5);
         QStringList affiches;
         for (int i = 0; i < w.listenoms->count(); ++i)
-            affiches << w.listenoms->item(i)->text().trimmed();
+            affiches << w.listenoms->ligne(i).trimmed();
         QCOMPARE(affiches, QStringList({"adam", "émile", "Éric", "Léa", "Zoé"}));
-        QCOMPARE(w.listenoms->item(0)->text().size(), 20);
+        QCOMPARE(w.listenoms->ligne(0).size(), 20);
         for (QPushButton *b : {w.Commande4, w.Commande3, w.Command1, w.imprimliste, w.Commande1, w.Commande2})
             QVERIFY(b->isEnabled());
     }
@@ -250,6 +258,7 @@ private slots:
         QTest::newRow("ok sans nom") << "ok" << false << "nouveau" << false;
         QTest::newRow("clic puis annuler") << "clic annuler" << false << "nouveau" << false;
         QTest::newRow("clic puis ok") << "clic ok" << false << "Léa" << false;
+        QTest::newRow("lettre tapée puis ok") << "lettre ok" << false << "Léa" << false;
         QTest::newRow("double clic") << "double" << false << "Léa" << false;
         QTest::newRow("clic puis ok, occupe") << "clic ok" << true << "nouveau" << false;
         QTest::newRow("double clic, occupe") << "double" << true << "nouveau" << true;
@@ -267,17 +276,21 @@ private slots:
             QVERIFY(autre.verrouiller(2));
         }
         changer_eleve w;
-        QStringList noms;
+        core::ListeTextes noms;
         noms_du_groupe(noms);
         w.remplir(noms);
         w.show();
         const QString lea = core::nom_stocke("Léa");
         for (const QString &g : gestes.split(QLatin1Char(' '))) {
             if (g == "clic") {
-                w.listenoms->setCurrentItem(ligne(w.listenoms, "Léa"));
+                cliquer(w.listenoms, "Léa");
                 QCOMPARE(w.Etiquette2->text(), lea);
             } else if (g == "double") {
-                emit w.listenoms->itemDoubleClicked(ligne(w.listenoms, "Léa"));
+                cliquer(w.listenoms, "Léa", true);
+            } else if (g == "lettre") {
+                // Typed in the list, a letter goes to the first name that starts with it.
+                QTest::keyClicks(w.listenoms, QStringLiteral("l"));
+                QCOMPARE(w.Etiquette2->text(), lea);
             } else if (g == "ok") {
                 w.Commande1->click();
             } else {
@@ -301,19 +314,19 @@ private slots:
         QVERIFY(autre->ouvrir());
         QVERIFY(autre->verrouiller(2));
         eleves w;
-        QStringList noms;
+        core::ListeTextes noms;
         noms_du_groupe(noms);
         w.remplir(noms);
         w.show();
         QCOMPARE(w.listenoms->count(), 5);
         // Busy: the picker stays open and the same name can be clicked again.
-        w.listenoms->setCurrentItem(ligne(w.listenoms, "Léa"));
+        cliquer(w.listenoms, "Léa");
         QCoreApplication::processEvents();
         QVERIFY(w.isVisible());
         QCOMPARE(dialogues.journal.size(), 1);
         QCOMPARE(core::etat().eleve_courant, core::etat().txt_nouveau);
         autre.reset();
-        w.listenoms->setCurrentItem(ligne(w.listenoms, "Léa"));
+        cliquer(w.listenoms, "Léa");
         QVERIFY(!w.isVisible());
         QCOMPARE(core::etat().eleve_courant, core::nom_stocke("Léa"));
         QCOMPARE(w.etiquette2->text(), core::nom_stocke("Léa"));
@@ -323,19 +336,20 @@ private slots:
     {
         DialoguesFactices dialogues;
         eleves w;
-        QStringList noms;
+        core::ListeTextes noms;
         noms_du_groupe(noms);
         w.remplir(noms);
         w.show();
         // Deleted on another machine after the list was filled.
         ecrire_groupe({eleve(QStringLiteral("Zoé"))});
-        w.listenoms->setCurrentItem(ligne(w.listenoms, "adam"));
+        cliquer(w.listenoms, "adam");
         QCoreApplication::processEvents();
         QVERIFY(w.isVisible());
-        QVERIFY(!ligne(w.listenoms, "adam"));
+        QCOMPARE(w.listenoms->rang(core::nom_stocke("adam")), -1);
+        QCOMPARE(w.listenoms->count(), 4);
         QCOMPARE(dialogues.journal, QStringList({"message:" + message_eleve_introuvable("adam")}));
         QVERIFY(core::drapeau_tenu().isEmpty());
-        w.listenoms->setCurrentItem(ligne(w.listenoms, "Zoé"));
+        cliquer(w.listenoms, "Zoé");
         QVERIFY(!w.isVisible());
         QCOMPARE(core::etat().eleve_courant, core::nom_stocke("Zoé"));
     }
@@ -362,7 +376,7 @@ private slots:
         QVERIFY(QFile::remove(chemin));
         if (etat_fichier == QLatin1String("illisible"))
             QVERIFY(QDir(m_dossier.path()).mkdir(QStringLiteral("cm1.qtx")));
-        QStringList noms{QStringLiteral("reste")};
+        core::ListeTextes noms{QStringLiteral("reste")};
         QTEST(noms_du_groupe(noms), "lu");
         QVERIFY(noms.isEmpty());
         QCOMPARE(dialogues.journal.size(), message.isEmpty() ? 0 : 1);

@@ -24,6 +24,7 @@
 #include "pupils/gestion_eleves.h"
 #include "platform/boite_message.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
+#include "pupils/liste_triee.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,13 +112,7 @@ class TstGestionEleves : public QObject
             n << (core::fiche_vide(f) ? QStringLiteral("<libre>") : f.nom);
         return n;
     }
-    static QStringList noms_liste(const changer_eleve &w)
-    {
-        QStringList n;
-        for (int i = 0; i < w.listenoms->count(); ++i)
-            n << w.listenoms->item(i)->text();
-        return n;
-    }
+    static QStringList noms_liste(const changer_eleve &w) { return w.listenoms->lignes(); }
 
 private slots:
     void init()

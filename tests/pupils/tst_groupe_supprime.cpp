@@ -150,14 +150,14 @@ private slots:
         core::Etat &e = core::etat();
         // Each command, or chain of commands, returns whether it read Paul.
         const auto lancer = [&]() -> bool {
-            QStringList noms, lignes;
+            core::ListeTextes noms, lignes;
             if (commande == QLatin1String("liste"))
-                return eleves_groupes::noms_du_groupe(noms) && noms == QStringList{core::nom_stocke("Paul")};
+                return eleves_groupes::noms_du_groupe(noms) && noms.en_liste() == QStringList{core::nom_stocke("Paul")};
             if (commande == QLatin1String("moyennes liste")) {
                 const bool moyennes = core::calculer_moyennes_groupe(e.groupe_courant);
                 const bool liste = eleves_groupes::noms_du_groupe(noms);
                 return moyennes && core::moyennes_groupe().vitesse == 1000 && liste
-                       && noms == QStringList{core::nom_stocke("Paul")};
+                       && noms.en_liste() == QStringList{core::nom_stocke("Paul")};
             }
             if (commande == QLatin1String("export"))
                 return core::exporter_resultats_groupe(e.groupe_courant)
@@ -166,7 +166,7 @@ private slots:
                 return core::chercher_eleve(QStringLiteral("Paul")) && e.fiche_eleve.vitesse == 1000;
             if (commande == QLatin1String("resultats"))
                 return eleves_groupes::lignes_resultats_groupe(e.groupe_courant, lignes) && lignes.size() == 1
-                       && lignes.first().startsWith(core::nom_stocke("Paul"));
+                       && lignes.at(0).startsWith(core::nom_stocke("Paul"));
             eleves_groupes::charger_groupe_depart();
             return e.groupe_courant == QLatin1String("cm1.qtx") && e.nombre_eleves == 1;
         };

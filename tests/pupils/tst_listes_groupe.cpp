@@ -12,10 +12,10 @@
 #include "groupes_essai.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
+#include "pupils/liste_triee.h"
 #include "pupils/resultats_groupe.h"
 
 #include <QFontMetricsF>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,13 +124,13 @@ private slots:
 
         // Each window filled as its command fills it.
         std::unique_ptr<QDialog> w;
-        QListWidget *liste = nullptr;
+        ListeTriee *liste = nullptr;
         if (fenetre == Fenetre::resultats_groupe) {
             auto *r = new resultats_groupe;
             liste = r->liste_eleves;
             w.reset(r);
         } else {
-            QStringList noms;
+            core::ListeTextes noms;
             QVERIFY(noms_du_groupe(noms));
             if (fenetre == Fenetre::eleves) {
                 auto *p = new eleves;
@@ -146,9 +146,10 @@ private slots:
         }
         QVERIFY(dialogues.journal.isEmpty());
         const QStringList voulu = attendu(fiches, fenetre);
+        // What the view shows of each row.
         QStringList vu;
-        for (int i = 0; i < liste->count(); ++i)
-            vu << liste->item(i)->text();
+        for (int i = 0; i < liste->model()->rowCount(); ++i)
+            vu << liste->model()->index(i, 0).data().toString();
         QCOMPARE(vu, voulu);
         QCOMPARE(int(core::etat().nombre_eleves), int(voulu.size()));
 

@@ -9,9 +9,9 @@
 #include "impression_essai.h"
 #include "pdf_lu.h"
 #include "platform/imprimante.h"
+#include "pupils/liste_triee.h"
 #include "pupils/resultats_groupe.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Résultats du groupe"));
         QStringList lignes;
         for (int i = 0; i < w.liste_eleves->count(); ++i)
-            lignes << w.liste_eleves->item(i)->text().left(20).trimmed();
+            lignes << w.liste_eleves->ligne(i).left(20).trimmed();
         QCOMPARE(lignes, QStringList({"Bob", "adam", "Éric", "Zoé"}));
         QCOMPARE(int(core::etat().nombre_eleves), 4);
         QCOMPARE(w.liste_eleves->font().family(), QStringLiteral("Courier New"));

@@ -1,0 +1,51 @@
+#pragma once
+// The sorted list box of the pupil lists (the quick picker "eleves", the
+// pupil window "changer_eleve", the group results "resultats_groupe"): its
+// lines in French order, one row each, every row the widest line's size.
+//
+// The lines stay in one buffer and a row's text is made only when the view
+// asks for it (the rows on screen). With an item a row (QListWidget), a group
+// of 30 000 pupils made 30 000 items and twice as many allocations before
+// the first paint, and freed them at the close: each list's first opening
+// took two to two and a half times as long (scripts/bench.sh times it).
+#include "core/liste_textes.h"
+
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class ModeleLignes;
+
+class ListeTriee : public QListView
+{
+    Q_OBJECT
+public:
+    explicit ListeTriee(QWidget *parent = nullptr);
+
+    // Shows LIGNES, sorted, in place of the lines shown so far; nothing is
+    // selected afterwards and no signal is sent meanwhile.
+    void remplir(core::ListeTextes lignes);
+
+    int count() const;
+    // The text of row RANG, in the order shown.
+    QString ligne(int rang) const;
+    // Every line in the order shown.
+    QStringList lignes() const;
+    // The first row reading TEXTE; -1 when none does.
+    int rang(const QString &texte) const;
+    // The text of the selected row; empty when none is.
+    QString ligne_choisie() const;
+    // Takes out the rows reading TEXTE.
+    void retirer(const QString &texte);
+
+signals:
+    // The selection changed (a click, the keyboard, a row chosen by the program).
+    void choix_change();
+    // A row was double-clicked; its text.
+    void double_clic(const QString &ligne);
+
+private:
+    ModeleLignes *m_modele = nullptr;
+};
