@@ -72,6 +72,27 @@ bool tient(const QByteArray &octets, const QString &nom, int32_t vitesse)
     ::_exit(eleves_groupes::supprimer_groupe(QStringLiteral("cm1.qtx")) ? 0 : 3);
 }
 
+// Starts the other machine, which deletes the group once it reads a byte from
+// the pipe. Gives its process (-1 when none could start) and, in `vers_autre`, the
+// end of the pipe that sends it the byte.
+pid_t autre_poste(int attente, int &vers_autre)
+{
+    int depart[2];
+    if (::pipe(depart) != 0)
+        return -1;
+    const pid_t autre = ::fork();
+    if (autre == 0) {
+        ::close(depart[1]);
+        supprimer_ailleurs(depart[0], attente);
+    }
+    ::close(depart[0]);
+    if (autre < 0)
+        ::close(depart[1]);
+    else
+        vers_autre = depart[1];
+    return autre;
+}
+
 int attendre(pid_t autre)
 {
     int statut = 0;
@@ -174,23 +195,17 @@ private slots:
         for (int tour = 0; tour < 90; ++tour) {
             const QString ici = QStringLiteral("round %1").arg(tour);
             preparer_groupe();
-            int depart[2];
-            QVERIFY(::pipe(depart) == 0);
-            const pid_t autre = ::fork();
+            int vers_autre = -1;
+            const pid_t autre = autre_poste((tour % 30) * 300, vers_autre);
             QVERIFY(autre >= 0);
-            if (autre == 0) {
-                ::close(depart[1]);
-                supprimer_ailleurs(depart[0], (tour % 30) * 300);
-            }
-            ::close(depart[0]);
             // Each round the group goes anew; one round in three it is gone
             // before the command starts.
             e.groupe_disparu_signale.clear();
             e.groupe_courant = QStringLiteral("cm1.qtx");
             e.nombre_eleves = 7;
             DialoguesFactices d;
-            QVERIFY(::write(depart[1], "x", 1) == 1);
-            ::close(depart[1]);
+            QVERIFY(::write(vers_autre, "x", 1) == 1);
+            ::close(vers_autre);
             if (tour % 3 == 0)
                 QCOMPARE(attendre(autre), 0);
             const bool lu = lancer();
@@ -228,15 +243,9 @@ private slots:
         for (int tour = 0; tour < 150; ++tour) {
             const QString ici = QStringLiteral("round %1").arg(tour);
             preparer_groupe();
-            int depart[2];
-            QVERIFY(::pipe(depart) == 0);
-            const pid_t autre = ::fork();
+            int vers_autre = -1;
+            const pid_t autre = autre_poste((tour % 30) * 2000, vers_autre);
             QVERIFY(autre >= 0);
-            if (autre == 0) {
-                ::close(depart[1]);
-                supprimer_ailleurs(depart[0], (tour % 30) * 2000);
-            }
-            ::close(depart[0]);
 
             DialoguesFactices d;
             e.groupe_disparu_signale.clear();
@@ -254,14 +263,14 @@ private slots:
                 e.fiche_eleve = eleve(QStringLiteral("nouveau"), vitesse, 55);
                 d.saisies.enqueue(nom);
             }
-            QVERIFY(::write(depart[1], "x", 1) == 1);
+            QVERIFY(::write(vers_autre, "x", 1) == 1);
             bool reussi;
             if (ecriture == QLatin1String("ajout"))
                 reussi = eleves_groupes::ajouter_nouvel_eleve(core::nom_stocke(nom))
                          == eleves_groupes::IssueAjout::ajoute;
             else
                 reussi = core::enregistrer_resultats();
-            ::close(depart[1]);
+            ::close(vers_autre);
             QCOMPARE(attendre(autre), 0);
 
             // Neither the group nor its progression file comes back.
