@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QFileDialog>
-#include <QPointer>
 #include <QWidget>
 #include <cmath>
 
@@ -57,16 +56,11 @@ QString titre_ou_programme(const QString &titre)
     return titre.isEmpty() ? QStringLiteral("Kestrane") : titre;
 }
 
-// Shows the box, made as a child of its opener, until it closes, and gives
-// its answer; should the opener go while the box is open, the box goes with
-// it and the answer is 0 (Non).
+// The box's answer: 1 for OK or Oui; 0 (Non) when the box went with its
+// opener.
 int repondre(plateforme::BoiteMessage *boite)
 {
-    const QPointer<plateforme::BoiteMessage> b(boite);
-    b->exec();
-    const int reponse = b ? b->reponse() : 0;
-    delete b;
-    return reponse;
+    return plateforme::executer(boite, [](plateforme::BoiteMessage &b) { return b.reponse(); });
 }
 
 // The programs' own message box and Qt's file dialogs, for the running

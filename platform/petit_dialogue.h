@@ -10,6 +10,9 @@
 // would add buttons of its own to one it drew (some ignore the request not
 // to), and a session without a window manager would show no caption at all.
 #include <QDialog>
+#include <QPointer>
+
+#include <type_traits>
 
 namespace plateforme {
 
@@ -18,6 +21,20 @@ namespace plateforme {
 // window that was active last and still shows, else the program's window
 // under the mouse. nullptr when none shows.
 QWidget *fenetre_ouvrante();
+
+// Shows the window (made as a child of its opener) modally until it closes,
+// gives what `lire` reads of it then, and deletes it. Should the opener go
+// while the window is open, the window goes with it and the answer is
+// `sans_reponse`.
+template <class Fenetre, class Lire, class Reponse = std::invoke_result_t<Lire, Fenetre &>>
+Reponse executer(Fenetre *fenetre, Lire lire, Reponse sans_reponse = Reponse())
+{
+    const QPointer<Fenetre> f(fenetre);
+    f->exec();
+    const Reponse r = f ? lire(*f) : sans_reponse;
+    delete f;
+    return r;
+}
 
 class SansFermeture;
 class BarreTitre;

@@ -10,9 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <type_traits>
 
 namespace dialogues_prof {
 
@@ -95,20 +93,10 @@ QString lignes(QString texte)
     return texte;
 }
 
-// Shows the window, made as a child of its opener, until it closes, and
-// gives what `reponse` reads of it then. Should the opener go while the
-// window is open, the window goes with it and the answer is `sans_reponse`:
-// nothing typed passes, and a question gets no answer at all rather than
-// NON, which would do what the user never chose.
-template <class Fenetre, class Lire, class Reponse = std::invoke_result_t<Lire, Fenetre &>>
-Reponse executer(Fenetre *fenetre, Lire reponse, Reponse sans_reponse = Reponse())
-{
-    const QPointer<Fenetre> f(fenetre);
-    f->exec();
-    const Reponse r = f ? reponse(*f) : sans_reponse;
-    delete f;
-    return r;
-}
+// A question whose window went with its opener gets no answer at all
+// (core::SANS_REPONSE) rather than NON, which would do what the user never
+// chose; nothing typed passes from a window that went.
+using plateforme::executer;
 
 // The caller's font size for a window's label; 0 keeps the design size.
 void taille_libelle(QLabel *l, double points)
