@@ -1,14 +1,34 @@
 #include "liste_triee.h"
 
+#include "core/cle_tri.h"
 #include "core/tri_francais.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QtMath>
 
 #include <array>
+
+namespace {
+
+// The first letters of a line, at most `combien` (all with -1), as a typed
+// search compares them: the French order's reading of them, case and
+// accents aside (œ as "oe"), and the blanks before a name aside.
+QString lettres_de_tete(QStringView ligne, qsizetype combien)
+{
+    qsizetype i = 0;
+    while (i < ligne.size() && ligne.at(i).isSpace())
+        ++i;
+    QString lettres, accents;
+    for (; i < ligne.size() && (combien < 0 || lettres.size() < combien); ++i)
+        core::decomposer(ligne.at(i), lettres, accents);
+    return lettres;
+}
+
+} // namespace
 
 // The lines as given, and the order in which the rows show them.
 class ModeleLignes : public QAbstractListModel
@@ -30,6 +50,19 @@ public:
         return textes.at(ordre[size_t(index.row())]);
     }
     QStringView vue(int rang) const { return textes.vue(ordre[size_t(rang)]); }
+
+    // The first row from `debut` on, the list wrapping round, whose line
+    // begins with `cherche` (lettres_de_tete); -1 when none does.
+    int premier_rang(int debut, const QString &cherche) const
+    {
+        const int lignes = rowCount();
+        for (int r = 0; r < lignes; ++r) {
+            const int rang = (debut + r) % lignes;
+            if (lettres_de_tete(vue(rang), cherche.size()).startsWith(cherche))
+                return rang;
+        }
+        return -1;
+    }
 
     void remplacer(core::ListeTextes &&lignes, std::vector<qsizetype> &&nouvel_ordre)
     {
@@ -110,6 +143,34 @@ void ListeTriee::remplir(core::ListeTextes lignes)
     std::vector<qsizetype> ordre = core::ordre_francais(lignes);
     const QSignalBlocker bloque(this);
     m_modele->remplacer(std::move(lignes), std::move(ordre));
+}
+
+void ListeTriee::keyboardSearch(const QString &frappe)
+{
+    if (count() == 0)
+        return;
+    const bool suite = m_frappe_depuis.isValid() && !frappe.isEmpty()
+                       && m_frappe_depuis.elapsed() <= QApplication::keyboardInputInterval();
+    m_frappe_depuis.start();
+    m_frappe = suite ? m_frappe + frappe : frappe;
+    const QString cherche = lettres_de_tete(m_frappe, -1);
+    if (cherche.isEmpty())
+        return;
+    // A letter typed again and again goes from one row that begins with it
+    // to the next; a new search starts below the chosen row, or at the top
+    // when none is chosen; a longer word goes on from the row it is at.
+    const bool meme_lettre = cherche.count(cherche.front()) == cherche.size() && cherche.size() > 1;
+    const QModelIndexList choix = selectionModel()->selectedIndexes();
+    const int courant = choix.isEmpty() ? -1 : currentIndex().row();
+    int debut = 0;
+    if (courant >= 0)
+        debut = (meme_lettre || !suite) ? courant + 1 : courant;
+    const int rang = m_modele->premier_rang(debut % count(), meme_lettre ? cherche.left(1) : cherche);
+    if (rang < 0 || rang == courant)
+        return;
+    const QModelIndex index = m_modele->index(rang);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }
 
 int ListeTriee::count() const { return m_modele->rowCount(); }

@@ -10,6 +10,7 @@
 // took two to two and a half times as long (scripts/bench.sh times it).
 #include "core/liste_textes.h"
 
+#include <QElapsedTimer>
 #include <QListView>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,11 @@ public:
     // Takes out the rows reading TEXTE.
     void retirer(const QString &texte);
 
+    // Letters typed within a short while make one search; it goes to the
+    // first row, in the order shown, whose name begins with them, case,
+    // accents and the blanks before the name aside.
+    void keyboardSearch(const QString &frappe) override;
+
 signals:
     // The selection changed (a click, the keyboard, a row chosen by the program).
     void choix_change();
@@ -48,4 +54,6 @@ signals:
 
 private:
     ModeleLignes *m_modele = nullptr;
+    QString m_frappe;              // the letters of the search under way
+    QElapsedTimer m_frappe_depuis; // since the last of them
 };

@@ -4,6 +4,7 @@
 // twice: the rows are those of a plain reading of every record, in the order
 // the French comparison of two lines gives; and every row is as wide as the
 // widest, so that a long name can be scrolled to its end.
+#include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/textes_interface.h"
@@ -15,12 +16,15 @@
 #include "pupils/liste_triee.h"
 #include "pupils/resultats_groupe.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 using namespace eleves_groupes;
@@ -82,6 +86,31 @@ QStringList attendu(const QList<core::FicheEleve> &fiches, Fenetre fenetre)
     return lignes;
 }
 
+// The window filled as its command fills it, and its list (none when the
+// group could not be read).
+std::unique_ptr<QDialog> ouvrir(Fenetre fenetre, ListeTriee *&liste)
+{
+    liste = nullptr;
+    if (fenetre == Fenetre::resultats_groupe) {
+        auto *r = new resultats_groupe;
+        liste = r->liste_eleves;
+        return std::unique_ptr<QDialog>(r);
+    }
+    core::ListeTextes noms;
+    if (!noms_du_groupe(noms))
+        return nullptr;
+    if (fenetre == Fenetre::eleves) {
+        auto *p = new eleves;
+        p->remplir(noms);
+        liste = p->listenoms;
+        return std::unique_ptr<QDialog>(p);
+    }
+    auto *c = new changer_eleve;
+    c->remplir(noms);
+    liste = c->listenoms;
+    return std::unique_ptr<QDialog>(c);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fenetre)
@@ -122,28 +151,9 @@ private slots:
         const QList<core::FicheEleve> fiches = groupe(3000, sans_cle);
         essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
 
-        // Each window filled as its command fills it.
-        std::unique_ptr<QDialog> w;
         ListeTriee *liste = nullptr;
-        if (fenetre == Fenetre::resultats_groupe) {
-            auto *r = new resultats_groupe;
-            liste = r->liste_eleves;
-            w.reset(r);
-        } else {
-            core::ListeTextes noms;
-            QVERIFY(noms_du_groupe(noms));
-            if (fenetre == Fenetre::eleves) {
-                auto *p = new eleves;
-                p->remplir(noms);
-                liste = p->listenoms;
-                w.reset(p);
-            } else {
-                auto *c = new changer_eleve;
-                c->remplir(noms);
-                liste = c->listenoms;
-                w.reset(c);
-            }
-        }
+        const std::unique_ptr<QDialog> w = ouvrir(fenetre, liste);
+        QVERIFY(liste);
         QVERIFY(dialogues.journal.isEmpty());
         const QStringList voulu = attendu(fiches, fenetre);
         // What the view shows of each row.
@@ -163,6 +173,79 @@ private slots:
         const int visible = liste->horizontalScrollBar()->maximum() + liste->viewport()->width();
         QVERIFY2(visible >= plus_large - 2,
                  qPrintable(QStringLiteral("%1 pixels visibles pour %2").arg(visible).arg(plus_large)));
+    }
+
+    // A letter typed in a list goes to the first row, in the list's own
+    // order, whose name begins with it, case, accents and the blanks before
+    // the name aside; typed again, to the next one.
+    void lettre_tapee_data()
+    {
+        QTest::addColumn<Fenetre>("fenetre");
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<QString>("nom"); // the row then current; empty: none
+        const struct {
+            const char *frappe;
+            const char16_t *nom;
+        } cas[] = {
+            {"e", u"Élodie"},      // shown above "Eric"
+            {"E", u"Élodie"},
+            {"ee", u"émile"},      // the next one that begins with "e"
+            {"eee", u"Eric"},
+            {"ev", u"Ève"},
+            {"z", u" Zoé"},        // the blank before the name shown first
+            {"zo", u" Zoé"},
+            {"za", u"zacharie"},
+            {"oe", u"Œdipe"},      // the ligature read as its two letters
+            {"ol", u"Olivier"},
+            {"x", u""},
+        };
+        const struct {
+            Fenetre fenetre;
+            const char *nom;
+        } fenetres[] = {{Fenetre::eleves, "eleves"},
+                        {Fenetre::changer_eleve, "changer_eleve"},
+                        {Fenetre::resultats_groupe, "resultats_groupe"}};
+        for (const auto &f : fenetres)
+            for (const auto &c : cas)
+                // In the quick picker a row reached is a pupil chosen: its
+                // first letter ends the search.
+                if (f.fenetre != Fenetre::eleves || std::strlen(c.frappe) == 1)
+                    QTest::addRow("%s, « %s »", f.nom, c.frappe)
+                    << f.fenetre << QString::fromUtf8(c.frappe) << QString::fromUtf16(c.nom);
+    }
+    void lettre_tapee()
+    {
+        QFETCH(Fenetre, fenetre);
+        QFETCH(QString, frappe);
+        QFETCH(QString, nom);
+        DialoguesFactices dialogues;
+        QList<core::FicheEleve> fiches;
+        for (const char16_t *n : {u"zacharie", u"Eric", u"Œdipe", u" Zoé", u"Aline", u"Ève", u"émile", u"Olivier",
+                                  u"Élodie", u"Ibrahim"}) {
+            core::FicheEleve f;
+            f.nom = core::nom_stocke(QString::fromUtf16(n));
+            fiches << f;
+        }
+        essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
+        QVERIFY(core::creer_dossier_drapeaux());
+        const auto liberer = qScopeGuard([] { core::liberer_drapeau_tenu(); });
+        ListeTriee *liste = nullptr;
+        const std::unique_ptr<QDialog> w = ouvrir(fenetre, liste);
+        QVERIFY(liste);
+        // The letters of one search, however slowly the machine runs.
+        const int intervalle = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(24 * 3600 * 1000);
+        const auto remettre = qScopeGuard([intervalle] { QApplication::setKeyboardInputInterval(intervalle); });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        liste->setFocus();
+        QTest::keyClicks(liste, frappe);
+        const QString voulu = nom.isEmpty() ? QString() : core::nom_stocke(nom);
+        if (fenetre == Fenetre::eleves)
+            QCOMPARE(core::etat().eleve_courant, nom.isEmpty() ? core::etat().txt_nouveau : voulu);
+        else
+            QCOMPARE(liste->ligne_choisie().left(core::LARGEUR_NOM), voulu);
+        QVERIFY2(dialogues.journal.isEmpty(), qPrintable(dialogues.journal.join(u'|')));
     }
 };
 
