@@ -181,6 +181,8 @@ bool nommer(int fd, const QByteArray &prefixe, QByteArray &nom)
 
 // A locked temporary file beside the target, with all the bytes written and
 // flushed to the disk; -1 (the file removed) when it could not be made.
+// groupe: the group the file is given where the account may (-1: left as
+// the system made it).
 //
 // The lock is what tells a start-up cleanup on another machine or account
 // that the file belongs to a save still running, so the file is locked
@@ -188,7 +190,8 @@ bool nommer(int fd, const QByteArray &prefixe, QByteArray &nom)
 // its temporary name. Where the file system makes no nameless file (a
 // network share), the file is made under its name and locked a moment
 // later; for that moment the cleanup's age rule keeps it.
-int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits)
+int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits,
+                      gid_t groupe)
 {
     const QFileInfo info(chemin);
     const QByteArray dossier = QFile::encodeName(info.absolutePath());
@@ -217,6 +220,10 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
             return -1;
         }
     }
+    // A refused change of group leaves the file in the account's own group:
+    // the save goes on.
+    if (groupe != gid_t(-1))
+        (void)::fchown(fd, uid_t(-1), groupe);
     const bool ok = ::fchmod(fd, droits) == 0 && ecrire_plage(fd, 0, octets.constData(), octets.size());
     if (ok && ::fsync(fd) == 0)
         return fd;
@@ -244,9 +251,14 @@ bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *err
 {
     const QByteArray cible = QFile::encodeName(chemin);
     struct stat s;
-    const mode_t droits = ::stat(cible.constData(), &s) == 0 ? (s.st_mode & 07777) : droits_nouveau_fichier();
+    const bool existe = ::stat(cible.constData(), &s) == 0;
+    // The new file keeps the rights and the group of the one it replaces: in
+    // a folder without the set-group-ID bit it would otherwise go to the
+    // group of the account that wrote it, and the other accounts of the
+    // shared group would lose it.
+    const mode_t droits = existe ? (s.st_mode & 07777) : droits_nouveau_fichier();
     QByteArray temporaire;
-    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits);
+    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits, existe ? s.st_gid : gid_t(-1));
     if (fd < 0) {
         if (erreur)
             *erreur = errno;
@@ -269,7 +281,7 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
 {
     QByteArray temporaire;
     const int fd = ecrire_temporaire(chemin, octets, temporaire,
-                                     droits < 0 ? droits_nouveau_fichier() : static_cast<mode_t>(droits));
+                                     droits < 0 ? droits_nouveau_fichier() : static_cast<mode_t>(droits), gid_t(-1));
     if (fd < 0) {
         if (erreur)
             *erreur = errno;

@@ -39,7 +39,9 @@ bool lire_fichier(const QString &chemin, QByteArray &octets);
 bool lire_fichier(const QString &chemin, QByteArray &octets, qint64 taille_max);
 // Replaces the file in one step (temporary file in the same folder, then rename).
 // A new file gets the permissions the process's mask allows; a replaced file
-// keeps its own. On failure *erreur is set to the system's error number.
+// keeps its own, and its group where the account may give it (every file
+// of the shared folder stays with the group that shares it). On failure
+// *erreur is set to the system's error number.
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *erreur = nullptr);
 
 // Writes a file that must not exist yet: it appears whole under its name or
