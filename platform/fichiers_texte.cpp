@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,18 +140,91 @@ namespace {
 
 const QByteArray MARQUE_TEMPORAIRE = ".pyxtmp.";
 
+// How recent (in seconds, by the file's time of last write) a temporary file
+// is left alone by the start-up cleanup even when its lock can be taken: see
+// supprimer_temporaires_abandonnes.
+constexpr time_t AGE_TEMPORAIRE_EN_COURS = 10 * 60;
+
+std::function<void()> g_avant_verrou;
+bool g_sans_fichier_anonyme = false;
+
+// An open file without a name in the folder, or -1 where the file system
+// makes none (network shares, some older file systems).
+int ouvrir_sans_nom(const QByteArray &dossier)
+{
+    if (g_sans_fichier_anonyme)
+        return -1;
+    int fd;
+    do {
+        fd = ::open(dossier.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Gives the nameless open file a free name made of the prefix and six
+// characters, as mkostemp would have chosen; false when it could not.
+bool nommer(int fd, const QByteArray &prefixe, QByteArray &nom)
+{
+    static const char lettres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray source = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int essai = 0; essai < 100; ++essai) {
+        nom = prefixe;
+        for (int i = 0; i < 6; ++i)
+            nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres) - 1)];
+        if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, nom.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 // A locked temporary file beside the target, with all the bytes written and
 // flushed to the disk; -1 (the file removed) when it could not be made.
-int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits)
+// groupe: the group the file is given where the account may (-1: left as
+// the system made it).
+//
+// The lock is what tells a start-up cleanup on another machine or account
+// that the file belongs to a save still running, so the file is locked
+// before it has its name: made without a name, locked, then linked under
+// its temporary name. Where the file system makes no nameless file (a
+// network share), the file is made under its name and locked a moment
+// later; for that moment the cleanup's age rule keeps it.
+int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits,
+                      gid_t groupe)
 {
     const QFileInfo info(chemin);
-    nom_temporaire = QFile::encodeName(info.absolutePath() + u'/') + '.' + QFile::encodeName(info.fileName())
-                     + MARQUE_TEMPORAIRE + "XXXXXX";
-    const int fd = ::mkostemp(nom_temporaire.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    const bool ok = verrouiller_plage(fd, 0, 0) && ::fchmod(fd, droits) == 0
-                    && ecrire_plage(fd, 0, octets.constData(), octets.size());
+    const QByteArray dossier = QFile::encodeName(info.absolutePath());
+    const QByteArray prefixe = dossier + "/." + QFile::encodeName(info.fileName()) + MARQUE_TEMPORAIRE;
+    int fd = ouvrir_sans_nom(dossier);
+    if (fd >= 0) {
+        if (g_avant_verrou)
+            g_avant_verrou();
+        if (!verrouiller_plage(fd, 0, 0) || !nommer(fd, prefixe, nom_temporaire)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        nom_temporaire = prefixe + "XXXXXX";
+        fd = ::mkostemp(nom_temporaire.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        if (g_avant_verrou)
+            g_avant_verrou();
+        if (!verrouiller_plage(fd, 0, 0)) {
+            const int e = errno;
+            ::unlink(nom_temporaire.constData());
+            ::close(fd);
+            errno = e;
+            return -1;
+        }
+    }
+    // A refused change of group leaves the file in the account's own group:
+    // the save goes on.
+    if (groupe != gid_t(-1))
+        (void)::fchown(fd, uid_t(-1), groupe);
+    const bool ok = ::fchmod(fd, droits) == 0 && ecrire_plage(fd, 0, octets.constData(), octets.size());
     if (ok && ::fsync(fd) == 0)
         return fd;
     const int e = errno;
@@ -168,13 +243,22 @@ mode_t droits_nouveau_fichier()
 
 } // namespace
 
+std::function<void()> &avant_verrou_temporaire() { return g_avant_verrou; }
+
+bool &sans_fichier_anonyme() { return g_sans_fichier_anonyme; }
+
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *erreur)
 {
     const QByteArray cible = QFile::encodeName(chemin);
     struct stat s;
-    const mode_t droits = ::stat(cible.constData(), &s) == 0 ? (s.st_mode & 07777) : droits_nouveau_fichier();
+    const bool existe = ::stat(cible.constData(), &s) == 0;
+    // The new file keeps the rights and the group of the one it replaces: in
+    // a folder without the set-group-ID bit it would otherwise go to the
+    // group of the account that wrote it, and the other accounts of the
+    // shared group would lose it.
+    const mode_t droits = existe ? (s.st_mode & 07777) : droits_nouveau_fichier();
     QByteArray temporaire;
-    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits);
+    const int fd = ecrire_temporaire(chemin, octets, temporaire, droits, existe ? s.st_gid : gid_t(-1));
     if (fd < 0) {
         if (erreur)
             *erreur = errno;
@@ -197,7 +281,7 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
 {
     QByteArray temporaire;
     const int fd = ecrire_temporaire(chemin, octets, temporaire,
-                                     droits < 0 ? droits_nouveau_fichier() : static_cast<mode_t>(droits));
+                                     droits < 0 ? droits_nouveau_fichier() : static_cast<mode_t>(droits), gid_t(-1));
     if (fd < 0) {
         if (erreur)
             *erreur = errno;
@@ -219,6 +303,16 @@ int supprimer_temporaires_abandonnes(const QString &dossier)
     // a name filter: this runs at every start, and a filter would build a
     // pattern matcher for it.
     const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // A file written in the last minutes may belong to a save that has not
+    // locked it yet: one from a machine whose file system made it under its
+    // name (a network share), seen here the moment before its lock. Nothing
+    // in the file tells which way it was made, and one folder can be reached
+    // both ways (the machine that shares it works on its own disk), so the
+    // rule holds for every file. The time of last write is the one the
+    // file's own disk gives; the machines sharing a folder keep their clocks
+    // within a few minutes of each other, and a time ahead of this clock
+    // counts as recent.
+    const time_t recent = ::time(nullptr) - AGE_TEMPORAIRE_EN_COURS;
     int supprimes = 0;
     for (const QString &nom : noms) {
         if (!nom.startsWith(u'.') || nom.indexOf(QLatin1String(MARQUE_TEMPORAIRE), 1, Qt::CaseInsensitive) < 1)
@@ -230,9 +324,9 @@ int supprimer_temporaires_abandonnes(const QString &dossier)
         struct stat ouvert, present;
         // Removed only while this process holds its lock, and only if the name
         // still leads to the file that was locked.
-        if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && verrouiller_plage(fd, 0, 0)
-            && ::lstat(chemin.constData(), &present) == 0 && present.st_dev == ouvert.st_dev
-            && present.st_ino == ouvert.st_ino && ::unlink(chemin.constData()) == 0)
+        if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && ouvert.st_mtime < recent
+            && verrouiller_plage(fd, 0, 0) && ::lstat(chemin.constData(), &present) == 0
+            && present.st_dev == ouvert.st_dev && present.st_ino == ouvert.st_ino && ::unlink(chemin.constData()) == 0)
             ++supprimes;
         ::close(fd);
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace plateforme {
 
@@ -38,7 +39,9 @@ bool lire_fichier(const QString &chemin, QByteArray &octets);
 bool lire_fichier(const QString &chemin, QByteArray &octets, qint64 taille_max);
 // Replaces the file in one step (temporary file in the same folder, then rename).
 // A new file gets the permissions the process's mask allows; a replaced file
-// keeps its own. On failure *erreur is set to the system's error number.
+// keeps its own, and its group where the account may give it (every file
+// of the shared folder stays with the group that shares it). On failure
+// *erreur is set to the system's error number.
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *erreur = nullptr);
 
 // Writes a file that must not exist yet: it appears whole under its name or
@@ -49,10 +52,21 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
 
 // Temporary files of the two functions above are hidden files named
 // ".<name>.pyxtmp.<6 characters>" beside their target; the writer holds a
-// lock on its temporary file while it lives. Removes those left in a folder
-// by an interrupted save: only files whose lock could be taken, so a save
-// running on another machine keeps its file. Returns how many were removed.
+// lock on its temporary file while it lives, taken before the file has its
+// name where the file system allows. Removes those left in a folder by an
+// interrupted save: only files whose lock could be taken and that were not
+// written in the last ten minutes, so a save running on another machine
+// keeps its file. Returns how many were removed.
 int supprimer_temporaires_abandonnes(const QString &dossier);
+
+// Tests: called by every save of the two functions above once its temporary
+// file is made and before it is locked; empty in the program. A test holds
+// a save there to run a start-up cleanup at that very point.
+std::function<void()> &avant_verrou_temporaire();
+// Tests: true makes the saves go the way of a file system that makes no
+// nameless file (a network share): the temporary file is made under its
+// name, then locked.
+bool &sans_fichier_anonyme();
 
 // Lines joined with CR LF, each ended by it.
 QByteArray lignes_crlf(const QStringList &lignes);

@@ -41,8 +41,12 @@ QString cause_erreur_fichier(int e)
     case EPERM:
         // Linux says the same for a protected file and a protected folder.
         return QStringLiteral("dossier ou fichier protégé en écriture");
-    case EAGAIN:
     case EBUSY:
+        // Not a lock: a rename refused because a name is in use by the
+        // system (a file mounted there) or, on a network share, because
+        // another program holds the file open.
+        return QStringLiteral("fichier occupé par le système ou par un autre programme");
+    case EAGAIN:
     case ETXTBSY:
     case EDEADLK:
     case ENOLCK:

@@ -23,7 +23,8 @@ QString ligne_resultats(const core::FicheEleve &f);
 
 // The lines of the used records of a group file, in file order (the list
 // sorts them). False (message shown) when the file cannot be read; a
-// missing file is created empty.
+// missing file is not made again: the user is told the group is gone and
+// the list stays empty.
 bool lignes_resultats_groupe(const QString &groupe, core::ListeTextes &lignes);
 
 // Prints the lines under the group's title and heading: a column that

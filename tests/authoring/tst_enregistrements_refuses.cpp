@@ -1,7 +1,8 @@
 // Saves that the system refuses, in each of the five editors: the teacher
 // reads "erreur à l'enregistrement" with the file and the cause, the file
 // that was there stays whole, no piece of the new one is left beside it,
-// and the editor keeps what was typed.
+// and the editor keeps what was typed. A save that goes through keeps the
+// group of the file it replaces.
 #include "authoring/consignes_groupe.h"
 #include "authoring/liste_intrus.h"
 #include "authoring/mots_outils.h"
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +121,11 @@ Editeur quiz(const QString &dossier, const QString &, InteractionsFactices &f)
             [s] { return s->nombre_questions() == 5; }};
 }
 
+const std::pair<const char *, Preparation> editeurs[] = {
+    {"mots identiques", discrim}, {"consignes", consigne}, {"mots outils", mots_outils},
+    {"intrus", intrus},           {"quiz", quiz},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Preparation)
@@ -132,10 +140,6 @@ private slots:
         QTest::addColumn<Preparation>("preparer");
         QTest::addColumn<bool>("disque_plein");
         QTest::addColumn<QString>("cause");
-        const std::pair<const char *, Preparation> editeurs[] = {
-            {"mots identiques", discrim}, {"consignes", consigne}, {"mots outils", mots_outils},
-            {"intrus", intrus},           {"quiz", quiz},
-        };
         for (const auto &[nom, preparer] : editeurs) {
             QTest::addRow("%s, dossier protégé", nom) << preparer << false << "dossier ou fichier protégé en écriture";
             QTest::addRow("%s, disque plein", nom) << preparer << true << "disque plein";
@@ -172,6 +176,38 @@ private slots:
         // Once the folder takes writes again, the same save goes through.
         QVERIFY(e.enregistrer());
         QVERIFY(essai::lire(e.fichier) != ancien);
+    }
+
+    // The program folder shared by the accounts of the school machine through
+    // one group, without the set-group-ID bit: a list saved by an account
+    // outside the file's group (here the super-user, whose own group is 0)
+    // stays in the shared group, for the other accounts to save it again.
+    void groupe_garde_data()
+    {
+        QTest::addColumn<Preparation>("preparer");
+        for (const auto &[nom, preparer] : editeurs)
+            QTest::addRow("%s", nom) << preparer;
+    }
+    void groupe_garde()
+    {
+        QFETCH(Preparation, preparer);
+        if (::geteuid() != 0)
+            QSKIP("only the super-user can give a file to another group");
+        const gid_t partage = 3000;
+        QTemporaryDir dossier, ailleurs;
+        QCOMPARE(::chmod(QFile::encodeName(dossier.path()).constData(), 0770), 0);
+        essai::ecrire(dossier.filePath(QStringLiteral("cm1.qtx")), "");
+        InteractionsFactices f;
+        const Editeur e = preparer(dossier.path(), ailleurs.path(), f);
+        essai::ecrire(e.fichier, ancien);
+        QCOMPARE(::chown(QFile::encodeName(e.fichier).constData(), 3001, partage), 0);
+        f.journal.clear();
+
+        QVERIFY(e.enregistrer());
+        QVERIFY(essai::lire(e.fichier) != ancien);
+        struct stat s {};
+        QCOMPARE(::stat(QFile::encodeName(e.fichier).constData(), &s), 0);
+        QCOMPARE(s.st_gid, partage);
     }
 };
 

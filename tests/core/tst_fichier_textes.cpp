@@ -178,6 +178,9 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::newRow("dossier absent") << "absent" << false << 76 << "dossier introuvable";
         QTest::newRow("fichier verrouillé ailleurs") << "verrou" << true << 70 << "fichier verrouillé par un autre poste";
+        // The rename over the text refused, the file being in use: not a lock.
+        QTest::newRow("fichier occupé") << "occupe" << true << 70
+                                        << "fichier occupé par le système ou par un autre programme";
         QTest::newRow("disque plein, nouveau texte") << "plein" << false << 61 << "disque plein";
         QTest::newRow("disque plein, texte remplacé") << "plein" << true << 61 << "disque plein";
         QTest::newRow("petit disque plein, nouveau texte") << "petit disque" << false << 61 << "disque plein";
@@ -209,6 +212,7 @@ private slots:
             std::optional<essai::VerrouAilleurs> autre_poste;
             std::optional<essai::PlaceLimitee> place;
             std::optional<essai::DossierProtege> protege;
+            std::optional<essai::FichierOccupe> occupe;
             if (obstacle == "verrou") {
                 autre_poste.emplace(chemin);
                 QVERIFY(autre_poste->tenu());
@@ -220,6 +224,10 @@ private slots:
                 protege.emplace(dossier);
                 if (!protege->actif())
                     QSKIP("writes cannot be refused to this test here");
+            } else if (obstacle == "occupe") {
+                occupe.emplace(chemin);
+                if (!occupe->monte())
+                    QSKIP("no file can be kept in use here");
             }
             QVERIFY(!ecrire_texte(chemin, QString(5000, u'a')));
         }
@@ -237,8 +245,9 @@ private slots:
 
     // The program is stopped in the middle of saving a new text (here by the
     // system, when the file grows past a limit): the library never shows an
-    // empty or cut text under its name, and the next start removes what the
-    // save left aside.
+    // empty or cut text under its name, and a start some minutes later
+    // removes what the save left aside (a start at once leaves it: the file
+    // could be a save under way on another machine).
     void enregistrement_interrompu()
     {
         const QString chemin = d("nouveau.txt");
@@ -257,7 +266,11 @@ private slots:
         QCOMPARE(::waitpid(fils, &statut, 0), fils);
         QVERIFY(WIFSIGNALED(statut));
         QVERIFY(!QFile::exists(chemin));
-        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        const QStringList restes = QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(restes.size(), 1);
+        supprimer_sauvegardes_interrompues();
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden), restes);
+        essai::dater(d(restes.first()), 11 * 60);
         supprimer_sauvegardes_interrompues();
         QVERIFY(QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }

@@ -3,6 +3,7 @@
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 #include "platform/processus.h"
+#include "fichiers_essai.h"
 
 #include <QTest>
 
@@ -151,27 +152,44 @@ private slots:
     }
 
     // Temporary files of a save that was stopped are removed; the one of a
-    // save still running (its lock held) and a link are left alone.
+    // save still running (its lock held), one written in the last minutes
+    // (a save on a network share may not have locked it yet) and a link are
+    // left alone.
     void temporaires_abandonnes()
     {
         QTemporaryDir d;
         auto chemin = [&](const char *nom) { return d.filePath(QString::fromLatin1(nom)); };
+        const qint64 ancien = 11 * 60; // seconds back: a save stopped at an earlier start
         QFile abandonne(chemin(".cm1.qtx.pyxtmp.a1b2c3"));
         QVERIFY(abandonne.open(QIODevice::WriteOnly));
         abandonne.write("moitié");
         abandonne.close();
+        essai::dater(abandonne.fileName(), ancien);
         QFile en_cours(chemin(".conte.txt.pyxtmp.d4e5f6"));
         QVERIFY(en_cours.open(QIODevice::WriteOnly));
+        essai::dater(en_cours.fileName(), ancien);
         const int fd = ::open(QFile::encodeName(en_cours.fileName()).constData(), O_RDWR);
         QVERIFY(plateforme::verrouiller_plage(fd, 0, 0));
         QVERIFY(QFile::link(chemin("passe.dat"), chemin(".pw.dat.pyxtmp.g7h8i9")));
         QFile garde(chemin("passe.dat"));
         QVERIFY(garde.open(QIODevice::WriteOnly));
         garde.close();
+        essai::dater(garde.fileName(), ancien);
         // Only names ".<something>.pyxtmp.<something>", in any case.
         for (const char *nom : {".CE2.QTX.PYXTMP.J1K2L3", "cm1.qtx.pyxtmp.m4n5o6", ".pyxtmp.p7q8r9", "pyxtmp"}) {
             QFile f(chemin(nom));
             QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            essai::dater(f.fileName(), ancien);
+        }
+        // Unlocked, but written 9 minutes ago, or by a clock ahead of this one.
+        const std::pair<const char *, qint64> recents[] = {{".ce1.qtx.pyxtmp.s1t2u3", 9 * 60},
+                                                            {".cp.qtx.pyxtmp.v4w5x6", -3600}};
+        for (const auto &[nom, age] : recents) {
+            QFile f(chemin(nom));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            essai::dater(f.fileName(), age);
         }
 
         QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 2);
@@ -179,12 +197,62 @@ private slots:
         QVERIFY(!QFile::exists(chemin(".CE2.QTX.PYXTMP.J1K2L3")));
         for (const char *nom : {"cm1.qtx.pyxtmp.m4n5o6", ".pyxtmp.p7q8r9", "pyxtmp"})
             QVERIFY2(QFile::exists(chemin(nom)), nom);
+        for (const auto &[nom, age] : recents)
+            QVERIFY2(QFile::exists(chemin(nom)), nom);
         QVERIFY(QFile::exists(en_cours.fileName()));
         QVERIFY(QFileInfo(chemin(".pw.dat.pyxtmp.g7h8i9")).isSymLink());
         QVERIFY(QFile::exists(chemin("passe.dat")));
         ::close(fd);
         QCOMPARE(plateforme::supprimer_temporaires_abandonnes(d.path()), 1);
         QVERIFY(!QFile::exists(en_cours.fileName()));
+    }
+
+    // A save held after it made its temporary file, before its lock: a
+    // start-up cleanup run at that moment leaves the file, and the save ends
+    // whole. Where the system makes nameless files, the file has no name yet
+    // (nothing for the cleanup to see); elsewhere (a network share) it has
+    // one, and its age keeps it.
+    void sauvegarde_avant_son_verrou_data()
+    {
+        QTest::addColumn<bool>("remplacement");
+        QTest::addColumn<bool>("sans_fichier_anonyme");
+        QTest::addColumn<int>("temporaires_nommes");
+        QTest::newRow("remplacement, fichier sans nom") << true << false << 0;
+        QTest::newRow("remplacement, partage réseau") << true << true << 1;
+        QTest::newRow("création, fichier sans nom") << false << false << 0;
+        QTest::newRow("création, partage réseau") << false << true << 1;
+    }
+    void sauvegarde_avant_son_verrou()
+    {
+        QFETCH(bool, remplacement);
+        QFETCH(bool, sans_fichier_anonyme);
+        QFETCH(int, temporaires_nommes);
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("cm1.qtx"));
+        if (remplacement)
+            essai::ecrire(f, "ancien");
+        const QByteArray nouveau(5000, 'n');
+        int appels = 0;
+        QStringList vus;
+        int supprimes = -1;
+        plateforme::sans_fichier_anonyme() = sans_fichier_anonyme;
+        plateforme::avant_verrou_temporaire() = [&] {
+            ++appels;
+            vus = QDir(d.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden);
+            supprimes = plateforme::supprimer_temporaires_abandonnes(d.path());
+        };
+        int erreur = 0;
+        const bool ok = remplacement ? plateforme::remplacer_fichier(f, nouveau, &erreur)
+                                     : plateforme::creer_fichier_entier(f, nouveau, &erreur);
+        plateforme::avant_verrou_temporaire() = nullptr;
+        plateforme::sans_fichier_anonyme() = false;
+        QCOMPARE(erreur, 0);
+        QVERIFY(ok);
+        QCOMPARE(appels, 1);
+        QCOMPARE(vus.size(), temporaires_nommes);
+        QCOMPARE(supprimes, 0);
+        QCOMPARE(essai::lire(f), nouveau);
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cm1.qtx"});
     }
 
     // Settings files are a few hundred bytes: a larger file is refused

@@ -469,7 +469,8 @@ private slots:
     // when a file it writes reaches a size limit (SIGXFSZ ends the process at
     // that byte, as a kill at that moment would): the group file is the old
     // one or the whole new one, never part of the list nor a torn record, and
-    // the next start removes what the import left beside it.
+    // a start some minutes later removes what the import left beside it (a
+    // start at once leaves it: it could be an import under way elsewhere).
     void importer_interrompu_data()
     {
         // Where the write stops, counted in the bytes of the new group file.
@@ -529,8 +530,54 @@ private slots:
             QVERIFY(restes.isEmpty());
         }
         core::supprimer_sauvegardes_interrompues();
+        QCOMPARE(QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden),
+                 restes);
+        for (const QString &reste : restes)
+            essai::dater(chemin(reste), 11 * 60);
+        core::supprimer_sauvegardes_interrompues();
         QVERIFY(QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(QFile::exists(chemin("cm1.qtx")));
+    }
+
+    // Another machine starts while an import has made its new group file
+    // and not yet locked it: the start's cleanup of interrupted saves, run
+    // at that very moment, leaves the file to the import, which ends whole
+    // and without a message. Where the system makes nameless files the file
+    // has no name yet; on a network share it has one, and is kept for being
+    // new.
+    void importer_pendant_un_demarrage_data()
+    {
+        QTest::addColumn<bool>("sans_fichier_anonyme");
+        QTest::addColumn<int>("temporaires_nommes");
+        QTest::newRow("fichier sans nom") << false << 0;
+        QTest::newRow("partage réseau") << true << 1;
+    }
+    void importer_pendant_un_demarrage()
+    {
+        QFETCH(bool, sans_fichier_anonyme);
+        QFETCH(int, temporaires_nommes);
+        DialoguesFactices d;
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        core::FicheEleve nouveau;
+        nouveau.nom = core::nom_stocke("Inès");
+        int appels = 0;
+        QStringList vus;
+        plateforme::sans_fichier_anonyme() = sans_fichier_anonyme;
+        plateforme::avant_verrou_temporaire() = [&] {
+            ++appels;
+            vus = QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden);
+            core::supprimer_sauvegardes_interrompues();
+        };
+        const BilanImport bilan = importer_noms({nouveau.nom});
+        plateforme::avant_verrou_temporaire() = nullptr;
+        plateforme::sans_fichier_anonyme() = false;
+        QCOMPARE(appels, 1);
+        QCOMPARE(vus.size(), temporaires_nommes);
+        QVERIFY(!bilan.echec);
+        QCOMPARE(bilan.ajoutes, 1);
+        QCOMPARE(d.journal, QStringList());
+        QCOMPARE(essai::lire(chemin("cm1.qtx")), avant + core::fiche_vers_octets(nouveau));
+        QVERIFY(QDir(m_dossier.path()).entryList({QStringLiteral(".cm1.qtx.pyxtmp.*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // The group file cannot take the names (full disk, gone, protected): one

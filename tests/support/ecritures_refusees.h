@@ -2,7 +2,7 @@
 // Writes that the system refuses, as a school machine refuses them: a folder
 // protected against writing, a disk that fills up (a small disk mounted for
 // the test, a file size limit, or the write seam), a file locked by another
-// machine. The test process may run as the super-user, whom folder
+// machine, a file the system keeps in use. The test process may run as the super-user, whom folder
 // permissions do not bind: while a DroitsOrdinaires lives, the calling thread
 // has given up the capabilities that override them, so a protected folder
 // refuses its writes as it does to a teacher's account.
@@ -129,19 +129,27 @@ private:
     sighandler_t m_signal = SIG_DFL;
 };
 
-// A small disk (tmpfs) on a folder of its own, mounted in a mount namespace
-// of this test process so that nothing of it shows outside. Only the
-// super-user may mount one: elsewhere monte() is false.
+// Puts this test process, once, in a mount namespace of its own, so that
+// what it mounts shows nowhere else. Only the super-user may: false
+// elsewhere.
+inline bool espace_de_montage_propre()
+{
+    if (::geteuid() != 0)
+        return false;
+    static const bool espace_propre =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return espace_propre;
+}
+
+// A small disk (tmpfs) on a folder of its own, mounted in the test's own
+// mount namespace. Only the super-user may mount one: elsewhere monte() is
+// false.
 class PetitDisque
 {
 public:
     explicit PetitDisque(int kio = 64)
     {
-        if (::geteuid() != 0 || !m_dossier.isValid())
-            return;
-        static const bool espace_propre =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!espace_propre)
+        if (!m_dossier.isValid() || !espace_de_montage_propre())
             return;
         const QByteArray options = "size=" + QByteArray::number(kio) + "k,mode=0777";
         m_monte = ::mount("tmpfs", QFile::encodeName(m_dossier.path()).constData(), "tmpfs", 0,
@@ -176,6 +184,34 @@ public:
 private:
     QString chemin_bourre() const { return m_dossier.path() + QStringLiteral("/.bourre"); }
     QTemporaryDir m_dossier;
+    bool m_monte = false;
+};
+
+// A file that the system keeps in use: mounted over itself in the test's
+// own mount namespace, its content unchanged, so that a rename over it is
+// refused (EBUSY) as for a file mounted there or, on a network share, held
+// open by another program. Only the super-user may: elsewhere monte() is
+// false.
+class FichierOccupe
+{
+public:
+    explicit FichierOccupe(const QString &chemin) : m_chemin(QFile::encodeName(chemin))
+    {
+        m_monte = espace_de_montage_propre()
+                  && ::mount(m_chemin.constData(), m_chemin.constData(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~FichierOccupe()
+    {
+        if (m_monte)
+            ::umount2(m_chemin.constData(), MNT_DETACH);
+    }
+    FichierOccupe(const FichierOccupe &) = delete;
+    FichierOccupe &operator=(const FichierOccupe &) = delete;
+
+    bool monte() const { return m_monte; }
+
+private:
+    QByteArray m_chemin;
     bool m_monte = false;
 };
 

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QTest>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace essai {
 
 // The file's bytes; empty when it cannot be read.
@@ -25,6 +29,16 @@ inline void ecrire(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), qint64(octets.size()));
+}
+
+// Sets the file's time of last write that many seconds back (negative: on
+// ahead), as for a file left there by an earlier run.
+inline void dater(const QString &chemin, qint64 secondes)
+{
+    struct timespec temps[2] = {};
+    temps[0].tv_nsec = UTIME_OMIT;
+    temps[1].tv_sec = ::time(nullptr) - time_t(secondes);
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), temps, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 // What the setup writes once into a new program folder: the installation
