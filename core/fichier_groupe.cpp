@@ -1,6 +1,7 @@
 #include "fichier_groupe.h"
 #include "dialogues.h"
 #include "erreurs_fichier.h"
+#include "reglages.h"
 
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
@@ -90,6 +91,16 @@ QString message_groupe_disparu(const QString &groupe)
     return QStringLiteral("Ce groupe n'existe plus : %1. Il a été supprimé, sans doute depuis un autre poste ; "
                           "rien n'y a été enregistré.")
         .arg(groupe);
+}
+
+QString message_groupe_defaut_disparu(const QString &groupe)
+{
+    // Non-breaking spaces inside the quotation marks: a line of the box
+    // never ends on a lone mark.
+    return QStringLiteral("Le groupe par défaut n'existe plus : %1. Il a sans doute été supprimé depuis un autre "
+                          "poste ; le programme s'ouvre sur le groupe %2. Un autre groupe par défaut peut être "
+                          "choisi dans «\u00a0%3\u00a0» (menu «\u00a0?\u00a0»).")
+        .arg(groupe, GROUPE_INCONNU, etat().txt_preferences);
 }
 
 namespace {

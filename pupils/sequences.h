@@ -36,8 +36,10 @@ bool gerer_groupes();                   // group management, after the password
 // The group part of the main window's load: the default group made current
 // with its text folder checked and the flags folder made, its record count,
 // the pupil "nouveau" and the group means. A default group deleted on
-// another machine is not made again: the user is told once that it is gone,
-// and the program starts with no pupil in it.
+// another machine is not made again: the user is told once that it is gone
+// and where another default is chosen, and the program starts on its own
+// group "inconnue.qtx", made empty when it is missing (silently when it is
+// the default group itself).
 void charger_groupe_depart();
 
 // The tutor's advice between exercises, when a named pupil works with the

@@ -226,16 +226,25 @@ private slots:
             QVERIFY2(!QFile::exists(m_groupe), qPrintable(ici));
             QVERIFY2(!QFile::exists(m_progression), qPrintable(ici));
             // Read whole, or told once that the group is gone, and nothing else.
-            QVERIFY2(d.journal == (lu ? QStringList() : QStringList{disparu}),
+            // A start that finds the group gone before it reads it says so
+            // its own way, and opens the program's own group.
+            const bool autre_groupe = e.groupe_courant == QLatin1String("inconnue.qtx");
+            const QString dit = autre_groupe
+                                    ? "boite:" + core::message_groupe_defaut_disparu(QStringLiteral("cm1.qtx"))
+                                    : disparu;
+            QVERIFY2(d.journal == (lu ? QStringList() : QStringList{dit}),
                      qPrintable(ici + u'|' + d.journal.join(u'|')));
             // No export of a group that is not there.
             if (!lu && commande == QLatin1String("export"))
                 QVERIFY2(!QFile::exists(chemin("cm1.xls")), qPrintable(ici));
             if (tour % 3 == 0) {
                 QVERIFY2(!lu, qPrintable(ici));
-                // The means and the start go on with a group of no pupil.
+                // The means and the start go on with a group of no pupil:
+                // the start with the program's own group.
                 if (commande.startsWith(QLatin1String("moyennes")) || commande == QLatin1String("demarrage"))
                     QCOMPARE(int(e.nombre_eleves), 0);
+                if (commande == QLatin1String("demarrage"))
+                    QVERIFY2(autre_groupe, qPrintable(ici));
             }
         }
     }
