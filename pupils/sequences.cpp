@@ -60,6 +60,17 @@ void actualiser_menus()
 void eleve_devient_nouveau(bool nom_aussi)
 {
     core::Etat &e = core::etat();
+    e.progression_active = false;
+    if (e.resultats_en_attente == 1) {
+        // A run still waiting to be saved by a pupil not yet named is all
+        // that the record holds: it stays, and is saved whole under the name
+        // given next. A named pupil's numbers never go to another name: they
+        // are emptied, and the run with them, which a later save would
+        // otherwise write as zeros and report saved.
+        if (e.eleve_courant == e.txt_nouveau)
+            return;
+        e.resultats_en_attente = 0;
+    }
     e.eleve_courant = e.txt_nouveau;
     if (nom_aussi) {
         core::vider_fiche_eleve();
@@ -72,16 +83,16 @@ void eleve_devient_nouveau(bool nom_aussi)
         f.freq.fill(0);
         e.nombre_mesures = 0;
     }
-    e.progression_active = false;
 }
 
 void remettre_eleve_nouveau()
 {
     core::Etat &e = core::etat();
+    // Whatever was not saved is dropped here, with the record.
+    e.resultats_en_attente = 0;
     eleve_devient_nouveau();
     if (e.afficher_consigne == 0)
         e.tuteur_coche = true;
-    e.resultats_en_attente = 0;
     actualiser_menus();
 }
 

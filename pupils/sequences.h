@@ -7,7 +7,9 @@ namespace eleves_groupes {
 
 // The pupil becomes "nouveau" with an empty record: its numbers 0, no
 // progress chart. nom_aussi: the record's name becomes "nouveau" too (a
-// change of group keeps it).
+// change of group keeps it). A run still pending is never left to be saved
+// as zeros: a pupil not yet named keeps the whole record, run included, for
+// the name given next; a named pupil's run goes with the numbers.
 void eleve_devient_nouveau(bool nom_aussi = true);
 
 // The main window's menus brought up to date with the current pupil and
