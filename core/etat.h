@@ -56,8 +56,9 @@ struct Etat : TextesInterface {
     int32_t code_saisi = 0;
     FicheEleve fiche_eleve;
     // The group file the user was last told is gone (message_groupe_disparu):
-    // the reads that follow in the same chain of commands say nothing more.
-    // Cleared when that group is read again.
+    // the reads that follow in the same command say nothing more. Cleared
+    // when the program waits for the user again, and when that group is read
+    // again.
     QString groupe_disparu_signale;
 
     // Current text

@@ -1,6 +1,7 @@
 #include "fichier_groupe.h"
 #include "dialogues.h"
 #include "erreurs_fichier.h"
+#include "reglages.h"
 
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
@@ -8,8 +9,10 @@
 #include "platform/fichiers_texte.h"
 #include "platform/noms_fichiers.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <array>
 #include <cerrno>
@@ -90,6 +93,16 @@ QString message_groupe_disparu(const QString &groupe)
         .arg(groupe);
 }
 
+QString message_groupe_defaut_disparu(const QString &groupe)
+{
+    // Non-breaking spaces inside the quotation marks: a line of the box
+    // never ends on a lone mark.
+    return QStringLiteral("Le groupe par défaut n'existe plus : %1. Il a sans doute été supprimé depuis un autre "
+                          "poste ; le programme s'ouvre sur le groupe %2. Un autre groupe par défaut peut être "
+                          "choisi dans «\u00a0%3\u00a0» (menu «\u00a0?\u00a0»).")
+        .arg(groupe, GROUPE_INCONNU, etat().txt_preferences);
+}
+
 namespace {
 
 bool meme_groupe(const QString &a, const QString &b)
@@ -100,11 +113,37 @@ bool meme_groupe(const QString &a, const QString &b)
 
 QString nom_groupe(const QString &groupe) { return groupe.isEmpty() ? etat().groupe_courant : groupe; }
 
-// Says that the group is gone, and notes it for the reads that follow.
+// True while the box that says a group is gone waits for its OK.
+bool g_boite_disparu_ouverte = false;
+
+// The note lasts one command of the user: it goes as soon as the program
+// waits for the user again, whether in its main window or in a window a
+// command opened (a pupil list, where each click on a name is a command of
+// its own). The box that says it is the one wait that keeps it: the reads
+// that the command chains after the box say nothing more.
+void oublier_a_la_prochaine_attente()
+{
+    static QPointer<QAbstractEventDispatcher> suivi;
+    QAbstractEventDispatcher *repartiteur = QAbstractEventDispatcher::instance();
+    if (!repartiteur || repartiteur == suivi)
+        return;
+    suivi = repartiteur;
+    QObject::connect(repartiteur, &QAbstractEventDispatcher::aboutToBlock, repartiteur, [] {
+        if (!g_boite_disparu_ouverte)
+            etat().groupe_disparu_signale.clear();
+    });
+}
+
+// Says that the group is gone, and notes it for the reads that follow in
+// the same command.
 void dire_groupe_disparu(const QString &groupe)
 {
     etat().groupe_disparu_signale = nom_groupe(groupe);
+    oublier_a_la_prochaine_attente();
+    const bool autre_boite_ouverte = g_boite_disparu_ouverte;
+    g_boite_disparu_ouverte = true;
     boite_message(message_groupe_disparu(nom_groupe(groupe)));
+    g_boite_disparu_ouverte = autre_boite_ouverte;
 }
 
 } // namespace

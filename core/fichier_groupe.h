@@ -94,10 +94,15 @@ bool supprimer_eleve(const QString &nom);
 // The message for a group file that is no longer there: another machine
 // deleted the group since it was chosen here.
 QString message_groupe_disparu(const QString &groupe);
+// The message of a start whose default group (named in defaut.dat) is no
+// longer there: the program opens on its own group instead, and another
+// default group can be chosen in the preferences.
+QString message_groupe_defaut_disparu(const QString &groupe);
 // Tells the user that the group (default: the current group) is gone, once
-// for each time it goes: the commands that only read it, one after the other
-// (the group list closing, the means, then the pupil list), say it once, not
-// once each. A later read that finds the group there again clears the note.
+// for each command of the user: the reads that one command chains (the group
+// list closing, the means, then the pupil list) say it once, not once each;
+// the next command (a click on a name, a menu entry, a button) says it
+// again. A later read that finds the group there again clears the note.
 void signaler_groupe_disparu(const QString &groupe = QString());
 // The message for names left out because the group is full (`refuses` of them).
 QString message_groupe_complet(const QString &groupe, qint64 refuses);

@@ -18,8 +18,6 @@ namespace core {
 
 namespace {
 
-const QString GROUPE_INCONNU = QStringLiteral("inconnue.qtx");
-
 // A missing settings file is created empty; an existing one is never touched.
 void creer_si_absent(const QString &chemin)
 {

@@ -17,6 +17,10 @@ namespace core {
 
 constexpr int TAILLE_PREFERENCE = 100;
 
+// The program's own group: the default group when defaut.dat names none,
+// and the group a start falls back on when the default group is gone.
+inline const QString GROUPE_INCONNU = QStringLiteral("inconnue.qtx");
+
 // Path of a settings file in the program folder (found whatever its case).
 QString chemin_reglage(const QString &nom);
 

@@ -35,7 +35,8 @@ void annuler_choix_groupe()
 {
     // The group stays; the pupil becomes "nouveau" with an empty record, not
     // with the previous pupil's numbers, which a later save would give to
-    // whichever pupil is then named.
+    // whichever pupil is then named; a pupil not yet named keeps a pending
+    // run for that save.
     eleve_devient_nouveau(false);
     actualiser_menus();
 }

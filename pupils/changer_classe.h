@@ -18,12 +18,14 @@ namespace eleves_groupes {
 QStringList fichiers_groupes();
 
 // Makes G the current group: the pupil "nouveau" with every number of the
-// record 0 (its name kept), progress chart off, the group's text library
-// looked up, the main window's menus brought up to date.
+// record 0 (its name kept; a pupil not yet named keeps a pending run whole),
+// progress chart off, the group's text library looked up, the main window's
+// menus brought up to date.
 void choisir_groupe(const QString &groupe);
 
-// "Annuler" of both group windows: the group and the record stay, the pupil
-// becomes "nouveau", progress chart off.
+// "Annuler" of both group windows: the group stays, the pupil becomes
+// "nouveau" with an empty record (a pupil not yet named keeps a pending run
+// whole), progress chart off.
 void annuler_choix_groupe();
 
 // Entry of the table of windows: the group window, shown modally.

@@ -2,6 +2,7 @@
 
 #include "core/dialogues.h"
 #include "core/drapeaux.h"
+#include "core/erreurs_fichier.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
@@ -9,10 +10,12 @@
 #include "core/reglages.h"
 #include "core/resultats.h"
 #include "platform/arrondi.h"
+#include "platform/fichiers_texte.h"
 
 #include <QFileInfo>
 
 #include <QString>
+#include <cerrno>
 #include <functional>
 
 namespace eleves_groupes {
@@ -57,6 +60,17 @@ void actualiser_menus()
 void eleve_devient_nouveau(bool nom_aussi)
 {
     core::Etat &e = core::etat();
+    e.progression_active = false;
+    if (e.resultats_en_attente == 1) {
+        // A run still waiting to be saved by a pupil not yet named is all
+        // that the record holds: it stays, and is saved whole under the name
+        // given next. A named pupil's numbers never go to another name: they
+        // are emptied, and the run with them, which a later save would
+        // otherwise write as zeros and report saved.
+        if (e.eleve_courant == e.txt_nouveau)
+            return;
+        e.resultats_en_attente = 0;
+    }
     e.eleve_courant = e.txt_nouveau;
     if (nom_aussi) {
         core::vider_fiche_eleve();
@@ -69,16 +83,16 @@ void eleve_devient_nouveau(bool nom_aussi)
         f.freq.fill(0);
         e.nombre_mesures = 0;
     }
-    e.progression_active = false;
 }
 
 void remettre_eleve_nouveau()
 {
     core::Etat &e = core::etat();
+    // Whatever was not saved is dropped here, with the record.
+    e.resultats_en_attente = 0;
     eleve_devient_nouveau();
     if (e.afficher_consigne == 0)
         e.tuteur_coche = true;
-    e.resultats_en_attente = 0;
     actualiser_menus();
 }
 
@@ -154,27 +168,58 @@ bool gerer_groupes()
     return montrer(core::fenetres().creer_groupe);
 }
 
+namespace {
+
+// The group a start opens, given the default group: that group while its
+// file is there. A default group deleted on another machine is not made
+// again: the user is told, once, and the program opens on its own group,
+// so that results can be saved from the first pupil on; defaut.dat stays
+// as it is. The program's own group is made empty when it is missing, as a
+// prepared folder has it, without a word. False when it could not be made
+// (message shown).
+bool groupe_de_depart(QString &groupe)
+{
+    const auto present = [](const QString &g) { return QFileInfo::exists(core::chemin_groupe(g)); };
+    if (present(groupe))
+        return true;
+    if (QString::compare(groupe, core::GROUPE_INCONNU, Qt::CaseInsensitive) != 0) {
+        core::boite_message(core::message_groupe_defaut_disparu(groupe));
+        groupe = core::GROUPE_INCONNU;
+        if (present(groupe))
+            return true;
+    }
+    // Never over a file made meanwhile by another machine starting too.
+    int erreur = 0;
+    if (plateforme::creer_fichier_entier(core::chemin_groupe(groupe), QByteArray(), &erreur) || erreur == EEXIST)
+        return true;
+    core::signaler_echec_fichier(QStringLiteral("Impossible de créer le fichier du groupe"), groupe, erreur);
+    return false;
+}
+
+} // namespace
+
 void charger_groupe_depart()
 {
     core::Etat &e = core::etat();
     // Default group, its text folder, the flags folder.
     core::lire_groupe_defaut();
     e.groupe_courant = e.groupe_defaut;
+    const bool pret = groupe_de_depart(e.groupe_courant);
     core::verifier_bibliotheque();
     core::creer_dossier_drapeaux();
-    // The group's record count. A default group deleted on another machine
-    // is not made again: it counts no pupil, and the means below tell the
-    // user once that it is gone.
+    // The group's record count.
     const QFileInfo groupe(core::chemin_groupe(e.groupe_courant));
-    if (groupe.isFile())
-        e.nombre_eleves =
-            static_cast<int16_t>(plateforme::arrondi_pair(static_cast<double>(groupe.size()) / core::TAILLE_FICHE));
-    // The pupil "nouveau" and the group means.
+    e.nombre_eleves = groupe.isFile() ? static_cast<int16_t>(plateforme::arrondi_pair(
+                                            static_cast<double>(groupe.size()) / core::TAILLE_FICHE))
+                                      : int16_t(0);
+    // The pupil "nouveau" and the group means (those of an empty group when
+    // the group could not be made: its failure is told already).
     eleve_devient_nouveau();
     core::MoyennesGroupe &m = core::moyennes_groupe();
     m.notes.fill(0);
     m.effectifs.fill(0);
-    core::calculer_moyennes_groupe(e.groupe_courant);
+    if (pret)
+        core::calculer_moyennes_groupe(e.groupe_courant);
 }
 
 int conseil_du_tuteur()

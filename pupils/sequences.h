@@ -7,7 +7,9 @@ namespace eleves_groupes {
 
 // The pupil becomes "nouveau" with an empty record: its numbers 0, no
 // progress chart. nom_aussi: the record's name becomes "nouveau" too (a
-// change of group keeps it).
+// change of group keeps it). A run still pending is never left to be saved
+// as zeros: a pupil not yet named keeps the whole record, run included, for
+// the name given next; a named pupil's run goes with the numbers.
 void eleve_devient_nouveau(bool nom_aussi = true);
 
 // The main window's menus brought up to date with the current pupil and
@@ -36,8 +38,10 @@ bool gerer_groupes();                   // group management, after the password
 // The group part of the main window's load: the default group made current
 // with its text folder checked and the flags folder made, its record count,
 // the pupil "nouveau" and the group means. A default group deleted on
-// another machine is not made again: the user is told once that it is gone,
-// and the program starts with no pupil in it.
+// another machine is not made again: the user is told once that it is gone
+// and where another default is chosen, and the program starts on its own
+// group "inconnue.qtx", made empty when it is missing (silently when it is
+// the default group itself).
 void charger_groupe_depart();
 
 // The tutor's advice between exercises, when a named pupil works with the

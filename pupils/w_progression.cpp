@@ -154,11 +154,14 @@ void afficher_w_progression()
         // it: a group deleted on another machine is left without one.
         core::VerrouGroupe groupe(core::chemin_groupe());
         plateforme::FichierEnregistrements f(chemin, core::TAILLE_PROGRESSION);
-        ok = groupe.tenu() && f.ouvrir(true);
         if (groupe.disparu()) {
+            // The one thing to say: the group itself is gone, not only its
+            // progression file.
             plateforme::curseur_attente(false);
             core::signaler_groupe_disparu();
+            return;
         }
+        ok = groupe.tenu() && f.ouvrir(true);
     }
     w_progression fenetre(e.facteur_echelle);
     ok = ok && fenetre.charger();

@@ -41,7 +41,9 @@ chmod -R a+rX "$aide"
 # A new folder gets its default group, the empty "inconnue.qtx", once, with
 # the installation settings: the programs never make a group file by reading
 # one, so that a group deleted on one machine stays deleted on the others,
-# and a later preparation leaves the groups as the teacher keeps them.
+# and a later preparation leaves the groups as the teacher keeps them. (A
+# start that finds its default group gone makes "inconnue.qtx" again, empty,
+# when it is missing: results need a group to be saved in.)
 if [ ! -e "$dest/installation.dat" ] && [ -z "$(find "$dest" -maxdepth 1 -iname inconnue.qtx -print -quit)" ]; then
     : > "$dest/inconnue.qtx"
 fi

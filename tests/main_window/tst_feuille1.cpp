@@ -6,8 +6,11 @@
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
 #include "core/inscriptions.h"
+#include "core/resultats.h"
 #include "core/sortie.h"
 #include "dialogues_factices.h"
+#include "ecritures_refusees.h"
+#include "fichiers_essai.h"
 #include "main_window/feuille1.h"
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
@@ -30,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -204,23 +209,88 @@ private slots:
     }
 
     // The default group deleted on another machine: the load does not make
-    // it again; the user is told once that it is gone (not again by the
-    // pupil list that follows) and starts with no pupil.
+    // it again; it opens the program's own group, made empty when it is
+    // missing as a prepared folder has it, and says once which default group
+    // is gone and where another is chosen; defaut.dat stays as it was. The
+    // program's own group, missing while it is the default, is made empty
+    // without a word. Either way the pupil list says nothing more, and a new
+    // pupil's results are saved at once. In a folder protected against
+    // writing, the group that cannot be made is said with its cause, once.
+    void groupe_par_defaut_supprime_ailleurs_data()
+    {
+        QTest::addColumn<QString>("defaut");  // the group defaut.dat names
+        QTest::addColumn<bool>("inconnue");   // inconnue.qtx there, with one pupil
+        QTest::addColumn<bool>("protege");    // the program folder protected against writing
+        QTest::addColumn<QStringList>("messages");
+        const QString dit = "boite:" + core::message_groupe_defaut_disparu(QStringLiteral("cm1.qtx"));
+        QTest::newRow("défaut supprimé, inconnue.qtx là") << "cm1.qtx" << true << false << QStringList{dit};
+        QTest::newRow("défaut supprimé, inconnue.qtx absent") << "cm1.qtx" << false << false << QStringList{dit};
+        QTest::newRow("défaut inconnue.qtx absent") << "inconnue.qtx" << false << false << QStringList();
+        QTest::newRow("défaut inconnue.qtx absent, dossier protégé")
+            << "inconnue.qtx" << false << true
+            << QStringList{QStringLiteral("boite:Impossible de créer le fichier du groupe : inconnue.qtx (erreur=70 : ")};
+    }
     void groupe_par_defaut_supprime_ailleurs()
     {
-        core::etat().nombre_eleves = 9;
-        QVERIFY(QFile::remove(chemin(QStringLiteral("inconnue.qtx"))));
+        QFETCH(QString, defaut);
+        QFETCH(bool, inconnue);
+        QFETCH(bool, protege);
+        QFETCH(QStringList, messages);
+        core::Etat &e = core::etat();
+        const QByteArray defaut_dat = defaut.toLatin1() + "\r\n";
+        essai::ecrire(chemin(QStringLiteral("defaut.dat")), defaut_dat);
+        const QString groupe = chemin(QStringLiteral("inconnue.qtx"));
+        QVERIFY(QFile::remove(groupe));
+        core::FicheEleve paul;
+        paul.nom = core::nom_stocke(QStringLiteral("Paul"));
+        if (inconnue)
+            essai::ecrire(groupe, core::fiche_vers_octets(paul));
+        e.nombre_eleves = 9;
+
         DialoguesFactices d;
-        std::unique_ptr<Feuille1> w(fenetre());
-        const QStringList une_fois{"boite:" + core::message_groupe_disparu(QStringLiteral("inconnue.qtx"))};
-        QCOMPARE(d.journal, une_fois);
-        QCOMPARE(core::etat().groupe_courant, QStringLiteral("inconnue.qtx"));
-        QCOMPARE(core::etat().nombre_eleves, int16_t(0));
+        std::unique_ptr<Feuille1> w;
+        {
+            QFile dossier(m_programme.path());
+            const QFileDevice::Permissions droits = dossier.permissions();
+            std::optional<essai::DroitsOrdinaires> ordinaires;
+            if (protege) {
+                QVERIFY(dossier.setPermissions(droits & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                          | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+                ordinaires.emplace();
+            }
+            w.reset(fenetre());
+            ordinaires.reset();
+            QVERIFY(dossier.setPermissions(droits));
+        }
+        QCOMPARE(d.journal.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(d.journal.at(i).startsWith(messages.at(i)), qPrintable(d.journal.at(i)));
+        QCOMPARE(e.groupe_courant, QStringLiteral("inconnue.qtx"));
+        QCOMPARE(w->action(principale::Menu::groupe)->text(), QStringLiteral("Groupe: inconnue.qtx"));
+        QCOMPARE(e.nombre_eleves, int16_t(inconnue ? 1 : 0));
+        if (protege) {
+            QVERIFY(!QFile::exists(groupe));
+            return;
+        }
+        const QStringList dit = d.journal;
+        QCOMPARE(essai::lire(groupe), inconnue ? core::fiche_vers_octets(paul) : QByteArray());
+        QVERIFY(!QFile::exists(chemin(QStringLiteral("cm1.qtx"))));
+        QCOMPARE(essai::lire(chemin(QStringLiteral("defaut.dat"))), defaut_dat);
         core::ListeTextes noms;
-        QVERIFY(!eleves_groupes::noms_du_groupe(noms));
-        QVERIFY(noms.isEmpty());
-        QCOMPARE(d.journal, une_fois);
-        QVERIFY(!QFile::exists(chemin(QStringLiteral("inconnue.qtx"))));
+        QVERIFY(eleves_groupes::noms_du_groupe(noms));
+        QCOMPARE(noms.size(), inconnue ? 1 : 0);
+        QCOMPARE(d.journal, dit);
+
+        e.resultats_en_attente = 1;
+        e.fiche_eleve.vitesse = 4321;
+        d.saisies.enqueue(QStringLiteral("Zoé"));
+        QVERIFY(core::enregistrer_resultats());
+        QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
+        const QByteArray octets = essai::lire(groupe);
+        QCOMPARE(octets.size(), (inconnue ? 2 : 1) * core::TAILLE_FICHE);
+        const core::FicheEleve zoe = core::fiche_depuis_octets(octets.right(core::TAILLE_FICHE));
+        QCOMPARE(zoe.nom, core::nom_stocke(QStringLiteral("Zoé")));
+        QCOMPARE(zoe.vitesse, 4321);
     }
 
     // A bare name on the command line is a file of the current folder, not of

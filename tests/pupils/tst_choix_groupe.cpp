@@ -14,6 +14,8 @@
 #include "pupils/changer_classe.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/classes.h"
+#include "pupils/sequences.h"
+#include "scenario.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,6 +267,102 @@ private slots:
         QVERIFY(core::lire_fiches(QStringLiteral("cm1.qtx"), fiches));
         QCOMPARE(fiches.size(), 2);
         QTEST(int(fiches[0].notes[1]), "note_enregistree");
+    }
+
+    // A run left pending by the save that the group command asks first (a
+    // new pupil who leaves the name empty, or fails the pupil code; a named
+    // pupil who fails the code), then the group window closed as the pupil
+    // does. A pupil not yet named keeps the run whole: the next save, under
+    // the name given then, holds it, in the group now current. A named
+    // pupil's numbers never go to another name: the run goes with them and
+    // no save is asked for any more.
+    void course_en_attente_data()
+    {
+        QTest::addColumn<QString>("attente"); // "nom vide", "code nouveau", "code nomme"
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("geste");   // "annuler", or the group clicked then "Ok"
+        QTest::addColumn<QString>("groupe");  // where the run is saved; empty: dropped
+        QTest::newRow("nom vide, Annuler") << "nom vide" << "changer_classe" << "annuler" << "cm1.qtx";
+        QTest::newRow("nom vide, Annuler de la barre") << "nom vide" << "classes" << "annuler" << "cm1.qtx";
+        QTest::newRow("nom vide, un autre groupe") << "nom vide" << "changer_classe" << "CE2.QTX" << "CE2.QTX";
+        QTest::newRow("code refusé d'un nouvel élève, Annuler")
+            << "code nouveau" << "changer_classe" << "annuler" << "cm1.qtx";
+        QTest::newRow("code refusé d'un élève nommé, Annuler")
+            << "code nomme" << "changer_classe" << "annuler" << "";
+    }
+    void course_en_attente()
+    {
+        QFETCH(QString, attente);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, geste);
+        QFETCH(QString, groupe);
+        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        core::Etat &e = core::etat();
+        e.groupe_courant = QStringLiteral("cm1.qtx");
+        const QByteArray cm1_avant = essai::lire(m_dossier.path() + QStringLiteral("/cm1.qtx"));
+        DialoguesFactices d;
+        if (attente == QLatin1String("code nomme")) {
+            eleve_au_travail();
+        } else {
+            e.eleve_courant = e.txt_nouveau;
+            core::vider_fiche_eleve();
+        }
+        // The run of an exercise, folded into the record.
+        e.fiche_eleve.vitesse = 7777;
+        e.fiche_eleve.notes[1] = 9;
+        e.fiche_eleve.freq[1] = static_cast<int16_t>(e.fiche_eleve.freq[1] + 1);
+        e.resultats_en_attente = 1;
+        const core::FicheEleve course = e.fiche_eleve;
+        // OUI to the save; then an empty name, or three wrong codes.
+        if (attente != QLatin1String("nom vide")) {
+            e.code_eleve_requis = 1;
+            if (attente == QLatin1String("code nouveau"))
+                d.saisies.enqueue(QStringLiteral("Zoé"));
+            d.mots_de_passe << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
+        }
+
+        core::fenetres().changer_classe = afficher_changer_classe;
+        core::fenetres().classes = afficher_classes;
+        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
+            if (geste == QLatin1String("annuler")) {
+                cliquer(annuler);
+                return;
+            }
+            cliquer(liste->viewport(), liste->visualItemRect(liste->findItems(geste, Qt::MatchExactly).first()).center());
+            if (ok)
+                cliquer(ok);
+        };
+        if (fenetre == QLatin1String("classes"))
+            quand_ouvert<classes>([fermer](classes *w) { fermer(w->Fichier1, nullptr, w->Commande2); });
+        else
+            quand_ouvert<changer_classe>([fermer](changer_classe *w) { fermer(w->Fichier1, w->Commande1, w->Commande2); });
+        QVERIFY(choisir_groupe_liste(fenetre == QLatin1String("classes") ? Depuis::barre : Depuis::menu));
+        QCOMPARE(d.journal.filter(QStringLiteral("oui_non:")).size(), 1);
+        QCOMPARE(e.groupe_courant, geste == QLatin1String("annuler") ? QStringLiteral("cm1.qtx") : geste);
+        QCOMPARE(e.eleve_courant, e.txt_nouveau);
+
+        if (groupe.isEmpty()) {
+            // Nothing left to save, nothing of it in the record.
+            QCOMPARE(int(e.resultats_en_attente), 0);
+            QCOMPARE(e.fiche_eleve.vitesse, 0);
+            QCOMPARE(e.fiche_eleve.notes, (std::array<int16_t, 16>{}));
+            QCOMPARE(essai::lire(m_dossier.path() + QStringLiteral("/cm1.qtx")), cm1_avant);
+            return;
+        }
+        // The next save, under the name the pupil gives now.
+        QCOMPARE(int(e.resultats_en_attente), 1);
+        d.journal.clear();
+        d.saisies.enqueue(QStringLiteral("Max"));
+        d.mots_de_passe << QString::number(core::code_eleve(core::nom_stocke(QStringLiteral("Max")), groupe));
+        QVERIFY(core::enregistrer_resultats());
+        QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
+        QList<core::FicheEleve> fiches;
+        QVERIFY(core::lire_fiches(groupe, fiches));
+        const core::FicheEleve max = fiches.last();
+        QCOMPARE(max.nom, core::nom_stocke(QStringLiteral("Max")));
+        QCOMPARE(max.vitesse, course.vitesse);
+        QCOMPARE(max.notes, course.notes);
+        QCOMPARE(max.freq, course.freq);
     }
 };
 

@@ -17,16 +17,27 @@
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "platform/enregistrements.h"
+#include "platform/boite_message.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/creer_groupe.h"
+#include "pupils/eleves.h"
 #include "pupils/gestion_eleves.h"
+#include "pupils/liste_triee.h"
 #include "pupils/resultats_groupe.h"
 #include "pupils/sequences.h"
+#include "pupils/w_progression.h"
+#include "scenario.h"
+#include "teacher_dialogs/dialogues_fenetres.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <functional>
@@ -215,18 +226,152 @@ private slots:
             QVERIFY2(!QFile::exists(m_groupe), qPrintable(ici));
             QVERIFY2(!QFile::exists(m_progression), qPrintable(ici));
             // Read whole, or told once that the group is gone, and nothing else.
-            QVERIFY2(d.journal == (lu ? QStringList() : QStringList{disparu}),
+            // A start that finds the group gone before it reads it says so
+            // its own way, and opens the program's own group.
+            const bool autre_groupe = e.groupe_courant == QLatin1String("inconnue.qtx");
+            const QString dit = autre_groupe
+                                    ? "boite:" + core::message_groupe_defaut_disparu(QStringLiteral("cm1.qtx"))
+                                    : disparu;
+            QVERIFY2(d.journal == (lu ? QStringList() : QStringList{dit}),
                      qPrintable(ici + u'|' + d.journal.join(u'|')));
             // No export of a group that is not there.
             if (!lu && commande == QLatin1String("export"))
                 QVERIFY2(!QFile::exists(chemin("cm1.xls")), qPrintable(ici));
             if (tour % 3 == 0) {
                 QVERIFY2(!lu, qPrintable(ici));
-                // The means and the start go on with a group of no pupil.
+                // The means and the start go on with a group of no pupil:
+                // the start with the program's own group.
                 if (commande.startsWith(QLatin1String("moyennes")) || commande == QLatin1String("demarrage"))
                     QCOMPARE(int(e.nombre_eleves), 0);
+                if (commande == QLatin1String("demarrage"))
+                    QVERIFY2(autre_groupe, qPrintable(ici));
             }
         }
+    }
+
+    void dit_a_chaque_commande_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::newRow("deux clics sur un nom de la liste ouverte avant") << "clics";
+        QTest::newRow("la liste des élèves ouverte deux fois") << "liste";
+        QTest::newRow("l'export répondu Oui deux fois") << "export";
+        QTest::newRow("moyennes, liste des élèves et résultats du groupe, deux fois") << "chaine";
+        QTest::newRow("le graphique de progression deux fois") << "progression";
+    }
+    // Each command the user gives that meets the gone group says so, once:
+    // the next command says it again, however many reads one command makes;
+    // the progress chart says the group is gone and nothing about its
+    // progression file. The program's own boxes, each answered as the user
+    // does (Oui to the export's question, OK to the others); the commands
+    // run from the event loop as a click does, and the program waits for the
+    // user between two of them.
+    void dit_a_chaque_commande()
+    {
+        QFETCH(QString, commande);
+        core::Etat &e = core::etat();
+        preparer_groupe();
+        core::fenetres().eleves = eleves_groupes::afficher_eleves;
+        e.eleve_courant = e.txt_nouveau;
+        if (commande == QLatin1String("progression")) {
+            e.eleve_courant = core::nom_stocke(QStringLiteral("Paul"));
+            e.fiche_eleve = eleve(QStringLiteral("Paul"), 1000);
+        }
+        const auto supprimer = [] { QVERIFY(eleves_groupes::supprimer_groupe(QStringLiteral("cm1.qtx"))); };
+
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        QStringList boites;
+        QPointer<plateforme::BoiteMessage> repondue;
+        QTimer repondre;
+        repondre.setInterval(10);
+        connect(&repondre, &QTimer::timeout, this, [&] {
+            auto *b = modal_montre<plateforme::BoiteMessage>();
+            if (!b || b == repondue)
+                return;
+            repondue = b;
+            boites << b->texte->text();
+            cliquer(b->oui ? b->oui : b->ok);
+        });
+
+        // A command starts once the one before has returned.
+        int en_cours = 0;
+        const auto rien_en_cours = [&] { return en_cours == 0 && !QApplication::activeModalWidget(); };
+        const auto lancer = [&](const std::function<void()> &faire) {
+            return [&en_cours, faire] {
+                ++en_cours;
+                faire();
+                --en_cours;
+            };
+        };
+        // The quick picker on top, waiting for a click (a refused name is
+        // unselected once its click is over).
+        const auto liste = [] {
+            eleves *w = modal_montre<eleves>();
+            return w && w->listenoms->ligne_choisie().isEmpty() ? w : nullptr;
+        };
+        int lignes_vues = -1;
+        Scenario s;
+        if (commande == QLatin1String("clics")) {
+            s.puis(QStringLiteral("la liste"), rien_en_cours,
+                   lancer([] { eleves_groupes::choisir_eleve(eleves_groupes::Depuis::barre); }));
+            for (int clic = 0; clic < 2; ++clic)
+                s.puis(QStringLiteral("clic sur Paul"), liste, [&, clic] {
+                    eleves *w = liste();
+                    lignes_vues = w->listenoms->count();
+                    if (clic == 0)
+                        supprimer();
+                    const QModelIndex paul = w->listenoms->model()->index(
+                        w->listenoms->rang(core::nom_stocke(QStringLiteral("Paul"))), 0);
+                    cliquer(w->listenoms->viewport(), w->listenoms->visualRect(paul).center());
+                });
+            s.puis(QStringLiteral("Annuler"), liste, [&] { cliquer(liste()->Commande2); });
+        } else {
+            for (int fois = 0; fois < 2; ++fois) {
+                s.puis(QStringLiteral("commande %1").arg(fois + 1), rien_en_cours, lancer([&, fois] {
+                           if (fois == 0)
+                               supprimer();
+                           if (commande == QLatin1String("liste")) {
+                               eleves_groupes::choisir_eleve(eleves_groupes::Depuis::barre);
+                           } else if (commande == QLatin1String("export")) {
+                               eleves_groupes::exporter_resultats();
+                           } else if (commande == QLatin1String("chaine")) {
+                               core::ListeTextes noms, lignes;
+                               core::calculer_moyennes_groupe(e.groupe_courant);
+                               eleves_groupes::noms_du_groupe(noms);
+                               eleves_groupes::lignes_resultats_groupe(e.groupe_courant, lignes);
+                           } else {
+                               eleves_groupes::afficher_w_progression();
+                           }
+                       }));
+                if (commande == QLatin1String("liste"))
+                    s.puis(QStringLiteral("la liste vide, Annuler"), liste, [&] {
+                        lignes_vues = liste()->listenoms->count();
+                        cliquer(liste()->Commande2);
+                    });
+            }
+        }
+        QEventLoop boucle;
+        s.puis(QStringLiteral("fin"), rien_en_cours, [&] { boucle.quit(); });
+        // Only a bound: the steps wait for what they act on.
+        QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
+        repondre.start();
+        s.lancer();
+        boucle.exec();
+        repondre.stop();
+        core::installer_dialogues(nullptr);
+        QVERIFY2(s.fini(), qPrintable(s.en_attente()));
+
+        const QString disparu = core::message_groupe_disparu(QStringLiteral("cm1.qtx"));
+        QStringList attendu;
+        for (int fois = 0; fois < 2; ++fois) {
+            if (commande == QLatin1String("export"))
+                attendu << e.txt_exporte_les_resultats + QStringLiteral("cm1.xls");
+            attendu << disparu;
+        }
+        QCOMPARE(boites, attendu);
+        QCOMPARE(lignes_vues, commande == QLatin1String("clics") ? 1 : commande == QLatin1String("liste") ? 0 : -1);
+        for (const QString &f : {m_groupe, m_progression, chemin("cm1.xls")})
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
     }
 
     void suppression_pendant_l_ecriture_data()

@@ -202,15 +202,15 @@ private slots:
     }
 
     // The pupil's group deleted on another machine: the chart makes no
-    // progression file for it; the user learns the group is gone.
+    // progression file for it; the user learns the group is gone, and only
+    // that (the progression file is not to blame).
     void groupe_supprime_ailleurs()
     {
         QFile::remove(m_dossier.path() + "/cm1.qtx");
         core::etat().fiche_eleve.nom = PAUL;
         DialoguesFactices d;
         afficher_w_progression();
-        QCOMPARE(d.journal, QStringList({"boite:" + core::message_groupe_disparu("cm1.qtx"),
-                                         "boite:Il n'y a pas de fichier progression pour ce groupe!"}));
+        QCOMPARE(d.journal, QStringList({"boite:" + core::message_groupe_disparu("cm1.qtx")}));
         QVERIFY(!QFile::exists(m_dossier.path() + "/cm1.pro"));
     }
 };

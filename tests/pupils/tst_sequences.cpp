@@ -77,26 +77,35 @@ private slots:
     }
 
     // The reset switches the tutor on again only without the instructions,
-    // drops what waited to be saved and refreshes the menus.
+    // drops what waited to be saved, with the record's numbers (a pupil not
+    // yet named too: nothing of the dropped run goes into the next save),
+    // and refreshes the menus.
     void remettre_eleve_nouveau_data()
     {
         QTest::addColumn<int>("consigne");
         QTest::addColumn<bool>("tuteur");
-        QTest::newRow("no instructions") << 0 << true;
-        QTest::newRow("instructions") << 1 << false;
+        QTest::addColumn<bool>("nomme");
+        QTest::newRow("no instructions") << 0 << true << true;
+        QTest::newRow("instructions") << 1 << false << true;
+        QTest::newRow("pupil not named") << 0 << true << false;
     }
     void remettre_eleve_nouveau()
     {
         QFETCH(int, consigne);
         QFETCH(bool, tuteur);
+        QFETCH(bool, nomme);
         nommer_eleve();
         core::Etat &e = core::etat();
+        if (!nomme)
+            e.eleve_courant = e.txt_nouveau;
         e.afficher_consigne = static_cast<int16_t>(consigne);
         e.tuteur_coche = false;
         e.resultats_en_attente = 1;
         eleves_groupes::remettre_eleve_nouveau();
         QCOMPARE(e.tuteur_coche, tuteur);
         QCOMPARE(int(e.resultats_en_attente), 0);
+        QCOMPARE(e.fiche_eleve.vitesse, 0);
+        QCOMPARE(e.fiche_eleve.notes, (std::array<int16_t, 16>{}));
         QCOMPARE(m_trace, QStringList{QStringLiteral("menus")});
     }
 
