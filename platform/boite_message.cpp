@@ -223,4 +223,9 @@ void BoiteMessage::repondre(int reponse)
     fermer(reponse == 1 ? QDialog::Accepted : QDialog::Rejected);
 }
 
+int executer_boite(BoiteMessage *boite)
+{
+    return executer(boite, [](BoiteMessage &b) { return b.reponse(); }, SANS_REPONSE);
+}
+
 } // namespace plateforme

@@ -6,6 +6,7 @@
 // wide enough for its whole caption, and it stands in the middle of the
 // window that opens it.
 #include "petit_dialogue.h"
+#include "sans_reponse.h"
 
 #include <QStringList>
 
@@ -49,5 +50,10 @@ private:
     void repondre(int reponse);
     int m_reponse = 0;
 };
+
+// Shows the box (made as a child of its opener) until it closes, deletes it
+// and gives its answer: 1 for OK or Oui, 0 for Non or Annuler, SANS_REPONSE
+// when the box went with its opener before it was answered.
+int executer_boite(BoiteMessage *boite);
 
 } // namespace plateforme
