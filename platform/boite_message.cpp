@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -62,6 +63,36 @@ private:
     };
 };
 
+// The text with a break opportunity between the letters of each word wider
+// than the line (a file's long path), so that such a word wraps too rather
+// than running out of the box; the zero-width spaces show nothing.
+QString coupable(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    QString resultat;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && !texte.at(i).isSpace())
+            continue;
+        const QString mot = texte.mid(debut, i - debut);
+        if (mesure.horizontalAdvance(mot) > largeur) {
+            QTextBoundaryFinder lettres(QTextBoundaryFinder::Grapheme, mot);
+            qsizetype avant = 0;
+            for (qsizetype b = lettres.toNextBoundary(); b > 0; b = lettres.toNextBoundary()) {
+                if (avant > 0)
+                    resultat += QChar(0x200B);
+                resultat += mot.mid(avant, b - avant);
+                avant = b;
+            }
+        } else {
+            resultat += mot;
+        }
+        if (i < texte.size())
+            resultat += texte.at(i);
+        debut = i + 1;
+    }
+    return resultat;
+}
+
 } // namespace
 
 BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool exclamation, Boutons boutons,
@@ -90,30 +121,41 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     // The controls in one area: the caption bar goes above it when shown.
     auto *contenu = new QWidget(this);
     auto *colonne = new QVBoxLayout(contenu);
-    colonne->setContentsMargins(14, 14, 14, 12);
-    colonne->setSpacing(14);
+    constexpr int marge = 14;
+    colonne->setContentsMargins(marge, marge, marge, 12);
+    colonne->setSpacing(marge);
     auto *ligne = new QHBoxLayout;
-    ligne->setSpacing(14);
+    ligne->setSpacing(marge);
+    // The box never grows wider than the screen it opens on, whatever its
+    // caption or its text: past that its caption is cut short and its text
+    // wraps, so that the box and its buttons stay on the screen.
+    const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int plafond_texte = place.width() - 2 * marge;
     if (exclamation) {
         icone = new QLabel(contenu);
         const int cote = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(cote, cote));
         icone->setAlignment(Qt::AlignTop);
         ligne->addWidget(icone, 0, Qt::AlignTop);
+        plafond_texte -= cote + marge;
     }
     texte = new QLabel(contenu);
     texte->setTextFormat(Qt::PlainText);
-    texte->setText(message);
     texte->setWordWrap(true);
     texte->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long text wraps at about a third of the screen, as the system's
     // boxes do; a short one keeps its own width.
-    const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int largeur_max = qMax(300, ecran ? ecran->availableGeometry().width() / 3 : 420);
-    const int largeur = texte->fontMetrics()
-                            .boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, message)
-                            .width();
-    texte->setFixedWidth(qMax(largeur + 2, 160));
+    const QFontMetrics mesure_texte = texte->fontMetrics();
+    const int largeur_max = qMin(qMax(300, place.width() / 3), plafond_texte);
+    int largeur = mesure_texte.boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, message).width();
+    if (largeur + 2 > plafond_texte) {
+        texte->setText(coupable(message, mesure_texte, largeur_max));
+        largeur = largeur_max;
+    } else {
+        texte->setText(message);
+    }
+    texte->setFixedWidth(qBound(qMin(160, plafond_texte), largeur + 2, plafond_texte));
     ligne->addWidget(texte, 1);
     colonne->addLayout(ligne);
     if (!lignes.isEmpty()) {
@@ -133,7 +175,6 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
         // goes on in its own row, under its start. The first lines are enough
         // to choose the width (a long list holds lines alike), so that a list
         // of many thousand lines is not measured whole.
-        const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
         const QFontMetrics mesure = vue->fontMetrics();
         int plus_longue = 0;
         for (qsizetype i = 0; i < qMin<qsizetype>(lignes.size(), 1000); ++i)
@@ -199,11 +240,11 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, [this, boutons] { repondre(boutons == Boutons::ok ? 1 : 0); });
 
-    // As wide as the whole caption at least: a short text in a narrow box
-    // would leave the caption cut short.
+    // As wide as the whole caption at least (a short text in a narrow box
+    // would leave the caption cut short), up to the screen's width.
     contenu->adjustSize();
     QSize taille = contenu->sizeHint();
-    taille.setWidth(qMax(taille.width(), largeur_titre_entier()));
+    taille.setWidth(qMin(qMax(taille.width(), largeur_titre_entier()), place.width()));
     contenu->setGeometry(QRect(QPoint(0, 0), taille));
     setFixedSize(taille);
 }
