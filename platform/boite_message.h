@@ -26,7 +26,9 @@ public:
                  QWidget *parent = nullptr);
     // The OK box with a list under its text, one line a row, and a text after
     // the list (none when empty). However long the list, the box stays on the
-    // screen and every line is there to scroll to.
+    // screen and every line is there to scroll to; the list has the keyboard
+    // from the start. A line with a tab shows in two columns, before and
+    // after its last tab; copying gives the selected rows' first columns.
     BoiteMessage(const QString &titre, const QString &texte, const QStringList &lignes, const QString &apres,
                  QWidget *parent = nullptr);
 
