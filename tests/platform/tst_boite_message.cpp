@@ -134,7 +134,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // Two screens side by side, as the schools' machines have them.
+    // The virtual platform with two screens side by side, 800 x 600 and
+    // 1024 x 768: a box opens on the screen of the window that opens it.
     QTemporaryDir dossier;
     const QString config = dossier.filePath(QStringLiteral("ecrans.json"));
     QFile f(config);
