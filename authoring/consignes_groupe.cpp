@@ -48,9 +48,8 @@ QString ConsignesGroupe::chemin() const { return plateforme::chemin_sans_casse(m
 
 bool ConsignesGroupe::proposer_sauvegarde()
 {
-    if (!question(QStringLiteral("Enregistrer la consigne?"), Icone::exclamation, QStringLiteral("Consigne"), true))
-        return true;
-    return cmd_enregistrer();
+    return proposer_enregistrement(QStringLiteral("Enregistrer la consigne?"), [this] { return cmd_enregistrer(); },
+                                   QStringLiteral("Consigne"), true);
 }
 
 QString refus_nom_groupe(const QString &fichier_groupe)

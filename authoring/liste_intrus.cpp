@@ -156,11 +156,8 @@ void ListeIntrus::cmd_supprimer()
 
 bool ListeIntrus::proposer_sauvegarde()
 {
-    if (m_slots.value(1).isEmpty())
-        return true;
-    if (!question(QStringLiteral("Enregistrer les mots ?"), Icone::exclamation))
-        return true;
-    return cmd_sauver();
+    return m_slots.value(1).isEmpty()
+           || proposer_enregistrement(QStringLiteral("Enregistrer les mots ?"), [this] { return cmd_sauver(); });
 }
 
 void ListeIntrus::cmd_creer()
@@ -240,18 +237,7 @@ bool ListeIntrus::cmd_sauver()
     return ecrire_ou_signaler(chemin, octets_intrus(m_slots.mid(1, m_nombre)));
 }
 
-bool ListeIntrus::cmd_fin()
-{
-    if (m_slots.value(1).isEmpty())
-        return true;
-    if (!question(QStringLiteral("Enregistrer les mots ?"), Icone::exclamation))
-        return true;
-    if (m_nombre < themes_min) {
-        message(QStringLiteral("Il faut au moins 4 thèmes par fichier!"));
-        return false;
-    }
-    return cmd_sauver();
-}
+bool ListeIntrus::cmd_fin() { return proposer_sauvegarde(); }
 
 void ListeIntrus::cmd_aide()
 {

@@ -68,8 +68,8 @@ QString nom_court(const QString &chemin)
 
 void MotsOutils::cmd_ouvrir_texte()
 {
-    if (!m_mots.isEmpty() && question(QStringLiteral("Enregistrer les mots ?"), Icone::exclamation)
-        && !cmd_sauver())
+    if (!m_mots.isEmpty()
+        && !proposer_enregistrement(QStringLiteral("Enregistrer les mots ?"), [this] { return cmd_sauver(); }))
         return;
     const QString chemin = interactions().ouvrir(QStringLiteral("text files (*.txt)"), m_chemin_texte);
     if (chemin.isEmpty())
@@ -185,9 +185,8 @@ bool MotsOutils::cmd_sauver()
 
 bool MotsOutils::cmd_fin()
 {
-    if (m_mots.isEmpty() || !question(QStringLiteral("Enregistrer les mots ?"), Icone::exclamation))
-        return true;
-    return cmd_sauver();
+    return m_mots.isEmpty()
+           || proposer_enregistrement(QStringLiteral("Enregistrer les mots ?"), [this] { return cmd_sauver(); });
 }
 
 void MotsOutils::cmd_aide()

@@ -242,9 +242,8 @@ void SerieQcm::cmd_effacer()
 
 bool SerieQcm::proposer_sauvegarde()
 {
-    if (!question(QStringLiteral("voulez-vous enregistrer la série actuelle?"), Icone::exclamation))
-        return true;
-    return cmd_sauver();
+    return proposer_enregistrement(QStringLiteral("voulez-vous enregistrer la série actuelle?"),
+                                   [this] { return cmd_sauver(); });
 }
 
 void SerieQcm::cmd_creer()

@@ -227,11 +227,8 @@ bool SeriesDiscrim::cmd_enregistrer()
 
 bool SeriesDiscrim::cmd_fin()
 {
-    if (!m_modifiee)
-        return true;
-    if (!question(QStringLiteral("Enregistrer les mots ?"), Icone::exclamation))
-        return true;
-    return cmd_enregistrer();
+    return !m_modifiee
+           || proposer_enregistrement(QStringLiteral("Enregistrer les mots ?"), [this] { return cmd_enregistrer(); });
 }
 
 void SeriesDiscrim::cmd_aide()

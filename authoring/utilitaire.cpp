@@ -56,13 +56,6 @@ QString titre_ou_programme(const QString &titre)
     return titre.isEmpty() ? QStringLiteral("Kestrane") : titre;
 }
 
-// The box's answer: 1 for OK or Oui; 0 (Non) when the box went with its
-// opener.
-int repondre(plateforme::BoiteMessage *boite)
-{
-    return plateforme::executer(boite, [](plateforme::BoiteMessage &b) { return b.reponse(); });
-}
-
 // The programs' own message box and Qt's file dialogs, for the running
 // program.
 class InteractionsFenetres : public Interactions
@@ -70,17 +63,19 @@ class InteractionsFenetres : public Interactions
 public:
     void message(const QString &texte, Icone icone, const QString &titre) override
     {
-        repondre(new plateforme::BoiteMessage(titre_ou_programme(titre), texte, icone == Icone::exclamation,
-                                              plateforme::BoiteMessage::Boutons::ok, plateforme::fenetre_ouvrante()));
+        plateforme::executer_boite(new plateforme::BoiteMessage(titre_ou_programme(titre), texte,
+                                                                icone == Icone::exclamation,
+                                                                plateforme::BoiteMessage::Boutons::ok,
+                                                                plateforme::fenetre_ouvrante()));
     }
-    bool question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut) override
+    int question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut) override
     {
         auto *b = new plateforme::BoiteMessage(titre_ou_programme(titre), texte, icone == Icone::exclamation,
                                                plateforme::BoiteMessage::Boutons::oui_non,
                                                plateforme::fenetre_ouvrante());
         if (!non_par_defaut)
             b->oui_par_defaut();
-        return repondre(b) == 1;
+        return plateforme::executer_boite(b);
     }
     QString ouvrir(const QString &filtre, const QString &propose) override
     {
@@ -147,7 +142,20 @@ void message(const QString &texte, Icone icone, const QString &titre)
 
 bool question(const QString &texte, Icone icone, const QString &titre, bool non_par_defaut)
 {
-    return interactions().question(texte, icone, titre, non_par_defaut);
+    return interactions().question(texte, icone, titre, non_par_defaut) == 1;
+}
+
+bool proposer_enregistrement(const QString &texte, const std::function<bool()> &enregistrer, const QString &titre,
+                             bool non_par_defaut)
+{
+    switch (interactions().question(texte, Icone::exclamation, titre, non_par_defaut)) {
+    case 1:
+        return enregistrer();
+    case 0:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ecrire_ou_signaler(const QString &chemin, const QByteArray &octets)

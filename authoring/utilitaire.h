@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 class QComboBox;
 class QLabel;
@@ -54,9 +56,10 @@ public:
     virtual ~Interactions() = default;
     // A message box with an OK button; an empty title gives "Kestrane".
     virtual void message(const QString &texte, Icone icone = Icone::aucune, const QString &titre = QString()) = 0;
-    // A Yes/No question: true for Yes.
-    virtual bool question(const QString &texte, Icone icone, const QString &titre = QString(),
-                          bool non_par_defaut = false) = 0;
+    // A Yes/No question: 1 for Yes, 0 for No, plateforme::SANS_REPONSE when
+    // the box went without an answer (with the window that opened it).
+    virtual int question(const QString &texte, Icone icone, const QString &titre = QString(),
+                         bool non_par_defaut = false) = 0;
     // The open and save dialogs: the chosen path, empty when cancelled.
     // filtre is the Qt form "text files (*.qcm)"; propose the path proposed.
     // The save dialog asks before replacing an existing file.
@@ -70,8 +73,17 @@ void installer_interactions(Interactions *i);
 Interactions &interactions();
 
 void message(const QString &texte, Icone icone = Icone::aucune, const QString &titre = QString());
+// True for Yes only: No and a box that went without an answer both leave
+// things as they are.
 bool question(const QString &texte, Icone icone = Icone::exclamation, const QString &titre = QString(),
               bool non_par_defaut = false);
+// The offer to save before unsaved work is left ("Enregistrer les mots ?",
+// with the exclamation icon): true when the command may go on, after No or
+// after Yes once `enregistrer` wrote the work. A box that went without an
+// answer is neither Yes nor No: the work stays and the command stops, as
+// after a save that did not write.
+bool proposer_enregistrement(const QString &texte, const std::function<bool()> &enregistrer,
+                             const QString &titre = QString(), bool non_par_defaut = false);
 
 // Writes a whole file in one step (a temporary file renamed over the old
 // one), so that a failed write leaves the old file whole; on failure shows

@@ -1,6 +1,8 @@
 #pragma once
 // The four small modal dialogs and the plain message box, reached through one
 // seam: the program installs its windows, tests install scripted answers.
+#include "platform/sans_reponse.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,11 +12,9 @@ namespace core {
 
 enum class ImageMessage { aucune, danger, robot_smile };
 
-// The answer of a question whose window went without one (deleted with the
-// window that opened it): neither OUI nor NON. Callers act on OUI only,
-// and where NON does something of its own (the save question throws the
-// run away), on 0 only: no answer does neither.
-constexpr int SANS_REPONSE = -1;
+// The answer of a question whose window went without one: neither OUI nor
+// NON (the save question's NON throws the run away; no answer keeps it).
+using plateforme::SANS_REPONSE;
 
 class Dialogues
 {
@@ -34,7 +34,8 @@ public:
     // Plain message box with the exclamation icon, an empty title and an OK
     // button.
     virtual void boite_alerte(const QString &texte) { boite_message(texte); }
-    // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No.
+    // Plain Yes/No message box, No the default button: 1 for Yes, 0 for No,
+    // SANS_REPONSE when the box went without an answer.
     virtual int boite_question(const QString &texte) { return oui_non(texte, false); }
     // Plain message box titled "Morvane" with a list under its text, one line
     // a row, every line there to scroll to, then a text after the list (none

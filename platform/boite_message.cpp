@@ -1,44 +1,123 @@
 #include "boite_message.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace plateforme {
 
 namespace {
 
-// The list of a box: one line a row, a long line wrapped within its row. The
-// lines stay in one string list and a row is measured only when it shows, so
-// that a long list opens at once: an import of 47 000 refused names shows its
-// report 0.2 s after the file is chosen.
+// The lines of a box's list, one a row. A line with a tab stands in two
+// columns, what comes before its last tab and what comes after (what is
+// said of the first part, which may hold a tab of its own), so that the
+// second parts line up whatever the font. A line is split only when its row
+// shows.
+class ModeleLignes : public QAbstractTableModel
+{
+public:
+    ModeleLignes(const QStringList &lignes, QObject *parent) : QAbstractTableModel(parent), m_lignes(lignes)
+    {
+        m_colonnes = std::any_of(m_lignes.cbegin(), m_lignes.cend(),
+                                 [](const QString &l) { return l.contains(u'\t'); })
+                         ? 2
+                         : 1;
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_lignes.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_colonnes;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return QVariant();
+        return partie(index.row(), index.column());
+    }
+    // The part of a line shown in a column.
+    QString partie(int rang, int colonne) const
+    {
+        const QString &l = m_lignes.at(rang);
+        if (m_colonnes == 1)
+            return l;
+        const qsizetype tab = l.lastIndexOf(u'\t');
+        if (tab < 0)
+            return colonne == 0 ? l : QString();
+        return colonne == 0 ? l.left(tab) : l.mid(tab + 1);
+    }
+
+private:
+    QStringList m_lignes;
+    int m_colonnes = 1;
+};
+
+// The list of a box: one line a row, a long line wrapped within its row (or
+// its column). The lines stay in one string list and a row is measured only
+// when it shows, so that a long list opens at once: an import of 47 000
+// refused names shows its report 0.2 s after the file is chosen.
 class ListeLignes : public QTreeView
 {
 public:
     explicit ListeLignes(QWidget *parent) : QTreeView(parent) { setItemDelegate(new Repli(this)); }
-    // The height of a row at the column's width, before the list shows.
+    // The height of a row at the columns' widths, before the list shows.
     int hauteur_rang(int rang) const { return indexRowSizeHint(model()->index(rang, 0)); }
+    // The widths of the columns, the last one taking the room that is left.
+    void regler_colonnes(int largeur, int premiere)
+    {
+        m_premiere = model()->columnCount() > 1 ? premiere : 0;
+        if (m_premiere > 0)
+            header()->resizeSection(0, m_premiere);
+        header()->resizeSection(model()->columnCount() - 1, largeur - m_premiere);
+    }
 
 protected:
-    // The one column as wide as the room left by the scroll bar, the rows
-    // measured again at that width: the hidden header would keep its first
-    // width, and the view the heights it measured at it.
+    // The last column as wide as the room left by the first one and the
+    // scroll bar, the rows measured again at that width: the hidden header
+    // would keep its first width, and the view the heights it measured at it.
     void updateGeometries() override
     {
         QTreeView::updateGeometries();
-        if (header()->sectionSize(0) != viewport()->width()) {
-            header()->resizeSection(0, viewport()->width());
+        const int derniere = model() ? model()->columnCount() - 1 : 0;
+        if (derniere >= 0 && header()->sectionSize(derniere) != viewport()->width() - m_premiere) {
+            header()->resizeSection(derniere, viewport()->width() - m_premiere);
             scheduleDelayedItemsLayout();
         }
+    }
+    // Copy gives every selected row, in the list's order, one a line: of a
+    // row in two columns its first part (a name as the teacher typed it,
+    // without what is said of it), so that the lines can be pasted back into
+    // the file they came from.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (!e->matches(QKeySequence::Copy))
+            return QTreeView::keyPressEvent(e);
+        QModelIndexList rangs = selectionModel()->selectedRows(0);
+        std::sort(rangs.begin(), rangs.end(),
+                  [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        QString copie;
+        for (const QModelIndex &i : rangs)
+            copie += i.data().toString() + u'\n';
+        if (!copie.isEmpty())
+            QGuiApplication::clipboard()->setText(copie);
+        e->accept();
     }
 
 private:
@@ -60,7 +139,39 @@ private:
     private:
         ListeLignes *m_vue;
     };
+
+    int m_premiere = 0; // the first column's width when there are two
 };
+
+// The text with a break opportunity between the letters of each word wider
+// than the line (a file's long path), so that such a word wraps too rather
+// than running out of the box; the zero-width spaces show nothing.
+QString coupable(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    QString resultat;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && !texte.at(i).isSpace())
+            continue;
+        const QString mot = texte.mid(debut, i - debut);
+        if (mesure.horizontalAdvance(mot) > largeur) {
+            QTextBoundaryFinder lettres(QTextBoundaryFinder::Grapheme, mot);
+            qsizetype avant = 0;
+            for (qsizetype b = lettres.toNextBoundary(); b > 0; b = lettres.toNextBoundary()) {
+                if (avant > 0)
+                    resultat += QChar(0x200B);
+                resultat += mot.mid(avant, b - avant);
+                avant = b;
+            }
+        } else {
+            resultat += mot;
+        }
+        if (i < texte.size())
+            resultat += texte.at(i);
+        debut = i + 1;
+    }
+    return resultat;
+}
 
 } // namespace
 
@@ -90,36 +201,48 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     // The controls in one area: the caption bar goes above it when shown.
     auto *contenu = new QWidget(this);
     auto *colonne = new QVBoxLayout(contenu);
-    colonne->setContentsMargins(14, 14, 14, 12);
-    colonne->setSpacing(14);
+    constexpr int marge = 14;
+    colonne->setContentsMargins(marge, marge, marge, 12);
+    colonne->setSpacing(marge);
     auto *ligne = new QHBoxLayout;
-    ligne->setSpacing(14);
+    ligne->setSpacing(marge);
+    // The box never grows wider than the screen it opens on, whatever its
+    // caption or its text: past that its caption is cut short and its text
+    // wraps, so that the box and its buttons stay on the screen.
+    const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int plafond_texte = place.width() - 2 * marge;
     if (exclamation) {
         icone = new QLabel(contenu);
         const int cote = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(cote, cote));
         icone->setAlignment(Qt::AlignTop);
         ligne->addWidget(icone, 0, Qt::AlignTop);
+        plafond_texte -= cote + marge;
     }
     texte = new QLabel(contenu);
     texte->setTextFormat(Qt::PlainText);
-    texte->setText(message);
     texte->setWordWrap(true);
     texte->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long text wraps at about a third of the screen, as the system's
     // boxes do; a short one keeps its own width.
-    const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int largeur_max = qMax(300, ecran ? ecran->availableGeometry().width() / 3 : 420);
-    const int largeur = texte->fontMetrics()
-                            .boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, message)
-                            .width();
-    texte->setFixedWidth(qMax(largeur + 2, 160));
+    const QFontMetrics mesure_texte = texte->fontMetrics();
+    const int largeur_max = qMin(qMax(300, place.width() / 3), plafond_texte);
+    int largeur = mesure_texte.boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, message).width();
+    if (largeur + 2 > plafond_texte) {
+        texte->setText(coupable(message, mesure_texte, largeur_max));
+        largeur = largeur_max;
+    } else {
+        texte->setText(message);
+    }
+    texte->setFixedWidth(qBound(qMin(160, plafond_texte), largeur + 2, plafond_texte));
     ligne->addWidget(texte, 1);
     colonne->addLayout(ligne);
     if (!lignes.isEmpty()) {
         auto *vue = new ListeLignes(contenu);
         liste = vue;
-        vue->setModel(new QStringListModel(lignes, vue));
+        auto *modele = new ModeleLignes(lignes, vue);
+        vue->setModel(modele);
         vue->setHeaderHidden(true);
         vue->setRootIsDecorated(false);
         vue->setIndentation(0);
@@ -133,23 +256,30 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
         // goes on in its own row, under its start. The first lines are enough
         // to choose the width (a long list holds lines alike), so that a list
         // of many thousand lines is not measured whole.
-        const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
-        const QFontMetrics mesure = vue->fontMetrics();
-        int plus_longue = 0;
-        for (qsizetype i = 0; i < qMin<qsizetype>(lignes.size(), 1000); ++i)
-            plus_longue = qMax(plus_longue, mesure.horizontalAdvance(lignes[i]));
+        // Each part's exact advance, rounded up: rounded to the nearest pixel
+        // it may fall short by a fraction, and the part would wrap.
+        const QFontMetricsF mesure(vue->font());
+        const int colonnes = modele->columnCount();
+        int plus_longues[2] = {0, 0};
+        for (int i = 0; i < qMin<int>(int(lignes.size()), 1000); ++i)
+            for (int c = 0; c < colonnes; ++c)
+                plus_longues[c] = qMax(plus_longues[c],
+                                       int(std::ceil(mesure.horizontalAdvance(modele->partie(i, c)))));
         const int cadre = 2 * vue->frameWidth();
         const int marges = 2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1);
         const int barre = vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
         const int largeur_liste =
-            qBound(texte->width(), plus_longue + marges + cadre + barre, qMax(texte->width(), place.width() / 2));
+            qBound(texte->width(), plus_longues[0] + plus_longues[1] + colonnes * marges + cadre + barre,
+                   qMax(texte->width(), place.width() / 2));
         vue->setFixedWidth(largeur_liste);
         // The text above the list starts where the list starts.
         texte->setFixedWidth(largeur_liste);
+        // Two columns: the first as wide as its longest part, up to half the
+        // list; a longer part wraps in its column.
+        vue->regler_colonnes(largeur_liste - cadre, qMin(plus_longues[0] + marges, (largeur_liste - cadre) / 2));
         // As tall as its rows, up to half the screen, so that the box stays
         // on the screen; past that the scroll bar reaches the other rows.
         // Only the rows that show are measured.
-        vue->header()->resizeSection(0, largeur_liste - cadre);
         const int plafond = place.height() / 2;
         int hauteur = 0;
         for (qsizetype i = 0; i < lignes.size() && hauteur <= plafond; ++i)
@@ -195,15 +325,22 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     colonne->addLayout(rangee);
     defaut->setDefault(true);
     defaut->setFocus();
+    if (liste) {
+        // The keys that move through a list (arrows, Page Down, End) move
+        // through it from the moment the box opens, from its first row;
+        // Enter still answers the default button and Escape closes.
+        liste->setFocus();
+        liste->selectionModel()->setCurrentIndex(liste->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
     // Escape answers as the box's safe button: OK alone, Non or Annuler.
     auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(echap, &QShortcut::activated, this, [this, boutons] { repondre(boutons == Boutons::ok ? 1 : 0); });
 
-    // As wide as the whole caption at least: a short text in a narrow box
-    // would leave the caption cut short.
+    // As wide as the whole caption at least (a short text in a narrow box
+    // would leave the caption cut short), up to the screen's width.
     contenu->adjustSize();
     QSize taille = contenu->sizeHint();
-    taille.setWidth(qMax(taille.width(), largeur_titre_entier()));
+    taille.setWidth(qMin(qMax(taille.width(), largeur_titre_entier()), place.width()));
     contenu->setGeometry(QRect(QPoint(0, 0), taille));
     setFixedSize(taille);
 }
@@ -221,6 +358,11 @@ void BoiteMessage::repondre(int reponse)
 {
     m_reponse = reponse;
     fermer(reponse == 1 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+int executer_boite(BoiteMessage *boite)
+{
+    return executer(boite, [](BoiteMessage &b) { return b.reponse(); }, SANS_REPONSE);
 }
 
 } // namespace plateforme

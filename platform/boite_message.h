@@ -6,6 +6,7 @@
 // wide enough for its whole caption, and it stands in the middle of the
 // window that opens it.
 #include "petit_dialogue.h"
+#include "sans_reponse.h"
 
 #include <QStringList>
 
@@ -25,7 +26,9 @@ public:
                  QWidget *parent = nullptr);
     // The OK box with a list under its text, one line a row, and a text after
     // the list (none when empty). However long the list, the box stays on the
-    // screen and every line is there to scroll to.
+    // screen and every line is there to scroll to; the list has the keyboard
+    // from the start. A line with a tab shows in two columns, before and
+    // after its last tab; copying gives the selected rows' first columns.
     BoiteMessage(const QString &titre, const QString &texte, const QStringList &lignes, const QString &apres,
                  QWidget *parent = nullptr);
 
@@ -49,5 +52,10 @@ private:
     void repondre(int reponse);
     int m_reponse = 0;
 };
+
+// Shows the box (made as a child of its opener) until it closes, deletes it
+// and gives its answer: 1 for OK or Oui, 0 for Non or Annuler, SANS_REPONSE
+// when the box went with its opener before it was answered.
+int executer_boite(BoiteMessage *boite);
 
 } // namespace plateforme

@@ -51,9 +51,11 @@ QStringList noms_importes(const QString &texte)
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && texte[i] != u'\r' && texte[i] != u'\n')
             continue;
-        const QStringView ligne = QStringView(texte).mid(debut, i - debut);
+        QStringView ligne = QStringView(texte).mid(debut, i - debut);
+        while (!ligne.isEmpty() && ligne.back() == u' ')
+            ligne.chop(1);
         if (!ligne.trimmed().isEmpty())
-            noms << core::nom_stocke(ligne.toString());
+            noms << ligne.toString();
         // CR LF ends one line; a CR alone (old Macintosh files) or a LF alone
         // ends one too.
         if (i + 1 < n && texte[i] == u'\r' && texte[i + 1] == u'\n')
@@ -125,17 +127,22 @@ BilanImport importer_noms(const QStringList &noms)
             pris.insert(plateforme::lire_nom(groupe, int(p), core::LARGEUR_NOM));
     qint64 place = core::MAX_ELEVES_GROUPE - avant / core::TAILLE_FICHE;
     groupe.reserve(avant + qsizetype(qBound<qint64>(0, place, noms.size())) * core::TAILLE_FICHE);
-    for (const QString &nom : noms) {
+    for (const QString &tape : noms) {
+        // The report names a name as the file has it, so that the teacher
+        // finds it there, or pastes it back once mended.
+        const auto laisser = [&](const QString &raison) { bilan.remarques << tape + u'\t' + raison; };
+        const QString nom = core::nom_stocke(tape);
         const QString refus = refus_nom_eleve(nom);
         if (!refus.isEmpty()) {
-            bilan.remarques << nom.trimmed() + QStringLiteral(" : ") + refus;
+            laisser(refus);
             continue;
         }
         if (pris.contains(nom)) {
-            bilan.remarques << nom + QStringLiteral(" ") + e.txt_ce_nom_est_deja_enregistre;
+            laisser(e.txt_ce_nom_est_deja_enregistre);
             continue;
         }
         if (place <= 0) {
+            laisser(QStringLiteral("le groupe est complet"));
             ++bilan.hors_limite;
             continue;
         }

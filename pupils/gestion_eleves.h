@@ -20,8 +20,9 @@ QString refus_nom_eleve(const QString &nom);
 QString decoder_liste_eleves(const QByteArray &octets);
 
 // The names of an import file in order, one a line whatever the line ends
-// (CR LF, LF, CR alone, or a mix of them), each cut and padded to 20
-// characters; empty and blank lines give nothing.
+// (CR LF, LF, CR alone, or a mix of them), each as typed but for the blanks
+// after it (the stored name pads with blanks anyway); empty and blank lines
+// give nothing.
 QStringList noms_importes(const QString &texte);
 
 enum class IssueAjout {
@@ -36,9 +37,10 @@ enum class IssueAjout {
 // two machines cannot add the same name. fiche_eleve is left as it was.
 IssueAjout ajouter_nouvel_eleve(const QString &nom);
 
-// What an import did: the names added, and the lines of its report (one per
-// name left out, in file order, in the words of the single add), the names
-// left out because the group is full, and whether the write failed.
+// What an import did: the names added, the lines of its report, one per
+// name left out, in file order (the name as the file has it, a tab, and the
+// reason: in the words of the single add, or the group full), how many of
+// them the group limit left out, and whether the write failed.
 struct BilanImport {
     int ajoutes = 0;
     QStringList remarques;
@@ -46,20 +48,20 @@ struct BilanImport {
     bool echec = false; // nothing added, the cause shown
 };
 
-// Adds the names (20 characters each, in file order) to the current group as
-// Ajouter would add them one after the other, while the group file is held:
-// the file is read once, the names checked against it and each other in a
-// hash set (the file's own comparison: all 20 characters, case counts), and
-// the group with its new records after the old ones takes the file's place
-// in one step, so that the group file is at every moment the old one or the
-// new one whole, even when the program is stopped half-way. A group deleted
-// meanwhile is not brought back. fiche_eleve is left as it was. Shows
-// nothing but a failure.
+// Adds the names (as noms_importes gives them, each cut and padded to 20
+// characters) to the current group as Ajouter would add them one after the
+// other, while the group file is held: the file is read once, the names
+// checked against it and each other in a hash set (the file's own
+// comparison: all 20 characters, case counts), and the group with its new
+// records after the old ones takes the file's place in one step, so that
+// the group file is at every moment the old one or the new one whole, even
+// when the program is stopped half-way. A group deleted meanwhile is not
+// brought back. fiche_eleve is left as it was. Shows nothing but a failure.
 BilanImport importer_noms(const QStringList &noms);
 
-// The single report of an import, in one box: every name left out with its
-// reason, in file order, in a list under "Ces noms n'ont pas été importés :",
-// then the group limit; nothing when every name was added.
+// The single report of an import, in one box: every name left out beside
+// its reason, in file order, in a list under "Ces noms n'ont pas été
+// importés :", then the group limit; nothing when every name was added.
 void montrer_rapport_import(const BilanImport &bilan);
 
 // One line of the printed list: the 20-character name, " (", the pupil

@@ -166,8 +166,8 @@ using plateforme::BoiteMessage;
 namespace {
 int boite(const QString &titre, const QString &texte, bool exclamation, BoiteMessage::Boutons boutons)
 {
-    return executer(new BoiteMessage(titre, lignes(texte), exclamation, boutons, plateforme::fenetre_ouvrante()),
-                    [](BoiteMessage &b) { return b.reponse(); });
+    return plateforme::executer_boite(
+        new BoiteMessage(titre, lignes(texte), exclamation, boutons, plateforme::fenetre_ouvrante()));
 }
 } // namespace
 
@@ -188,8 +188,8 @@ int DialoguesFenetres::boite_question(const QString &texte)
 
 void DialoguesFenetres::boite_liste(const QString &texte, const QStringList &liste, const QString &apres)
 {
-    executer(new BoiteMessage(QStringLiteral("Morvane"), lignes(texte), liste, lignes(apres), plateforme::fenetre_ouvrante()),
-             [](BoiteMessage &) { return 0; });
+    plateforme::executer_boite(
+        new BoiteMessage(QStringLiteral("Morvane"), lignes(texte), liste, lignes(apres), plateforme::fenetre_ouvrante()));
 }
 
 } // namespace dialogues_prof

@@ -2,7 +2,9 @@
 // refused names), importing (UTF-8 or Windows-1252, blank lines, duplicates,
 // a stop part-way through the write, a report that names every name left out),
 // deleting (password, pupil at work elsewhere, the flag left alone), the
-// pupil code and the printed list.
+// pupil code and the printed list. The report lists each name left out as
+// the file has it, beside its reason; its list takes the keys at once and
+// copies the names back, one a line.
 #include "core/demarrage.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
@@ -27,6 +29,7 @@
 #include "pupils/liste_triee.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -39,6 +42,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -113,6 +117,37 @@ class TstGestionEleves : public QObject
         return n;
     }
     static QStringList noms_liste(const changer_eleve &w) { return w.listenoms->lignes(); }
+
+    // Imports through the pupil window with the program's own boxes: `lire`
+    // runs once on each box (the notice before the import, then the report),
+    // shown on the screen, and closes it as the teacher does. A box left open
+    // by a failing test is closed after a while, so that the run goes on.
+    void importer_avec_boites(changer_eleve &w, const std::function<void(plateforme::BoiteMessage *)> &lire)
+    {
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        QPointer<plateforme::BoiteMessage> vue_derniere;
+        int attente = 0;
+        QTimer repondre;
+        repondre.setInterval(10);
+        connect(&repondre, &QTimer::timeout, this, [&] {
+            auto *b = qobject_cast<plateforme::BoiteMessage *>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible())
+                return;
+            if (b == vue_derniere) {
+                if (++attente > 500)
+                    b->fermer();
+                return;
+            }
+            vue_derniere = b;
+            attente = 0;
+            lire(b);
+        });
+        repondre.start();
+        w.importer();
+        repondre.stop();
+        core::installer_dialogues(nullptr);
+    }
 
 private slots:
     void init()
@@ -218,11 +253,15 @@ private slots:
         QTest::addColumn<QStringList>("noms");
         QTest::newRow("utf8 avec BOM et CR LF")
             << QByteArray("\xEF\xBB\xBFL\xC3\xA9" "a Martin\r\n\r\nChlo\xC3\xA9\r\n")
-            << QStringList({core::nom_stocke("Léa Martin"), core::nom_stocke("Chloé")});
+            << QStringList({"Léa Martin", "Chloé"});
         QTest::newRow("windows-1252") << QByteArray("L\xE9" "a Martin\n   \n\x8C" "dile\n")
-                                      << QStringList({core::nom_stocke("Léa Martin"), core::nom_stocke("Œdile")});
+                                      << QStringList({"Léa Martin", "Œdile"});
+        // The name as typed, cut to 20 only where it is stored.
         QTest::newRow("ligne trop longue") << QByteArray("Marie-Charlotte de la Tour\n")
-                                           << QStringList({QStringLiteral("Marie-Charlotte de l")});
+                                           << QStringList({QStringLiteral("Marie-Charlotte de la Tour")});
+        // The blanks before a name make another pupil; those after it do not.
+        QTest::newRow("blancs autour") << QByteArray("  Jules  \r\nLou\t \r\n")
+                                       << QStringList({"  Jules", "Lou\t"});
         QTest::newRow("vide") << QByteArray() << QStringList();
     }
     void decodage()
@@ -248,9 +287,9 @@ private slots:
         const QStringList rapport = d.journal[1].split(u'\n');
         QCOMPARE(rapport.size(), 4);
         QCOMPARE(rapport[0], QStringLiteral("boite:Ces noms n'ont pas été importés :"));
-        QCOMPARE(rapport[1], core::nom_stocke("Paul") + " ce nom est déjà enregistré !");
-        QCOMPARE(rapport[2], core::nom_stocke("Léa") + " ce nom est déjà enregistré !");
-        QCOMPARE(rapport[3], "Bad/Name : " + refus_nom_eleve("Bad/Name"));
+        QCOMPARE(rapport[1], "Paul\tce nom est déjà enregistré !");
+        QCOMPARE(rapport[2], "Léa\tce nom est déjà enregistré !");
+        QCOMPARE(rapport[3], "Bad/Name\t" + refus_nom_eleve("Bad/Name"));
         QCOMPARE(noms_liste(w), QStringList({core::nom_stocke("Jules"), core::nom_stocke("Léa"),
                                              core::nom_stocke("Paul"), core::nom_stocke("Zoé")}));
         QCOMPARE(w.nenr->text(), QStringLiteral("4"));
@@ -313,14 +352,16 @@ private slots:
         changer_eleve w;
         w.importer();
         QCOMPARE(essai::lire(chemin("cm1.qtx")), attendu);
-        const QString deja = QStringLiteral(" ce nom est déjà enregistré !");
+        // Each name as the file has it (a name longer than 20 characters is
+        // the same pupil as one with its first 20).
+        const QString deja = QStringLiteral("\tce nom est déjà enregistré !");
         QCOMPARE(d.journal.size(), 2);
         QCOMPARE(d.journal[1].split(u'\n'),
-                 (QStringList{"boite:Ces noms n'ont pas été importés :", core::nom_stocke("Paul") + deja,
-                              "Bad/Name : " + refus_nom_eleve("Bad/Name"), core::nom_stocke("Léa") + deja,
-                              "Zoë 😀 : " + refus_nom_eleve("Zoë 😀"), core::nom_stocke("Paul") + deja,
-                              core::nom_stocke("Jean-Christophe Dupont-Martin") + deja,
-                              core::nom_stocke("Zoé") + deja, "a:b : " + refus_nom_eleve("a:b")}));
+                 (QStringList{"boite:Ces noms n'ont pas été importés :", "Paul" + deja,
+                              "Bad/Name\t" + refus_nom_eleve("Bad/Name"), "Léa" + deja,
+                              "Zoë 😀\t" + refus_nom_eleve("Zoë 😀"), "Paul                     X" + deja,
+                              "Jean-Christophe Dupont-Marchand" + deja, "Zoé" + deja,
+                              "a:b\t" + refus_nom_eleve("a:b")}));
         // The list is that of the file, filled once.
         QCOMPARE(w.listenoms->count(), (attendu.size() / core::TAILLE_FICHE) - 1);
         QCOMPARE(w.nenr->text(), QString::number(attendu.size() / core::TAILLE_FICHE - 1));
@@ -331,21 +372,27 @@ private slots:
     // The report names every name it left out, with its reason, in file
     // order, in a list under its heading that the teacher scrolls: a list
     // longer than the screen leaves the box on the screen and its last name
-    // shows at the bottom of the scroll; the group limit follows the list.
+    // shows at the bottom of the scroll; the names the group limit left out
+    // are listed too, and the limit follows the list. The reasons stand in a
+    // column of their own, lined up. Ctrl+A then Ctrl+C copies every name,
+    // as the file has it, one a line, to be pasted back into the file.
     void importer_rapport_complet_data()
     {
-        QTest::addColumn<int>("refuses"); // names that cannot be pupil names
-        QTest::addColumn<int>("doubles"); // names given twice in the list
-        QTest::addColumn<int>("place");   // room left in the group (-1: plenty)
-        QTest::addColumn<bool>("defile"); // more lines than the box shows at once
-        QTest::newRow("trois noms") << 2 << 1 << -1 << false;
-        QTest::newRow("plus qu'un écran") << 380 << 34 << -1 << true;
-        QTest::newRow("plus qu'un écran, groupe complet") << 400 << 0 << 2 << true;
+        QTest::addColumn<int>("refuses");  // names that cannot be pupil names
+        QTest::addColumn<int>("doubles");  // names given twice in the list
+        QTest::addColumn<int>("nouveaux"); // names that can be added
+        QTest::addColumn<int>("place");    // room left in the group (-1: plenty)
+        QTest::addColumn<bool>("defile");  // more lines than the box shows at once
+        QTest::newRow("trois noms") << 2 << 1 << 5 << -1 << false;
+        QTest::newRow("plus qu'un écran") << 380 << 34 << 5 << -1 << true;
+        QTest::newRow("plus qu'un écran, groupe complet") << 400 << 0 << 5 << 2 << true;
+        QTest::newRow("groupe rempli en cours de liste") << 10 << 4 << 30 << 8 << true;
     }
     void importer_rapport_complet()
     {
         QFETCH(int, refuses);
         QFETCH(int, doubles);
+        QFETCH(int, nouveaux);
         QFETCH(int, place);
         QFETCH(bool, defile);
         if (place >= 0) {
@@ -353,45 +400,53 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.resize(qint64(core::MAX_ELEVES_GROUPE - place) * core::TAILLE_FICHE));
         }
-        // Five names to add, the others left out, mixed as a real list mixes them.
-        constexpr int nouveaux = 5;
-        QStringList lignes, attendus;
+        // The names to add and those left out, mixed as a real list mixes
+        // them; what the report says of each name left out, in file order.
+        QStringList lignes, attendus, ajoutes;
+        int complet = 0;
+        const auto ligne = [&](const QString &n) {
+            lignes << n;
+            if (!refus_nom_eleve(n).isEmpty()) {
+                attendus << n + u'\t' + refus_nom_eleve(n);
+            } else if (ajoutes.contains(n)) {
+                attendus << n + QStringLiteral("\tce nom est déjà enregistré !");
+            } else if (place >= 0 && ajoutes.size() >= place) {
+                attendus << n + QStringLiteral("\tle groupe est complet");
+                ++complet;
+            } else {
+                ajoutes << n;
+            }
+        };
         for (int i = 0; i < qMax(qMax(refuses, doubles), nouveaux); ++i) {
             if (i < nouveaux)
-                lignes << QStringLiteral("Nouveau %1").arg(i);
-            if (i < refuses) {
-                const QString n = QStringLiteral("Refusé %1/b").arg(i);
-                lignes << n;
-                attendus << n + QStringLiteral(" : ") + refus_nom_eleve(n);
-            }
+                ligne(QStringLiteral("Prenom%1 Nom").arg(i, 3, 10, QChar(u'0')));
+            if (i < refuses)
+                ligne(QStringLiteral("Refusé %1/b").arg(i));
             if (i < doubles) {
-                const QString n = QStringLiteral("Double %1").arg(i);
-                lignes << n << n;
-                attendus << core::nom_stocke(n) + QStringLiteral(" ce nom est déjà enregistré !");
+                ligne(QStringLiteral("Double %1").arg(i));
+                ligne(QStringLiteral("Double %1").arg(i));
             }
         }
+        QVERIFY(place < 0 || complet > 0);
         essai::ecrire(chemin("liste.txt"), lignes.join(QStringLiteral("\r\n")).toUtf8());
         choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
 
         // The program's own boxes, each read once on the screen, then OK.
-        dialogues_prof::DialoguesFenetres fenetres;
-        core::installer_dialogues(&fenetres);
         struct Vue {
             QString texte, suite;
             QStringList liste;
             QRect cadre;
             bool defile = false;
             bool premier_vu = false, dernier_vu = false;
+            QList<int> debuts_raisons; // where each reason shown starts
+            bool noms_entiers = true;  // each name shown on one line, in its column
+            QString copie;             // Ctrl+A then Ctrl+C
         };
         QList<Vue> vues;
-        QPointer<plateforme::BoiteMessage> vue_derniere;
-        QTimer repondre;
-        repondre.setInterval(10);
-        connect(&repondre, &QTimer::timeout, this, [&] {
-            auto *b = qobject_cast<plateforme::BoiteMessage *>(QApplication::activeModalWidget());
-            if (!b || !b->isVisible() || b == vue_derniere)
-                return;
-            vue_derniere = b;
+        changer_eleve w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        importer_avec_boites(w, [&](plateforme::BoiteMessage *b) {
             Vue v;
             v.texte = b->texte->text();
             v.cadre = b->frameGeometry();
@@ -400,24 +455,29 @@ private slots:
             if (QTreeView *l = b->liste) {
                 const QAbstractItemModel *m = l->model();
                 for (int i = 0; i < m->rowCount(); ++i)
-                    v.liste << m->index(i, 0).data().toString();
+                    v.liste << m->index(i, 0).data().toString() + u'\t' + m->index(i, 1).data().toString();
                 const QRect vu = l->viewport()->rect();
+                for (int i = 0; i < m->rowCount() && vu.intersects(l->visualRect(m->index(i, 0))); ++i) {
+                    v.debuts_raisons << l->visualRect(m->index(i, 1)).left();
+                    // On one line in its column.
+                    v.noms_entiers = v.noms_entiers
+                                     && l->sizeHintForIndex(m->index(i, 0)).height()
+                                            < 2 * l->fontMetrics().lineSpacing();
+                }
                 v.premier_vu = vu.contains(l->visualRect(m->index(0, 0)));
                 v.defile = l->verticalScrollBar()->maximum() > 0;
                 // The scroll bar's thumb taken down to the bottom.
                 l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
                 v.dernier_vu = vu.contains(l->visualRect(m->index(m->rowCount() - 1, 0)));
+                // The teacher's keys, from the box as it opened.
+                QGuiApplication::clipboard()->clear();
+                QTest::keyClick(b->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(b->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+                v.copie = QGuiApplication::clipboard()->text();
             }
             vues << v;
             b->ok->click();
         });
-        repondre.start();
-        changer_eleve w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.importer();
-        repondre.stop();
-        core::installer_dialogues(nullptr);
 
         // The notice, then one report.
         QCOMPARE(vues.size(), 2);
@@ -426,7 +486,7 @@ private slots:
         QCOMPARE(r.texte, QStringLiteral("Ces noms n'ont pas été importés :"));
         QCOMPARE(r.liste.size(), attendus.size());
         QCOMPARE(r.liste, attendus);
-        QCOMPARE(r.suite, place >= 0 ? core::message_groupe_complet("cm1.qtx", nouveaux - place) : QString());
+        QCOMPARE(r.suite, place >= 0 ? core::message_groupe_complet("cm1.qtx", complet) : QString());
         const QRect ecran = w.screen()->availableGeometry();
         QVERIFY2(ecran.contains(r.cadre), qPrintable(QStringLiteral("%1 x %2 à %3, %4")
                                                          .arg(r.cadre.width()).arg(r.cadre.height())
@@ -434,8 +494,79 @@ private slots:
         QVERIFY(r.premier_vu);
         QVERIFY(r.dernier_vu);
         QCOMPARE(r.defile, defile);
+        // The reasons start at one place, right of every name shown whole.
+        QVERIFY(!r.debuts_raisons.isEmpty());
+        QVERIFY(r.debuts_raisons.first() > 0);
+        QCOMPARE(r.debuts_raisons.count(r.debuts_raisons.first()), r.debuts_raisons.size());
+        QVERIFY(r.noms_entiers);
+        // Every name left out, as the file has it, one a line.
+        QString noms;
+        for (const QString &a : std::as_const(attendus))
+            noms += a.section(u'\t', 0, 0) + u'\n';
+        QCOMPARE(r.copie, noms);
         QCOMPARE(essai::lire(chemin("cm1.qtx")).size() / core::TAILLE_FICHE,
                  place >= 0 ? core::MAX_ELEVES_GROUPE : 3 + nouveaux + doubles);
+    }
+
+    // The report's list has the keys from the moment the box opens: Page
+    // Down, End and the arrows move through it, Enter still answers OK and
+    // Escape closes the box.
+    void rapport_au_clavier_data()
+    {
+        QTest::addColumn<QList<int>>("touches");
+        QTest::addColumn<int>("rang_min"); // the row the keys reach, at least (-1: the box closed)
+        QTest::addColumn<int>("rang_max"); // and at most
+        QTest::addColumn<bool>("defile");  // the list scrolled down
+        QTest::addColumn<bool>("ok");      // closed by its OK button
+        QTest::newRow("page suivante") << QList<int>{Qt::Key_PageDown} << 5 << 30 << true << false;
+        QTest::newRow("fin") << QList<int>{Qt::Key_End} << 119 << 119 << true << false;
+        QTest::newRow("flèches") << QList<int>(40, Qt::Key_Down) << 40 << 40 << true << false;
+        QTest::newRow("fin puis flèche haut") << QList<int>{Qt::Key_End, Qt::Key_Up} << 118 << 118 << true << false;
+        QTest::newRow("entrée") << QList<int>{Qt::Key_Return} << -1 << -1 << false << true;
+        QTest::newRow("flèche puis entrée") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << -1 << -1 << false << true;
+        QTest::newRow("échap") << QList<int>{Qt::Key_Escape} << -1 << -1 << false << false;
+    }
+    void rapport_au_clavier()
+    {
+        QFETCH(QList<int>, touches);
+        QFETCH(int, rang_min);
+        QFETCH(int, rang_max);
+        QFETCH(bool, defile);
+        QFETCH(bool, ok);
+        // 120 names in the group already: far more rows than the box shows.
+        const QStringList lignes(120, QStringLiteral("Paul"));
+        essai::ecrire(chemin("liste.txt"), lignes.join(QStringLiteral("\r\n")).toUtf8());
+        choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
+        changer_eleve w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool vu = false, au_clavier = false, ouverte = true, ok_clique = false;
+        int atteint = -1, defilement = 0;
+        importer_avec_boites(w, [&](plateforme::BoiteMessage *b) {
+            if (!b->liste) {
+                b->ok->click();
+                return;
+            }
+            vu = true;
+            // The keys go to the list, not to the OK button.
+            au_clavier = b->focusWidget() == b->liste;
+            connect(b->ok, &QPushButton::clicked, b, [&] { ok_clique = true; });
+            for (int t : touches)
+                QTest::keyClick(b->windowHandle(), Qt::Key(t));
+            ouverte = b->isVisible();
+            atteint = b->liste->currentIndex().row();
+            defilement = b->liste->verticalScrollBar()->value();
+            if (ouverte)
+                b->ok->click();
+        });
+        QVERIFY(vu);
+        QVERIFY(au_clavier);
+        QCOMPARE(ouverte, rang_min >= 0);
+        if (ouverte)
+            QVERIFY2(atteint >= rang_min && atteint <= rang_max, qPrintable(QString::number(atteint)));
+        else
+            QCOMPARE(ok_clique, ok);
+        QCOMPARE(defilement > 0, defile);
     }
 
     // Pupil counts are 16-bit: an import stops at 32 767 pupils and says how
@@ -459,8 +590,9 @@ private slots:
         QCOMPARE(d.journal.size(), 2);
         // Paul is in the group already; three names find no room.
         QCOMPARE(d.journal[1].split(u'\n'),
-                 (QStringList{"boite:Ces noms n'ont pas été importés :",
-                              core::nom_stocke("Paul") + " ce nom est déjà enregistré !",
+                 (QStringList{"boite:Ces noms n'ont pas été importés :", "Paul\tce nom est déjà enregistré !",
+                              "Chloé\tle groupe est complet", "Didier\tle groupe est complet",
+                              "Emma\tle groupe est complet",
                               "Un groupe ne peut pas compter plus de 32 767 élèves : le groupe cm1.qtx est complet, 3 "
                               "noms n'y ont pas été ajoutés."}));
     }

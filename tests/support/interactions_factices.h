@@ -21,11 +21,11 @@ struct InteractionsFactices : auteur::Interactions {
         journal << QStringLiteral("message:") + t;
         titres << titre;
     }
-    bool question(const QString &t, auteur::Icone, const QString &titre, bool) override
+    int question(const QString &t, auteur::Icone, const QString &titre, bool) override
     {
         journal << QStringLiteral("question:") + t;
         titres << titre;
-        return reponses.isEmpty() ? false : reponses.dequeue();
+        return !reponses.isEmpty() && reponses.dequeue() ? 1 : 0;
     }
     QString ouvrir(const QString &filtre, const QString &propose) override
     {
