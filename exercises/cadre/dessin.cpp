@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace cadre {
 
@@ -112,6 +114,130 @@ void SurfaceTexte::paintEvent(QPaintEvent *)
         p.setPen(m.couleur);
         p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
     }
+}
+
+bool EtiquetteCoupee::dessin_ordinaire() const
+{
+    return !pixmap().isNull() || text().isEmpty() || textFormat() == Qt::RichText
+           || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+QRect EtiquetteCoupee::zone_texte(const QRect &contenu) const
+{
+    QRect zone = contenu.adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    int retrait = indent();
+    if (retrait < 0 && frameWidth() > 0)
+        retrait = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (retrait > 0) {
+        if (a & Qt::AlignLeft)
+            zone.setLeft(zone.left() + retrait);
+        if (a & Qt::AlignRight)
+            zone.setRight(zone.right() - retrait);
+        if (a & Qt::AlignTop)
+            zone.setTop(zone.top() + retrait);
+        if (a & Qt::AlignBottom)
+            zone.setBottom(zone.bottom() - retrait);
+    }
+    return zone;
+}
+
+double EtiquetteCoupee::largeur_lignes() const
+{
+    const QFontMetricsF fm(font(), this);
+    double large = 0;
+    for (const QString &ligne : text().split(u'\n'))
+        large = qMax(large, fm.horizontalAdvance(ligne));
+    return large;
+}
+
+int EtiquetteCoupee::drapeaux(int largeur) const
+{
+    const int a = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    return largeur_lignes() <= largeur ? a : a | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+}
+
+bool EtiquetteCoupee::hasHeightForWidth() const { return dessin_ordinaire() ? QLabel::hasHeightForWidth() : true; }
+
+int EtiquetteCoupee::heightForWidth(int largeur) const
+{
+    if (dessin_ordinaire())
+        return QLabel::heightForWidth(largeur);
+    const QRect tout(0, 0, largeur, 1 << 20);
+    const QRect zone = zone_texte(tout.marginsRemoved(contentsMargins()));
+    // Centring plays no part in the height.
+    const int d = drapeaux(zone.width()) & ~int(Qt::AlignVCenter | Qt::AlignBottom);
+    const QRect texte = fontMetrics().boundingRect(QRect(0, 0, zone.width(), 1 << 20), d, text());
+    return texte.height() + tout.height() - zone.height();
+}
+
+void EtiquetteCoupee::ajuster(int largeur_max)
+{
+    adjustSize();
+    if (width() > largeur_max && largeur_max > 0)
+        resize(largeur_max, qMax(height(), heightForWidth(largeur_max)));
+}
+
+QRectF EtiquetteCoupee::rectangle_texte() const
+{
+    const QRect zone = zone_texte(contentsRect());
+    const int d = drapeaux(zone.width());
+    QRectF r = fontMetrics().boundingRect(zone, d, text());
+    if (!(d & Qt::TextWordWrap)) {
+        // Unwrapped, each line takes what its letters take.
+        const double large = largeur_lignes();
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        double gauche = zone.left();
+        if (a & Qt::AlignRight)
+            gauche = zone.left() + zone.width() - large;
+        else if (a & Qt::AlignHCenter)
+            gauche = zone.left() + (zone.width() - large) / 2;
+        r.setLeft(gauche);
+        r.setWidth(large);
+    }
+    return r;
+}
+
+void EtiquetteCoupee::paintEvent(QPaintEvent *e)
+{
+    if (dessin_ordinaire()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect zone = zone_texte(contentsRect());
+    style()->drawItemText(&p, zone, drapeaux(zone.width()), palette(), isEnabled(), text(), foregroundRole());
+}
+
+QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)
+{
+    QStringList pieces;
+    QString piece;
+    double place = reste;
+    for (int i = 0; i < texte.size();) {
+        // A letter written as a surrogate pair stays whole.
+        const int n = texte[i].isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString c = texte.mid(i, n);
+        if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > place) {
+            pieces << piece;
+            piece.clear();
+            place = ligne;
+        }
+        piece += c;
+        i += n;
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+double largeur_sans_blancs_finals(const QString &texte, const QFontMetricsF &fm)
+{
+    qsizetype n = texte.size();
+    while (n > 0 && texte[n - 1].isSpace())
+        --n;
+    return fm.horizontalAdvance(texte.left(n));
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)
