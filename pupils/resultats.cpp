@@ -444,17 +444,12 @@ void resultats::placer_nom()
     const int ecart = core::px(60, m_facteur);
     const int debut = Forme13->geometry().right() + 1 + ecart;
     const int fin = width() - core::px(120, m_facteur) - Forme14->width() - ecart;
-    QFont police = m_police_nom;
-    Etiquette23->setFont(police);
+    Etiquette23->setFont(m_police_nom);
     Etiquette23->adjustSize();
     QPoint nom(core::px(4635, m_facteur), Etiquette23->y());
     QPoint carre(core::px(5124, m_facteur), Forme14->y());
     if (nom.x() + Etiquette23->width() + ecart > carre.x()) {
-        while (Etiquette23->width() > fin - debut && police.pointSizeF() > 4) {
-            police.setPointSizeF(police.pointSizeF() - 0.25);
-            Etiquette23->setFont(police);
-            Etiquette23->adjustSize();
-        }
+        core::tenir_dans(Etiquette23, m_police_nom, fin - debut);
         nom.setX(qMax(debut, qMin(nom.x(), fin - Etiquette23->width())));
         carre.setX(nom.x() + Etiquette23->width() + ecart);
     }

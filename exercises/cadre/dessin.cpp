@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 
 namespace cadre {
 
@@ -116,6 +118,30 @@ void SurfaceTexte::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+
+// The lines of a text wrapped within a width: at blanks, and a run longer
+// than the width where the width ends. Laid out from the top; the height
+// they take is returned.
+double disposer_lignes(QTextLayout &mise, double largeur, Qt::Alignment alignement)
+{
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    o.setAlignment(alignement & Qt::AlignHorizontal_Mask);
+    mise.setTextOption(o);
+    mise.beginLayout();
+    double y = 0;
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(largeur);
+        ligne.setPosition(QPointF(0, y));
+        y += ligne.height();
+    }
+    mise.endLayout();
+    return y;
+}
+
+} // namespace
+
 bool EtiquetteCoupee::dessin_ordinaire() const
 {
     return !pixmap().isNull() || text().isEmpty() || textFormat() == Qt::RichText
@@ -151,24 +177,26 @@ double EtiquetteCoupee::largeur_lignes() const
     return large;
 }
 
-int EtiquetteCoupee::drapeaux(int largeur) const
+bool EtiquetteCoupee::a_couper(int largeur) const { return !dessin_ordinaire() && largeur_lignes() > largeur; }
+
+QString EtiquetteCoupee::texte_mis_en_page() const
 {
-    const int a = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    return largeur_lignes() <= largeur ? a : a | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+    QString t = text();
+    t.replace(u'\n', QChar::LineSeparator);
+    return t;
 }
 
 bool EtiquetteCoupee::hasHeightForWidth() const { return dessin_ordinaire() ? QLabel::hasHeightForWidth() : true; }
 
 int EtiquetteCoupee::heightForWidth(int largeur) const
 {
-    if (dessin_ordinaire())
-        return QLabel::heightForWidth(largeur);
     const QRect tout(0, 0, largeur, 1 << 20);
     const QRect zone = zone_texte(tout.marginsRemoved(contentsMargins()));
-    // Centring plays no part in the height.
-    const int d = drapeaux(zone.width()) & ~int(Qt::AlignVCenter | Qt::AlignBottom);
-    const QRect texte = fontMetrics().boundingRect(QRect(0, 0, zone.width(), 1 << 20), d, text());
-    return texte.height() + tout.height() - zone.height();
+    if (!a_couper(zone.width()))
+        return QLabel::heightForWidth(largeur);
+    QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    const double haut = disposer_lignes(mise, zone.width(), alignment());
+    return int(std::ceil(haut)) + tout.height() - zone.height();
 }
 
 void EtiquetteCoupee::ajuster(int largeur_max)
@@ -181,33 +209,66 @@ void EtiquetteCoupee::ajuster(int largeur_max)
 QRectF EtiquetteCoupee::rectangle_texte() const
 {
     const QRect zone = zone_texte(contentsRect());
-    const int d = drapeaux(zone.width());
-    QRectF r = fontMetrics().boundingRect(zone, d, text());
-    if (!(d & Qt::TextWordWrap)) {
-        // Unwrapped, each line takes what its letters take.
-        const double large = largeur_lignes();
-        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
-        double gauche = zone.left();
-        if (a & Qt::AlignRight)
-            gauche = zone.left() + zone.width() - large;
-        else if (a & Qt::AlignHCenter)
-            gauche = zone.left() + (zone.width() - large) / 2;
-        r.setLeft(gauche);
-        r.setWidth(large);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a_couper(zone.width())) {
+        QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+        const double haut = disposer_lignes(mise, zone.width(), a);
+        QRectF r;
+        for (int i = 0; i < mise.lineCount(); ++i)
+            r |= mise.lineAt(i).naturalTextRect();
+        return r.translated(zone.left(), zone.top() + decalage(zone, haut));
     }
+    // On its lines, unwrapped, each line takes what its letters take.
+    const double large = largeur_lignes();
+    QRectF r = fontMetrics().boundingRect(zone, int(a), text());
+    double gauche = zone.left();
+    if (a & Qt::AlignRight)
+        gauche = zone.left() + zone.width() - large;
+    else if (a & Qt::AlignHCenter)
+        gauche = zone.left() + (zone.width() - large) / 2;
+    r.setLeft(gauche);
+    r.setWidth(large);
     return r;
+}
+
+QStringList EtiquetteCoupee::lignes() const
+{
+    const QRect zone = zone_texte(contentsRect());
+    if (!a_couper(zone.width()))
+        return text().split(u'\n');
+    QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    disposer_lignes(mise, zone.width(), alignment());
+    QStringList l;
+    for (int i = 0; i < mise.lineCount(); ++i)
+        l << text().mid(mise.lineAt(i).textStart(), mise.lineAt(i).textLength());
+    return l;
+}
+
+double EtiquetteCoupee::decalage(const QRect &zone, double haut) const
+{
+    if (alignment() & Qt::AlignBottom)
+        return zone.height() - haut;
+    if (alignment() & Qt::AlignVCenter)
+        return (zone.height() - haut) / 2;
+    return 0;
 }
 
 void EtiquetteCoupee::paintEvent(QPaintEvent *e)
 {
-    if (dessin_ordinaire()) {
+    const QRect zone = zone_texte(contentsRect());
+    if (!a_couper(zone.width())) {
         QLabel::paintEvent(e);
         return;
     }
+    QTextLayout mise(texte_mis_en_page(), font(), this);
+    const double haut = disposer_lignes(mise, zone.width(), QStyle::visualAlignment(layoutDirection(), alignment()));
     QPainter p(this);
     drawFrame(&p);
-    const QRect zone = zone_texte(contentsRect());
-    style()->drawItemText(&p, zone, drapeaux(zone.width()), palette(), isEnabled(), text(), foregroundRole());
+    const QPalette::ColorGroup groupe = !isEnabled()        ? QPalette::Disabled
+                                        : isActiveWindow() ? QPalette::Active
+                                                           : QPalette::Inactive;
+    p.setPen(palette().color(groupe, foregroundRole()));
+    mise.draw(&p, QPointF(zone.left(), zone.top() + decalage(zone, haut)));
 }
 
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)

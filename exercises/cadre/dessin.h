@@ -81,21 +81,25 @@ public:
     // Sized to its text on one line, and never wider than `largeur_max`
     // pixels: narrower, it is as tall as its text wrapped to that width.
     void ajuster(int largeur_max);
-    // The place of its text within the label, as it is drawn.
+    // The place of its text within the label, as it is drawn, and its lines.
     QRectF rectangle_texte() const;
+    QStringList lignes() const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    // The label's alignment, and the wrapping when the text does not fit
-    // within `largeur` pixels on its lines.
-    int drapeaux(int largeur) const;
     // Where a plain label puts its text within the contents rectangle.
     QRect zone_texte(const QRect &contenu) const;
+    // A picture, or a text that a plain label draws as it is.
     bool dessin_ordinaire() const;
     // Pixels the widest of its lines takes, unwrapped.
     double largeur_lignes() const;
+    // Its text does not fit `largeur` pixels on its lines: it is wrapped.
+    bool a_couper(int largeur) const;
+    QString texte_mis_en_page() const;
+    // Down from the top of the text zone to wrapped lines `haut` pixels high.
+    double decalage(const QRect &zone, double haut) const;
 };
 
 // The pieces of a run too long for its line, in pixels of the font: the

@@ -18,6 +18,21 @@ namespace lecture {
 namespace {
 // Tops of the four rows of proposals, twips.
 const double hauts_propositions[4] = {3675, 4155, 4635, 5115};
+
+// A column of proposals at `gauche` (pixels) and the rows' tops, each sized
+// to its word and never wider than `largeur_max` pixels: one whose word
+// wraps is taller, and those below it step down to stay 60 twips under it.
+void empiler_colonne(const QList<cadre::ImageCliquable *> &colonne, int gauche, int largeur_max, double f)
+{
+    int bas = 0;
+    for (int r = 0; r < colonne.size(); ++r) {
+        cadre::ImageCliquable *l = colonne[r];
+        l->ajuster(largeur_max);
+        const int y = qMax(core::px(hauts_propositions[r], f), bas);
+        l->move(gauche, y);
+        bas = y + l->height() + core::px(60, f);
+    }
+}
 } // namespace
 
 Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, parent)
@@ -113,20 +128,9 @@ void Wph_incompl::disposer_propositions()
 {
     // Each proposal is sized to its word, within its column: the first
     // column ends where the second begins, the second at the screen's edge.
-    // A word too long for its column wraps, and the rows below it step down.
     const double f = facteur();
-    for (int c = 0; c < 2; ++c) {
-        const int gauche = core::px(c == 0 ? 240 : 2640, f);
-        const int droite = c == 0 ? core::px(2540, f) : largeur_visible() - core::px(240, f);
-        int bas = 0;
-        for (int r = 0; r < 4; ++r) {
-            cadre::ImageCliquable *l = rep[c * 4 + r];
-            l->ajuster(droite - gauche);
-            const int y = qMax(core::px(hauts_propositions[r], f), bas);
-            l->move(gauche, y);
-            bas = y + l->height() + core::px(60, f);
-        }
-    }
+    empiler_colonne(rep.mid(0, 4), core::px(240, f), core::px(2540 - 240, f), f);
+    empiler_colonne(rep.mid(4, 4), core::px(2640, f), largeur_visible() - core::px(240 + 2640, f), f);
 }
 
 void Wph_incompl::cliquer(int i)

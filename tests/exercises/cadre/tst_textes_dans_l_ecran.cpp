@@ -16,12 +16,14 @@
 #include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/reading/glouton.h"
 #include "exercises/reading/texte_melange.h"
 #include "exercises/reading/wespaces.h"
 #include "exercises/reading/wph_incompl.h"
 #include "exercises/reading/wph_melangee.h"
+#include "exercises/reading/wranger.h"
 #include "exercises/reading/wvitesse.h"
 #include "exercises/typing/fenetre_trous.h"
 #include "exercises/typing/wrecons.h"
@@ -146,6 +148,22 @@ QRectF rectangle_texte(const QLabel *l)
     return r;
 }
 
+// A wrapped label breaks a word only when the word is longer than a line.
+void verifier_coupures(Constat &c, const cadre::EtiquetteCoupee *e, const QString &quoi)
+{
+    const QStringList lignes = e->lignes();
+    const QFontMetricsF fm(e->font(), e);
+    const double ligne = e->contentsRect().width() - 2 * e->margin() - fm.horizontalAdvance(QLatin1Char('x'));
+    for (int i = 1; i < lignes.size(); ++i) {
+        const QString avant = lignes[i - 1], apres = lignes[i];
+        if (avant.isEmpty() || apres.isEmpty() || avant.back().isSpace() || apres.front().isSpace())
+            continue;
+        const QString mot = avant.section(QLatin1Char(' '), -1) + apres.section(QLatin1Char(' '), 0, 0);
+        if (fm.horizontalAdvance(mot) <= ligne)
+            c.fautes << QStringLiteral("%1 : « %2 » coupé sans être plus long qu'une ligne").arg(quoi, mot);
+    }
+}
+
 // Every word of the window's text area where the window shows it, against
 // its area: the words drawn on a surface within the surface, the words of a
 // text box within its viewport (across: the box scrolls down), each label
@@ -214,6 +232,8 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
             // Across, to the pixel; down, within the line's leading.
             verifier(c, rectangle_texte(l), QRectF(l->contentsRect()).adjusted(0, -2, 0, 2),
                      quoi + QStringLiteral(" (son texte)"));
+            if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+                verifier_coupures(c, e, quoi);
             noter_courses(c, l->text());
         }
     }
@@ -251,17 +271,17 @@ private slots:
     void mots_dans_la_zone_data()
     {
         QTest::addColumn<QString>("exercice");
-        QTest::addColumn<int>("course_choisie"); // -1: no say; 0 / 1: the run is not / is a box
+        QTest::addColumn<int>("course_choisie"); // -1: no say; 0 / 1: the run is not / is in a box or label
         QTest::addColumn<QSize>("ecran");
         const QList<QPair<const char *, int>> exercices = {
             {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
             {"lecture rapide", -1}, {"texte à corriger", 0}, {"texte à corriger", 1},
             {"phrase sans espaces", -1}, {"phrase mélangée", -1}, {"phrase incomplète", -1},
-            {"texte mélangé", -1}};
+            {"texte mélangé", -1}, {"ordre alphabétique", 1}};
         for (const auto &[ex, course] : exercices)
             for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
                 QTest::addRow("%s%s, %d x %d", ex,
-                              course < 0 ? "" : course ? ", la course dans une boîte" : ", la course dans le texte",
+                              course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
                               s.width(), s.height())
                     << QString::fromUtf8(ex) << course << s;
     }
@@ -289,7 +309,17 @@ private slots:
         QVERIFY(course > 0);
         const int pas = 2 * ((e.nombre_elements - 1) / 20);
         double tirage = 0.5;
-        if (course_choisie >= 0) {
+        if (exercice == QStringLiteral("ordre alphabétique")) {
+            // The first of the words to sort is drawn among the words of the
+            // text but the first: the draw that picks the run.
+            const QStringList mots = cadre::lister_mots(e.texte_courant, cadre::VarianteMots::ordre_alphabetique);
+            int rang = -1;
+            for (int k = 0; k < mots.size(); ++k)
+                if (mots[k].startsWith(debut_course.toUpper()))
+                    rang = k;
+            QVERIFY(rang > 0);
+            tirage = (rang - 1 + 0.5) / (mots.size() - 1);
+        } else if (course_choisie >= 0) {
             tirage = -1;
             for (int k = 0; k < 5 && tirage < 0; ++k)
                 if (((course - 2 * k) % pas == 0 && (course - 2 * k) / pas <= 9) == bool(course_choisie))
@@ -373,6 +403,25 @@ private slots:
                         f->cliquer(i);
                         break;
                     }
+            };
+        } else if (exercice == QStringLiteral("ordre alphabétique")) {
+            auto *f = ouvrir(new lecture::Wranger);
+            etapes = 1;
+            // Every word dropped on its slot, in order.
+            jouer = [f](int) {
+                lecture::OrdreAlphabetique &r = f->regles();
+                for (int i = 0; i < r.nombre_montres(); ++i)
+                    for (int k = 0; k < lecture::OrdreAlphabetique::places; ++k)
+                        if (!r.place(k) && r.mot(k) == r.attendus().value(i)) {
+                            f->deposer(f->Etiquette1[k], f->rang[i]);
+                            break;
+                        }
+            };
+            course_en_boite = [f] {
+                for (int k = 0; k < lecture::OrdreAlphabetique::places; ++k)
+                    if (f->regles().mot(k).startsWith(debut_course.toUpper()))
+                        return true;
+                return false;
             };
         } else if (exercice == QStringLiteral("texte mélangé")) {
             auto *f = ouvrir(new lecture::texte_melange);
