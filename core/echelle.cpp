@@ -5,11 +5,24 @@
 #include "platform/ecran.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 
 namespace core {
 
 int px(double twips, double facteur) { return plateforme::twips_en_pixels(twips, facteur); }
+
+void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max)
+{
+    QFont f = police;
+    etiquette->setFont(f);
+    etiquette->adjustSize();
+    while (etiquette->width() > largeur_max && f.pointSizeF() > 4) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        etiquette->setFont(f);
+        etiquette->adjustSize();
+    }
+}
 
 Ligne::Ligne(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &couleur, int epaisseur)
     : QWidget(parent), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2), m_couleur(couleur), m_epaisseur(epaisseur)

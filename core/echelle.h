@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 
 namespace core {
 
@@ -72,6 +73,11 @@ private:
 
 // Twips to pixels at a factor (a half to the even neighbour).
 int px(double twips, double facteur = 1.0);
+
+// A label sized to its text in `police`; a text wider than `largeur_max`
+// pixels is written smaller, a quarter point at a time, until it fits
+// (4 points at the least).
+void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max);
 
 // Left (or top) edge in twips that centres a window: the difference rounded
 // half-even, then halved toward zero.

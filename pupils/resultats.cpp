@@ -350,10 +350,12 @@ resultats::resultats(double facteur, QWidget *parent) : plateforme::PetitDialogu
     // Legend line.
     texte(e.txt_moyenne_des_resultats, 120, 120, 2200, 255, 8.25);
     texte(e.txt_groupe, 2400, 120, 700, 255, 8.25);
-    m.ajouter(rectangle(this, QColor(0, 0, 255)), 3120, 120, 228, 180, 0);
+    Forme13 = rectangle(this, QColor(0, 0, 255));
+    m.ajouter(Forme13, 3120, 120, 228, 180, 0);
     Etiquette23 = texte(QStringLiteral("Elève"), 4635, 120, 480, 255, 9);
     couleur_texte(Etiquette23, Qt::black);
-    m.ajouter(rectangle(this, QColor(0, 255, 0)), 5124, 120, 228, 180, 0);
+    Forme14 = rectangle(this, QColor(0, 255, 0));
+    m.ajouter(Forme14, 5124, 120, 228, 180, 0);
     texte(e.txt_fait, 4065, 570, 700, 255, 8.25);
     texte(QStringLiteral("X"), 5325, 570, 250, 255, 8.25);
 
@@ -399,6 +401,7 @@ resultats::resultats(double facteur, QWidget *parent) : plateforme::PetitDialogu
     // Load: scaled with the interface font, lines too, then centred.
     m.appliquer(this, 5655, 6150, m_facteur, core::TraitementPolice::police_interface, true);
     setFixedSize(size());
+    m_police_nom = Etiquette23->font();
     colorer_fond(QColor(217, 239, 34));
     core::centrer_fenetre(this);
     for (int i = 0; i < 14; ++i)
@@ -427,11 +430,31 @@ void resultats::remplir(const eleves_groupes::ValeursResultats &v)
     vitesse_gr->setText(v.vitesse_gr);
     compreh_gr->setText(v.compreh_gr);
     Etiquette23->setText(v.etiquette23);
-    Etiquette23->adjustSize();
-    // A long name runs over the green legend square: keep the name readable.
-    Etiquette23->raise();
+    placer_nom();
     lisibilite->setText(v.lisibilite);
     placer_barres();
+}
+
+void resultats::placer_nom()
+{
+    // The pupil's name stands whole before its green square, both within the
+    // window. A name longer than its design place moves left, no further than
+    // just after the group's blue square, and the green square follows it; a
+    // name longer still is written smaller.
+    const int ecart = core::px(60, m_facteur);
+    const int debut = Forme13->geometry().right() + 1 + ecart;
+    const int fin = width() - core::px(120, m_facteur) - Forme14->width() - ecart;
+    Etiquette23->setFont(m_police_nom);
+    Etiquette23->adjustSize();
+    QPoint nom(core::px(4635, m_facteur), Etiquette23->y());
+    QPoint carre(core::px(5124, m_facteur), Forme14->y());
+    if (nom.x() + Etiquette23->width() + ecart > carre.x()) {
+        core::tenir_dans(Etiquette23, m_police_nom, fin - debut);
+        nom.setX(qMax(debut, qMin(nom.x(), fin - Etiquette23->width())));
+        carre.setX(nom.x() + Etiquette23->width() + ecart);
+    }
+    Etiquette23->move(nom);
+    Forme14->move(carre);
 }
 
 void resultats::placer_barres()

@@ -117,6 +117,8 @@ public:
     std::array<QWidget *, 14> Forme1{};
     std::array<QLabel *, 14> FREQ{};
     QWidget *Forme12 = nullptr;
+    QWidget *Forme13 = nullptr; // the group's blue legend square
+    QWidget *Forme14 = nullptr; // the pupil's green legend square, after the name
     QLabel *VITESSE = nullptr, *COMPREHENSION = nullptr, *EFFICACITE = nullptr;
     QLabel *vitesse_gr = nullptr, *compreh_gr = nullptr, *eff_gr = nullptr;
     QLabel *lisibilite = nullptr, *Etiquette23 = nullptr;
@@ -131,10 +133,12 @@ protected:
 
 private:
     void placer_barres();
+    void placer_nom();
     void colorer_fond(const QColor &c);
     double m_facteur;
     eleves_groupes::ValeursResultats m_valeurs;
     int m_ligne_choisie = -1;
     int m_ligne_survolee = 0;
     core::MiseEnEchelle m_echelle;
+    QFont m_police_nom; // the name's font after the scaling pass
 };

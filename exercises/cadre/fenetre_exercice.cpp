@@ -2,6 +2,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/ecran.h"
 #include "platform/sans_fermeture.h"
 #include "platform/sans_reduction.h"
 
@@ -38,6 +39,12 @@ FenetreExercice::FenetreExercice(int numero, double hauteur_bande, QWidget *pare
 }
 
 FenetreExercice::~FenetreExercice() = default;
+
+int FenetreExercice::largeur_visible() const
+{
+    const int ecran = plateforme::twips_en_pixels(plateforme::taille_ecran_twips().width());
+    return isVisible() ? qMin(width(), ecran) : ecran;
+}
 
 void FenetreExercice::colorer(const QColor &fond)
 {

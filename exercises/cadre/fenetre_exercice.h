@@ -45,6 +45,9 @@ public:
     int numero() const { return m_numero; }
     // facteur_echelle at the window's load.
     double facteur() const { return m_f; }
+    // How wide, in pixels, the pupil sees the window: it stands maximised
+    // over the screen; once shown, the narrower of it and the screen.
+    int largeur_visible() const;
 
     // ---- the window's dialogs ----
     // True while one of the window's dialogs (help, word help, message, end

@@ -7,6 +7,7 @@
 #include "exercises/cadre/decoupage.h"
 #include "exercises/reading/controles.h"
 #include "platform/bouton_plat.h"
+#include "platform/caracteres_mot.h"
 #include "platform/curseur.h"
 #include "teacher_dialogs/robot.h"
 
@@ -133,6 +134,9 @@ void glouton::placer_mots()
     const double hauteur = fm.height() / m_pt; // points
     auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
     const double limite = 480 * facteur();
+    // What the pupil sees ends at the screen's edge: a mark or a blank may
+    // stand past the line limit, never past that edge.
+    const double bord = largeur_visible() / m_pt;
     const QVector<int> &choisis = m_regles.choisis();
     double x = 6, y = 0;
     int k = 0;
@@ -144,11 +148,21 @@ void glouton::placer_mots()
         QString dessin = t;
         dessin.remove(u'\r');
         const double w = largeur(dessin);
-        if (t.size() > 2 && x + w > limite) {
+        const bool choisi = k < choisis.size() && i == choisis[k];
+        // A wrong word stands on its label, as wide as the wrong form, which
+        // may be wider than the word of the text.
+        const double w_place = choisi ? qMax(w, largeur(m_regles.legende(k))) : w;
+        // Every word keeps within the line limit, however short (a word of
+        // the token list has at most 25 letters: it always fits a line).
+        const bool mot = !dessin.isEmpty() && plateforme::est_caractere_mot(dessin[0]);
+        const bool tester = mot || t.size() > 2;
+        const bool a_la_ligne = tester ? x + w_place > limite
+                                       : x + cadre::largeur_sans_blancs_finals(dessin, fm) / m_pt > bord;
+        if (a_la_ligne) {
             x = 6;
             y += hauteur;
         }
-        if (k < choisis.size() && i == choisis[k]) {
+        if (choisi) {
             cadre::ImageCliquable *l = Etiquette1[k];
             QFont f = m_police;
             f.setBold(false);

@@ -203,23 +203,53 @@ void Wespaces::dessiner_correction()
     Image1->raise();
     const QFontMetricsF fm(Image1->police, Image1);
     const double limite = core::px(8000, facteur());
+    const double droite = Image1->width();
     double x = 0, y = 0;
-    // One line of words, ending past 8000 twips, then the final mark in the
-    // last word's colour.
+    // One line of words, ending once past 8000 twips, the final mark right
+    // after the last word in its colour. Nothing goes past the box's right
+    // edge: a word that would is carried to the next line, and a run longer
+    // than the box's width breaks at the edge.
     auto ligne = [&](const QList<PhraseSansEspaces::MotCorrige> &mots) {
-        QColor derniere = Qt::black;
-        for (const auto &m : mots) {
-            const QString t = QStringLiteral(" ") + m.mot;
-            derniere = cadre::couleur_palette(m.couleur);
-            Image1->morceaux.append({t, QPointF(x, y), derniere});
-            x += fm.horizontalAdvance(t);
-            if (x > limite) {
+        const QString fin = m_regles.dernier_caractere();
+        QColor couleur = Qt::black;
+        for (int k = 0; k < mots.size(); ++k) {
+            const bool dernier = k + 1 == mots.size();
+            // The mark goes with the last word, never alone on a line.
+            const QString t = QStringLiteral(" ") + mots[k].mot + (dernier ? fin : QString());
+            couleur = cadre::couleur_palette(mots[k].couleur);
+            if (x > 0 && x + fm.horizontalAdvance(t) > droite) {
+                x = 0;
+                y += fm.height();
+            }
+            QStringList pieces = cadre::couper_course(t, fm, droite - x, droite);
+            if (dernier && pieces.size() > 1 && pieces.last() == fin) {
+                // The mark takes the last letter of the run along.
+                pieces.last().prepend(pieces[pieces.size() - 2].back());
+                pieces[pieces.size() - 2].chop(1);
+            }
+            for (int j = 0; j < pieces.size(); ++j) {
+                if (j > 0) {
+                    x = 0;
+                    y += fm.height();
+                }
+                // The mark is drawn on its own, right after its word.
+                const bool marque = dernier && j + 1 == pieces.size() && !fin.isEmpty();
+                const QString mot = marque ? pieces[j].chopped(fin.size()) : pieces[j];
+                if (!mot.isEmpty())
+                    Image1->morceaux.append({mot, QPointF(x, y), couleur});
+                x += fm.horizontalAdvance(mot);
+                if (marque) {
+                    Image1->morceaux.append({fin, QPointF(x, y), couleur});
+                    x += fm.horizontalAdvance(fin);
+                }
+            }
+            if (!dernier && x > limite) {
                 x = 0;
                 y += fm.height();
             }
         }
-        const QString fin = m_regles.dernier_caractere();
-        Image1->morceaux.append({fin, QPointF(x, y), derniere});
+        if (mots.isEmpty())
+            Image1->morceaux.append({fin, QPointF(x, y), couleur});
         x = 0;
         y += fm.height();
     };

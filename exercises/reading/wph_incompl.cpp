@@ -15,6 +15,26 @@
 
 namespace lecture {
 
+namespace {
+// Tops of the four rows of proposals, twips.
+const double hauts_propositions[4] = {3675, 4155, 4635, 5115};
+
+// A column of proposals at `gauche` (pixels) and the rows' tops, each sized
+// to its word and never wider than `largeur_max` pixels: one whose word
+// wraps is taller, and those below it step down to stay 60 twips under it.
+void empiler_colonne(const QList<cadre::ImageCliquable *> &colonne, int gauche, int largeur_max, double f)
+{
+    int bas = 0;
+    for (int r = 0; r < colonne.size(); ++r) {
+        cadre::ImageCliquable *l = colonne[r];
+        l->ajuster(largeur_max);
+        const int y = qMax(core::px(hauts_propositions[r], f), bas);
+        l->move(gauche, y);
+        bas = y + l->height() + core::px(60, f);
+    }
+}
+} // namespace
+
 Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, parent)
 {
     core::Etat &e = core::etat();
@@ -22,7 +42,7 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
 
     auto *zone = new QWidget(this);
     remplir_milieu(zone);
-    question = new QLabel(zone);
+    question = new cadre::EtiquetteCoupee(zone);
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,9 +70,8 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
 
     core::MiseEnEchelle m;
     m.ajouter(question, 240, 240, 9015, 3165, 14);
-    static const double hauts[4] = {3675, 4155, 4635, 5115};
     for (int i = 0; i < 8; ++i)
-        m.ajouter(rep[i], i < 4 ? 240 : 2640, hauts[i % 4], 2300, 420, 12);
+        m.ajouter(rep[i], i < 4 ? 240 : 2640, hauts_propositions[i % 4], 2300, 420, 12);
     m.ajouter(Etiquette2, 120, 150, 1700, 300, 9);
     m.ajouter(score, 1880, 135, 495, 330, 9);
     m.ajouter(Etiquette3, 2400, 150, 2300, 300, 9);
@@ -99,10 +118,19 @@ void Wph_incompl::montrer_question()
     for (int i = 0; i < rep.size(); ++i) {
         const bool montre = i <= m_regles.dernier_indice_proposition() && i < m_regles.nombre_propositions();
         rep[i]->setText(m_regles.legende(i));
-        rep[i]->adjustSize();
         cadre::peindre(rep[i], cadre::couleur_palette(15));
         rep[i]->setVisible(montre);
     }
+    disposer_propositions();
+}
+
+void Wph_incompl::disposer_propositions()
+{
+    // Each proposal is sized to its word, within its column: the first
+    // column ends where the second begins, the second at the screen's edge.
+    const double f = facteur();
+    empiler_colonne(rep.mid(0, 4), core::px(240, f), core::px(2540 - 240, f), f);
+    empiler_colonne(rep.mid(4, 4), core::px(2640, f), largeur_visible() - core::px(240 + 2640, f), f);
 }
 
 void Wph_incompl::cliquer(int i)

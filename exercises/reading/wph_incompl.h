@@ -44,6 +44,7 @@ public:
 
 private:
     void montrer_question();
+    void disposer_propositions();
     void texte_incompatible();
 
     PhraseIncomplete m_regles;

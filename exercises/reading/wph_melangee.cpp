@@ -34,7 +34,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
         police.setFamily(e.police_ecran);
     police.setPointSizeF(12 * facteur());
     for (int i = 0; i < PhraseMelangee::capacite; ++i) {
-        auto *l = new QLabel(zone);
+        auto *l = new cadre::EtiquetteCoupee(zone);
         l->setFrameShape(QFrame::Box);
         l->setTextFormat(Qt::PlainText);
         l->setFont(police);
@@ -43,7 +43,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
         l->installEventFilter(this);
         l->hide();
         Etiquette1 << l;
-        auto *t = new QLabel(zone);
+        auto *t = new cadre::EtiquetteCoupee(zone);
         t->setTextFormat(Qt::PlainText);
         t->hide();
         triee << t;
@@ -129,28 +129,48 @@ void Wph_melangee::montrer_phrase()
 
 namespace {
 // Left to right from (240, top), 50 twips apart; a row ends once the next
-// left passes 8000 twips, so a label may reach beyond it.
-void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f)
+// left passes 8000 twips, so a label may reach beyond it, but never past
+// `droite` (pixels): a label that would starts the next row, and one wider
+// than a whole row takes the row's width, its caption wrapped. Rows stand
+// 480 twips apart, or lower when a wrapped label is taller.
+void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f, int droite)
 {
-    int gauche = core::px(240, f);
+    const int gauche0 = core::px(240, f);
+    const int ecart = core::px(50, f);
+    int gauche = gauche0;
     int y = core::px(haut, f);
+    int bas = y;
+    auto rangee_suivante = [&] {
+        gauche = gauche0;
+        y = qMax(y + core::px(480, f), bas + ecart);
+        bas = y;
+    };
     for (int i = 0; i < n && i < controles.size(); ++i) {
         QLabel *l = controles[i];
         if (l->text().isEmpty() && l->isHidden())
             continue;
+        if (auto *c = dynamic_cast<cadre::EtiquetteCoupee *>(l))
+            c->ajuster(droite - gauche0);
+        if (gauche > gauche0 && gauche + l->width() > droite)
+            rangee_suivante();
         l->move(gauche, y);
-        gauche += l->width() + core::px(50, f);
-        if (gauche > core::px(8000, f)) {
-            gauche = core::px(240, f);
-            y += core::px(480, f);
-        }
+        bas = qMax(bas, y + l->height());
+        gauche += l->width() + ecart;
+        if (gauche > core::px(8000, f))
+            rangee_suivante();
     }
 }
 } // namespace
 
-void Wph_melangee::disposer_etiquettes() { en_rangees(Etiquette1, m_regles.nombre_jetons(), 120, facteur()); }
+void Wph_melangee::disposer_etiquettes()
+{
+    en_rangees(Etiquette1, m_regles.nombre_jetons(), 120, facteur(), largeur_visible() - core::px(240, facteur()));
+}
 
-void Wph_melangee::disposer_emplacements() { en_rangees(triee, m_regles.nombre_jetons(), 2880, facteur()); }
+void Wph_melangee::disposer_emplacements()
+{
+    en_rangees(triee, m_regles.nombre_jetons(), 2880, facteur(), largeur_visible() - core::px(240, facteur()));
+}
 
 bool Wph_melangee::eventFilter(QObject *o, QEvent *e)
 {

@@ -93,6 +93,7 @@ Wranger::Wranger(QWidget *parent) : cadre::FenetreExercice(11, 760, parent)
     m.ajouter(Commande1, 8475, 145, 1100, 375, 9.75);
     // This window keeps its design fonts.
     m.appliquer(this, 9510, 7590, f, core::TraitementPolice::police_conception);
+    m_police = Etiquette1[0]->font();
     just->setPixmap(image_juste(just->width(), just->height()));
     faux->setPixmap(image_faux(faux->width(), faux->height()));
     just->hide();
@@ -109,9 +110,9 @@ Wranger::Wranger(QWidget *parent) : cadre::FenetreExercice(11, 760, parent)
     for (int k = 0; k < OrdreAlphabetique::places; ++k) {
         const QString mot = m_regles.mot(k);
         Etiquette1[k]->setText(mot);
-        Etiquette1[k]->adjustSize();
+        ajuster(Etiquette1[k]);
         Etiquette1[k]->setVisible(!mot.isEmpty());
-        rang[k]->adjustSize();
+        ajuster(rang[k]);
         // As many slots as words shown: every one can be filled.
         rang[k]->setVisible(k < m_regles.nombre_montres());
     }
@@ -141,7 +142,7 @@ void Wranger::deposer(QLabel *etiquette, QLabel *emplacement)
         break;
     case OrdreAlphabetique::Depot::juste:
         emplacement->setText(m_regles.rang(i));
-        emplacement->adjustSize();
+        ajuster(emplacement);
         etiquette->hide();
         just->show();
         faux->hide();
@@ -158,6 +159,16 @@ void Wranger::deposer(QLabel *etiquette, QLabel *emplacement)
     }
     if (m_regles.complet())
         Minuterie1->stop();
+}
+
+void Wranger::ajuster(QLabel *l)
+{
+    // Each word stands whole on its line, in its column: the words before
+    // the slots begin, the slots before the screen's edge; a longer word is
+    // written smaller.
+    const double f = facteur();
+    const int droite = Etiquette1.contains(l) ? core::px(3915 - 120, f) : largeur_visible() - core::px(240, f);
+    core::tenir_dans(l, m_police, droite - l->x());
 }
 
 void Wranger::tic()

@@ -47,7 +47,9 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void ajuster(QLabel *l);
     OrdreAlphabetique m_regles;
+    QFont m_police; // the words' design font, scaled
 };
 
 void ouvrir_wranger();

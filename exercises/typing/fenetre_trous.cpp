@@ -6,6 +6,7 @@
 #include "core/listes_integrees.h"
 #include "exercises/typing/listes_externes.h"
 #include "platform/arrondi.h"
+#include "platform/caracteres_mot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,11 +142,17 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     police.setFamily(core::police_texte());
     police.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), facteur()));
     surface->police = police;
+    // The boxes show their words in the font of the drawn text, so that a
+    // word fits the box made for it.
+    m_taille_texte = police.pointSizeF();
     surface->effacer();
     const QFontMetricsF fm(police, surface);
     const double hauteur = fm.height() / m_pt; // points
     auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
     const double limite = 480 * facteur();
+    // What the pupil sees ends at the screen's edge: a mark or a blank may
+    // stand past the line limit, never past that edge.
+    const double bord = largeur_visible() / m_pt;
     double x = x0, y = 0;
     m_haut_trous.clear();
     const QVector<int> &trous = m_regles->trous();
@@ -156,8 +163,14 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
         t.remove(u'\r');
         const double w = largeur(t);
         const bool trou = k < trous.size() && trous[k] == i;
-        bool tester = outils ? (trou || w > 10) : t.size() > 2;
-        if (tester && float(x + w) > float(limite)) {
+        // Every word keeps within the line limit, however short (a word of
+        // the token list has at most 25 letters: it always fits a line); the
+        // other tokens are tested by the exercise's own rule.
+        const bool mot = !t.isEmpty() && plateforme::est_caractere_mot(t[0]);
+        const bool tester = mot || (outils ? (trou || w > 10) : t.size() > 2);
+        const bool a_la_ligne = tester ? float(x + w) > float(limite)
+                                       : x + cadre::largeur_sans_blancs_finals(t, fm) / m_pt > bord;
+        if (a_la_ligne) {
             x = x0;
             y += hauteur + interligne;
         }

@@ -1,5 +1,6 @@
 // The pupil results window: values and bars from a small record, the rows'
 // pre-checks and launch, the highlight, and the print.
+#include "core/demarrage.h"
 #include "core/lancer_exercice.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
@@ -10,6 +11,9 @@
 #include "pupils/resultats.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,6 +183,60 @@ private slots:
             QCOMPARE(w.EFFICACITE->text(), QStringLiteral("51"));
             QCOMPARE(w.Etiquette23->text(), QStringLiteral("Zoé"));
             QCOMPARE(w.Etiquette1[11]->text(), QStringLiteral("Mémory (images), Quiz..."));
+        }
+    }
+
+    // A pupil's name, however long and accented, and every heading of the
+    // window drawn whole at the factors of three screens: each text fits its
+    // label, measured with the label's own font; the name stands in the
+    // window after the group's blue square and before its own green square,
+    // which stays in the window too. A short name keeps the design places.
+    void nom_et_titres_entiers_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QSize>("ecran");
+        for (const char *nom : {"Émile Bernard", "Marie-Amélie Lefèvre", "WWWWWWWWWWWWWWWWWWWW", "Zoé"})
+            for (const QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                QTest::addRow("%s, %d x %d", nom, s.width(), s.height()) << QString::fromUtf8(nom) << s;
+    }
+    void nom_et_titres_entiers()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QSize, ecran);
+        const double facteur = core::calculer_facteur_echelle(ecran * 15);
+        core::FicheEleve f;
+        f.nom = nom.leftJustified(20);
+        const ValeursResultats v = preparer_resultats(f, core::MoyennesGroupe(), f.nom, EtiquettesEleve());
+        resultats w(facteur);
+        w.remplir(v);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Etiquette23->text(), nom);
+        int etiquettes = 0;
+        for (QLabel *l : w.findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(&w) || l->text().isEmpty())
+                continue;
+            ++etiquettes;
+            // Where a plain label draws its text: within its margins, and a
+            // framed one half an "x" further in on its aligned side.
+            const QFontMetricsF fm(l->font(), l);
+            int place = l->contentsRect().width() - 2 * l->margin();
+            if (l->frameWidth() > 0 && l->indent() < 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+                place -= QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+            QVERIFY2(fm.horizontalAdvance(l->text()) <= place,
+                     qPrintable(QStringLiteral("« %1 » : %2 > %3").arg(l->text()).arg(fm.horizontalAdvance(l->text())).arg(place)));
+            QVERIFY2(w.rect().contains(l->geometry()), qPrintable(l->text()));
+        }
+        QVERIFY(etiquettes > 30);
+        // The name between the two squares, the green one in the window.
+        const QRect texte(w.Etiquette23->pos(),
+                          QSize(qCeil(QFontMetricsF(w.Etiquette23->font()).horizontalAdvance(nom)), w.Etiquette23->height()));
+        QVERIFY(texte.left() > w.Forme13->geometry().right());
+        QVERIFY(texte.right() < w.Forme14->geometry().left());
+        QVERIFY(w.rect().contains(w.Forme14->geometry()));
+        if (nom == QStringLiteral("Zoé")) {
+            QCOMPARE(w.Etiquette23->x(), core::px(4635, facteur));
+            QCOMPARE(w.Forme14->x(), core::px(5124, facteur));
         }
     }
 
