@@ -1,4 +1,5 @@
 #include "dessin.h"
+#include "core/texte.h"
 #include "platform/bouton_plat.h"
 
 #include <QFontMetricsF>
@@ -293,12 +294,15 @@ QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double 
     return pieces;
 }
 
-double largeur_sans_blancs_finals(const QString &texte, const QFontMetricsF &fm)
+bool a_la_ligne(const QString &jeton, bool tester, bool passe_la_limite, double x, double bord,
+                const QFontMetricsF &fm, double pt)
 {
-    qsizetype n = texte.size();
-    while (n > 0 && texte[n - 1].isSpace())
+    if ((!jeton.isEmpty() && core::est_caractere_mot(jeton[0])) || tester)
+        return passe_la_limite;
+    qsizetype n = jeton.size();
+    while (n > 0 && jeton[n - 1].isSpace())
         --n;
-    return fm.horizontalAdvance(texte.left(n));
+    return x + fm.horizontalAdvance(jeton.left(n)) / pt > bord;
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)

@@ -107,9 +107,14 @@ private:
 // piece holds at least one character.
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne);
 
-// The width of a piece of text as the eye meets it: its trailing blanks
-// take no room at the end of a line.
-double largeur_sans_blancs_finals(const QString &texte, const QFontMetricsF &fm);
+// Whether a token of a text laid out in points (`pt` pixels a point) goes
+// to the next line before it is drawn at `x`. A word, and a token the
+// exercise's own rule tests (`tester`), goes there when it would pass the
+// line limit (`passe_la_limite`, as the exercise measures it); a blank or a
+// mark goes there only when it would pass what the pupil sees, `bord`: its
+// trailing blanks take no room at the end of a line.
+bool a_la_ligne(const QString &jeton, bool tester, bool passe_la_limite, double x, double bord,
+                const QFontMetricsF &fm, double pt);
 
 // A picture that answers a click of the mouse (released over it).
 class ImageCliquable : public EtiquetteCoupee

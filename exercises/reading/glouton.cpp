@@ -7,7 +7,6 @@
 #include "exercises/cadre/decoupage.h"
 #include "exercises/reading/controles.h"
 #include "platform/bouton_plat.h"
-#include "platform/caracteres_mot.h"
 #include "platform/curseur.h"
 #include "teacher_dialogs/robot.h"
 
@@ -154,11 +153,7 @@ void glouton::placer_mots()
         const double w_place = choisi ? qMax(w, largeur(m_regles.legende(k))) : w;
         // Every word keeps within the line limit, however short (a word of
         // the token list has at most 25 letters: it always fits a line).
-        const bool mot = !dessin.isEmpty() && plateforme::est_caractere_mot(dessin[0]);
-        const bool tester = mot || t.size() > 2;
-        const bool a_la_ligne = tester ? x + w_place > limite
-                                       : x + cadre::largeur_sans_blancs_finals(dessin, fm) / m_pt > bord;
-        if (a_la_ligne) {
+        if (cadre::a_la_ligne(dessin, t.size() > 2, x + w_place > limite, x, bord, fm, m_pt)) {
             x = 6;
             y += hauteur;
         }

@@ -6,7 +6,6 @@
 #include "core/listes_integrees.h"
 #include "exercises/typing/listes_externes.h"
 #include "platform/arrondi.h"
-#include "platform/caracteres_mot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,11 +165,8 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
         // Every word keeps within the line limit, however short (a word of
         // the token list has at most 25 letters: it always fits a line); the
         // other tokens are tested by the exercise's own rule.
-        const bool mot = !t.isEmpty() && plateforme::est_caractere_mot(t[0]);
-        const bool tester = mot || (outils ? (trou || w > 10) : t.size() > 2);
-        const bool a_la_ligne = tester ? float(x + w) > float(limite)
-                                       : x + cadre::largeur_sans_blancs_finals(t, fm) / m_pt > bord;
-        if (a_la_ligne) {
+        if (cadre::a_la_ligne(t, outils ? (trou || w > 10) : t.size() > 2, float(x + w) > float(limite), x, bord,
+                              fm, m_pt)) {
             x = x0;
             y += hauteur + interligne;
         }
