@@ -203,6 +203,9 @@ bool enregistrer_resultats(bool *a_reprendre)
         return false;
     }
 
+    // The pupil before this save: a new pupil's record that vanishes before
+    // it is written leaves them to be named again.
+    const QString eleve_avant = e.eleve_courant;
     if (e.eleve_courant == e.txt_nouveau) {
         const QString tape = saisir_texte(e.txt_nom_de_l_eleve);
         if (tape.isEmpty())
@@ -223,6 +226,11 @@ bool enregistrer_resultats(bool *a_reprendre)
                 return false;
             }
         }
+        // The record is in the file, with the run: from now on the pupil is
+        // that name. A code refused below leaves the run pending for them, and
+        // the next save asks their code and writes the record in place,
+        // rather than naming them again and writing the same run twice.
+        e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
         if (e.code_eleve_requis == 1)
             afficher_message(e.txt_code_eleve
                              + plateforme::nombre_pour_gens(static_cast<qint64>(code_eleve(e.fiche_eleve.nom, e.groupe_courant))));
@@ -241,9 +249,6 @@ bool enregistrer_resultats(bool *a_reprendre)
             return false;
     }
 
-    // The pupil is named before the write: a new pupil's record is already in
-    // the file, so a later save after a failed write must not name them again.
-    const QString eleve_avant = e.eleve_courant;
     e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
     // The progression record is part of the save: the pupil is told the
     // results are saved only once all of it is written. Otherwise the result

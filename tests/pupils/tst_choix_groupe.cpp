@@ -269,24 +269,73 @@ private slots:
         QTEST(int(fiches[0].notes[1]), "note_enregistree");
     }
 
+    // The whole content of a group file, every record, in file order.
+    QList<core::FicheEleve> fiches(const QString &groupe)
+    {
+        QList<core::FicheEleve> f;
+        if (!core::lire_fiches(groupe, f))
+            qWarning("%s illisible", qPrintable(groupe));
+        return f;
+    }
+
+    static bool memes(const core::FicheEleve &a, const core::FicheEleve &b)
+    {
+        return a.nom == b.nom && a.vitesse == b.vitesse && a.comprehension == b.comprehension
+            && a.efficacite == b.efficacite && a.notes == b.notes && a.freq == b.freq;
+    }
+
+    // Every record of the group file against the records expected, in order.
+    void comparer_fichier(const QString &groupe, const QList<core::FicheEleve> &attendues)
+    {
+        const QList<core::FicheEleve> lues = fiches(groupe);
+        QStringList noms;
+        for (const core::FicheEleve &f : lues)
+            noms << f.nom.trimmed();
+        QCOMPARE(lues.size(), attendues.size());
+        for (int i = 0; i < lues.size(); ++i)
+            QVERIFY2(memes(lues[i], attendues[i]), qPrintable(groupe + QStringLiteral(" : ") + noms.join(u',')
+                                                              + QStringLiteral(" ; fiche ") + QString::number(i + 1)));
+    }
+
+    // A group window closed as the pupil does: Annuler, Ok alone, or a group
+    // clicked then Ok (the toolbar's window takes the click alone).
+    void fermer_fenetre_groupe(const QString &fenetre, const QString &geste)
+    {
+        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
+            if (geste == QLatin1String("annuler")) {
+                cliquer(annuler);
+                return;
+            }
+            if (geste != QLatin1String("ok"))
+                cliquer(liste->viewport(),
+                        liste->visualItemRect(liste->findItems(geste, Qt::MatchExactly).first()).center());
+            if (ok)
+                cliquer(ok);
+        };
+        core::fenetres().changer_classe = afficher_changer_classe;
+        core::fenetres().classes = afficher_classes;
+        if (fenetre == QLatin1String("classes"))
+            quand_ouvert<classes>([fermer](classes *w) { fermer(w->Fichier1, nullptr, w->Commande2); });
+        else
+            quand_ouvert<changer_classe>([fermer](changer_classe *w) { fermer(w->Fichier1, w->Commande1, w->Commande2); });
+    }
+
     // A run left pending by the save that the group command asks first (a
-    // new pupil who leaves the name empty, or fails the pupil code; a named
-    // pupil who fails the code), then the group window closed as the pupil
-    // does. A pupil not yet named keeps the run whole: the next save, under
-    // the name given then, holds it, in the group now current. A named
-    // pupil's numbers never go to another name: the run goes with them and
-    // no save is asked for any more.
+    // new pupil who leaves the name empty; a named pupil who fails the
+    // code), then the group window closed as the pupil does. A pupil not yet
+    // named keeps the run whole: the next save, under the name given then,
+    // holds it, in the group now current. A named pupil's numbers never go
+    // to another name: the run goes with them and no save is asked for any
+    // more.
     void course_en_attente_data()
     {
-        QTest::addColumn<QString>("attente"); // "nom vide", "code nouveau", "code nomme"
+        QTest::addColumn<QString>("attente"); // "nom vide", "code nomme"
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<QString>("geste");   // "annuler", or the group clicked then "Ok"
         QTest::addColumn<QString>("groupe");  // where the run is saved; empty: dropped
         QTest::newRow("nom vide, Annuler") << "nom vide" << "changer_classe" << "annuler" << "cm1.qtx";
         QTest::newRow("nom vide, Annuler de la barre") << "nom vide" << "classes" << "annuler" << "cm1.qtx";
         QTest::newRow("nom vide, un autre groupe") << "nom vide" << "changer_classe" << "CE2.QTX" << "CE2.QTX";
-        QTest::newRow("code refusé d'un nouvel élève, Annuler")
-            << "code nouveau" << "changer_classe" << "annuler" << "cm1.qtx";
         QTest::newRow("code refusé d'un élève nommé, Annuler")
             << "code nomme" << "changer_classe" << "annuler" << "";
     }
@@ -299,7 +348,8 @@ private slots:
         ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
         core::Etat &e = core::etat();
         e.groupe_courant = QStringLiteral("cm1.qtx");
-        const QByteArray cm1_avant = essai::lire(m_dossier.path() + QStringLiteral("/cm1.qtx"));
+        const QList<core::FicheEleve> cm1_avant = fiches(QStringLiteral("cm1.qtx"));
+        const QList<core::FicheEleve> ce2_avant = fiches(QStringLiteral("CE2.QTX"));
         DialoguesFactices d;
         if (attente == QLatin1String("code nomme")) {
             eleve_au_travail();
@@ -312,57 +362,125 @@ private slots:
         e.fiche_eleve.notes[1] = 9;
         e.fiche_eleve.freq[1] = static_cast<int16_t>(e.fiche_eleve.freq[1] + 1);
         e.resultats_en_attente = 1;
-        const core::FicheEleve course = e.fiche_eleve;
+        core::FicheEleve course = e.fiche_eleve;
         // OUI to the save; then an empty name, or three wrong codes.
-        if (attente != QLatin1String("nom vide")) {
+        if (attente == QLatin1String("code nomme")) {
             e.code_eleve_requis = 1;
-            if (attente == QLatin1String("code nouveau"))
-                d.saisies.enqueue(QStringLiteral("Zoé"));
             d.mots_de_passe << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
         }
 
-        core::fenetres().changer_classe = afficher_changer_classe;
-        core::fenetres().classes = afficher_classes;
-        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
-            if (geste == QLatin1String("annuler")) {
-                cliquer(annuler);
-                return;
-            }
-            cliquer(liste->viewport(), liste->visualItemRect(liste->findItems(geste, Qt::MatchExactly).first()).center());
-            if (ok)
-                cliquer(ok);
-        };
-        if (fenetre == QLatin1String("classes"))
-            quand_ouvert<classes>([fermer](classes *w) { fermer(w->Fichier1, nullptr, w->Commande2); });
-        else
-            quand_ouvert<changer_classe>([fermer](changer_classe *w) { fermer(w->Fichier1, w->Commande1, w->Commande2); });
+        fermer_fenetre_groupe(fenetre, geste);
         QVERIFY(choisir_groupe_liste(fenetre == QLatin1String("classes") ? Depuis::barre : Depuis::menu));
         QCOMPARE(d.journal.filter(QStringLiteral("oui_non:")).size(), 1);
         QCOMPARE(e.groupe_courant, geste == QLatin1String("annuler") ? QStringLiteral("cm1.qtx") : geste);
         QCOMPARE(e.eleve_courant, e.txt_nouveau);
 
         if (groupe.isEmpty()) {
-            // Nothing left to save, nothing of it in the record.
+            // Nothing left to save, nothing of it in the record or the files.
             QCOMPARE(int(e.resultats_en_attente), 0);
             QCOMPARE(e.fiche_eleve.vitesse, 0);
             QCOMPARE(e.fiche_eleve.notes, (std::array<int16_t, 16>{}));
-            QCOMPARE(essai::lire(m_dossier.path() + QStringLiteral("/cm1.qtx")), cm1_avant);
+            comparer_fichier(QStringLiteral("cm1.qtx"), cm1_avant);
+            comparer_fichier(QStringLiteral("CE2.QTX"), ce2_avant);
             return;
         }
         // The next save, under the name the pupil gives now.
         QCOMPARE(int(e.resultats_en_attente), 1);
         d.journal.clear();
         d.saisies.enqueue(QStringLiteral("Max"));
-        d.mots_de_passe << QString::number(core::code_eleve(core::nom_stocke(QStringLiteral("Max")), groupe));
         QVERIFY(core::enregistrer_resultats());
         QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
-        QList<core::FicheEleve> fiches;
-        QVERIFY(core::lire_fiches(groupe, fiches));
-        const core::FicheEleve max = fiches.last();
-        QCOMPARE(max.nom, core::nom_stocke(QStringLiteral("Max")));
-        QCOMPARE(max.vitesse, course.vitesse);
-        QCOMPARE(max.notes, course.notes);
-        QCOMPARE(max.freq, course.freq);
+        course.nom = core::nom_stocke(QStringLiteral("Max"));
+        comparer_fichier(groupe, (groupe == QLatin1String("cm1.qtx") ? cm1_avant : ce2_avant) + QList<core::FicheEleve>{course});
+        comparer_fichier(groupe == QLatin1String("cm1.qtx") ? QStringLiteral("CE2.QTX") : QStringLiteral("cm1.qtx"),
+                         groupe == QLatin1String("cm1.qtx") ? ce2_avant : cm1_avant);
+    }
+
+    // A new pupil names themself at the save, then fails the pupil code
+    // three times. Their record is in the group file already, with the run:
+    // from then on they are that name. Whatever follows (the next save, the
+    // group window's Annuler, another group chosen), the run is in one
+    // record of the group file, under the name given, and never written a
+    // second time under another name.
+    void code_refuse_d_un_nouvel_eleve_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("geste");   // "ok" alone, "annuler", or a group clicked then "Ok"
+        QTest::addColumn<bool>("reprise");    // the pupil goes on: another run, then the next save
+        QTest::newRow("Ok sans autre groupe, puis la sauvegarde suivante") << "changer_classe" << "ok" << true;
+        QTest::newRow("Annuler") << "changer_classe" << "annuler" << false;
+        QTest::newRow("Annuler de la barre") << "classes" << "annuler" << false;
+        QTest::newRow("un autre groupe") << "changer_classe" << "CE2.QTX" << false;
+    }
+    void code_refuse_d_un_nouvel_eleve()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, geste);
+        QFETCH(bool, reprise);
+        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        core::Etat &e = core::etat();
+        e.groupe_courant = QStringLiteral("cm1.qtx");
+        e.code_eleve_requis = 1;
+        const QList<core::FicheEleve> cm1_avant = fiches(QStringLiteral("cm1.qtx"));
+        const QList<core::FicheEleve> ce2_avant = fiches(QStringLiteral("CE2.QTX"));
+        e.eleve_courant = e.txt_nouveau;
+        core::vider_fiche_eleve();
+        e.nombre_eleves = static_cast<int16_t>(cm1_avant.size());
+        e.fiche_eleve.vitesse = 7777;
+        e.fiche_eleve.comprehension = 70;
+        e.fiche_eleve.notes[1] = 9;
+        e.fiche_eleve.freq[1] = 1;
+        e.resultats_en_attente = 1;
+        core::FicheEleve course = e.fiche_eleve;
+        course.nom = core::nom_stocke(QStringLiteral("Jules Neuf"));
+
+        DialoguesFactices d;
+        // OUI, the name, three wrong codes; a second name waits in case the
+        // program asks for one again.
+        d.saisies << QStringLiteral("Jules Neuf") << QStringLiteral("Max Autre");
+        d.mots_de_passe << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
+        fermer_fenetre_groupe(fenetre, geste);
+        QVERIFY(choisir_groupe_liste(fenetre == QLatin1String("classes") ? Depuis::barre : Depuis::menu));
+        QCOMPARE(d.journal.filter(QStringLiteral("saisie:")).size(), 1);
+        QCOMPARE(d.journal.filter(QStringLiteral("mdp:")).size(), 3);
+        QVERIFY(d.journal.contains(QStringLiteral("message:Code incorrect! Encore  0 essai(s)")));
+        QVERIFY(!d.journal.contains(QStringLiteral("message:Tes résultats sont enregistrés!")));
+        // The record was appended, with the run, before the code was asked.
+        comparer_fichier(QStringLiteral("cm1.qtx"), cm1_avant + QList<core::FicheEleve>{course});
+
+        if (reprise) {
+            // Ok alone keeps the group and the pupil, who is Jules Neuf now.
+            QCOMPARE(e.eleve_courant, course.nom);
+            QCOMPARE(int(e.resultats_en_attente), 1);
+            // Another run, then the next save: Jules Neuf's own code, asked
+            // directly, and the record written in place.
+            e.fiche_eleve.vitesse = 8888;
+            e.fiche_eleve.notes[3] = 7;
+            e.fiche_eleve.freq[3] = 1;
+            course = e.fiche_eleve;
+            d.journal.clear();
+            d.mots_de_passe << QString::number(core::code_eleve(course.nom, QStringLiteral("cm1.qtx")));
+            QVERIFY(core::enregistrer_resultats());
+            QCOMPARE(d.journal, (QStringList{QStringLiteral("oui_non:Jules Neuf:\n\rVeux-tu enregistrer tes résultats ?"),
+                                             QStringLiteral("mdp:Code élève: "),
+                                             QStringLiteral("message:Tes résultats sont enregistrés!")}));
+            QCOMPARE(e.eleve_courant, course.nom);
+        } else {
+            // Jules Neuf leaves; the run is theirs, in the file already, and
+            // nothing is left for a next save to write under another name.
+            if (e.resultats_en_attente == 1) {
+                e.groupe_courant = QStringLiteral("cm1.qtx");
+                core::enregistrer_resultats();
+            }
+        }
+        comparer_fichier(QStringLiteral("cm1.qtx"), cm1_avant + QList<core::FicheEleve>{course});
+        comparer_fichier(QStringLiteral("CE2.QTX"), ce2_avant);
+        QCOMPARE(QStringList(d.saisies), QStringList{QStringLiteral("Max Autre")});
+        QCOMPARE(int(e.resultats_en_attente), 0);
+        if (!reprise) {
+            QCOMPARE(e.eleve_courant, e.txt_nouveau);
+            QCOMPARE(e.fiche_eleve.vitesse, 0);
+        }
     }
 };
 
