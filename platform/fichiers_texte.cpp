@@ -146,7 +146,19 @@ const QByteArray MARQUE_TEMPORAIRE = ".pyxtmp.";
 constexpr time_t AGE_TEMPORAIRE_EN_COURS = 10 * 60;
 
 std::function<void()> g_avant_verrou;
+std::function<void(const QString &, int)> g_avant_nom;
+std::function<void(const QString &, const QByteArray &)> g_avant_mise_en_place;
 bool g_sans_fichier_anonyme = false;
+
+// The group the file is given where the account may (-1: left as the system
+// made it; a refusal leaves it in the account's own group and the save goes
+// on), then its rights. False when the rights could not be set.
+bool regler_groupe_et_droits(int fd, mode_t droits, gid_t groupe)
+{
+    if (groupe != gid_t(-1))
+        (void)::fchown(fd, uid_t(-1), groupe);
+    return ::fchmod(fd, droits) == 0;
+}
 
 // An open file without a name in the folder, or -1 where the file system
 // makes none (network shares, some older file systems).
@@ -186,10 +198,14 @@ bool nommer(int fd, const QByteArray &prefixe, QByteArray &nom)
 //
 // The lock is what tells a start-up cleanup on another machine or account
 // that the file belongs to a save still running, so the file is locked
-// before it has its name: made without a name, locked, then linked under
-// its temporary name. Where the file system makes no nameless file (a
-// network share), the file is made under its name and locked a moment
-// later; for that moment the cleanup's age rule keeps it.
+// before it has its name: made without a name, locked, given its group and
+// rights, then linked under its temporary name. A save stopped after that
+// (the program killed) leaves a file that any account of the group can
+// open, lock and so remove at its next start; named while still the
+// writer's alone, it could be removed by the writer's account only. Where
+// the file system makes no nameless file (a network share), the file is
+// made under its name and locked a moment later; for that moment the
+// cleanup's age rule keeps it.
 int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArray &nom_temporaire, mode_t droits,
                       gid_t groupe)
 {
@@ -197,12 +213,28 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
     const QByteArray dossier = QFile::encodeName(info.absolutePath());
     const QByteArray prefixe = dossier + "/." + QFile::encodeName(info.fileName()) + MARQUE_TEMPORAIRE;
     int fd = ouvrir_sans_nom(dossier);
+    bool regle = false;
     if (fd >= 0) {
         if (g_avant_verrou)
             g_avant_verrou();
-        if (!verrouiller_plage(fd, 0, 0) || !nommer(fd, prefixe, nom_temporaire)) {
+        if (!verrouiller_plage(fd, 0, 0)) {
             ::close(fd);
             fd = -1;
+        } else {
+            if (!regler_groupe_et_droits(fd, droits, groupe)) {
+                const int e = errno;
+                ::close(fd);
+                errno = e;
+                return -1;
+            }
+            regle = true;
+            if (g_avant_nom)
+                g_avant_nom(chemin, fd);
+            if (!nommer(fd, prefixe, nom_temporaire)) {
+                ::close(fd);
+                fd = -1;
+                regle = false;
+            }
         }
     }
     if (fd < 0) {
@@ -220,11 +252,8 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
             return -1;
         }
     }
-    // A refused change of group leaves the file in the account's own group:
-    // the save goes on.
-    if (groupe != gid_t(-1))
-        (void)::fchown(fd, uid_t(-1), groupe);
-    const bool ok = ::fchmod(fd, droits) == 0 && ecrire_plage(fd, 0, octets.constData(), octets.size());
+    const bool ok = (regle || regler_groupe_et_droits(fd, droits, groupe))
+        && ecrire_plage(fd, 0, octets.constData(), octets.size());
     if (ok && ::fsync(fd) == 0)
         return fd;
     const int e = errno;
@@ -245,6 +274,10 @@ mode_t droits_nouveau_fichier()
 
 std::function<void()> &avant_verrou_temporaire() { return g_avant_verrou; }
 
+std::function<void(const QString &, int)> &avant_nom_temporaire() { return g_avant_nom; }
+
+std::function<void(const QString &, const QByteArray &)> &avant_mise_en_place() { return g_avant_mise_en_place; }
+
 bool &sans_fichier_anonyme() { return g_sans_fichier_anonyme; }
 
 bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *erreur)
@@ -264,6 +297,8 @@ bool remplacer_fichier(const QString &chemin, const QByteArray &octets, int *err
             *erreur = errno;
         return false;
     }
+    if (g_avant_mise_en_place)
+        g_avant_mise_en_place(chemin, temporaire);
     if (::rename(temporaire.constData(), cible.constData()) != 0) {
         const int e = errno;
         ::unlink(temporaire.constData());
@@ -287,6 +322,8 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
             *erreur = errno;
         return false;
     }
+    if (g_avant_mise_en_place)
+        g_avant_mise_en_place(chemin, temporaire);
     // A link fails when the name is taken, where a rename would replace it.
     const int r = ::link(temporaire.constData(), QFile::encodeName(chemin).constData());
     const int e = errno;

@@ -63,6 +63,15 @@ int supprimer_temporaires_abandonnes(const QString &dossier);
 // file is made and before it is locked; empty in the program. A test holds
 // a save there to run a start-up cleanup at that very point.
 std::function<void()> &avant_verrou_temporaire();
+// Tests: called, with the target's path and the open temporary file, by
+// every save that makes its temporary file without a name, once the file
+// is locked and just before it is given its name; empty in the program.
+std::function<void(const QString &, int)> &avant_nom_temporaire();
+// Tests: called by both functions above with the target's path and the
+// temporary file's name, all its bytes written, just before the temporary
+// file takes the target's place (renamed over it, or linked to its name);
+// empty in the program.
+std::function<void(const QString &, const QByteArray &)> &avant_mise_en_place();
 // Tests: true makes the saves go the way of a file system that makes no
 // nameless file (a network share): the temporary file is made under its
 // name, then locked.

@@ -12,9 +12,10 @@
 #include "ecritures_refusees.h"
 #include "fichiers_essai.h"
 #include "main_window/feuille1.h"
+#include "platform/aide.h"
 #include "platform/cp1252.h"
 #include "platform/dossiers.h"
-#include "platform/aide.h"
+#include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 #include "pdf_lu.h"
 #include "platform/boite_message.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -220,20 +222,28 @@ private slots:
     {
         QTest::addColumn<QString>("defaut");  // the group defaut.dat names
         QTest::addColumn<bool>("inconnue");   // inconnue.qtx there, with one pupil
+        QTest::addColumn<bool>("ailleurs");   // inconnue.qtx, with one pupil, made by another machine
+                                              // between this start's check and its own make
         QTest::addColumn<bool>("protege");    // the program folder protected against writing
         QTest::addColumn<QStringList>("messages");
         const QString dit = "boite:" + core::message_groupe_defaut_disparu(QStringLiteral("cm1.qtx"));
-        QTest::newRow("défaut supprimé, inconnue.qtx là") << "cm1.qtx" << true << false << QStringList{dit};
-        QTest::newRow("défaut supprimé, inconnue.qtx absent") << "cm1.qtx" << false << false << QStringList{dit};
-        QTest::newRow("défaut inconnue.qtx absent") << "inconnue.qtx" << false << false << QStringList();
+        QTest::newRow("défaut supprimé, inconnue.qtx là") << "cm1.qtx" << true << false << false << QStringList{dit};
+        QTest::newRow("défaut supprimé, inconnue.qtx absent")
+            << "cm1.qtx" << false << false << false << QStringList{dit};
+        QTest::newRow("défaut supprimé, inconnue.qtx fait ailleurs au même moment")
+            << "cm1.qtx" << false << true << false << QStringList{dit};
+        QTest::newRow("défaut inconnue.qtx absent") << "inconnue.qtx" << false << false << false << QStringList();
+        QTest::newRow("défaut inconnue.qtx absent, fait ailleurs au même moment")
+            << "inconnue.qtx" << false << true << false << QStringList();
         QTest::newRow("défaut inconnue.qtx absent, dossier protégé")
-            << "inconnue.qtx" << false << true
+            << "inconnue.qtx" << false << false << true
             << QStringList{QStringLiteral("boite:Impossible de créer le fichier du groupe : inconnue.qtx (erreur=70 : ")};
     }
     void groupe_par_defaut_supprime_ailleurs()
     {
         QFETCH(QString, defaut);
         QFETCH(bool, inconnue);
+        QFETCH(bool, ailleurs);
         QFETCH(bool, protege);
         QFETCH(QStringList, messages);
         core::Etat &e = core::etat();
@@ -245,6 +255,17 @@ private slots:
         paul.nom = core::nom_stocke(QStringLiteral("Paul"));
         if (inconnue)
             essai::ecrire(groupe, core::fiche_vers_octets(paul));
+        // The other machine's file appears at the last moment before this
+        // start's own file would take the name.
+        int faits_ailleurs = 0;
+        if (ailleurs)
+            plateforme::avant_mise_en_place() = [&](const QString &cible, const QByteArray &) {
+                if (QFileInfo(cible).fileName() == QLatin1String("inconnue.qtx") && !QFile::exists(groupe)) {
+                    essai::ecrire(groupe, core::fiche_vers_octets(paul));
+                    ++faits_ailleurs;
+                }
+            };
+        const bool present = inconnue || ailleurs;
         e.nombre_eleves = 9;
 
         DialoguesFactices d;
@@ -259,26 +280,28 @@ private slots:
                 ordinaires.emplace();
             }
             w.reset(fenetre());
+            plateforme::avant_mise_en_place() = nullptr;
             ordinaires.reset();
             QVERIFY(dossier.setPermissions(droits));
         }
+        QCOMPARE(faits_ailleurs, ailleurs ? 1 : 0);
         QCOMPARE(d.journal.size(), messages.size());
         for (int i = 0; i < messages.size(); ++i)
             QVERIFY2(d.journal.at(i).startsWith(messages.at(i)), qPrintable(d.journal.at(i)));
         QCOMPARE(e.groupe_courant, QStringLiteral("inconnue.qtx"));
         QCOMPARE(w->action(principale::Menu::groupe)->text(), QStringLiteral("Groupe: inconnue.qtx"));
-        QCOMPARE(e.nombre_eleves, int16_t(inconnue ? 1 : 0));
+        QCOMPARE(e.nombre_eleves, int16_t(present ? 1 : 0));
         if (protege) {
             QVERIFY(!QFile::exists(groupe));
             return;
         }
         const QStringList dit = d.journal;
-        QCOMPARE(essai::lire(groupe), inconnue ? core::fiche_vers_octets(paul) : QByteArray());
+        QCOMPARE(essai::lire(groupe), present ? core::fiche_vers_octets(paul) : QByteArray());
         QVERIFY(!QFile::exists(chemin(QStringLiteral("cm1.qtx"))));
         QCOMPARE(essai::lire(chemin(QStringLiteral("defaut.dat"))), defaut_dat);
         core::ListeTextes noms;
         QVERIFY(eleves_groupes::noms_du_groupe(noms));
-        QCOMPARE(noms.size(), inconnue ? 1 : 0);
+        QCOMPARE(noms.size(), present ? 1 : 0);
         QCOMPARE(d.journal, dit);
 
         e.resultats_en_attente = 1;
@@ -286,8 +309,11 @@ private slots:
         d.saisies.enqueue(QStringLiteral("Zoé"));
         QVERIFY(core::enregistrer_resultats());
         QCOMPARE(d.journal.last(), QStringLiteral("message:Tes résultats sont enregistrés!"));
+        // Every record: the other machine's pupil kept, then the new one.
         const QByteArray octets = essai::lire(groupe);
-        QCOMPARE(octets.size(), (inconnue ? 2 : 1) * core::TAILLE_FICHE);
+        QCOMPARE(octets.size(), (present ? 2 : 1) * core::TAILLE_FICHE);
+        if (present)
+            QCOMPARE(octets.left(core::TAILLE_FICHE), core::fiche_vers_octets(paul));
         const core::FicheEleve zoe = core::fiche_depuis_octets(octets.right(core::TAILLE_FICHE));
         QCOMPARE(zoe.nom, core::nom_stocke(QStringLiteral("Zoé")));
         QCOMPARE(zoe.vitesse, 4321);

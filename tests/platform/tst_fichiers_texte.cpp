@@ -5,6 +5,8 @@
 #include "platform/processus.h"
 #include "fichiers_essai.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -253,6 +255,58 @@ private slots:
         QCOMPARE(supprimes, 0);
         QCOMPARE(essai::lire(f), nouveau);
         QCOMPARE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cm1.qtx"});
+    }
+
+    // A save's nameless temporary file has its final rights before it gets
+    // its name: a save killed once it is named leaves a file that the other
+    // accounts of the group can open, lock and remove at their next start,
+    // never one that only the writer may touch. Held at the last moment
+    // before the name, the open file already has the rights of the file it
+    // replaces (or those of a new file), and no name in the folder.
+    void droits_avant_le_nom_data()
+    {
+        QTest::addColumn<bool>("remplacement");
+        QTest::addColumn<int>("droits_ancien"); // the replaced file's rights
+        QTest::addColumn<int>("demandes");      // asked of a new file (-1: the mask's)
+        QTest::newRow("remplacement 0660") << true << 0660 << -1;
+        QTest::newRow("remplacement 0644") << true << 0644 << -1;
+        QTest::newRow("création, droits du masque") << false << 0 << -1;
+        QTest::newRow("création, droits demandés") << false << 0 << 0640;
+    }
+    void droits_avant_le_nom()
+    {
+        QFETCH(bool, remplacement);
+        QFETCH(int, droits_ancien);
+        QFETCH(int, demandes);
+        const mode_t masque = ::umask(022);
+        QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("cm1.qtx"));
+        if (remplacement) {
+            essai::ecrire(f, "ancien");
+            QCOMPARE(::chmod(QFile::encodeName(f).constData(), mode_t(droits_ancien)), 0);
+        }
+        const mode_t attendus = remplacement ? mode_t(droits_ancien) : demandes >= 0 ? mode_t(demandes) : 0644;
+        int appels = 0;
+        mode_t vus = 0;
+        QStringList noms;
+        plateforme::avant_nom_temporaire() = [&](const QString &cible, int fd) {
+            QCOMPARE(cible, f);
+            ++appels;
+            struct stat s {};
+            if (::fstat(fd, &s) == 0)
+                vus = s.st_mode & 07777;
+            noms = QDir(d.path()).entryList({QStringLiteral(".*.pyxtmp.*")}, QDir::Files | QDir::Hidden);
+        };
+        const bool ok = remplacement ? plateforme::remplacer_fichier(f, "nouveau")
+                                     : plateforme::creer_fichier_entier(f, "nouveau", nullptr, demandes);
+        plateforme::avant_nom_temporaire() = nullptr;
+        ::umask(masque);
+        QVERIFY(ok);
+        QCOMPARE(appels, 1);
+        QCOMPARE(QString::number(vus, 8), QString::number(attendus, 8));
+        QVERIFY(noms.isEmpty());
+        QCOMPARE(QString::number(droits(f), 8), QString::number(attendus, 8));
+        QCOMPARE(essai::lire(f), QByteArray("nouveau"));
     }
 
     // Settings files are a few hundred bytes: a larger file is refused

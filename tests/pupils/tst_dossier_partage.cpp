@@ -16,6 +16,7 @@
 #include "fichiers_essai.h"
 #include "groupes_essai.h"
 #include "pupils/creer_groupe.h"
+#include "platform/fichiers_texte.h"
 #include "pupils/gestion_eleves.h"
 #include "teacher_dialogs/dictionn.h"
 
@@ -184,12 +185,90 @@ private slots:
             essai::ecrire(chemin(fichier), "ancien contenu\r\n");
         partager(chemin(fichier), A.uid, 0660);
         const QByteArray avant = essai::lire(chemin(fichier));
+        // Where the save stands when it names its temporary file, and when
+        // that file takes the old one's place: it has the group and the
+        // rights already, so a save killed at either point leaves nothing
+        // that the accounts of the group cannot open.
+        struct Vu {
+            gid_t groupe;
+            mode_t droits;
+        };
+        QList<Vu> avant_nom, avant_place;
+        const auto vu = [](const struct stat &s) { return Vu{s.st_gid, mode_t(s.st_mode & 07777)}; };
+        const QString cible = chemin(fichier);
+        plateforme::avant_nom_temporaire() = [&](const QString &c, int fd) {
+            struct stat s {};
+            if (c == cible && ::fstat(fd, &s) == 0)
+                avant_nom << vu(s);
+        };
+        plateforme::avant_mise_en_place() = [&](const QString &c, const QByteArray &temporaire) {
+            struct stat s {};
+            if (c == cible && ::stat(temporaire.constData(), &s) == 0)
+                avant_place << vu(s);
+        };
         DialoguesFactices d;
-        QVERIFY(commande());
+        const bool fait = commande();
+        plateforme::avant_nom_temporaire() = nullptr;
+        plateforme::avant_mise_en_place() = nullptr;
+        QVERIFY(fait);
+        QCOMPARE(avant_place.size(), 1);
+        QCOMPARE(avant_nom.size(), 1);
+        for (const Vu &v : avant_nom + avant_place) {
+            QCOMPARE(v.groupe, PARTAGE);
+            QCOMPARE(QString::number(v.droits, 8), QStringLiteral("660"));
+        }
         QCOMPARE(d.journal.filter(QStringLiteral("boite:")), QStringList());
         QVERIFY(essai::lire(chemin(fichier)) != avant);
         QCOMPARE(groupe_de(chemin(fichier)), PARTAGE);
         QVERIFY(QDir(m_dossier).entryList({QStringLiteral(".*.pyxtmp.*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Account B's import is killed at a known point of its save; account A
+    // starts the program later (the leftover dated from an earlier day) and
+    // its start-up cleanup clears whatever the save left: the temporary file
+    // has the group and the rights of the group file from before it had a
+    // name. The group file itself is as it was.
+    void sauvegarde_tuee_nettoyee_par_un_autre_compte_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<int>("restes"); // temporary files left by the killed save
+        QTest::newRow("tuée avant le nom") << "nom" << 0;
+        QTest::newRow("tuée avant la mise en place") << "place" << 1;
+    }
+    void sauvegarde_tuee_nettoyee_par_un_autre_compte()
+    {
+        QFETCH(QString, point);
+        QFETCH(int, restes);
+        preparer(0770);
+        partager(chemin("cm1.qtx"), A.uid, 0660);
+        const QByteArray avant = essai::lire(chemin("cm1.qtx"));
+        const auto tuer = [] { ::_exit(3); };
+        if (point == QLatin1String("nom"))
+            plateforme::avant_nom_temporaire() = [tuer](const QString &, int) { tuer(); };
+        else
+            plateforme::avant_mise_en_place() = [tuer](const QString &, const QByteArray &) { tuer(); };
+        DialoguesFactices d;
+        const int import = comme(B, [] { return !importer_noms({core::nom_stocke("Inès")}).echec; });
+        plateforme::avant_nom_temporaire() = nullptr;
+        plateforme::avant_mise_en_place() = nullptr;
+        if (import == 2)
+            QSKIP("the accounts cannot be switched here");
+        QCOMPARE(import, 3);
+        const QStringList filtre{QStringLiteral(".*.pyxtmp.*")};
+        const QStringList laisses = QDir(m_dossier).entryList(filtre, QDir::Files | QDir::Hidden);
+        QCOMPARE(laisses.size(), restes);
+        for (const QString &nom : laisses) {
+            struct stat s {};
+            QCOMPARE(::stat(QFile::encodeName(chemin(nom)).constData(), &s), 0);
+            QCOMPARE(s.st_uid, B.uid);
+            QCOMPARE(s.st_gid, PARTAGE);
+            QCOMPARE(QString::number(s.st_mode & 07777, 8), QStringLiteral("660"));
+            essai::dater(chemin(nom), 11 * 60);
+        }
+        const QString dossier = m_dossier;
+        QCOMPARE(comme(A, [dossier] { return plateforme::supprimer_temporaires_abandonnes(dossier) >= 0; }), 0);
+        QCOMPARE(QDir(m_dossier).entryList(filtre, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(essai::lire(chemin("cm1.qtx")), avant);
     }
 
     // Account B imports a name into the group file of account A; A then adds
