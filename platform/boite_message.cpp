@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextBoundaryFinder>
@@ -76,7 +77,13 @@ private:
 class ListeLignes : public QTreeView
 {
 public:
-    explicit ListeLignes(QWidget *parent) : QTreeView(parent) { setItemDelegate(new Repli(this)); }
+    explicit ListeLignes(QWidget *parent) : QTreeView(parent)
+    {
+        setItemDelegate(new Repli(this));
+        // Scrolled by rows whatever the style: scrolled by pixels, the view
+        // would measure every row to size its scroll bar.
+        setVerticalScrollMode(ScrollPerItem);
+    }
     // The height of a row at the columns' widths, before the list shows.
     int hauteur_rang(int rang) const { return indexRowSizeHint(model()->index(rang, 0)); }
     // The widths of the columns, the last one taking the room that is left.
@@ -89,6 +96,58 @@ public:
     }
 
 protected:
+    // Page Down and Page Up move by a page of whole rows: to the last of the
+    // rows after the current one that fill the list's height (going up, the
+    // first of those before it), so that the rows passed over all show whole
+    // and no name goes by unseen. The view's own move goes the list's height
+    // down from the current row's top, onto the row that lies there: the row
+    // cut at the foot of the list; brought into view whole, a row taller than
+    // the current one would push off the top rows never shown whole.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex courant = currentIndex();
+        if ((action != MovePageDown && action != MovePageUp) || !courant.isValid())
+            return QTreeView::moveCursor(action, modifiers);
+        const int sens = action == MovePageDown ? 1 : -1;
+        const int rangs = model()->rowCount();
+        const int page = viewport()->height();
+        int rang = courant.row();
+        int pris = 0;
+        for (int r = rang + sens; r >= 0 && r < rangs; r += sens) {
+            pris += rowHeight(model()->index(r, 0));
+            if (pris > page)
+                break;
+            rang = r;
+        }
+        // A next row taller than the list: it all the same, from its top.
+        if (rang == courant.row())
+            rang = qBound(0, rang + sens, rangs - 1);
+        return model()->index(rang, courant.column());
+    }
+    // A row is in view only when the whole of it is (a row taller than the
+    // list, when its top is). Scrolling by rows, the view's own test counts a
+    // row as shown when it lies within so many rows of the top as fill the
+    // list at the list's end: rows of one line there may be three times as
+    // many as the rows at the top that wrap onto three lines, and a row cut
+    // at the foot of the list, or below it, is left where it is.
+    // Only the rows from the top to the row are measured, as far as the
+    // list's height, so that End in a long list measures no more than the
+    // rows it shows.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override
+    {
+        if (hint != EnsureVisible || !index.isValid())
+            return QTreeView::scrollTo(index, hint);
+        executeDelayedItemsLayout();
+        const int haut = verticalScrollBar()->value(); // the top row
+        if (index.row() < haut)
+            return QTreeView::scrollTo(index, PositionAtTop);
+        const int page = viewport()->height();
+        int bas = 0;
+        for (int r = haut; r <= index.row() && bas <= page; ++r)
+            bas += rowHeight(model()->index(r, 0));
+        if (bas > page && index.row() > haut)
+            QTreeView::scrollTo(index, rowHeight(index) >= page ? PositionAtTop : PositionAtBottom);
+    }
     // The last column as wide as the room left by the first one and the
     // scroll bar, the rows measured again at that width: the hidden header
     // would keep its first width, and the view the heights it measured at it.

@@ -510,38 +510,71 @@ private slots:
 
     // The report's list has the keys from the moment the box opens: Page
     // Down, End and the arrows move through it, Enter still answers OK and
-    // Escape closes the box.
+    // Escape closes the box. Each key that moves the choice leaves the chosen
+    // row whole in view, however its rows wrap: a name cut at the foot of the
+    // list cannot be read. Page Down and Page Up move by a page of whole rows,
+    // every row passed over shown whole, so that no name goes by unseen.
     void rapport_au_clavier_data()
     {
+        QTest::addColumn<QStringList>("noms");
         QTest::addColumn<QList<int>>("touches");
         QTest::addColumn<int>("rang_min"); // the row the keys reach, at least (-1: the box closed)
         QTest::addColumn<int>("rang_max"); // and at most
         QTest::addColumn<bool>("defile");  // the list scrolled down
         QTest::addColumn<bool>("ok");      // closed by its OK button
-        QTest::newRow("page suivante") << QList<int>{Qt::Key_PageDown} << 5 << 30 << true << false;
-        QTest::newRow("fin") << QList<int>{Qt::Key_End} << 119 << 119 << true << false;
-        QTest::newRow("flèches") << QList<int>(40, Qt::Key_Down) << 40 << 40 << true << false;
-        QTest::newRow("fin puis flèche haut") << QList<int>{Qt::Key_End, Qt::Key_Up} << 118 << 118 << true << false;
-        QTest::newRow("entrée") << QList<int>{Qt::Key_Return} << -1 << -1 << false << true;
-        QTest::newRow("flèche puis entrée") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << -1 << -1 << false << true;
-        QTest::newRow("échap") << QList<int>{Qt::Key_Escape} << -1 << -1 << false << false;
+        // 120 names in the group already: far more rows than the box shows,
+        // each on one line.
+        const QStringList pareils(120, QStringLiteral("Paul"));
+        // Rows of one line (a name in the group already) and of several (a
+        // name that cannot be used, whose reason wraps), the tall ones
+        // first and one-line rows at the end: a page at the top holds fewer
+        // rows than a page at the foot.
+        QStringList melange;
+        for (int i = 0; i < 30; ++i) {
+            melange << QStringLiteral("Élève %1/b").arg(i) << QStringLiteral("Paul");
+            if (i % 3 == 0)
+                melange << QStringLiteral("Zoë 😀 %1").arg(i);
+        }
+        melange << QStringList(60, QStringLiteral("Paul"));
+        const int fin = int(melange.size()) - 1;
+        const int pd = Qt::Key_PageDown, pu = Qt::Key_PageUp;
+        QTest::newRow("page suivante") << pareils << QList<int>{pd} << 5 << 30 << true << false;
+        QTest::newRow("fin") << pareils << QList<int>{Qt::Key_End} << 119 << 119 << true << false;
+        QTest::newRow("flèches") << pareils << QList<int>(40, Qt::Key_Down) << 40 << 40 << true << false;
+        QTest::newRow("fin puis flèche haut")
+            << pareils << QList<int>{Qt::Key_End, Qt::Key_Up} << 118 << 118 << true << false;
+        QTest::newRow("entrée") << pareils << QList<int>{Qt::Key_Return} << -1 << -1 << false << true;
+        QTest::newRow("flèche puis entrée")
+            << pareils << QList<int>{Qt::Key_Down, Qt::Key_Enter} << -1 << -1 << false << true;
+        QTest::newRow("échap") << pareils << QList<int>{Qt::Key_Escape} << -1 << -1 << false << false;
+        QTest::newRow("hauteurs diverses, page suivante") << melange << QList<int>{pd} << 2 << 30 << true << false;
+        QTest::newRow("hauteurs diverses, pages suivantes puis précédentes")
+            << melange << QList<int>{pd, pd, pd, pu, pd, pu, pu} << 2 << 30 << true << false;
+        QTest::newRow("hauteurs diverses, jusqu'à la fin et retour")
+            << melange << (QList<int>(12, pd) << QList<int>(12, pu)) << 0 << 0 << false << false;
+        QTest::newRow("hauteurs diverses, fin puis pages précédentes")
+            << melange << QList<int>{Qt::Key_End, pu, pu, pu} << 2 << fin - 3 << true << false;
+        QTest::newRow("hauteurs diverses, flèches")
+            << melange << QList<int>(30, Qt::Key_Down) << 30 << 30 << true << false;
+        QTest::newRow("hauteurs diverses, fin puis début")
+            << melange << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << 0 << false << false;
     }
     void rapport_au_clavier()
     {
+        QFETCH(QStringList, noms);
         QFETCH(QList<int>, touches);
         QFETCH(int, rang_min);
         QFETCH(int, rang_max);
         QFETCH(bool, defile);
         QFETCH(bool, ok);
-        // 120 names in the group already: far more rows than the box shows.
-        const QStringList lignes(120, QStringLiteral("Paul"));
-        essai::ecrire(chemin("liste.txt"), lignes.join(QStringLiteral("\r\n")).toUtf8());
+        essai::ecrire(chemin("liste.txt"), noms.join(QStringLiteral("\r\n")).toUtf8());
         choisir_liste_eleves() = [this](QWidget *) { return chemin("liste.txt"); };
         changer_eleve w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool vu = false, au_clavier = false, ouverte = true, ok_clique = false;
         int atteint = -1, defilement = 0;
+        QStringList fautes; // what the list showed wrong after a key
         importer_avec_boites(w, [&](plateforme::BoiteMessage *b) {
             if (!b->liste) {
                 b->ok->click();
@@ -551,16 +584,51 @@ private slots:
             // The keys go to the list, not to the OK button.
             au_clavier = b->focusWidget() == b->liste;
             connect(b->ok, &QPushButton::clicked, b, [&] { ok_clique = true; });
-            for (int t : touches)
+            QTreeView *l = b->liste;
+            const QAbstractItemModel *m = l->model();
+            const int derniere = m->columnCount() - 1;
+            // A row's rectangle across its columns, in the viewport.
+            const auto rang_vu = [&](int rang) {
+                return l->visualRect(m->index(rang, 0)).united(l->visualRect(m->index(rang, derniere)));
+            };
+            const auto entier = [&](int rang) { return l->viewport()->rect().contains(rang_vu(rang)); };
+            for (int t : touches) {
+                const int avant = l->currentIndex().row();
                 QTest::keyClick(b->windowHandle(), Qt::Key(t));
+                if (!b->isVisible())
+                    break;
+                const int rang = l->currentIndex().row();
+                const QString touche =
+                    QKeySequence(t).toString() + QStringLiteral(" de %1 à %2 : ").arg(avant).arg(rang);
+                if (!entier(rang))
+                    fautes << touche + QStringLiteral("rang choisi coupé");
+                if (t != Qt::Key_PageDown && t != Qt::Key_PageUp)
+                    continue;
+                const int sens = t == Qt::Key_PageDown ? 1 : -1;
+                const bool bout = avant == (sens > 0 ? m->rowCount() - 1 : 0);
+                if ((rang - avant) * sens <= 0) {
+                    if (!bout)
+                        fautes << touche + QStringLiteral("pas de déplacement");
+                    continue;
+                }
+                for (int r = avant + sens; r != rang; r += sens)
+                    if (!entier(r))
+                        fautes << touche + QStringLiteral("rang %1 passé sans être vu").arg(r);
+                // A whole page: one row more would not fit in the list.
+                const int plus = rang + sens;
+                if (plus >= 0 && plus < m->rowCount()
+                    && rang_vu(avant + sens).united(rang_vu(plus)).height() <= l->viewport()->height())
+                    fautes << touche + QStringLiteral("moins d'une page");
+            }
             ouverte = b->isVisible();
-            atteint = b->liste->currentIndex().row();
-            defilement = b->liste->verticalScrollBar()->value();
+            atteint = l->currentIndex().row();
+            defilement = l->verticalScrollBar()->value();
             if (ouverte)
                 b->ok->click();
         });
         QVERIFY(vu);
         QVERIFY(au_clavier);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 4).join(QStringLiteral("; "))));
         QCOMPARE(ouverte, rang_min >= 0);
         if (ouverte)
             QVERIFY2(atteint >= rang_min && atteint <= rang_max, qPrintable(QString::number(atteint)));
