@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <qdrawutil.h>
 
 namespace preferences {
 
@@ -167,6 +169,35 @@ QFont police(const QString &nom, double points, bool gras)
     return f;
 }
 
+// A frame as the window's design has it: an etched line round the box, its
+// top line through the middle of the title, which breaks it. The style's
+// own group box stands its title above the box and draws the top line under
+// the title, never less than 17 pixels down whatever the font (a radio
+// button's height and a margin), whereas the design puts the first button
+// of a frame about a title's height down: 15 pixels at 800 x 600, where
+// this window's factor (four fifths of the program's) is below 1, and the
+// style's line ran through that button.
+class CadreDessine : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int milieu = fm.height() / 2;
+        qDrawShadeRect(&p, QRect(0, milieu, width(), height() - milieu), palette(), true);
+        if (title().isEmpty())
+            return;
+        const QRect zone(fm.averageCharWidth(), 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(zone, palette().window());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(zone, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+};
+
 QLabel *titre(QWidget *parent, const QColor &couleur, double points)
 {
     auto *l = new QLabel(parent);
@@ -204,7 +235,7 @@ options::options(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
     Check1 = case_a_cocher(this);
     Label4 = titre(this, BLEU, 9.75);
     Label9 = titre(this, BRIQUE, 9.75);
-    Frame2 = new QGroupBox(this);
+    Frame2 = new CadreDessine(this);
     Picture1 = new QWidget(Frame2);
     Option3 = bouton_option(Picture1);
     Option4 = bouton_option(Picture1);
@@ -212,7 +243,7 @@ options::options(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
     Option6 = bouton_option(Picture1);
     Label7 = titre(this, BRIQUE, 9.75);
     Check3 = case_a_cocher(this);
-    Frame1 = new QGroupBox(this);
+    Frame1 = new CadreDessine(this);
     Frame1->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     Picture2 = new QWidget(Frame1);
     Option1 = bouton_option(Picture2);

@@ -19,6 +19,9 @@ namespace {
 
 std::function<void(double)> g_attente;
 
+// Height of the bottom strip (Picture1), in twips.
+constexpr double hauteur_bande = 660;
+
 // The word, painted first, stays on the screen for its whole time: no event
 // of any window is handled meanwhile.
 void attendre(QWidget *mot, double secondes)
@@ -54,7 +57,7 @@ protected:
 
 void remplacer_attente_flash(std::function<void(double)> attente) { g_attente = std::move(attente); }
 
-Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
+Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, hauteur_bande, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wflash"));
@@ -119,6 +122,18 @@ Wflash::Wflash(QWidget *parent) : cadre::FenetreExercice(4, 660, parent)
     m.ajouter(Finflash, 8475, 45, 1100, 375, 9.75);
     m.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
     cadre::mettre_en_gras({flashscore, nessais});
+    // The strip shows only what lies within it: the runner's box reaches
+    // from just above its top to well below its bottom, which is the bottom
+    // of the screen, and the picture drawn to the whole box lost its feet.
+    // The strip's pictures keep to the part of their box that shows, and
+    // are drawn whole within it.
+    const int bande = core::px(hauteur_bande, facteur());
+    for (QLabel *l : {static_cast<QLabel *>(Image5), static_cast<QLabel *>(Image6)}) {
+        QRect g = l->geometry();
+        g.setTop(qMax(g.top(), 0));
+        g.setBottom(qMin(g.bottom(), bande - 1));
+        l->setGeometry(g);
+    }
     Image1->setPixmap(image(QStringLiteral(":/lecture/main_gauche.png"), Image1));
     Image2->setPixmap(image(QStringLiteral(":/lecture/main_haut.png"), Image2));
     Image3->setPixmap(dessin_robot(false, false, facteur()));

@@ -1,6 +1,8 @@
 // The preferences window: the four settings files written by OK byte for
 // byte, only after the right password and only after a change; what the
-// clicks do at once; a file that cannot be written.
+// clicks do at once; a file that cannot be written; its frames, drawn clear
+// of the buttons they hold, on the screens of a school.
+#include "core/demarrage.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/reglages.h"
@@ -8,9 +10,12 @@
 #include "fichiers_essai.h"
 #include "teacher_dialogs/liens_principale.h"
 #include "teacher_dialogs/options.h"
+#include "platform/ecran.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +40,70 @@ QByteArray passe(std::initializer_list<int16_t> valeurs)
     for (int16_t v : valeurs)
         b += enregistrement(v);
     return b;
+}
+
+// What a frame paints itself (its lines and its title, not the controls it
+// holds), and where its four lines run: the first and last rows, and
+// columns, that hold a painted run a third of the frame long. Letters of a
+// title never make such runs.
+struct DessinCadre {
+    QImage image;
+    int haut = -1, bas = -1, gauche = -1, droite = -1;
+
+    explicit DessinCadre(QWidget *cadre) : image(cadre->size(), QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::transparent);
+        cadre->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const int l = image.width(), h = image.height();
+        for (int y = 0; y < h; ++y)
+            if (plus_longue_suite(QPoint(0, y), QPoint(1, 0), l) >= l / 3) {
+                if (haut < 0)
+                    haut = y;
+                bas = y;
+            }
+        for (int x = 0; x < l; ++x)
+            if (plus_longue_suite(QPoint(x, 0), QPoint(0, 1), h) >= h / 3) {
+                if (gauche < 0)
+                    gauche = x;
+                droite = x;
+            }
+    }
+    // Painted: neither left bare nor of the frame's inside (what its middle
+    // shows, far from lines and title; a style may tint it).
+    bool peint(int x, int y) const
+    {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) > 0 && p != image.pixel(image.width() / 2, image.height() / 2);
+    }
+    int plus_longue_suite(QPoint p, QPoint pas, int n) const
+    {
+        int meilleure = 0, suite = 0;
+        for (int i = 0; i < n; ++i, p += pas) {
+            suite = peint(p.x(), p.y()) ? suite + 1 : 0;
+            meilleure = qMax(meilleure, suite);
+        }
+        return meilleure;
+    }
+    // Pixels painted within r, in frame coordinates.
+    int peints_dans(const QRect &r) const
+    {
+        int n = 0;
+        const QRect z = r & image.rect();
+        for (int y = z.top(); y <= z.bottom(); ++y)
+            for (int x = z.left(); x <= z.right(); ++x)
+                n += peint(x, y) ? 1 : 0;
+        return n;
+    }
+};
+
+// The part of a control that shows, in the coordinates of `cadre`: its
+// rectangle cut by each of its containers up to the frame.
+QRect partie_visible(QWidget *controle, QWidget *cadre)
+{
+    QRect r(controle->mapTo(cadre, QPoint(0, 0)), controle->size());
+    for (QWidget *p = controle->parentWidget(); p && p != cadre; p = p->parentWidget())
+        r &= QRect(p->mapTo(cadre, QPoint(0, 0)), p->size());
+    return r & cadre->rect();
 }
 
 } // namespace
@@ -81,6 +150,48 @@ private slots:
         delete m_dialogues;
         m_dialogues = nullptr;
         dialogues_prof::liens_principale() = {};
+        plateforme::remplacer_taille_ecran_twips(QSize());
+    }
+
+    // On each screen, each frame's lines and title stay clear of every
+    // button it holds, and each button shows whole within the frame's lines,
+    // under its title.
+    void cadres_degages_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("cadre");
+        for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (const char *cadre : {"Frame1", "Frame2"})
+                QTest::addRow("%dx%d, %s", ecran.width(), ecran.height(), cadre) << ecran << QString::fromLatin1(cadre);
+    }
+    void cadres_degages()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, cadre);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        options o;
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        auto *g = o.findChild<QGroupBox *>(cadre);
+        QVERIFY(g);
+        const DessinCadre d(g);
+        QVERIFY2(d.haut >= 0 && d.bas > d.haut && d.gauche >= 0 && d.droite > d.gauche, "lignes du cadre introuvables");
+        const QRect dedans(QPoint(d.gauche + 1, d.haut + 1), QPoint(d.droite - 1, d.bas - 1));
+        // The title is drawn, off the lines.
+        if (!g->title().isEmpty())
+            QVERIFY(d.peints_dans(QRect(0, 0, g->width(), d.haut)) + d.peints_dans(dedans) > 0);
+        const QList<QAbstractButton *> boutons = g->findChildren<QAbstractButton *>();
+        QVERIFY(!boutons.isEmpty());
+        for (QAbstractButton *b : boutons) {
+            const QRect r = partie_visible(b, g);
+            const QString ou = QStringLiteral("%1 (%2, %3) %4 x %5 ; lignes du cadre : haut %6, bas %7, gauche %8, droite %9")
+                                   .arg(b->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                   .arg(d.haut).arg(d.bas).arg(d.gauche).arg(d.droite);
+            QVERIFY2(!r.isEmpty(), qPrintable(ou));
+            QVERIFY2(d.peints_dans(r) == 0, qPrintable(QStringLiteral("le cadre passe sur ") + ou));
+            QVERIFY2(dedans.contains(r), qPrintable(QStringLiteral("hors du cadre : ") + ou));
+        }
     }
 
     // The load shows what the files hold, stops the instruction timer and

@@ -11,6 +11,9 @@
 #include "core/segmentation.h"
 #include "core/texte.h"
 
+#include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QQueue>
 #include <QString>
 
@@ -60,3 +63,45 @@ struct TemoinsExercice {
         core::fenetres().activer_minuterie1 = nullptr;
     }
 };
+
+// Where a picture label draws its picture, in the coordinates of `fenetre`:
+// the box round the pixels its painting does not leave bare.
+inline QRect image_dessinee(QLabel *l, QWidget *fenetre)
+{
+    QImage i(l->size(), QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
+    l->render(&i, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect r;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (qAlpha(i.pixel(x, y)) > 0)
+                r |= QRect(x, y, 1, 1);
+    return r.translated(l->mapTo(fenetre, QPoint(0, 0)));
+}
+
+// The pictures that `fenetre` shows (labels with a picture), each of which
+// must be drawn whole where the pupil sees it: within each container that
+// holds it, within the window, and within the screen area `ecran`, the
+// window's top left corner standing at `coin` on the screen. Gives a line
+// for each picture cut, named from `noms`; `vues` counts the pictures.
+inline QStringList images_coupees(QWidget *fenetre, QPoint coin, const QRect &ecran,
+                                  const QHash<QLabel *, QString> &noms, int *vues)
+{
+    QStringList fautes;
+    *vues = 0;
+    for (QLabel *l : fenetre->findChildren<QLabel *>()) {
+        if (l->pixmap().isNull() || !l->isVisibleTo(fenetre))
+            continue;
+        ++*vues;
+        QRect zone = ecran.translated(-coin) & fenetre->rect();
+        for (QWidget *p = l->parentWidget(); p && p != fenetre; p = p->parentWidget())
+            zone &= QRect(p->mapTo(fenetre, QPoint(0, 0)), p->size());
+        const QRect dessin = image_dessinee(l, fenetre);
+        if (dessin.isEmpty() || !zone.contains(dessin))
+            fautes << QStringLiteral("%1 dessinée en (%2, %3) %4 x %5, visible en (%6, %7) %8 x %9 de la fenêtre")
+                          .arg(noms.value(l, QStringLiteral("une image")))
+                          .arg(dessin.x()).arg(dessin.y()).arg(dessin.width()).arg(dessin.height())
+                          .arg(zone.x()).arg(zone.y()).arg(zone.width()).arg(zone.height());
+    }
+    return fautes;
+}

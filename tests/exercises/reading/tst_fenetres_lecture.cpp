@@ -13,6 +13,7 @@
 #include "exercises/reading/glouton.h"
 #include "exercises/reading/wflash.h"
 #include "exercises/reading/wvitesse.h"
+#include "platform/ecran.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -54,6 +55,7 @@ private slots:
     }
     void cleanup()
     {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         lecture::remplacer_attente_flash(nullptr);
         m_temoins.retirer();
     }
@@ -329,6 +331,54 @@ private slots:
         QVERIFY(w.Option2->isChecked());
         QTest::keyClick(&w, Qt::Key_Space);
         QCOMPARE(attentes.last(), 1.0);
+    }
+
+    // On the screens of a school, the window maximised over the screen, at
+    // the opening, after a flash, after a wrong answer and after a right
+    // one: every picture shown is drawn whole where the pupil sees it,
+    // within its strip or area of the window and within the screen.
+    void flash_images_entieres_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%dx%d", ecran.width(), ecran.height()) << ecran;
+    }
+    void flash_images_entieres()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        poser_texte(texte_de_jetons(81));
+        HasardFixe h({0.3, 0.0}); // proposal 0 flashed every time
+        lecture::remplacer_attente_flash([](double) {});
+        lecture::Wflash w;
+        w.setGeometry(QRect(QPoint(0, 0), ecran));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.geometry(), QRect(QPoint(0, 0), ecran));
+
+        const QHash<QLabel *, QString> noms{{w.Image1, "Image1"}, {w.Image2, "Image2"}, {w.Image3, "Image3"},
+                                            {w.Image4, "Image4"}, {w.Image5, "Image5"}, {w.Image6, "Image6"}};
+        QStringList fautes;
+        auto regarder = [&](const QString &etape) {
+            int vues = 0;
+            for (const QString &f : images_coupees(&w, w.pos(), QRect(QPoint(0, 0), ecran), noms, &vues))
+                fautes << etape + QStringLiteral(" : ") + f;
+            if (vues < 3)
+                fautes << etape + QStringLiteral(" : %1 images seulement").arg(vues);
+        };
+        regarder(QStringLiteral("à l'ouverture"));
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(w.Image2->isVisible());
+        regarder(QStringLiteral("après un éclair"));
+        QTest::mouseClick(w.Etiquette1[1], Qt::LeftButton);
+        QVERIFY(w.Image3->isVisible());
+        regarder(QStringLiteral("après une erreur"));
+        QTest::mouseClick(w.flash, Qt::LeftButton);
+        QTest::mouseClick(w.Etiquette1[0], Qt::LeftButton);
+        QVERIFY(w.Image4->isVisible());
+        regarder(QStringLiteral("après une bonne réponse"));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
     }
 
     // Ten words found, the stars and hands out of play, the end records.

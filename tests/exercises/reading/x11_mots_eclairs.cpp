@@ -1,0 +1,84 @@
+// The flashed words window on a real X display, with and without a window
+// manager, opened as the program opens it (maximised over the screen): once
+// the window stands where the server puts it, every picture it shows (the
+// hand, the runner and the tortoise at the opening, the hand pointing up
+// after a flash, the robot after an answer) is drawn whole on the screen,
+// within the window and the part of it that holds the picture.
+#include "ecran_x11.h"
+#include "outils_lecture.h"
+
+#include "core/demarrage.h"
+#include "exercises/reading/wflash.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// Waiting for the server's events to come back is no measure of time: the
+// limit only keeps a lost event from hanging the run.
+constexpr int attente_ms = 60000;
+
+} // namespace
+
+class X11MotsEclairs : public QObject
+{
+    Q_OBJECT
+    TemoinsExercice m_temoins;
+
+private slots:
+    void initTestCase() { QVERIFY2(!ecran_x11::cas().isEmpty(), "à lancer par sous_x11.sh"); }
+    void init() { m_temoins.installer(); }
+    void cleanup()
+    {
+        lecture::remplacer_attente_flash(nullptr);
+        m_temoins.retirer();
+    }
+
+    void images_entieres_sur_l_ecran()
+    {
+        QScreen *s = QGuiApplication::primaryScreen();
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(s->size() * 15);
+        poser_texte(texte_de_jetons(81));
+        HasardFixe h({0.3, 0.0}); // proposal 0 flashed every time
+        lecture::remplacer_attente_flash([](double) {});
+        auto *w = new lecture::Wflash;
+        QPointer<lecture::Wflash> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect dispo = s->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->size() == dispo.size(), attente_ms);
+        QRect place;
+        QTRY_VERIFY_WITH_TIMEOUT((place = ecran_x11::place(w)).size() == w->size(), attente_ms);
+
+        const QHash<QLabel *, QString> noms{{w->Image1, "Image1"}, {w->Image2, "Image2"}, {w->Image3, "Image3"},
+                                            {w->Image4, "Image4"}, {w->Image5, "Image5"}, {w->Image6, "Image6"}};
+        QStringList fautes;
+        auto regarder = [&](const QString &etape) {
+            int vues = 0;
+            for (const QString &f : images_coupees(w, place.topLeft(), dispo, noms, &vues))
+                fautes << etape + QStringLiteral(" : ") + f;
+            if (vues < 3)
+                fautes << etape + QStringLiteral(" : %1 images seulement").arg(vues);
+        };
+        regarder(QStringLiteral("à l'ouverture"));
+        QTest::mouseClick(w->flash, Qt::LeftButton);
+        QVERIFY(w->Image2->isVisible());
+        regarder(QStringLiteral("après un éclair"));
+        QTest::mouseClick(w->Etiquette1[0], Qt::LeftButton);
+        QVERIFY(w->Image4->isVisible());
+        regarder(QStringLiteral("après une bonne réponse"));
+        QVERIFY2(fautes.isEmpty(),
+                 qPrintable(QStringLiteral("fenêtre en (%1, %2) %3 x %4 sur l'écran (%5, %6) %7 x %8\n")
+                                .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                .arg(dispo.x()).arg(dispo.y()).arg(dispo.width()).arg(dispo.height())
+                            + fautes.join(u'\n')));
+        w->fermer();
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+    }
+};
+
+QTEST_MAIN(X11MotsEclairs)
+#include "x11_mots_eclairs.moc"
