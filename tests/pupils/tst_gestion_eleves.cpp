@@ -572,7 +572,7 @@ private slots:
         changer_eleve w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        bool vu = false, au_clavier = false, ouverte = true, ok_clique = false;
+        bool vu = false, actif = false, au_clavier = false, ouverte = true, ok_clique = false;
         int atteint = -1, defilement = 0;
         QStringList fautes; // what the list showed wrong after a key
         importer_avec_boites(w, [&](plateforme::BoiteMessage *b) {
@@ -581,6 +581,9 @@ private slots:
                 return;
             }
             vu = true;
+            // The pupil types in the box once it is the active window, as
+            // its shortcuts (Escape) need.
+            actif = QTest::qWaitForWindowActive(b);
             // The keys go to the list, not to the OK button.
             au_clavier = b->focusWidget() == b->liste;
             connect(b->ok, &QPushButton::clicked, b, [&] { ok_clique = true; });
@@ -627,6 +630,7 @@ private slots:
                 b->ok->click();
         });
         QVERIFY(vu);
+        QVERIFY(actif);
         QVERIFY(au_clavier);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 4).join(QStringLiteral("; "))));
         QCOMPARE(ouverte, rang_min >= 0);
