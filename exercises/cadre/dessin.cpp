@@ -294,15 +294,169 @@ QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double 
     return pieces;
 }
 
-bool a_la_ligne(const QString &jeton, bool tester, bool passe_la_limite, double x, double bord,
-                const QFontMetricsF &fm, double pt)
+namespace {
+
+bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
+bool fermant(QChar c) { return QStringView(u"\u00BB)].,;:!?\u2026\u2019\u201D\u203A").contains(c); }
+bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2039").contains(c); }
+
+// What a piece of a token ends with on its line: up to its first line feed,
+// without its trailing blanks.
+QString fin_de_ligne(const QString &t)
 {
-    if ((!jeton.isEmpty() && core::est_caractere_mot(jeton[0])) || tester)
-        return passe_la_limite;
-    qsizetype n = jeton.size();
-    while (n > 0 && jeton[n - 1].isSpace())
+    qsizetype n = t.indexOf(u'\n');
+    if (n < 0)
+        n = t.size();
+    while (n > 0 && blanc(t[n - 1]))
         --n;
-    return x + fm.horizontalAdvance(jeton.left(n)) / pt > bord;
+    return t.left(n);
+}
+
+// Its first character that is not a blank, before any line feed, closes:
+// the token stays with the one before it.
+bool reste_avec_le_precedent(const QString &t)
+{
+    for (QChar c : t) {
+        if (c == u'\n')
+            return false;
+        if (!blanc(c))
+            return fermant(c);
+    }
+    return false;
+}
+
+// Token i ends with an apostrophe (l' l’), or with an opening mark and
+// blanks, or it is the blank after such a token: it goes with the token
+// after it. An apostrophe with a blank after it closes a quotation.
+bool va_avec_le_suivant(const QVector<JetonLigne> &jetons, int i)
+{
+    for (; i >= 0; --i) {
+        const QString &t = jetons[i].texte;
+        if (!t.isEmpty() && (t.back() == u'\'' || t.back() == u'\u2019'))
+            return true;
+        qsizetype n = t.size();
+        while (n > 0 && blanc(t[n - 1]))
+            --n;
+        if (n > 0)
+            return ouvrant(t[n - 1]);
+    }
+    return false;
+}
+
+// Tokens i and i + 1 go together.
+bool ensemble(const QVector<JetonLigne> &jetons, int i)
+{
+    return reste_avec_le_precedent(jetons[i + 1].texte) || va_avec_le_suivant(jetons, i);
+}
+
+// A token drawn on the text that ends with opening marks after a blank,
+// what comes before that blank being blanks only or beginning with a
+// closing mark (" « ", " [", " ! » « "): where its opening part begins, the
+// place it may break at; -1 for any other.
+qsizetype coupure_interieure(const JetonLigne &j)
+{
+    const QString &t = j.texte;
+    if (j.boite || t.contains(u'\n'))
+        return -1;
+    qsizetype n = t.size();
+    while (n > 0 && blanc(t[n - 1]))
+        --n;
+    qsizetype d = n;
+    while (d > 0 && ouvrant(t[d - 1]))
+        --d;
+    if (d == n || d == 0 || !blanc(t[d - 1]))
+        return -1;
+    const QString avant = t.left(d);
+    return avant.trimmed().isEmpty() || reste_avec_le_precedent(avant) ? d : -1;
+}
+
+bool est_mot(const JetonLigne &j) { return !j.texte.isEmpty() && core::est_caractere_mot(j.texte[0]); }
+
+bool passe_la_limite(double fin, const LignesTexte &l)
+{
+    return l.simple_precision ? float(fin) > float(l.limite) : fin > l.limite;
+}
+
+// One token alone: a word, or a token the exercise tests, against the line
+// limit; a blank or a mark against what the pupil sees.
+bool passe_seul(const JetonLigne &j, double x, const LignesTexte &l, const QFontMetricsF &fm, double pt)
+{
+    if (est_mot(j) || j.tester)
+        return passe_la_limite(x + j.largeur, l);
+    qsizetype n = j.texte.size();
+    while (n > 0 && j.texte[n - 1].isSpace())
+        --n;
+    return x + fm.horizontalAdvance(j.texte.left(n)) / pt > l.bord;
+}
+
+// The run of tokens that go together from character `debut` of token i,
+// drawn from x: whether one of them would pass, at the place it would be
+// drawn.
+bool passe_ensemble(const QVector<JetonLigne> &jetons, int i, qsizetype debut, double x, const LignesTexte &l,
+                    const QFontMetricsF &fm, double pt)
+{
+    const int n = int(jetons.size());
+    for (int k = i;; ++k) {
+        const JetonLigne &j = jetons[k];
+        // What of the token is in the run: a token that may break before its
+        // opening marks brings what comes before them only.
+        QString morceau = j.texte.mid(k == i ? debut : 0);
+        bool dernier = k + 1 >= n || morceau.contains(u'\n');
+        if (const qsizetype c = coupure_interieure(j); k > i && c >= 0) {
+            morceau.truncate(c);
+            dernier = true;
+        }
+        dernier = dernier || !ensemble(jetons, k);
+        const bool entier = morceau.size() == j.texte.size();
+        const bool limite = est_mot(j) || j.tester;
+        // A word and a box take what the exercise says, a tested token
+        // within the run too; the rest ends where its last character that
+        // is not a blank does.
+        double large;
+        if (est_mot(j) || j.boite || (limite && !dernier && entier))
+            large = j.largeur;
+        else
+            large = fm.horizontalAdvance(limite && !dernier ? morceau : fin_de_ligne(morceau)) / pt;
+        if (limite ? passe_la_limite(x + large, l) : x + large > l.bord)
+            return true;
+        if (dernier)
+            return false;
+        x += entier ? j.avance : fm.horizontalAdvance(morceau) / pt;
+    }
+}
+
+} // namespace
+
+qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                     const QFontMetricsF &fm, double pt)
+{
+    const int n = int(jetons.size());
+    if (i < 0 || i >= n)
+        return -1;
+    const JetonLigne &j = jetons[i];
+    const bool lie = i > 0 && ensemble(jetons, i - 1);
+    const qsizetype c = coupure_interieure(j);
+    if (c >= 0) {
+        // What comes before its opening part stays on the line: blanks,
+        // which take no room at its end, or closing marks that stay with
+        // what precedes them. Its opening part goes with what follows it.
+        const double xc = x + fm.horizontalAdvance(j.texte.left(c)) / pt;
+        if (!passe_ensemble(jetons, i, c, xc, lignes, fm, pt))
+            return -1;
+        if (!passe_ensemble(jetons, i, c, lignes.debut, lignes, fm, pt))
+            return c;
+        return !lie && passe_seul(j, x, lignes, fm, pt) ? c : -1;
+    }
+    // It stays with what precedes it.
+    if (lie)
+        return -1;
+    if (i + 1 >= n || j.texte.contains(u'\n') || !ensemble(jetons, i))
+        return passe_seul(j, x, lignes, fm, pt) ? 0 : -1;
+    if (!passe_ensemble(jetons, i, 0, x, lignes, fm, pt))
+        return -1;
+    if (passe_ensemble(jetons, i, 0, lignes.debut, lignes, fm, pt))
+        return passe_seul(j, x, lignes, fm, pt) ? 0 : -1;
+    return 0;
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)

@@ -107,14 +107,48 @@ private:
 // piece holds at least one character.
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne);
 
-// Whether a token of a text laid out in points (`pt` pixels a point) goes
-// to the next line before it is drawn at `x`. A word, and a token the
-// exercise's own rule tests (`tester`), goes there when it would pass the
-// line limit (`passe_la_limite`, as the exercise measures it); a blank or a
-// mark goes there only when it would pass what the pupil sees, `bord`: its
-// trailing blanks take no room at the end of a line.
-bool a_la_ligne(const QString &jeton, bool tester, bool passe_la_limite, double x, double bord,
-                const QFontMetricsF &fm, double pt);
+// One token of a text laid out word by word in points (`pt` pixels a
+// point), as the exercise places it.
+struct JetonLigne {
+    QString texte;        // as drawn: line feeds kept, carriage returns left out
+    double largeur = 0;   // what it takes when tested against the line limit
+    double avance = 0;    // how far the pen moves on once it is placed
+    bool tester = false;  // the exercise's own rule tests it against the limit
+    bool boite = false;   // shown whole on a box or label of its own, blanks too
+};
+
+// The lines of such a text, in points.
+struct LignesTexte {
+    double debut = 0;     // where the pen starts a line
+    double limite = 0;    // the line limit
+    double bord = 0;      // where what the pupil sees ends
+    bool simple_precision = false; // the limit compared in single precision
+};
+
+// Where the line breaks at token i of `jetons`, the token's place at `x`:
+// -1, it stays on the line; 0, it goes to the next line; n > 0, its first n
+// characters stay on the line and the rest starts the next line.
+//
+// Some tokens go together. A token whose first character that is not a
+// blank closes (» ) ] . , ; : ! ? … and the ’ of "l’") stays with the token
+// before it, so that no line starts with one. A token that ends with an
+// apostrophe (the word "l'", the ’ of "l’") or with an opening mark and
+// blanks (« ( [), and the blank after it, goes with the token after it, so
+// that no line ends with one. A line feed ends such a run. A token drawn on
+// the text that ends with opening marks after a blank (" [", " « ",
+// " ! » « ") breaks, when it must, before its opening marks: its blanks, and
+// the closing marks before them, stay on the line.
+//
+// A run of tokens that go together goes to the next line when one of them,
+// at the place it would be drawn, would pass: a word, and a token the
+// exercise's rule tests, when it would pass the line limit (its `largeur`);
+// a blank or a mark when it would pass `bord`, what the pupil sees (its
+// trailing blanks take no room at the end of a line). The last token of a
+// run counts up to its last character that is not a blank. A token that
+// goes with no other is tested as it is, by the same rule. A run too long
+// for a whole line goes by its first token alone.
+qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                     const QFontMetricsF &fm, double pt);
 
 // A picture that answers a click of the mouse (released over it).
 class ImageCliquable : public EtiquetteCoupee

@@ -137,23 +137,34 @@ void glouton::placer_mots()
     // stand past the line limit, never past that edge.
     const double bord = largeur_visible() / m_pt;
     const QVector<int> &choisis = m_regles.choisis();
+    // The tokens as they are placed. Every word keeps within the line limit,
+    // however short (a word of the token list has at most 25 letters: it
+    // always fits a line). A wrong word stands on its label, as wide as the
+    // wrong form, which may be wider than the word of the text.
+    const int n = cadre::nombre_jetons();
+    QVector<cadre::JetonLigne> jetons(n);
+    for (int i = 0, k = 0; i < n; ++i) {
+        const QString t = cadre::jeton(i);
+        cadre::JetonLigne &j = jetons[i];
+        j.texte = t;
+        j.texte.remove(u'\r');
+        const double w = largeur(j.texte);
+        j.boite = k < choisis.size() && i == choisis[k];
+        j.largeur = j.boite ? qMax(w, largeur(m_regles.legende(k))) : w;
+        j.avance = j.boite ? 1 + w : w;
+        j.tester = t.size() > 2;
+        k += j.boite;
+    }
+    const cadre::LignesTexte lignes{6, limite, bord, false};
     double x = 6, y = 0;
     int k = 0;
     surface->effacer();
     places_points.clear();
-    const int n = cadre::nombre_jetons();
     for (int i = 0; i < n; ++i) {
-        const QString t = cadre::jeton(i);
-        QString dessin = t;
-        dessin.remove(u'\r');
-        const double w = largeur(dessin);
-        const bool choisi = k < choisis.size() && i == choisis[k];
-        // A wrong word stands on its label, as wide as the wrong form, which
-        // may be wider than the word of the text.
-        const double w_place = choisi ? qMax(w, largeur(m_regles.legende(k))) : w;
-        // Every word keeps within the line limit, however short (a word of
-        // the token list has at most 25 letters: it always fits a line).
-        if (cadre::a_la_ligne(dessin, t.size() > 2, x + w_place > limite, x, bord, fm, m_pt)) {
+        const QString &dessin = jetons[i].texte;
+        const bool choisi = jetons[i].boite;
+        const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, lignes, fm, m_pt);
+        if (coupure == 0) {
             x = 6;
             y += hauteur;
         }
@@ -166,8 +177,14 @@ void glouton::placer_mots()
             l->adjustSize();
             l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
             places_points << QPointF(x + 1, y - 0.3);
-            x += 1 + w;
+            x += jetons[i].avance;
             ++k;
+            continue;
+        }
+        if (coupure > 0) {
+            surface->ecrire(dessin.left(coupure), x, y, 0, hauteur, m_pt);
+            y += hauteur;
+            x = surface->ecrire(dessin.mid(coupure), 6, y, 0, hauteur, m_pt);
             continue;
         }
         x = surface->ecrire(dessin, x, y, 0, hauteur, m_pt);

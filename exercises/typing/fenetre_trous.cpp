@@ -155,23 +155,35 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     double x = x0, y = 0;
     m_haut_trous.clear();
     const QVector<int> &trous = m_regles->trous();
-    int k = 0;
+    const double marge = outils ? facteur() : 1; // a box stands this far from what precedes it
+    // The tokens as they are placed. Every word keeps within the line limit,
+    // however short (a word of the token list has at most 25 letters: it
+    // always fits a line); the other tokens are tested by the exercise's own
+    // rule.
     const int n = qMin<int>(e.nombre_elements, e.listemot.size());
+    QVector<cadre::JetonLigne> jetons(n);
+    for (int i = 0, k = 0; i < n; ++i) {
+        cadre::JetonLigne &j = jetons[i];
+        j.texte = e.listemot[i];
+        j.texte.remove(u'\r');
+        j.largeur = largeur(j.texte);
+        j.boite = k < trous.size() && trous[k] == i;
+        j.avance = j.boite ? marge + j.largeur : j.largeur;
+        j.tester = outils ? (j.boite || j.largeur > 10) : j.texte.size() > 2;
+        k += j.boite;
+    }
+    const cadre::LignesTexte lignes{x0, limite, bord, true};
+    int k = 0;
     for (int i = 0; i < n; ++i) {
-        QString t = e.listemot[i];
-        t.remove(u'\r');
-        const double w = largeur(t);
-        const bool trou = k < trous.size() && trous[k] == i;
-        // Every word keeps within the line limit, however short (a word of
-        // the token list has at most 25 letters: it always fits a line); the
-        // other tokens are tested by the exercise's own rule.
-        if (cadre::a_la_ligne(t, outils ? (trou || w > 10) : t.size() > 2, float(x + w) > float(limite), x, bord,
-                              fm, m_pt)) {
+        const QString &t = jetons[i].texte;
+        const double w = jetons[i].largeur;
+        const bool trou = jetons[i].boite;
+        const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, lignes, fm, m_pt);
+        if (coupure == 0) {
             x = x0;
             y += hauteur + interligne;
         }
         if (trou) {
-            const double marge = outils ? facteur() : 1;
             QLabel *l = Etiquette1[k];
             QFont fl = police;
             fl.setPointSizeF(m_taille_texte);
@@ -182,6 +194,13 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
             m_haut_trous << y;
             x += marge + w;
             ++k;
+            continue;
+        }
+        if (coupure > 0) {
+            surface->ecrire(t.left(coupure), x, y, x0, hauteur, m_pt);
+            x = x0;
+            y += hauteur + interligne;
+            x = surface->ecrire(t.mid(coupure), x, y, x0, hauteur, m_pt);
             continue;
         }
         x = surface->ecrire(t, x, y, x0, hauteur, m_pt);
@@ -294,9 +313,10 @@ void fenetre_trous::terminer()
 {
     cadre::RegleFin regle = m_regles->regle_fin();
     regle.couvrir = [this] {
-        // The whole text area, not a fixed part of it: words of one or two
-        // letters may stand past the line limit, and a long text may run down
-        // to the area's bottom.
+        // The whole text area, not a fixed part of it: every word keeps
+        // within the line limit, but a mark or a blank after it may stand
+        // past that limit, up to the screen's edge, and a long text may run
+        // down to the area's bottom.
         cache->setGeometry(surface->rect());
         cache->show();
         cache->raise();

@@ -6,6 +6,7 @@
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/horloge.h"
+#include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/fenetre_exercice.h"
@@ -135,6 +136,86 @@ private slots:
         double y2 = 0;
         QCOMPARE(s.ecrire(QString(), 7, y2, 0, 20, 2), 7.0);
         QCOMPARE(y2, 0.0);
+    }
+
+    // The line rule of the texts laid out word by word, on the tokens of a
+    // text as the program splits it, in a fixed-pitch font whose characters
+    // are one point wide: where the lines break when every word, and every
+    // other token of more than two characters, is tested against the limit
+    // (the cloze's rule). Each line as drawn, its blanks kept.
+    void a_la_ligne_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("limite");
+        QTest::addColumn<double>("bord"); // where what the pupil sees ends
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("mots sans rien qui les lie")
+            << QStringLiteral("le chat dort sur le lit") << 10.0 << 30.0
+            << QStringList{QStringLiteral("le chat "), QStringLiteral("dort sur "), QStringLiteral("le lit")};
+        QTest::newRow("l' avec le mot qui le suit")
+            << QStringLiteral("des phrases dans l'ordre") << 20.0 << 30.0
+            << QStringList{QStringLiteral("des phrases dans "), QStringLiteral("l' ordre")};
+        QTest::newRow("l’ avec le mot qui le suit")
+            << QStringLiteral("des phrases dans l\u2019ordre") << 20.0 << 30.0
+            << QStringList{QStringLiteral("des phrases dans "), QStringLiteral("l\u2019ordre")};
+        QTest::newRow("[ avec le mot qui le suit")
+            << QStringLiteral("sous le roi [Louis XIV]") << 16.0 << 30.0
+            << QStringList{QStringLiteral("sous le roi "), QStringLiteral("[Louis XIV]")};
+        QTest::newRow("» qui tient sur la ligne de son mot")
+            << QStringLiteral("il dit « oui » et part") << 14.0 << 30.0
+            << QStringList{QStringLiteral("il dit « oui » "), QStringLiteral("et part")};
+        QTest::newRow("» qui passe la limite, avec son mot")
+            << QStringLiteral("il dit « oui » et part") << 13.0 << 30.0
+            << QStringList{QStringLiteral("il dit "), QStringLiteral("« oui » et "), QStringLiteral("part")};
+        QTest::newRow(": « coupé entre ses deux marques")
+            << QStringLiteral("il dit : « oui »") << 13.0 << 30.0
+            << QStringList{QStringLiteral("il dit : "), QStringLiteral("« oui »")};
+        // A point is not tested against the limit: it may stand past it, as
+        // far as what the pupil sees; past that, its word goes with it.
+        QTest::newRow("point après la limite, avant le bord")
+            << QStringLiteral("le chat dort. Il rêve") << 12.0 << 30.0
+            << QStringList{QStringLiteral("le chat dort. "), QStringLiteral("Il rêve")};
+        QTest::newRow("point après le bord")
+            << QStringLiteral("le chat dort. Il rêve") << 12.0 << 12.5
+            << QStringList{QStringLiteral("le chat "), QStringLiteral("dort. Il "), QStringLiteral("rêve")};
+    }
+    void a_la_ligne()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, limite);
+        QFETCH(double, bord);
+        QFETCH(QStringList, lignes);
+        QFont police(QStringLiteral("Liberation Mono"));
+        police.setPixelSize(20);
+        const QFontMetricsF fm(police);
+        const double pt = fm.horizontalAdvance(QLatin1Char('x'));
+        QCOMPARE(fm.horizontalAdvance(texte), texte.size() * pt); // fixed pitch: « » ’ [ too
+        const QStringList elements = core::decouper_texte(texte, 1).elements;
+        QVector<cadre::JetonLigne> jetons;
+        for (const QString &t : elements) {
+            const double w = fm.horizontalAdvance(t) / pt;
+            jetons.append({t, w, w, t.size() > 2, false});
+        }
+        const cadre::LignesTexte regle{0, limite, bord, true};
+        QStringList disposees{QString()};
+        double x = 0;
+        for (int i = 0; i < jetons.size(); ++i) {
+            const QString &t = jetons[i].texte;
+            const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, regle, fm, pt);
+            if (coupure == 0) {
+                disposees << QString();
+                x = 0;
+            }
+            if (coupure > 0) {
+                disposees.last() += t.left(coupure);
+                disposees << t.mid(coupure);
+                x = fm.horizontalAdvance(t.mid(coupure)) / pt;
+                continue;
+            }
+            disposees.last() += t;
+            x += jetons[i].avance;
+        }
+        QCOMPARE(disposees, lignes);
     }
 
     // Escape and the window manager's close leave the window open; fermer()

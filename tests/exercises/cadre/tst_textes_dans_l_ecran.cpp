@@ -3,9 +3,14 @@
 // over the screen. With a French text of long words, runs of short ones and
 // a run of letters without blanks, every word drawn or shown lies within the
 // text area the pupil sees: within the window's visible part, and within its
-// white box or label where it has one. The exercises are played a little as
-// a pupil plays them (the start, the answers, the corrections, the next
-// sentences), and each state is looked at.
+// white box or label where it has one; no word is broken across two lines
+// unless it is longer than a line. The exercises that lay out a text word by
+// word also keep together what reads together: with texts full of elisions
+// (l'ordre, l’ordre), brackets and quotations, no line they draw ends with
+// an apostrophe or an opening mark, and none starts with a closing mark or a
+// punctuation mark. The exercises are played a little as a pupil plays them
+// (the start, the answers, the corrections, the next sentences), and each
+// state is looked at.
 #include "dialogues_factices.h"
 
 #include "core/demarrage.h"
@@ -54,6 +59,48 @@ const QString texte_essai = QStringLiteral(
     "toi et moi. Les enfants écoutaient attentivement les histoires incompréhensibles du vieux conteur.");
 const QString debut_course = QStringLiteral("Ilsrestèrent");
 
+// Texts whose many elisions, brackets and quotations bring, on each screen,
+// a word after an apostrophe or an opening mark, or a closing mark after a
+// word, to the line limit.
+const QString texte_apostrophes = QStringLiteral(
+    "Ce matin-là, l'institutrice explique l'exercice : il faut remettre des phrases dans l'ordre. "
+    "D'abord, l'élève lit l'histoire de l'ogre et de l'enfant, puis il l'écrit sur l'ardoise "
+    "blanche. Jusqu'à l'heure de l'appel, on n'entend que l'horloge. Lorsqu'il a fini, l'enfant "
+    "s'approche de l'estrade et montre qu'il a bien compris l'essentiel. Puisqu'il reste du "
+    "temps, la maîtresse sort l'album de l'automne : l'écureuil, l'hirondelle et l'ours s'y "
+    "préparent à l'hiver. C'est l'heure de l'éducation physique ; j'attrape mon sac et l'on court "
+    "jusqu'à l'entrée du gymnase.");
+// The same elisions written with the typographic apostrophe, which is no
+// letter of a word: "l", "’" and "ordre" are three tokens.
+const QString texte_apostrophes_typographiques = QString(texte_apostrophes).replace(u'\'', QChar(0x2019));
+const QString texte_crochets = QStringLiteral(
+    "Au printemps, la chenille [larve du papillon] grignote les feuilles [ronces, pissenlits] "
+    "pendant quelques semaines. Puis elle se suspend à une branche [tige, brindille] et fabrique "
+    "sa chrysalide [enveloppe dure]. Dedans, elle se transforme [métamorphose complète]. Un "
+    "matin, le papillon [machaon, paon-du-jour ou piéride] sort de son abri [fragile et léger], "
+    "déplie ses ailes [encore froissées] et les fait sécher au soleil [lumière, chaleur]. Il file "
+    "alors vers les fleurs [lavande, trèfle, bruyère] pour boire le nectar [liquide sucré]. Les "
+    "enfants de la classe [cours élémentaire] observent ces merveilles (transformations "
+    "étonnantes) dans un vivarium [cage vitrée] et dessinent chaque étape [chenille, chrysalide, "
+    "papillon] dans leur cahier [sciences].");
+const QString texte_guillemets = QStringLiteral(
+    "« Bonjour, madame ! » dit Léa en entrant. « Bonjour, Léa », répond la maîtresse. « As-tu "
+    "pensé à ton cahier de poésie ? » Léa fouille dans son cartable. « Oh non, je pense que je "
+    "l'ai oublié sur la table de la cuisine ! » La maîtresse sourit : « Ce n'est pas grave, tu me "
+    "le montreras demain. » Tom lève la main : « Moi, je suis prêt ! » « Très bien, Tom », dit la "
+    "maîtresse. « Alors récite-nous le premier poème. » Tom se lève, tout content, et commence : "
+    "« Il pleut sur la ville et sur les toits. » « Bravo ! » crient les élèves. « Encore ! » "
+    "« Une autre ! » La maîtresse rit : « Demain, Léa, demain. »");
+
+// Sentences of long words, which end the lines of the correction of the
+// sentence without spaces at the box's edge.
+const QString texte_mots_longs = QStringLiteral(
+    "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
+    "particulièrement boueux. Les photographies impressionnantes montraient également "
+    "d'innombrables crocodiles parfaitement immobiles. Les explorateurs infatigables traversaient "
+    "prudemment d'immenses forêts marécageuses pratiquement inconnues. Les scientifiques "
+    "enthousiastes découvraient régulièrement d'étonnantes espèces complètement inconnues.");
+
 // Draws a given first value, then a long reproducible sequence.
 struct HasardPuisSuite {
     double premier;
@@ -78,6 +125,7 @@ struct Constat {
     QStringList fautes;
     int mots = 0;         // words looked at
     int plus_longue = 0;  // characters of the longest run without blanks looked at
+    int paires = 0;       // lines that start with the pair the text is about
 };
 
 void verifier(Constat &c, const QRectF &mot, const QRectF &zone, const QString &quoi)
@@ -164,12 +212,91 @@ void verifier_coupures(Constat &c, const cadre::EtiquetteCoupee *e, const QStrin
     }
 }
 
+// What a surface shows on one of its lines: its drawn pieces and the boxes
+// or labels over it, left to right. An empty box shows as a box.
+struct Trace {
+    QString texte;
+    QRectF place;
+};
+QList<QList<Trace>> lignes_affichees(const cadre::SurfaceTexte *s)
+{
+    const QFontMetricsF fm(s->police, s);
+    QList<Trace> traces;
+    for (const auto &m : s->morceaux)
+        traces << Trace{m.texte, QRectF(m.position, QSizeF(fm.horizontalAdvance(m.texte), fm.height()))};
+    for (const QLabel *l : s->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->isVisibleTo(s))
+            traces << Trace{l->text().isEmpty() ? QStringLiteral("\u25A1") : l->text(), QRectF(l->geometry())};
+    std::sort(traces.begin(), traces.end(), [](const Trace &a, const Trace &b) {
+        return a.place.center().y() < b.place.center().y();
+    });
+    // One line: what stands within half a line of its first trace's middle.
+    QList<QList<Trace>> lignes;
+    for (const Trace &t : traces) {
+        if (lignes.isEmpty() || t.place.center().y() - lignes.last().first().place.center().y() > fm.height() / 2)
+            lignes.append(QList<Trace>());
+        lignes.last() << t;
+    }
+    for (auto &l : lignes)
+        std::sort(l.begin(), l.end(), [](const Trace &a, const Trace &b) { return a.place.left() < b.place.left(); });
+    return lignes;
+}
+
+QString texte_de_ligne(const QList<Trace> &ligne)
+{
+    QString t;
+    for (const Trace &x : ligne)
+        t += x.texte;
+    return t;
+}
+
+// A surface breaks a word at its right edge only when the word is longer
+// than a line: a line that ends in a letter just short of the edge, and
+// the next line that goes on with letters, hold one word broken in two.
+void verifier_coupures_surface(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi)
+{
+    const QFontMetricsF fm(s->police, s);
+    const QList<QList<Trace>> lignes = lignes_affichees(s);
+    for (int i = 1; i < lignes.size(); ++i) {
+        const QString avant = texte_de_ligne(lignes[i - 1]), apres = texte_de_ligne(lignes[i]);
+        if (avant.isEmpty() || apres.isEmpty() || !avant.back().isLetterOrNumber() || !apres.front().isLetterOrNumber())
+            continue;
+        if (lignes[i - 1].last().place.right() + fm.horizontalAdvance(apres.front()) <= s->width())
+            continue; // the line ended before the edge, as a paragraph does
+        const QString mot = avant.section(QLatin1Char(' '), -1) + apres.section(QLatin1Char(' '), 0, 0);
+        if (fm.horizontalAdvance(QLatin1Char(' ') + mot) <= s->width())
+            c.fautes << QStringLiteral("%1 : « %2 » coupé sans être plus long qu'une ligne").arg(quoi, mot);
+    }
+}
+
+// What reads together stays together: no line ends with an apostrophe or an
+// opening mark, no line starts with a closing mark or a punctuation mark.
+// Counts in `paires` the lines after the first that start with `paire`.
+void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi, const QRegularExpression &paire)
+{
+    const QString fin_interdite = QStringLiteral("'\u2019\u00AB([");
+    const QString debut_interdit = QStringLiteral("\u00BB)].,;:!?");
+    const QList<QList<Trace>> lignes = lignes_affichees(s);
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QString t = texte_de_ligne(lignes[i]).trimmed();
+        if (t.isEmpty())
+            continue;
+        if (fin_interdite.contains(t.back()))
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par « %3 »").arg(quoi, t, t.back());
+        if (debut_interdit.contains(t.front()))
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par « %3 »").arg(quoi, t, t.front());
+        c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
+    }
+}
+
 // Every word of the window's text area where the window shows it, against
 // its area: the words drawn on a surface within the surface, the words of a
 // text box within its viewport (across: the box scrolls down), each label
-// within its container and its text within the label.
+// within its container and its text within the label. On the surfaces of
+// the exercises that lay out a text word by word (`mot_a_mot`), what reads
+// together on one line.
 void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
-              const QList<QWidget *> &hors_zone)
+              const QList<QWidget *> &hors_zone, bool mot_a_mot, const QRegularExpression &paire)
 {
     const QRectF visible = QRectF(QRect(QPoint(0, 0), ecran)) & QRectF(w->rect());
     auto place = [w](const QWidget *x) { return QRectF(QPointF(x->mapTo(w, QPoint(0, 0))), QSizeF(x->size())); };
@@ -193,6 +320,9 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
                     verifier(c, r, zone, etape + QStringLiteral(", dessiné « ") + mot + QStringLiteral(" »"));
                     noter_courses(c, mot);
                 }
+            verifier_coupures_surface(c, s, etape);
+            if (mot_a_mot)
+                verifier_paires(c, s, etape, paire);
         } else if (auto *t = qobject_cast<QPlainTextEdit *>(x)) {
             const QRectF vue = visible & place(t->viewport());
             const QRectF zone(vue.left(), -1e6, vue.width(), 2e6);
@@ -273,27 +403,54 @@ private slots:
         QTest::addColumn<QString>("exercice");
         QTest::addColumn<int>("course_choisie"); // -1: no say; 0 / 1: the run is not / is in a box or label
         QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("paire"); // what some line after the first starts with
+        const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
         const QList<QPair<const char *, int>> exercices = {
             {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
             {"lecture rapide", -1}, {"texte à corriger", 0}, {"texte à corriger", 1},
             {"phrase sans espaces", -1}, {"phrase mélangée", -1}, {"phrase incomplète", -1},
             {"texte mélangé", -1}, {"ordre alphabétique", 1}};
         for (const auto &[ex, course] : exercices)
-            for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (QSize s : ecrans)
                 QTest::addRow("%s%s, %d x %d", ex,
                               course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
                               s.width(), s.height())
-                    << QString::fromUtf8(ex) << course << s;
+                    << QString::fromUtf8(ex) << course << s << texte_essai << QString();
+        // The correction of the sentence without spaces, where long words
+        // reach the box's edge.
+        for (QSize s : ecrans)
+            QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
+                << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString();
+        // The exercises that lay out a text word by word, on texts that bring
+        // what reads together to the line limit.
+        const struct {
+            const char *nom;
+            QString texte;
+            QString paire;
+        } paires[] = {
+            {"« l' » à la limite", texte_apostrophes, QStringLiteral("^\\w+'\\s*\\w")},
+            {"« l’ » à la limite", texte_apostrophes_typographiques, QStringLiteral("^\\w+\u2019\\s*\\w")},
+            {"« [ » à la limite", texte_crochets, QStringLiteral("^[\\[(]\\s*\\w")},
+            {"« » » à la limite", texte_guillemets, QStringLiteral("^(\u00AB\\s*)?\\w+\\s*[!?.,]?\\s*\u00BB")},
+        };
+        for (const auto &p : paires)
+            for (const char *ex : {"closure", "mots outils", "texte à corriger"})
+                for (QSize s : ecrans)
+                    QTest::addRow("%s, %s, %d x %d", ex, p.nom, s.width(), s.height())
+                        << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire;
     }
     void mots_dans_la_zone()
     {
         QFETCH(QString, exercice);
         QFETCH(int, course_choisie);
         QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        QFETCH(QString, paire);
         plateforme::remplacer_taille_ecran_twips(ecran * 15);
         core::Etat &e = core::etat();
         e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        e.texte_courant = core::preparer_texte(texte_essai);
+        e.texte_courant = core::preparer_texte(texte);
         e.tuteur_coche = false;
         DialoguesFactices d;
         cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
@@ -302,11 +459,12 @@ private slots:
         // of the first five words (0, 2, 4, 6, 8 for a draw of 0, 0.2 ...
         // 0.8), then every few tokens. The draw that puts the run in a box,
         // or keeps it out of them, as the row asks.
+        const bool avec_course = texte.contains(debut_course);
         int course = -1;
         for (int i = 0; i < e.listemot.size(); ++i)
             if (e.listemot[i].startsWith(debut_course))
                 course = i;
-        QVERIFY(course > 0);
+        QCOMPARE(course > 0, avec_course);
         const int pas = 2 * ((e.nombre_elements - 1) / 20);
         double tirage = 0.5;
         if (exercice == QStringLiteral("ordre alphabétique")) {
@@ -437,21 +595,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->size(), ecran);
 
+        const bool mot_a_mot = exercice == QStringLiteral("closure") || exercice == QStringLiteral("mots outils")
+                               || exercice == QStringLiteral("texte à corriger");
+        const QRegularExpression re_paire(paire, QRegularExpression::UseUnicodePropertiesOption);
         Constat c;
-        regarder(c, w, ecran, QStringLiteral("à l'ouverture"), hors_zone);
+        regarder(c, w, ecran, QStringLiteral("à l'ouverture"), hors_zone, mot_a_mot, re_paire);
         for (int etape = 0; etape < etapes; ++etape) {
             jouer(etape);
             QCoreApplication::processEvents();
-            regarder(c, w, ecran, QStringLiteral("étape %1").arg(etape + 1), hors_zone);
+            regarder(c, w, ecran, QStringLiteral("étape %1").arg(etape + 1), hors_zone, mot_a_mot, re_paire);
             if (etape == 0 && course_choisie >= 0)
                 QCOMPARE(course_en_boite(), bool(course_choisie));
         }
         // The run was on the screen, whole or in pieces of a line each.
-        QVERIFY2(c.plus_longue >= 20, qPrintable(QString::number(c.plus_longue)));
+        if (avec_course)
+            QVERIFY2(c.plus_longue >= 20, qPrintable(QString::number(c.plus_longue)));
         QVERIFY(c.mots > 20);
         if (!c.fautes.isEmpty())
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n')
-                             + QStringLiteral("\n(%1 mots hors de leur zone)").arg(c.fautes.size())));
+                             + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+        // The text brought its pair to the line limit: some line starts with it.
+        if (!paire.isEmpty())
+            QVERIFY2(c.paires > 0, qPrintable(paire));
     }
 };
 
