@@ -66,6 +66,68 @@ class TstChoixGroupe : public QObject
         QCOMPARE(int(choisir_eleve(core::nom_stocke("Léa"), VarianteChoix::ok)), int(IssueChoix::choisi));
     }
 
+    // The whole content of a group file, every record, in file order.
+    QList<core::FicheEleve> fiches(const QString &groupe)
+    {
+        QList<core::FicheEleve> f;
+        if (!core::lire_fiches(groupe, f))
+            qWarning("%s illisible", qPrintable(groupe));
+        return f;
+    }
+
+    static bool memes(const core::FicheEleve &a, const core::FicheEleve &b)
+    {
+        return a.nom == b.nom && a.vitesse == b.vitesse && a.comprehension == b.comprehension
+            && a.efficacite == b.efficacite && a.notes == b.notes && a.freq == b.freq;
+    }
+
+    // Every record of the group file against the records expected, in order.
+    void comparer_fichier(const QString &groupe, const QList<core::FicheEleve> &attendues)
+    {
+        const QList<core::FicheEleve> lues = fiches(groupe);
+        QStringList noms;
+        for (const core::FicheEleve &f : lues)
+            noms << f.nom.trimmed();
+        QCOMPARE(lues.size(), attendues.size());
+        for (int i = 0; i < lues.size(); ++i)
+            QVERIFY2(memes(lues[i], attendues[i]), qPrintable(groupe + QStringLiteral(" : ") + noms.join(u',')
+                                                              + QStringLiteral(" ; fiche ") + QString::number(i + 1)));
+    }
+
+    // Both groups as a run starts in cm1.qtx, and every record they hold.
+    struct Groupes {
+        QList<core::FicheEleve> cm1, ce2;
+    };
+    Groupes groupes_au_depart()
+    {
+        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        core::etat().groupe_courant = QStringLiteral("cm1.qtx");
+        return {fiches(QStringLiteral("cm1.qtx")), fiches(QStringLiteral("CE2.QTX"))};
+    }
+
+    // A group window closed as the pupil does: Annuler, Ok alone, or a group
+    // clicked then Ok (the toolbar's window takes the click alone).
+    void fermer_fenetre_groupe(const QString &fenetre, const QString &geste)
+    {
+        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
+            if (geste == QLatin1String("annuler")) {
+                cliquer(annuler);
+                return;
+            }
+            if (geste != QLatin1String("ok"))
+                cliquer(liste->viewport(),
+                        liste->visualItemRect(liste->findItems(geste, Qt::MatchExactly).first()).center());
+            if (ok)
+                cliquer(ok);
+        };
+        core::fenetres().changer_classe = afficher_changer_classe;
+        core::fenetres().classes = afficher_classes;
+        if (fenetre == QLatin1String("classes"))
+            quand_ouvert<classes>([fermer](classes *w) { fermer(w->Fichier1, nullptr, w->Commande2); });
+        else
+            quand_ouvert<changer_classe>([fermer](changer_classe *w) { fermer(w->Fichier1, w->Commande1, w->Commande2); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -269,57 +331,6 @@ private slots:
         QTEST(int(fiches[0].notes[1]), "note_enregistree");
     }
 
-    // The whole content of a group file, every record, in file order.
-    QList<core::FicheEleve> fiches(const QString &groupe)
-    {
-        QList<core::FicheEleve> f;
-        if (!core::lire_fiches(groupe, f))
-            qWarning("%s illisible", qPrintable(groupe));
-        return f;
-    }
-
-    static bool memes(const core::FicheEleve &a, const core::FicheEleve &b)
-    {
-        return a.nom == b.nom && a.vitesse == b.vitesse && a.comprehension == b.comprehension
-            && a.efficacite == b.efficacite && a.notes == b.notes && a.freq == b.freq;
-    }
-
-    // Every record of the group file against the records expected, in order.
-    void comparer_fichier(const QString &groupe, const QList<core::FicheEleve> &attendues)
-    {
-        const QList<core::FicheEleve> lues = fiches(groupe);
-        QStringList noms;
-        for (const core::FicheEleve &f : lues)
-            noms << f.nom.trimmed();
-        QCOMPARE(lues.size(), attendues.size());
-        for (int i = 0; i < lues.size(); ++i)
-            QVERIFY2(memes(lues[i], attendues[i]), qPrintable(groupe + QStringLiteral(" : ") + noms.join(u',')
-                                                              + QStringLiteral(" ; fiche ") + QString::number(i + 1)));
-    }
-
-    // A group window closed as the pupil does: Annuler, Ok alone, or a group
-    // clicked then Ok (the toolbar's window takes the click alone).
-    void fermer_fenetre_groupe(const QString &fenetre, const QString &geste)
-    {
-        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
-            if (geste == QLatin1String("annuler")) {
-                cliquer(annuler);
-                return;
-            }
-            if (geste != QLatin1String("ok"))
-                cliquer(liste->viewport(),
-                        liste->visualItemRect(liste->findItems(geste, Qt::MatchExactly).first()).center());
-            if (ok)
-                cliquer(ok);
-        };
-        core::fenetres().changer_classe = afficher_changer_classe;
-        core::fenetres().classes = afficher_classes;
-        if (fenetre == QLatin1String("classes"))
-            quand_ouvert<classes>([fermer](classes *w) { fermer(w->Fichier1, nullptr, w->Commande2); });
-        else
-            quand_ouvert<changer_classe>([fermer](changer_classe *w) { fermer(w->Fichier1, w->Commande1, w->Commande2); });
-    }
-
     // A run left pending by the save that the group command asks first (a
     // new pupil who leaves the name empty; a named pupil who fails the
     // code), then the group window closed as the pupil does. A pupil not yet
@@ -345,11 +356,8 @@ private slots:
         QFETCH(QString, fenetre);
         QFETCH(QString, geste);
         QFETCH(QString, groupe);
-        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        const auto [cm1_avant, ce2_avant] = groupes_au_depart();
         core::Etat &e = core::etat();
-        e.groupe_courant = QStringLiteral("cm1.qtx");
-        const QList<core::FicheEleve> cm1_avant = fiches(QStringLiteral("cm1.qtx"));
-        const QList<core::FicheEleve> ce2_avant = fiches(QStringLiteral("CE2.QTX"));
         DialoguesFactices d;
         if (attente == QLatin1String("code nomme")) {
             eleve_au_travail();
@@ -417,12 +425,9 @@ private slots:
         QFETCH(QString, fenetre);
         QFETCH(QString, geste);
         QFETCH(bool, reprise);
-        ecrire(QStringLiteral("CE2.QTX"), {eleve("Ana", 20000, 50, 8)});
+        const auto [cm1_avant, ce2_avant] = groupes_au_depart();
         core::Etat &e = core::etat();
-        e.groupe_courant = QStringLiteral("cm1.qtx");
         e.code_eleve_requis = 1;
-        const QList<core::FicheEleve> cm1_avant = fiches(QStringLiteral("cm1.qtx"));
-        const QList<core::FicheEleve> ce2_avant = fiches(QStringLiteral("CE2.QTX"));
         e.eleve_courant = e.txt_nouveau;
         core::vider_fiche_eleve();
         e.nombre_eleves = static_cast<int16_t>(cm1_avant.size());
