@@ -213,27 +213,23 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
     const QByteArray dossier = QFile::encodeName(info.absolutePath());
     const QByteArray prefixe = dossier + "/." + QFile::encodeName(info.fileName()) + MARQUE_TEMPORAIRE;
     int fd = ouvrir_sans_nom(dossier);
-    bool regle = false;
     if (fd >= 0) {
         if (g_avant_verrou)
             g_avant_verrou();
         if (!verrouiller_plage(fd, 0, 0)) {
             ::close(fd);
             fd = -1;
+        } else if (!regler_groupe_et_droits(fd, droits, groupe)) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            return -1;
         } else {
-            if (!regler_groupe_et_droits(fd, droits, groupe)) {
-                const int e = errno;
-                ::close(fd);
-                errno = e;
-                return -1;
-            }
-            regle = true;
             if (g_avant_nom)
                 g_avant_nom(chemin, fd);
             if (!nommer(fd, prefixe, nom_temporaire)) {
                 ::close(fd);
                 fd = -1;
-                regle = false;
             }
         }
     }
@@ -244,7 +240,7 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
             return -1;
         if (g_avant_verrou)
             g_avant_verrou();
-        if (!verrouiller_plage(fd, 0, 0)) {
+        if (!verrouiller_plage(fd, 0, 0) || !regler_groupe_et_droits(fd, droits, groupe)) {
             const int e = errno;
             ::unlink(nom_temporaire.constData());
             ::close(fd);
@@ -252,8 +248,7 @@ int ecrire_temporaire(const QString &chemin, const QByteArray &octets, QByteArra
             return -1;
         }
     }
-    const bool ok = (regle || regler_groupe_et_droits(fd, droits, groupe))
-        && ecrire_plage(fd, 0, octets.constData(), octets.size());
+    const bool ok = ecrire_plage(fd, 0, octets.constData(), octets.size());
     if (ok && ::fsync(fd) == 0)
         return fd;
     const int e = errno;

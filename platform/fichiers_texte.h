@@ -52,8 +52,9 @@ bool creer_fichier_entier(const QString &chemin, const QByteArray &octets, int *
 
 // Temporary files of the two functions above are hidden files named
 // ".<name>.pyxtmp.<6 characters>" beside their target; the writer holds a
-// lock on its temporary file while it lives, taken before the file has its
-// name where the file system allows. Removes those left in a folder by an
+// lock on its temporary file while it lives, taken, with the file's group
+// and rights given, before the file has its name where the file system
+// allows. Removes those left in a folder by an
 // interrupted save: only files whose lock could be taken and that were not
 // written in the last ten minutes, so a save running on another machine
 // keeps its file. Returns how many were removed.

@@ -582,8 +582,9 @@ private slots:
             }
             vu = true;
             // The pupil types in the box once it is the active window, as
-            // its shortcuts (Escape) need.
-            actif = QTest::qWaitForWindowActive(b);
+            // its shortcuts (Escape) need. The activation comes as an event;
+            // the limit only keeps a lost one from hanging the run.
+            actif = QTest::qWaitForWindowActive(b, 60000);
             // The keys go to the list, not to the OK button.
             au_clavier = b->focusWidget() == b->liste;
             connect(b->ok, &QPushButton::clicked, b, [&] { ok_clique = true; });

@@ -10,6 +10,7 @@
 #include "core/hasard.h"
 #include "core/segmentation.h"
 #include "core/texte.h"
+#include "exercises/reading/wflash.h"
 
 #include <QHash>
 #include <QImage>
@@ -104,4 +105,20 @@ inline QStringList images_coupees(QWidget *fenetre, QPoint coin, const QRect &ec
                           .arg(zone.x()).arg(zone.y()).arg(zone.width()).arg(zone.height());
     }
     return fautes;
+}
+
+// The flashed words window looked at for pictures cut, its window's top
+// left corner at `coin` on the screen area `ecran`: a line in `fautes` for
+// each picture cut, or when fewer than the three pictures every state
+// shows are there.
+inline void regarder_images_flash(QStringList &fautes, const QString &etape, lecture::Wflash *w, QPoint coin,
+                                  const QRect &ecran)
+{
+    const QHash<QLabel *, QString> noms{{w->Image1, "Image1"}, {w->Image2, "Image2"}, {w->Image3, "Image3"},
+                                        {w->Image4, "Image4"}, {w->Image5, "Image5"}, {w->Image6, "Image6"}};
+    int vues = 0;
+    for (const QString &f : images_coupees(w, coin, ecran, noms, &vues))
+        fautes << etape + QStringLiteral(" : ") + f;
+    if (vues < 3)
+        fautes << etape + QStringLiteral(" : %1 images seulement").arg(vues);
 }

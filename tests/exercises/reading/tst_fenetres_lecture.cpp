@@ -357,15 +357,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.geometry(), QRect(QPoint(0, 0), ecran));
 
-        const QHash<QLabel *, QString> noms{{w.Image1, "Image1"}, {w.Image2, "Image2"}, {w.Image3, "Image3"},
-                                            {w.Image4, "Image4"}, {w.Image5, "Image5"}, {w.Image6, "Image6"}};
         QStringList fautes;
         auto regarder = [&](const QString &etape) {
-            int vues = 0;
-            for (const QString &f : images_coupees(&w, w.pos(), QRect(QPoint(0, 0), ecran), noms, &vues))
-                fautes << etape + QStringLiteral(" : ") + f;
-            if (vues < 3)
-                fautes << etape + QStringLiteral(" : %1 images seulement").arg(vues);
+            regarder_images_flash(fautes, etape, &w, w.pos(), QRect(QPoint(0, 0), ecran));
         };
         regarder(QStringLiteral("à l'ouverture"));
         QTest::keyClick(&w, Qt::Key_Space);

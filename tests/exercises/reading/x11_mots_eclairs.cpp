@@ -53,16 +53,8 @@ private slots:
         QRect place;
         QTRY_VERIFY_WITH_TIMEOUT((place = ecran_x11::place(w)).size() == w->size(), attente_ms);
 
-        const QHash<QLabel *, QString> noms{{w->Image1, "Image1"}, {w->Image2, "Image2"}, {w->Image3, "Image3"},
-                                            {w->Image4, "Image4"}, {w->Image5, "Image5"}, {w->Image6, "Image6"}};
         QStringList fautes;
-        auto regarder = [&](const QString &etape) {
-            int vues = 0;
-            for (const QString &f : images_coupees(w, place.topLeft(), dispo, noms, &vues))
-                fautes << etape + QStringLiteral(" : ") + f;
-            if (vues < 3)
-                fautes << etape + QStringLiteral(" : %1 images seulement").arg(vues);
-        };
+        auto regarder = [&](const QString &etape) { regarder_images_flash(fautes, etape, w, place.topLeft(), dispo); };
         regarder(QStringLiteral("à l'ouverture"));
         QTest::mouseClick(w->flash, Qt::LeftButton);
         QVERIFY(w->Image2->isVisible());
