@@ -298,7 +298,18 @@ namespace {
 
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return QStringView(u"\u00BB)].,;:!?\u2026\u2019\u201D\u203A").contains(c); }
-bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2039").contains(c); }
+bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
+
+// Character k of token t opens what follows it. A straight quote is either
+// mark: it opens where it stands after a blank, a line start or another
+// opening mark, right before the word of the next token; elsewhere it
+// closes.
+bool ouvre(const QString &t, qsizetype k)
+{
+    if (ouvrant(t[k]))
+        return true;
+    return t[k] == u'"' && k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || ouvrant(t[k - 1]));
+}
 
 // What a piece of a token ends with on its line: up to its first line feed,
 // without its trailing blanks.
@@ -313,14 +324,16 @@ QString fin_de_ligne(const QString &t)
 }
 
 // Its first character that is not a blank, before any line feed, closes:
-// the token stays with the one before it.
+// the token stays with the one before it. A straight quote right after the
+// word before it closes.
 bool reste_avec_le_precedent(const QString &t)
 {
-    for (QChar c : t) {
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const QChar c = t[k];
         if (c == u'\n')
             return false;
         if (!blanc(c))
-            return fermant(c);
+            return fermant(c) || (c == u'"' && k == 0);
     }
     return false;
 }
@@ -338,7 +351,7 @@ bool va_avec_le_suivant(const QVector<JetonLigne> &jetons, int i)
         while (n > 0 && blanc(t[n - 1]))
             --n;
         if (n > 0)
-            return ouvrant(t[n - 1]);
+            return ouvre(t, n - 1);
     }
     return false;
 }
@@ -350,9 +363,10 @@ bool ensemble(const QVector<JetonLigne> &jetons, int i)
 }
 
 // A token drawn on the text that ends with opening marks after a blank,
-// what comes before that blank being blanks only or beginning with a
-// closing mark (" « ", " [", " ! » « "): where its opening part begins, the
-// place it may break at; -1 for any other.
+// with or without blanks between them, what comes before that blank being
+// blanks only or beginning with a closing mark (" « ", " [", " « (",
+// " ! » « ", ' : "'): where its opening part begins, the place it may break
+// at; -1 for any other.
 qsizetype coupure_interieure(const JetonLigne &j)
 {
     const QString &t = j.texte;
@@ -362,8 +376,12 @@ qsizetype coupure_interieure(const JetonLigne &j)
     while (n > 0 && blanc(t[n - 1]))
         --n;
     qsizetype d = n;
-    while (d > 0 && ouvrant(t[d - 1]))
-        --d;
+    for (qsizetype k = n; k > 0; --k) {
+        if (ouvre(t, k - 1))
+            d = k - 1;
+        else if (!blanc(t[k - 1]))
+            break;
+    }
     if (d == n || d == 0 || !blanc(t[d - 1]))
         return -1;
     const QString avant = t.left(d);
@@ -425,16 +443,98 @@ bool passe_ensemble(const QVector<JetonLigne> &jetons, int i, qsizetype debut, d
     }
 }
 
+// The run of tokens that go together and holds token i, which goes with the
+// one before it, is too long for a whole line: from where the run begins,
+// at the start of a line, one of its tokens would pass.
+bool course_trop_longue(const QVector<JetonLigne> &jetons, int i, const LignesTexte &l, const QFontMetricsF &fm,
+                        double pt)
+{
+    int s = i - 1;
+    qsizetype debut = 0;
+    for (;; --s) {
+        const QString &t = jetons[s].texte;
+        // A run begins after a line feed, or with the opening part of a
+        // token that may break before it.
+        if (const qsizetype c = coupure_interieure(jetons[s]); c >= 0) {
+            debut = c;
+            break;
+        }
+        if (t.contains(u'\n')) {
+            debut = t.lastIndexOf(u'\n') + 1;
+            break;
+        }
+        if (s == 0 || !ensemble(jetons, s - 1))
+            break;
+    }
+    return passe_ensemble(jetons, s, debut, l.debut, l, fm, pt);
+}
+
+// A token that is no word and that no line can hold (a long row of marks):
+// how much of it stays on the line from x, broken after a blank where one
+// lets it, else where the line limit comes; 0 when nothing of it fits
+// after what the line already holds. A line holds at least one character.
+qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte &l, const QFontMetricsF &fm,
+                                double pt)
+{
+    const QString &t = j.texte;
+    auto tient = [&](qsizetype k) { return !passe_la_limite(x + fm.horizontalAdvance(fin_de_ligne(t.left(k))) / pt, l); };
+    auto entier = [&](qsizetype k) { return k < t.size() && t[k].isLowSurrogate(); };
+    qsizetype apres_blanc = 0, dernier = 0;
+    for (qsizetype k = 1; k < t.size(); ++k) {
+        if (entier(k))
+            continue;
+        if (!tient(k))
+            break;
+        dernier = k;
+        if (blanc(t[k - 1]) && !blanc(t[k]))
+            apres_blanc = k;
+    }
+    if (apres_blanc > 0)
+        return apres_blanc;
+    if (dernier > 0)
+        return dernier;
+    if (x > l.debut)
+        return 0;
+    return entier(1) ? 2 : 1;
+}
+
+qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                         const QFontMetricsF &fm, double pt);
+
 } // namespace
 
 qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
                      const QFontMetricsF &fm, double pt)
 {
+    const qsizetype c = regle_de_ligne(jetons, i, x, lignes, fm, pt);
+    if (c != 0)
+        return c;
+    // A token drawn on the text that goes to the next line leaves its
+    // leading blanks at the end of this one: no line starts with a blank.
+    const JetonLigne &j = jetons[i];
+    if (j.boite || est_mot(j) || j.texte.contains(u'\n'))
+        return 0;
+    qsizetype b = 0;
+    while (b < j.texte.size() && blanc(j.texte[b]))
+        ++b;
+    return b < j.texte.size() ? b : 0;
+}
+
+namespace {
+
+qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                         const QFontMetricsF &fm, double pt)
+{
     const int n = int(jetons.size());
     if (i < 0 || i >= n)
         return -1;
     const JetonLigne &j = jetons[i];
-    const bool lie = i > 0 && ensemble(jetons, i - 1);
+    if (!est_mot(j) && !j.boite && !j.texte.contains(u'\n') && j.texte.size() > 1
+        && passe_la_limite(lignes.debut + fm.horizontalAdvance(fin_de_ligne(j.texte)) / pt, lignes))
+        return coupure_dans_le_jeton(j, x, lignes, fm, pt);
+    // A run of tokens that go together and that no line can hold breaks
+    // between its tokens, each tested as it would be alone.
+    const bool lie = i > 0 && ensemble(jetons, i - 1) && !course_trop_longue(jetons, i, lignes, fm, pt);
     const qsizetype c = coupure_interieure(j);
     if (c >= 0) {
         // What comes before its opening part stays on the line: blanks,
@@ -445,10 +545,11 @@ qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const L
             return -1;
         if (!passe_ensemble(jetons, i, c, lignes.debut, lignes, fm, pt))
             return c;
-        return !lie && passe_seul(j, x, lignes, fm, pt) ? c : -1;
+        return passe_seul(j, x, lignes, fm, pt) ? c : -1;
     }
-    // It stays with what precedes it.
-    if (lie)
+    // It stays with what precedes it. Blanks take no room at the end of a
+    // line, and no line starts with them.
+    if (lie || (fin_de_ligne(j.texte).isEmpty() && !j.texte.contains(u'\n')))
         return -1;
     if (i + 1 >= n || j.texte.contains(u'\n') || !ensemble(jetons, i))
         return passe_seul(j, x, lignes, fm, pt) ? 0 : -1;
@@ -457,6 +558,36 @@ qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const L
     if (passe_ensemble(jetons, i, 0, lignes.debut, lignes, fm, pt))
         return passe_seul(j, x, lignes, fm, pt) ? 0 : -1;
     return 0;
+}
+
+} // namespace
+
+QStringList decouper_jeton(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                           const QFontMetricsF &fm, double pt)
+{
+    const qsizetype c = a_la_ligne(jetons, i, x, lignes, fm, pt);
+    QString t = jetons.value(i).texte;
+    if (c < 0)
+        return {t};
+    QStringList pieces{t.left(c)};
+    t = t.mid(c);
+    // What goes on starts the next line, where the rule looks at it again:
+    // a piece that no line holds breaks once more.
+    QVector<JetonLigne> suite = jetons;
+    for (;;) {
+        JetonLigne &j = suite[i];
+        if (j.texte.size() != t.size()) {
+            j.texte = t;
+            j.largeur = j.avance = fm.horizontalAdvance(t) / pt;
+        }
+        const qsizetype d = a_la_ligne(suite, i, lignes.debut, lignes, fm, pt);
+        if (d <= 0 || d >= t.size()) {
+            pieces << t;
+            return pieces;
+        }
+        pieces << t.left(d);
+        t = t.mid(d);
+    }
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)

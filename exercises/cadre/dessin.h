@@ -130,14 +130,16 @@ struct LignesTexte {
 // characters stay on the line and the rest starts the next line.
 //
 // Some tokens go together. A token whose first character that is not a
-// blank closes (» ) ] . , ; : ! ? … and the ’ of "l’") stays with the token
-// before it, so that no line starts with one. A token that ends with an
-// apostrophe (the word "l'", the ’ of "l’") or with an opening mark and
-// blanks (« ( [), and the blank after it, goes with the token after it, so
-// that no line ends with one. A line feed ends such a run. A token drawn on
-// the text that ends with opening marks after a blank (" [", " « ",
-// " ! » « ") breaks, when it must, before its opening marks: its blanks, and
-// the closing marks before them, stay on the line.
+// blank closes (» ) ] . , ; : ! ? … ” and the ’ of "l’", or a straight
+// quote right after the word before it) stays with the token before it, so
+// that no line starts with one. A token that ends with an apostrophe (the
+// word "l'", the ’ of "l’") or with an opening mark and blanks (« ( [ “ ‘,
+// or a straight quote after a blank right before a word), and the blank
+// after it, goes with the token after it, so that no line ends with one. A
+// line feed ends such a run. A token drawn on the text that ends with
+// opening marks after a blank, with or without blanks between them (" [",
+// " « ", " « (", " ! » « "), breaks, when it must, before its opening
+// marks: its blanks, and the closing marks before them, stay on the line.
 //
 // A run of tokens that go together goes to the next line when one of them,
 // at the place it would be drawn, would pass: a word, and a token the
@@ -146,9 +148,18 @@ struct LignesTexte {
 // trailing blanks take no room at the end of a line). The last token of a
 // run counts up to its last character that is not a blank. A token that
 // goes with no other is tested as it is, by the same rule. A run too long
-// for a whole line goes by its first token alone.
+// for a whole line breaks between its tokens: each is tested as it would be
+// alone. A token that is no word and that no line can hold (a long row of
+// marks) breaks after a blank where it can, else where the limit comes.
 qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
                      const QFontMetricsF &fm, double pt);
+
+// Token i of `jetons` cut into its lines by that rule, its place at `x`:
+// the first piece stays on the line (empty when the whole token starts the
+// next line), each next one starts a line of its own. A piece that no line
+// can hold, a long row of marks, is cut again where the next line ends.
+QStringList decouper_jeton(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
+                           const QFontMetricsF &fm, double pt);
 
 // A picture that answers a click of the mouse (released over it).
 class ImageCliquable : public EtiquetteCoupee

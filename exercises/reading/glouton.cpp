@@ -139,8 +139,10 @@ void glouton::placer_mots()
     const QVector<int> &choisis = m_regles.choisis();
     // The tokens as they are placed. Every word keeps within the line limit,
     // however short (a word of the token list has at most 25 letters: it
-    // always fits a line). A wrong word stands on its label, as wide as the
-    // wrong form, which may be wider than the word of the text.
+    // always fits a line). A wrong word stands on its label, as wide as what
+    // it shows: the wrong form, then the word of the text once found. The
+    // pen moves on past the wider of the two, so that the label covers
+    // nothing after it whichever it shows.
     const int n = cadre::nombre_jetons();
     QVector<cadre::JetonLigne> jetons(n);
     for (int i = 0, k = 0; i < n; ++i) {
@@ -151,7 +153,7 @@ void glouton::placer_mots()
         const double w = largeur(j.texte);
         j.boite = k < choisis.size() && i == choisis[k];
         j.largeur = j.boite ? qMax(w, largeur(m_regles.legende(k))) : w;
-        j.avance = j.boite ? 1 + w : w;
+        j.avance = j.boite ? 1 + j.largeur : w;
         j.tester = t.size() > 2;
         k += j.boite;
     }
@@ -161,37 +163,47 @@ void glouton::placer_mots()
     surface->effacer();
     places_points.clear();
     for (int i = 0; i < n; ++i) {
-        const QString &dessin = jetons[i].texte;
-        const bool choisi = jetons[i].boite;
-        const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, lignes, fm, m_pt);
-        if (coupure == 0) {
-            x = 6;
-            y += hauteur;
-        }
-        if (choisi) {
+        const QStringList pieces = cadre::decouper_jeton(jetons, i, x, lignes, fm, m_pt);
+        for (int p = 0; p < pieces.size(); ++p) {
+            if (p > 0) {
+                x = 6;
+                y += hauteur;
+            }
+            if (pieces[p].isEmpty())
+                continue;
+            if (!jetons[i].boite) {
+                // After a line feed the pen goes on from what the token drew
+                // on its new line, which starts at the margin as every line.
+                x = surface->ecrire(pieces[p], x, y, 6, hauteur, m_pt);
+                continue;
+            }
             cadre::ImageCliquable *l = Etiquette1[k];
             QFont f = m_police;
             f.setBold(false);
             l->setFont(f);
-            l->setText(m_regles.legende(k));
-            l->adjustSize();
+            montrer_legende(k);
             l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
             places_points << QPointF(x + 1, y - 0.3);
-            x += jetons[i].avance;
+            // Past the label's last pixel as placed, whichever of its two
+            // texts it shows.
+            const QString mot = cadre::jeton(i);
+            const int large = int(std::ceil(qMax(fm.horizontalAdvance(m_regles.legende(k)),
+                                                 fm.horizontalAdvance(QString(mot).remove(u'\r')))));
+            x = qMax(x + jetons[i].avance, (l->x() + large) / m_pt);
             ++k;
-            continue;
         }
-        if (coupure > 0) {
-            surface->ecrire(dessin.left(coupure), x, y, 0, hauteur, m_pt);
-            y += hauteur;
-            x = surface->ecrire(dessin.mid(coupure), 6, y, 0, hauteur, m_pt);
-            continue;
-        }
-        x = surface->ecrire(dessin, x, y, 0, hauteur, m_pt);
-        if (dessin.contains(u'\n'))
-            x = 6;
     }
     surface->update();
+}
+
+void glouton::montrer_legende(int k)
+{
+    // As wide as its text, to the pixel: a wider label would hide the mark
+    // after its word.
+    cadre::ImageCliquable *l = Etiquette1[k];
+    l->setText(m_regles.legende(k));
+    l->adjustSize();
+    l->resize(int(std::ceil(QFontMetricsF(l->font(), l).horizontalAdvance(l->text()))), l->height());
 }
 
 void glouton::montrer_mot(int k, int couleur)
@@ -200,8 +212,7 @@ void glouton::montrer_mot(int k, int couleur)
     QFont f = l->font();
     f.setBold(false);
     l->setFont(f);
-    l->setText(m_regles.legende(k));
-    l->adjustSize();
+    montrer_legende(k);
     cadre::peindre(l, cadre::couleur_palette(15), cadre::couleur_palette(couleur));
     l->repaint();
 }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void placer_mots();
+    // Label k shows its text, and is as wide as it.
+    void montrer_legende(int k);
     void montrer_mot(int k, int couleur);
 
     TexteErreurs m_regles;

@@ -168,44 +168,41 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
         j.texte.remove(u'\r');
         j.largeur = largeur(j.texte);
         j.boite = k < trous.size() && trous[k] == i;
-        j.avance = j.boite ? marge + j.largeur : j.largeur;
+        // The pen moves on past the box, which covers nothing after it.
+        j.avance = j.boite ? 2 * marge + j.largeur : j.largeur;
         j.tester = outils ? (j.boite || j.largeur > 10) : j.texte.size() > 2;
         k += j.boite;
     }
     const cadre::LignesTexte lignes{x0, limite, bord, true};
     int k = 0;
     for (int i = 0; i < n; ++i) {
-        const QString &t = jetons[i].texte;
         const double w = jetons[i].largeur;
-        const bool trou = jetons[i].boite;
-        const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, lignes, fm, m_pt);
-        if (coupure == 0) {
-            x = x0;
-            y += hauteur + interligne;
-        }
-        if (trou) {
+        const QStringList pieces = cadre::decouper_jeton(jetons, i, x, lignes, fm, m_pt);
+        for (int p = 0; p < pieces.size(); ++p) {
+            if (p > 0) {
+                x = x0;
+                y += hauteur + interligne;
+            }
+            if (pieces[p].isEmpty())
+                continue;
+            if (!jetons[i].boite) {
+                // After a line feed the pen goes on from what the token drew
+                // on its new line.
+                x = surface->ecrire(pieces[p], x, y, x0, hauteur, m_pt);
+                continue;
+            }
             QLabel *l = Etiquette1[k];
             QFont fl = police;
             fl.setPointSizeF(m_taille_texte);
             l->setFont(fl);
             l->setText(QString());
-            l->setGeometry(int(std::lround((x + marge) * m_pt)), int(std::lround(y * m_pt)),
-                           int(std::lround((w + marge) * m_pt)), int(std::lround(hauteur * m_pt)));
+            const int gauche = int(std::lround((x + marge) * m_pt));
+            l->setGeometry(gauche, int(std::lround(y * m_pt)), int(std::lround((x + 2 * marge + w) * m_pt)) - gauche,
+                           int(std::lround(hauteur * m_pt)));
             m_haut_trous << y;
-            x += marge + w;
+            x += jetons[i].avance;
             ++k;
-            continue;
         }
-        if (coupure > 0) {
-            surface->ecrire(t.left(coupure), x, y, x0, hauteur, m_pt);
-            x = x0;
-            y += hauteur + interligne;
-            x = surface->ecrire(t.mid(coupure), x, y, x0, hauteur, m_pt);
-            continue;
-        }
-        x = surface->ecrire(t, x, y, x0, hauteur, m_pt);
-        if (t.contains(u'\n'))
-            x = x0;
     }
     surface->update();
 }

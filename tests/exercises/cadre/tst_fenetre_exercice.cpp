@@ -172,6 +172,38 @@ private slots:
             << QStringList{QStringLiteral("il dit : "), QStringLiteral("« oui »")};
         // A point is not tested against the limit: it may stand past it, as
         // far as what the pupil sees; past that, its word goes with it.
+        // A straight quote opens after a blank, right before its word, and
+        // closes right after its word.
+        QTest::newRow("\" ouvrant avec le mot qui le suit")
+            << QStringLiteral("il dit : \"oui\" et part") << 12.0 << 30.0
+            << QStringList{QStringLiteral("il dit : "), QStringLiteral("\"oui\" et "), QStringLiteral("part")};
+        QTest::newRow("\" fermant avec le mot qui le précède")
+            << QStringLiteral("il dit \"oui\" et part") << 11.0 << 11.5
+            << QStringList{QStringLiteral("il dit "), QStringLiteral("\"oui\" et "), QStringLiteral("part")};
+        QTest::newRow("“ ouvrant, ” fermant")
+            << QStringLiteral("il dit “oui” et part") << 9.0 << 30.0
+            << QStringList{QStringLiteral("il dit "), QStringLiteral("“oui” et "), QStringLiteral("part")};
+        // Opening marks with a blank between them go on with their word; the
+        // blank before them stays on the line.
+        QTest::newRow("« ( avec le mot qui les suit")
+            << QStringLiteral("il dit « (oui) » et part") << 12.0 << 30.0
+            << QStringList{QStringLiteral("il dit "), QStringLiteral("« (oui) » et "), QStringLiteral("part")};
+        // What no line can hold breaks between its tokens, each word within
+        // the limit, rather than running past the edge.
+        QTest::newRow("l' en file plus longue qu'une ligne")
+            << QStringLiteral("dit l'l'l'l'l'l'l'ami") << 10.0 << 12.0
+            << QStringList{QStringLiteral("dit l' l' "), QStringLiteral("l' l' l' "), QStringLiteral("l' l' ami")};
+        QTest::newRow("« en file plus longue qu'une ligne")
+            << (QStringLiteral("dit : ") + QString(14, QChar(0x00AB)) + QStringLiteral("oui")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("dit : "), QString(10, QChar(0x00AB)), QString(4, QChar(0x00AB)) + QStringLiteral("oui")};
+        QTest::newRow("« et blancs en file plus longue qu'une ligne")
+            << (QStringLiteral("dit") + QStringLiteral(" «").repeated(7) + QStringLiteral(" oui")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("dit « « « "), QStringLiteral("« « « « "), QStringLiteral("oui")};
+        // A mark that goes with no other word is tested alone: past what the
+        // pupil sees, it starts the next line.
+        QTest::newRow("tiret seul après le bord")
+            << QStringLiteral("il crie —Viens vite") << 8.0 << 8.5
+            << QStringList{QStringLiteral("il crie "), QStringLiteral("—Viens "), QStringLiteral("vite")};
         QTest::newRow("point après la limite, avant le bord")
             << QStringLiteral("le chat dort. Il rêve") << 12.0 << 30.0
             << QStringList{QStringLiteral("le chat dort. "), QStringLiteral("Il rêve")};
@@ -200,20 +232,15 @@ private slots:
         QStringList disposees{QString()};
         double x = 0;
         for (int i = 0; i < jetons.size(); ++i) {
-            const QString &t = jetons[i].texte;
-            const qsizetype coupure = cadre::a_la_ligne(jetons, i, x, regle, fm, pt);
-            if (coupure == 0) {
-                disposees << QString();
-                x = 0;
+            const QStringList pieces = cadre::decouper_jeton(jetons, i, x, regle, fm, pt);
+            for (int p = 0; p < pieces.size(); ++p) {
+                if (p > 0) {
+                    disposees << QString();
+                    x = 0;
+                }
+                disposees.last() += pieces[p];
+                x += fm.horizontalAdvance(pieces[p]) / pt;
             }
-            if (coupure > 0) {
-                disposees.last() += t.left(coupure);
-                disposees << t.mid(coupure);
-                x = fm.horizontalAdvance(t.mid(coupure)) / pt;
-                continue;
-            }
-            disposees.last() += t;
-            x += jetons[i].avance;
         }
         QCOMPARE(disposees, lignes);
     }

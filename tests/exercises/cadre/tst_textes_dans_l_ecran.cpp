@@ -90,7 +90,42 @@ const QString texte_guillemets = QStringLiteral(
     "le montreras demain. » Tom lève la main : « Moi, je suis prêt ! » « Très bien, Tom », dit la "
     "maîtresse. « Alors récite-nous le premier poème. » Tom se lève, tout content, et commence : "
     "« Il pleut sur la ville et sur les toits. » « Bravo ! » crient les élèves. « Encore ! » "
-    "« Une autre ! » La maîtresse rit : « Demain, Léa, demain. »");
+    "« Une autre ! » La maîtresse rit : « Demain, Léa, demain. » « Promis ? » « Promis ! »");
+
+// Dialogues as a class reads them: paragraphs that begin with « or a dash,
+// elisions with the typographic apostrophe, and words right before a comma
+// or a full stop, where a wrong word or a box stands.
+const QString texte_dialogue = QStringLiteral(
+    "Le meunier et l’ogre\n"
+    "« Qui est là ? » demande le meunier.\n"
+    "— C’est moi, Zoé, la fille du village, où tu vends ta farine.\n"
+    "« Viens ici, l’amie, dit-il. Entre vite. »\n"
+    "— Je veux bien, répond Zoé, mais l’ogre rôde près d’Anne.\n"
+    "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
+    "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
+    "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+// Paragraphs that begin with a straight quote, a bracket or a parenthesis,
+// and straight quotes inside the lines, opening and closing.
+const QString texte_marques_en_tete = QStringLiteral(
+    "\"Bonjour\", dit le loup au petit lapin.\n"
+    "(Il ment, bien sûr, car il a faim.)\n"
+    "[Le lapin ne répond pas.]\n"
+    "Le loup dit encore : \"Viens donc jouer avec moi\" et il sourit. Le lapin pense : \"Non, "
+    "merci\" puis il rentre dans son terrier. Sa mère lui dit : \"Bravo, mon grand\" et elle "
+    "ferme la porte. Le loup crie : \"Ouvre !\" mais personne ne l\'écoute. Alors il dit : "
+    "\"Tant pis\" et il s\'en va dans la forêt (« très loin », dit la chouette, « (bien) loin »).");
+// Words before commas and full stops: every word of the list, wrong or in a
+// box, has its mark right after it.
+const QString texte_virgules = QStringLiteral(
+    "Pommes, poires, prunes, cerises, fraises, framboises, groseilles, myrtilles. Lundi, mardi, "
+    "mercredi, jeudi, vendredi, samedi, dimanche. Rouge, orange, jaune, vert, bleu, indigo, violet. "
+    "Chats, chiens, lapins, poules, canards, moutons, vaches, chevaux. Riz, pain, lait, miel, "
+    "sucre, sel, farine, beurre.");
+// What no line can hold together: a run of elisions, and a row of opening
+// marks with blanks and without.
+const QString texte_trop_longs = QStringLiteral("Le perroquet répète : ") + QStringLiteral("l'").repeated(60)
+    + QStringLiteral("ami. Puis il crie : ") + QStringLiteral("« ").repeated(60) + QStringLiteral("Bonjour ! Et encore : ")
+    + QString(60, QChar(0x00AB)) + QStringLiteral("Bonsoir ! Les enfants de la classe rient de bon cœur avec lui.");
 
 // Sentences of long words, which end the lines of the correction of the
 // sentence without spaces at the box's edge.
@@ -269,13 +304,36 @@ void verifier_coupures_surface(Constat &c, const cadre::SurfaceTexte *s, const Q
     }
 }
 
+// Nothing is drawn over anything: on every line, each piece of text, box or
+// label starts where the one on its left has ended, or after it (half a
+// pixel for the rounding of places to whole pixels).
+void verifier_chevauchements(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi)
+{
+    for (const QList<Trace> &ligne : lignes_affichees(s))
+        for (int i = 1; i < ligne.size(); ++i) {
+            const Trace &a = ligne[i - 1], &b = ligne[i];
+            if (b.place.left() < a.place.right() - 0.5)
+                c.fautes << QStringLiteral("%1 : « %2 » commence en %3, sur « %4 » qui finit en %5 (ligne « %6 »)")
+                                .arg(quoi, b.texte)
+                                .arg(b.place.left())
+                                .arg(a.texte)
+                                .arg(a.place.right())
+                                .arg(texte_de_ligne(ligne));
+        }
+}
+
 // What reads together stays together: no line ends with an apostrophe or an
-// opening mark, no line starts with a closing mark or a punctuation mark.
+// opening mark, no line starts with a closing mark or a punctuation mark. A
+// straight quote opens after a blank before a word, and closes right after
+// a word.
 // Counts in `paires` the lines after the first that start with `paire`.
 void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi, const QRegularExpression &paire)
 {
-    const QString fin_interdite = QStringLiteral("'\u2019\u00AB([");
-    const QString debut_interdit = QStringLiteral("\u00BB)].,;:!?");
+    const QString fin_interdite = QStringLiteral("'\u2019\u00AB([\u201C\u2018");
+    const QString debut_interdit = QStringLiteral("\u00BB)].,;:!?\u201D");
+    const QRegularExpression droit_ouvrant(QStringLiteral("(^|\\s)\"$"));
+    const QRegularExpression droit_fermant(QStringLiteral("^\"(\\W|$)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     const QList<QList<Trace>> lignes = lignes_affichees(s);
     for (int i = 0; i < lignes.size(); ++i) {
         const QString t = texte_de_ligne(lignes[i]).trimmed();
@@ -285,6 +343,10 @@ void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
             c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par « %3 »").arg(quoi, t, t.back());
         if (debut_interdit.contains(t.front()))
             c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par « %3 »").arg(quoi, t, t.front());
+        if (droit_ouvrant.match(t).hasMatch())
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par un guillemet ouvrant").arg(quoi, t);
+        if (droit_fermant.match(t).hasMatch())
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par un guillemet fermant").arg(quoi, t);
         c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
     }
 }
@@ -321,6 +383,7 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
                     noter_courses(c, mot);
                 }
             verifier_coupures_surface(c, s, etape);
+            verifier_chevauchements(c, s, etape);
             if (mot_a_mot)
                 verifier_paires(c, s, etape, paire);
         } else if (auto *t = qobject_cast<QPlainTextEdit *>(x)) {
@@ -405,6 +468,7 @@ private slots:
         QTest::addColumn<QSize>("ecran");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("paire"); // what some line after the first starts with
+        QTest::addColumn<bool>("lier");     // what reads together is looked at
         const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
         const QList<QPair<const char *, int>> exercices = {
             {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
@@ -416,29 +480,37 @@ private slots:
                 QTest::addRow("%s%s, %d x %d", ex,
                               course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
                               s.width(), s.height())
-                    << QString::fromUtf8(ex) << course << s << texte_essai << QString();
+                    << QString::fromUtf8(ex) << course << s << texte_essai << QString() << true;
         // The correction of the sentence without spaces, where long words
         // reach the box's edge.
         for (QSize s : ecrans)
             QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
-                << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString();
+                << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString() << true;
         // The exercises that lay out a text word by word, on texts that bring
         // what reads together to the line limit.
         const struct {
             const char *nom;
             QString texte;
             QString paire;
+            bool lier = true;
         } paires[] = {
             {"« l' » à la limite", texte_apostrophes, QStringLiteral("^\\w+'\\s*\\w")},
             {"« l’ » à la limite", texte_apostrophes_typographiques, QStringLiteral("^\\w+\u2019\\s*\\w")},
             {"« [ » à la limite", texte_crochets, QStringLiteral("^[\\[(]\\s*\\w")},
             {"« » » à la limite", texte_guillemets, QStringLiteral("^(\u00AB\\s*)?\\w+\\s*[!?.,]?\\s*\u00BB")},
+            // Paragraphs that begin with a mark: the mark, then its word.
+            {"dialogue", texte_dialogue, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
+            {"marques en tête", texte_marques_en_tete, QStringLiteral("^[\"(\\[]\\s*\\w")},
+            {"mots avant les virgules", texte_virgules, QString()},
+            // Too long for a line: they break between their tokens, within
+            // the screen, where nothing else can be done.
+            {"trop longs pour une ligne", texte_trop_longs, QString(), false},
         };
         for (const auto &p : paires)
             for (const char *ex : {"closure", "mots outils", "texte à corriger"})
                 for (QSize s : ecrans)
                     QTest::addRow("%s, %s, %d x %d", ex, p.nom, s.width(), s.height())
-                        << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire;
+                        << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire << p.lier;
     }
     void mots_dans_la_zone()
     {
@@ -447,6 +519,7 @@ private slots:
         QFETCH(QSize, ecran);
         QFETCH(QString, texte);
         QFETCH(QString, paire);
+        QFETCH(bool, lier);
         plateforme::remplacer_taille_ecran_twips(ecran * 15);
         core::Etat &e = core::etat();
         e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
@@ -595,8 +668,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->size(), ecran);
 
-        const bool mot_a_mot = exercice == QStringLiteral("closure") || exercice == QStringLiteral("mots outils")
-                               || exercice == QStringLiteral("texte à corriger");
+        const bool mot_a_mot = lier
+                               && (exercice == QStringLiteral("closure") || exercice == QStringLiteral("mots outils")
+                                   || exercice == QStringLiteral("texte à corriger"));
         const QRegularExpression re_paire(paire, QRegularExpression::UseUnicodePropertiesOption);
         Constat c;
         regarder(c, w, ecran, QStringLiteral("à l'ouverture"), hors_zone, mot_a_mot, re_paire);
