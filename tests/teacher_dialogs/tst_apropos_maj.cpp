@@ -1,5 +1,6 @@
 // The about box (font choice, screen.dat, scale factor, every text whole and
 // clear of the others on the screens of a school) and the farewell window.
+#include "dessins_essai.h"
 #include "fichiers_essai.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/maj.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,67 +27,11 @@
 #include <QTimer>
 
 namespace {
+using essai::decrire;
+using essai::encre;
+using essai::lettres;
 using essai::lire;
-
-QString decrire(const QRect &r)
-{
-    return QStringLiteral("(%1, %2) - (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
-}
-
-// The bounding box of the pixels painted into an image.
-QRect encre(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-// What a widget paints itself (its children aside), in its own
-// coordinates: of a transparent label, its text as it shows.
-QRect encre(QWidget *w)
-{
-    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    w->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return encre(image);
-}
-
-int drapeaux(QLabel *l)
-{
-    return int(QStyle::visualAlignment(l->layoutDirection(), l->alignment()))
-           | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-}
-
-// The letters of a label's text painted as the label paints them, on a
-// surface with room on every side: every pixel of them, not cut by the
-// label's edges, in the label's coordinates.
-QRect lettres(QLabel *l)
-{
-    const int marge = l->width() + l->height();
-    QImage image(l->size() + QSize(2 * marge, 2 * marge), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setFont(l->font());
-        p.setPen(Qt::black);
-        p.drawText(l->contentsRect().translated(marge, marge), drapeaux(l), l->text());
-    }
-    return encre(image).translated(-marge, -marge);
-}
-
-// Where a label writes its text, in its own coordinates: across, from where
-// its line starts to the end of its advance (where a next word would start);
-// down, the rows its letters cover.
-QRect texte_libelle(QLabel *l)
-{
-    const QRect ligne = l->fontMetrics().boundingRect(l->contentsRect(), drapeaux(l), l->text());
-    const QRect lettres_ = lettres(l);
-    return QRect(QPoint(qMin(ligne.left(), lettres_.left()), lettres_.top()),
-                 QPoint(qMax(ligne.right(), lettres_.right()), lettres_.bottom()));
-}
+using essai::texte_libelle;
 } // namespace
 
 class TestAproposMaj : public QObject
