@@ -16,4 +16,12 @@ public:
     QPushButton *Command1;
     QLabel *danger;       // hidden until a caller shows it
     QLabel *robot_smile;  // hidden until a caller shows it
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // Each picture whole in the room the message leaves it.
+    void placer_images();
+    double m_facteur = 1.0;
 };

@@ -90,6 +90,19 @@ aproposb::aproposb(QWidget *parent)
     Label3->setText(QStringLiteral("V.") + e.version_programme);
     Label2->setText(e.langue);
     Command1->setText(e.txt_police);
+    // The bold short name is wider than its design box ("pyx32" takes some
+    // 640 twips of the 615 at every factor) and the language's box starts
+    // inside that box: a label grows to the right to hold its whole line,
+    // and the language starts one blank after the name, so the two read as
+    // two words, neither cut nor run into the other.
+    for (QLabel *l : {Label7, Label9, Label10, Label2, Label3, Label5, Label1, Label6, Label4})
+        if (l->sizeHint().width() > l->width())
+            l->resize(l->sizeHint().width(), l->height());
+    const int apres_nom =
+        Label10->x() + Label10->contentsRect().left()
+        + Label10->fontMetrics().horizontalAdvance(Label10->text() + QLatin1Char(' '));
+    if (Label2->x() < apres_nom)
+        Label2->move(apres_nom, Label2->y());
     // 7.-8.
     plateforme::curseur_attente(false);
     core::centrer_fenetre(this);

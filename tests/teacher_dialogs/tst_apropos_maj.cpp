@@ -1,4 +1,6 @@
-// The about box (font choice, screen.dat, scale factor) and the farewell window.
+// The about box (font choice, screen.dat, scale factor, every text whole and
+// clear of the others on the screens of a school) and the farewell window.
+#include "dessins_essai.h"
 #include "fichiers_essai.h"
 #include "teacher_dialogs/aproposb.h"
 #include "teacher_dialogs/maj.h"
@@ -18,12 +20,18 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+using essai::decrire;
+using essai::encre;
+using essai::lettres;
 using essai::lire;
+using essai::texte_libelle;
 } // namespace
 
 class TestAproposMaj : public QObject
@@ -149,6 +157,75 @@ private slots:
         QCOMPARE(facteur_pendant, core::calculer_facteur_echelle(QSize(1920 * 15, 1080 * 15)));
         QCOMPARE(e.facteur_echelle, 1.0);
         QCOMPARE(lire(screen_dat()), m_installee.toLatin1() + "\r\n");
+    }
+
+    void textes_degages_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%dx%d", ecran.width(), ecran.height()) << ecran;
+    }
+
+    // The box as it opens at start-up on each screen: every text is written
+    // whole, within its own label and within the box's border, and no text
+    // runs into another one or under a button ("pyx32" and "Français" read
+    // as two words). A button covers its whole face; its caption lies on it.
+    void textes_degages()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        aproposb boite;
+        boite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&boite));
+        const QRect dedans = boite.rect().adjusted(1, 1, -1, -1); // within the border
+
+        struct Piece {
+            QString nom;
+            QRect rect;
+        };
+        QList<Piece> pieces;
+        QStringList defauts;
+        const QList<QLabel *> libelles = boite.findChildren<QLabel *>();
+        QCOMPARE(libelles.size(), 10);
+        for (QLabel *l : libelles) {
+            if (!l->isVisible() || l->text().isEmpty())
+                continue;
+            const QRect texte = texte_libelle(l).translated(l->pos());
+            const QString nom = QStringLiteral("\"%1\" %2").arg(l->text(), decrire(texte));
+            if (!l->geometry().contains(texte))
+                defauts << nom + QStringLiteral(" coupé par son étiquette ") + decrire(l->geometry());
+            if (!dedans.contains(texte))
+                defauts << nom + QStringLiteral(" hors de la boîte");
+            // What shows of the label is its whole text, every letter.
+            const QRect peint = encre(l);
+            if (peint.isEmpty() || peint != lettres(l))
+                defauts << nom + QStringLiteral(" : lettres peintes en ") + decrire(peint.translated(l->pos()))
+                               + QStringLiteral(" sur ") + decrire(lettres(l).translated(l->pos()));
+            pieces.append({nom, texte});
+        }
+        const QList<QPushButton *> boutons = boite.findChildren<QPushButton *>();
+        QCOMPARE(boutons.size(), 2);
+        for (QPushButton *b : boutons) {
+            QVERIFY(b->isVisible());
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const QRect contenu = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            const QRect legende = b->fontMetrics()
+                                      .boundingRect(contenu, Qt::AlignCenter | Qt::TextShowMnemonic, b->text())
+                                      .translated(b->pos());
+            const QString nom = QStringLiteral("bouton \"%1\" %2").arg(b->text(), decrire(b->geometry()));
+            if (!b->geometry().contains(legende))
+                defauts << nom + QStringLiteral(" : légende en ") + decrire(legende);
+            if (!dedans.contains(b->geometry()))
+                defauts << nom + QStringLiteral(" hors de la boîte");
+            pieces.append({nom, b->geometry()});
+        }
+        QCOMPARE(pieces.size(), 12);
+        for (int i = 0; i < pieces.size(); ++i)
+            for (int j = i + 1; j < pieces.size(); ++j)
+                if (pieces[i].rect.intersects(pieces[j].rect))
+                    defauts << pieces[i].nom + QStringLiteral(" touche ") + pieces[j].nom;
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("\n"))));
     }
 
     void au_revoir()

@@ -1,5 +1,6 @@
 // The four small dialogs: their look by the control tables, their keyboard
 // rules, and the dialog seam with the real windows behind it.
+#include "dessins_essai.h"
 #include "platform/boite_message.h"
 #include "teacher_dialogs/aff_input.h"
 #include "teacher_dialogs/aff_msg.h"
@@ -11,6 +12,7 @@
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/resultats.h"
+#include "core/demarrage.h"
 #include "core/textes_interface.h"
 #include "platform/ecran.h"
 
@@ -171,6 +173,92 @@ private slots:
         QVERIFY(m.danger->isHidden() && m.robot_smile->isHidden());
         // The robot's box runs past the window's bottom; its head is drawn whole above it.
         QVERIFY(m.robot_smile->y() + m.robot_smile->pixmap().height() <= m.height());
+    }
+
+    void image_entiere_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("points"); // the label's size asked by the caller, before the factor; 0: none
+        core::TextesInterface t;
+        core::textes_interface(t);
+        const int robot = int(core::ImageMessage::robot_smile), danger = int(core::ImageMessage::danger);
+        struct Message {
+            const char *nom;
+            int image;
+            QString texte;
+            double points;
+        };
+        const QList<Message> messages{
+            {"robot, résultats enregistrés", robot, t.txt_tes_resultats_sont_enregistres, 0},
+            {"robot, 2 joueurs", robot, t.txt_l_option_2_joueurs_est_activee, 0},
+            {"robot, gagnant", robot, t.txt_bravo + QStringLiteral(" Léa!") + t.txt_tu_as_gagne, 0},
+            {"danger, mot de passe", danger, t.txt_mot_de_passe_incorrect, 0},
+            {"danger, groupe courant", danger, t.txt_vous_ne_pouvez_pas_initialiser, 0},
+            {"danger, texte court à 8 points", danger, t.txt_ce_texte_est_tres_court, 8},
+        };
+        for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (const Message &m : messages)
+                QTest::addRow("%dx%d, %s", ecran.width(), ecran.height(), m.nom)
+                    << ecran << m.image << m.texte << m.points;
+    }
+
+    // The message window as a caller shows it, with its success or warning
+    // picture, on each screen: every pixel of the picture lies within the
+    // window's border, and the picture stays clear of the message's lines
+    // and of the button, at no less than half its size.
+    void image_entiere()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(int, image);
+        QFETCH(QString, texte);
+        QFETCH(double, points);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        const double f = core::calculer_facteur_echelle(ecran * 15);
+        core::etat().facteur_echelle = f;
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+
+        QStringList defauts;
+        QSize taille;
+        bool vue = false;
+        quand_modal([&](QWidget *w) {
+            auto *m = qobject_cast<aff_msg *>(w);
+            QLabel *img = image == int(core::ImageMessage::danger) ? m->danger : m->robot_smile;
+            QLabel *autre = img == m->danger ? m->robot_smile : m->danger;
+            vue = img->isVisible() && !autre->isVisible() && m->Label1->text() == texte;
+            const QRect dedans = m->rect().adjusted(1, 1, -1, -1); // within the border
+            const QRect place = img->geometry();
+            taille = place.size();
+            const QString nom = QStringLiteral("image %1 dans %2 x %3").arg(essai::decrire(place)).arg(m->width()).arg(m->height());
+            if (!dedans.contains(place))
+                defauts << nom + QStringLiteral(" : hors de la boîte");
+            const QImage dessin = essai::dessin(img);
+            QRect hors;
+            for (int y = 0; y < dessin.height(); ++y)
+                for (int x = 0; x < dessin.width(); ++x)
+                    if (qAlpha(dessin.pixel(x, y)) > 0 && !dedans.contains(place.topLeft() + QPoint(x, y)))
+                        hors |= QRect(place.topLeft() + QPoint(x, y), QSize(1, 1));
+            if (!hors.isEmpty())
+                defauts << nom + QStringLiteral(" : dessinée hors de la boîte en ") + essai::decrire(hors);
+            if (essai::encre(dessin).isEmpty())
+                defauts << nom + QStringLiteral(" : rien de dessiné");
+            const QRect lignes = essai::texte_libelle(m->Label1).translated(m->Label1->pos());
+            if (place.intersects(lignes))
+                defauts << nom + QStringLiteral(" : sur le message ") + essai::decrire(lignes);
+            if (place.intersects(m->Command1->geometry()))
+                defauts << nom + QStringLiteral(" : sur le bouton ") + essai::decrire(m->Command1->geometry());
+            m->Command1->click();
+        });
+        core::afficher_message(texte, core::ImageMessage(image), false, points * f);
+        core::installer_dialogues(nullptr);
+        plateforme::remplacer_taille_ecran_twips(QSize());
+        QVERIFY(vue);
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QStringLiteral("\n"))));
+        const QSize conception = image == int(core::ImageMessage::danger) ? QSize(1000, 1000) : QSize(1050, 975);
+        QVERIFY2(taille.width() * 2 >= core::px(conception.width(), f) && taille.height() * 2 >= core::px(conception.height(), f),
+                 qPrintable(QStringLiteral("%1 x %2").arg(taille.width()).arg(taille.height())));
     }
 
     void clavier_data()
