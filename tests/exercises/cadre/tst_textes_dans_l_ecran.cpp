@@ -692,6 +692,76 @@ private slots:
         if (!paire.isEmpty())
             QVERIFY2(c.paires > 0, qPrintable(paire));
     }
+
+    // A mark that no line rule tests (two characters or fewer) may stand
+    // past the line limit, never past what the pupil sees: two wide dashes
+    // right after a word ending at the limit, as for a name left out at the
+    // end of a text ("de M——"), go to the next line. The words before them are made a little
+    // wider each time ("i" becomes "t"), until one layout brings the dashes
+    // to the edge of the screen.
+    void tirets_au_bord_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<QSize>("ecran");
+        // Wider screens leave more room past the limit than two dashes take.
+        for (const char *ex : {"closure", "texte à corriger"})
+            for (QSize s : {QSize(800, 600), QSize(1024, 768)})
+                QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
+    }
+    void tirets_au_bord()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.tuteur_coche = false;
+        DialoguesFactices d;
+        const QString tirets(2, QChar(0x2014));
+        Constat c;
+        int au_bord = 0;
+        for (int larges = 0; larges < 78; ++larges) {
+            QString debut = QStringLiteral("Il");
+            for (int m = 0, reste = larges; m < 11; ++m, reste -= 7)
+                debut += u' ' + QString(qBound(0, reste, 7), u't') + QString(10 - qBound(0, reste, 7), u'i');
+            // The dashes end the text: with a blank after them, they would be
+            // three characters, tested against the line limit.
+            e.texte_courant = core::preparer_texte(debut + QStringLiteral(" de M") + tirets);
+            HasardPuisSuite hasard(0.5);
+            std::unique_ptr<cadre::FenetreExercice> w;
+            const cadre::SurfaceTexte *s = nullptr;
+            if (exercice == QStringLiteral("closure")) {
+                auto *f = new saisie::newclosure;
+                w.reset(f);
+                f->show();
+                f->resize(ecran);
+                QVERIFY(QTest::qWaitForWindowExposed(f));
+                f->cliquer_commencer();
+                s = f->surface;
+            } else {
+                auto *f = new lecture::glouton;
+                w.reset(f);
+                f->show();
+                f->resize(ecran);
+                QVERIFY(QTest::qWaitForWindowExposed(f));
+                s = f->surface;
+            }
+            QCoreApplication::processEvents();
+            const QString etape = QStringLiteral("%1 lettres élargies").arg(larges);
+            regarder(c, w.get(), ecran, etape, {w->Picture1}, false, QRegularExpression());
+            // The dashes start a line, and would not have held after the
+            // line before them.
+            const QFontMetricsF fm(s->police, s);
+            const QList<QList<Trace>> lignes = lignes_affichees(s);
+            for (int i = 1; i < lignes.size(); ++i)
+                if (lignes[i].first().texte.startsWith(tirets)
+                    && lignes[i - 1].last().place.right() + fm.horizontalAdvance(tirets) > w->largeur_visible())
+                    ++au_bord;
+        }
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+        QVERIFY(au_bord > 0);
+    }
 };
 
 QTEST_MAIN(TestTextesDansLEcran)
