@@ -177,6 +177,20 @@ int ecrire_fiche_en_place()
     return 0;
 }
 
+// The current pupil becomes nom, and the main window's pupil menu says so
+// at once: the boxes and windows that follow in the same save (the code
+// boxes, and the group window after a refused code) are shown over a menu
+// that already names the pupil.
+void devenir_eleve_courant(const QString &nom)
+{
+    Etat &e = etat();
+    if (e.eleve_courant == nom)
+        return;
+    e.eleve_courant = nom;
+    if (fenetres().actualiser_menus_eleve)
+        fenetres().actualiser_menus_eleve();
+}
+
 } // namespace
 
 bool enregistrer_resultats(bool *a_reprendre)
@@ -230,7 +244,7 @@ bool enregistrer_resultats(bool *a_reprendre)
         // that name. A code refused below leaves the run pending for them, and
         // the next save asks their code and writes the record in place,
         // rather than naming them again and writing the same run twice.
-        e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
+        devenir_eleve_courant(nom_stocke(e.fiche_eleve.nom));
         if (e.code_eleve_requis == 1)
             afficher_message(e.txt_code_eleve
                              + plateforme::nombre_pour_gens(static_cast<qint64>(code_eleve(e.fiche_eleve.nom, e.groupe_courant))));
@@ -249,7 +263,7 @@ bool enregistrer_resultats(bool *a_reprendre)
             return false;
     }
 
-    e.eleve_courant = nom_stocke(e.fiche_eleve.nom);
+    devenir_eleve_courant(nom_stocke(e.fiche_eleve.nom));
     // The progression record is part of the save: the pupil is told the
     // results are saved only once all of it is written. Otherwise the result
     // stays pending; saving it again rewrites the same record in place.
@@ -258,7 +272,7 @@ bool enregistrer_resultats(bool *a_reprendre)
     if (ecrit < 0)
         return false;
     if (ecrit == 0) {
-        e.eleve_courant = eleve_avant;
+        devenir_eleve_courant(eleve_avant);
         // Reporting a save that did not happen would lose the run silently.
         afficher_message(QStringLiteral("Tes résultats n'ont pas été enregistrés : l'élève ")
                              + e.fiche_eleve.nom.trimmed()

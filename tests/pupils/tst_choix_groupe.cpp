@@ -4,12 +4,14 @@
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/fichier_groupe.h"
+#include "core/inscriptions.h"
 #include "core/moyennes.h"
 #include "core/reglages.h"
 #include "core/resultats.h"
 #include "core/textes_interface.h"
 #include "dialogues_factices.h"
 #include "groupes_essai.h"
+#include "main_window/feuille1.h"
 #include "platform/enregistrements.h"
 #include "pupils/changer_classe.h"
 #include "pupils/changer_eleve.h"
@@ -17,11 +19,13 @@
 #include "pupils/sequences.h"
 #include "scenario.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,10 +110,13 @@ class TstChoixGroupe : public QObject
     }
 
     // A group window closed as the pupil does: Annuler, Ok alone, or a group
-    // clicked then Ok (the toolbar's window takes the click alone).
-    void fermer_fenetre_groupe(const QString &fenetre, const QString &geste)
+    // clicked then Ok (the toolbar's window takes the click alone). pendant
+    // runs first, while the window is up.
+    void fermer_fenetre_groupe(const QString &fenetre, const QString &geste, std::function<void()> pendant = {})
     {
-        const auto fermer = [geste](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
+        const auto fermer = [geste, pendant](QListWidget *liste, QPushButton *ok, QPushButton *annuler) {
+            if (pendant)
+                pendant();
             if (geste == QLatin1String("annuler")) {
                 cliquer(annuler);
                 return;
@@ -406,10 +413,11 @@ private slots:
 
     // A new pupil names themself at the save, then fails the pupil code
     // three times. Their record is in the group file already, with the run:
-    // from then on they are that name. Whatever follows (the next save, the
-    // group window's Annuler, another group chosen), the run is in one
-    // record of the group file, under the name given, and never written a
-    // second time under another name.
+    // from then on they are that name, and the main window's pupil menu says
+    // so behind every box that follows and behind the group window. Whatever
+    // follows (the next save, the group window's Annuler, another group
+    // chosen), the run is in one record of the group file, under the name
+    // given, and never written a second time under another name.
     void code_refuse_d_un_nouvel_eleve_data()
     {
         QTest::addColumn<QString>("fenetre");
@@ -439,13 +447,29 @@ private slots:
         core::FicheEleve course = e.fiche_eleve;
         course.nom = core::nom_stocke(QStringLiteral("Jules Neuf"));
 
+        // The main window behind it all, its menus mirroring the model.
+        auto feuille1 = std::make_unique<Feuille1>(QStringList());
+        inscriptions::fenetre_principale();
+        const auto menu_eleve = [&feuille1] { return feuille1->action(principale::Menu::eleve)->text(); };
+        const QString menu_nouveau = e.txt_eleve_prefixe + e.txt_nouveau;
+        const QString menu_nomme = e.txt_eleve_prefixe + course.nom;
+        QCOMPARE(menu_eleve(), menu_nouveau);
+
         DialoguesFactices d;
         // OUI, the name, three wrong codes; a second name waits in case the
         // program asks for one again.
         d.saisies << QStringLiteral("Jules Neuf") << QStringLiteral("Max Autre");
         d.mots_de_passe << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
-        fermer_fenetre_groupe(fenetre, geste);
+        // What the pupil menu reads while each box is up, and while the
+        // group window is.
+        QStringList vus;
+        const QString entre = QStringLiteral(" | menu ");
+        d.a_l_ecran = [&] { vus << d.journal.last() + entre + menu_eleve(); };
+        fermer_fenetre_groupe(fenetre, geste,
+                              [&] { vus << QStringLiteral("fenêtre ") + fenetre + entre + menu_eleve(); });
         QVERIFY(choisir_groupe_liste(fenetre == QLatin1String("classes") ? Depuis::barre : Depuis::menu));
+        QCOMPARE(vus.filter(QStringLiteral("mdp:")).size(), 3);
+        QCOMPARE(vus.filter(QStringLiteral("fenêtre ")).size(), 1);
         QCOMPARE(d.journal.filter(QStringLiteral("saisie:")).size(), 1);
         QCOMPARE(d.journal.filter(QStringLiteral("mdp:")).size(), 3);
         QVERIFY(d.journal.contains(QStringLiteral("message:Code incorrect! Encore  0 essai(s)")));
@@ -486,6 +510,17 @@ private slots:
             QCOMPARE(e.eleve_courant, e.txt_nouveau);
             QCOMPARE(e.fiche_eleve.vitesse, 0);
         }
+
+        // Up to the name asked the pupil is "nouveau"; from the append on,
+        // every box (the code given, each code asked and refused, the next
+        // save's) and the group window show the menu naming Jules Neuf.
+        const int nom_demande = vus.indexOf(QRegularExpression(QStringLiteral("^saisie:.*")));
+        QVERIFY(nom_demande >= 0);
+        QStringList attendus;
+        for (int i = 0; i < vus.size(); ++i)
+            attendus << vus[i].section(entre, 0, 0) + entre + (i <= nom_demande ? menu_nouveau : menu_nomme);
+        QCOMPARE(vus, attendus);
+        QCOMPARE(menu_eleve(), e.txt_eleve_prefixe + e.eleve_courant);
     }
 };
 
