@@ -107,6 +107,7 @@ void fenetre_trous::charger()
     core::MiseEnEchelle echelle;
     disposer(echelle);
     echelle.appliquer(this, 9630, 7590, facteur(), core::TraitementPolice::police_interface);
+    m_place_texte = Texte1->geometry();
     cadre::mettre_en_gras({duree, score});
     imp->setPixmap(cadre::dessin_imprimante(imp->width(), imp->height()));
     panneau->disposer(e.langue);
@@ -130,6 +131,17 @@ void fenetre_trous::charger()
     resizeEvent(nullptr);
     // Enter starts the run from the keyboard.
     commencer->setFocus();
+}
+
+void fenetre_trous::resizeEvent(QResizeEvent *e)
+{
+    FenetreExercice::resizeEvent(e);
+    // The reading text keeps its designed place but ends where the text area
+    // ends, at the strip: on the smaller screens its designed height runs
+    // past the area, and its last line, its border and the foot of its
+    // scroll bar would lie under the strip.
+    if (!m_place_texte.isNull())
+        Texte1->setGeometry(m_place_texte & surface->rect());
 }
 
 double fenetre_trous::haut_trou_points(int k) const { return m_haut_trous.value(k); }

@@ -82,11 +82,13 @@ protected:
 
     bool touche(QObject *o, QKeyEvent *e) override;
     void dialogue_change(bool ouvert) override { m_regles->dialogue(ouvert); }
+    void resizeEvent(QResizeEvent *e) override;
 
     std::unique_ptr<ExerciceTrous> m_regles;
     double m_taille_texte = 14;
     double m_pt = 4.0 / 3.0; // pixels a point
     QVector<double> m_haut_trous; // points
+    QRect m_place_texte; // Texte1's scaled design place, in the text area
 };
 
 class newclosure : public fenetre_trous

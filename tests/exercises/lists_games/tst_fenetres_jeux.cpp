@@ -5,6 +5,7 @@
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 
+#include "core/demarrage.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/hasard.h"
@@ -13,6 +14,7 @@
 #include "exercises/lists_games/fin_partie.h"
 #include "exercises/lists_games/qcm.h"
 #include "exercises/lists_games/wmemory.h"
+#include "platform/ecran.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -44,6 +46,35 @@ QByteArray serie(int n)
     return o;
 }
 
+// Where a wrapped label draws its plain text: laid out in its contents, as
+// its paint does; a run that cannot be broken reaches past the right edge.
+QRect texte_dessine(const QLabel *l)
+{
+    const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    return l->fontMetrics().boundingRect(zone, int(l->alignment()) | Qt::TextWordWrap, l->text());
+}
+
+// The columns of the label's picture, from its contents' right edge leftwards,
+// in which its text colour shows: 0 when the text stops before that edge.
+int encre_au_bord(QLabel *l)
+{
+    const QImage vue = l->grab().toImage();
+    const QRect c = l->contentsRect();
+    const QColor fond = vue.pixelColor(c.left(), c.bottom()); // no text there: top or middle aligned
+    int colonnes = 0;
+    for (int x = c.right(); x >= c.left(); --x) {
+        bool encre = false;
+        for (int y = c.top(); y <= c.bottom() && !encre; ++y) {
+            const QColor p = vue.pixelColor(x, y);
+            encre = qGray(p.rgb()) < qGray(fond.rgb()) - 100;
+        }
+        if (!encre)
+            break;
+        ++colonnes;
+    }
+    return colonnes;
+}
+
 } // namespace
 
 class TestFenetresJeux : public QObject
@@ -69,6 +100,7 @@ private slots:
     }
     void cleanup()
     {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         remplacer_mesure_largeur(nullptr);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
@@ -359,6 +391,44 @@ private slots:
         QVERIFY(w.Dessin1->isHidden() == false && w.Dessin5->isHidden());
         w.tic3();
         QVERIFY(w.Dessin1->isHidden() && !w.Dessin5->isHidden());
+    }
+
+    // Before a series is chosen the question's box and the four answers show
+    // rows of hyphens: on each screen every row is drawn whole inside its
+    // label, none cut at its right edge.
+    void quiz_tirets_entiers_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", s.width(), s.height()) << s;
+    }
+    void quiz_tirets_entiers()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        DialoguesFactices d;
+        qcm w;
+        w.show();
+        w.resize(ecran); // maximised over the screen
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), ecran);
+        QVERIFY(!w.quiz().serie_chargee());
+        QList<QLabel *> etiquettes{w.question};
+        for (QLabel *b : std::as_const(w.Etiquette10))
+            etiquettes << b;
+        for (QLabel *l : etiquettes) {
+            const QString nom = l == w.question ? QStringLiteral("question") : QStringLiteral("réponse");
+            QVERIFY(l->isVisible());
+            QVERIFY2(l->text().size() >= 10 && l->text() == QString(l->text().size(), u'-'), qPrintable(l->text()));
+            const QRect r = texte_dessine(l);
+            QVERIFY2(l->contentsRect().contains(r),
+                     qPrintable(QStringLiteral("%1 : %2 tirets de (%3, %4) %5 x %6 hors de %7 x %8")
+                                    .arg(nom).arg(l->text().size()).arg(r.x()).arg(r.y()).arg(r.width())
+                                    .arg(r.height()).arg(l->contentsRect().width()).arg(l->contentsRect().height())));
+            // As the pupil sees it: the row stops before the label's edge.
+            QVERIFY2(encre_au_bord(l) == 0, qPrintable(nom + QStringLiteral(" : tirets coupés au bord")));
+        }
     }
 
     // The text's own series in the group's folder is taken at once; the end
