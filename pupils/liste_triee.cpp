@@ -6,11 +6,14 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QStyle>
 #include <QtMath>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -99,13 +102,15 @@ public:
 };
 
 // The widest of the lines in a font, as the sum of their characters'
-// advances, each measured once.
+// advances, each measured once; and that line as the font draws it whole,
+// which may take a fraction more.
 qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &lignes)
 {
     const QFontMetricsF mesure(police);
     std::array<qreal, 256> avances;
     avances.fill(-1);
     qreal plus_grande = 0;
+    qsizetype la_plus_large = -1;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         qreal largeur = 0;
         for (QChar c : lignes.vue(i)) {
@@ -118,10 +123,20 @@ qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &ligne
                 avances[u] = mesure.horizontalAdvance(c);
             largeur += avances[u];
         }
-        plus_grande = qMax(plus_grande, largeur);
+        if (largeur > plus_grande) {
+            plus_grande = largeur;
+            la_plus_large = i;
+        }
     }
+    if (la_plus_large >= 0)
+        plus_grande = qMax(plus_grande, mesure.horizontalAdvance(lignes.at(la_plus_large)));
     return plus_grande;
 }
+
+// The smallest size a list's font is taken down to so that its lines show
+// whole; a line wider than that at this size keeps the list's own font and
+// is scrolled to.
+constexpr qreal TAILLE_MINIMALE = 4;
 
 } // namespace
 
@@ -137,9 +152,53 @@ ListeTriee::ListeTriee(QWidget *parent) : QListView(parent), m_modele(new Modele
             [this](const QModelIndex &index) { emit double_clic(index.data().toString()); });
 }
 
+int ListeTriee::largeur_pour_le_texte() const
+{
+    // The place the rows have once the vertical scroll bar shows, whether it
+    // shows yet or not: a list that grows by a pupil, or a long group, does
+    // not then hide the end of its lines under the bar.
+    int barre = verticalScrollBar()->sizeHint().width();
+    if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this))
+        barre += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, this);
+    // A row's text keeps this margin on each side (the style's item drawing).
+    const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return maximumViewportSize().width() - barre - 2 * marge;
+}
+
+QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &largeur) const
+{
+    QFont police = m_police_voulue;
+    const qreal voulue = largeur_la_plus_grande(police, lignes);
+    largeur = voulue;
+    // A pixel spare: the row's width is rounded up from its text's.
+    const int place = largeur_pour_le_texte() - 1;
+    const qreal taille = police.pointSizeF();
+    if (voulue <= place || voulue <= 0 || taille <= 0)
+        return police;
+    // Smaller in proportion, then a quarter point at a time until the
+    // widest line fits: hinting does not shrink a face quite in proportion.
+    for (qreal t = std::floor(taille * place / voulue * 4) / 4; t >= TAILLE_MINIMALE; t -= 0.25) {
+        police.setPointSizeF(t);
+        const qreal l = largeur_la_plus_grande(police, lignes);
+        if (l <= place) {
+            largeur = l;
+            return police;
+        }
+    }
+    largeur = voulue;
+    return m_police_voulue;
+}
+
 void ListeTriee::remplir(core::ListeTextes lignes)
 {
-    static_cast<LignesUniformes *>(itemDelegate())->largeur_texte = largeur_la_plus_grande(font(), lignes);
+    // The font the window gave the list is the one to fit from, not the
+    // smaller one an earlier filling chose.
+    if (!m_police_choisie || font() != *m_police_choisie)
+        m_police_voulue = font();
+    qreal largeur = 0;
+    setFont(police_qui_tient(lignes, largeur));
+    m_police_choisie = font();
+    static_cast<LignesUniformes *>(itemDelegate())->largeur_texte = largeur;
     std::vector<qsizetype> ordre = core::ordre_francais(lignes);
     const QSignalBlocker bloque(this);
     m_modele->remplacer(std::move(lignes), std::move(ordre));

@@ -2,6 +2,10 @@
 // The sorted list box of the pupil lists (the quick picker "eleves", the
 // pupil window "changer_eleve", the group results "resultats_groupe"): its
 // lines in French order, one row each, every row the widest line's size.
+// Each filling sets the font the window gave the list, made smaller when the
+// widest line would not otherwise show whole beside the vertical scroll bar:
+// a name of twenty wide letters, or the results' figures, are then read
+// without a horizontal scroll bar over the last row.
 //
 // The lines stay in one buffer and a row's text is made only when the view
 // asks for it (the rows on screen). With an item a row (QListWidget), a group
@@ -11,10 +15,12 @@
 #include "core/liste_textes.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QListView>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class ModeleLignes;
@@ -53,7 +59,15 @@ signals:
     void double_clic(const QString &ligne);
 
 private:
+    // The width a row's text can take beside the vertical scroll bar.
+    int largeur_pour_le_texte() const;
+    // The window's font for the list, or a smaller one in which every line
+    // fits that width; LARGEUR: the widest line in it.
+    QFont police_qui_tient(const core::ListeTextes &lignes, qreal &largeur) const;
+
     ModeleLignes *m_modele = nullptr;
+    QFont m_police_voulue;  // as the window set it
+    std::optional<QFont> m_police_choisie; // as the last filling set it
     QString m_frappe;              // the letters of the search under way
     QElapsedTimer m_frappe_depuis; // since the last of them
 };

@@ -3,14 +3,19 @@
 // accents, ligatures, blanks or a letter far in, with free slots and a name
 // twice: the rows are those of a plain reading of every record, in the order
 // the French comparison of two lines gives; and every row is as wide as the
-// widest, so that a long name can be scrolled to its end.
+// widest, so that a long name can be scrolled to its end. On each screen a
+// class of long names with the widest figures shows whole, with no
+// horizontal scroll bar.
+#include "core/demarrage.h"
 #include "core/drapeaux.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
+#include "core/sortie.h"
 #include "core/textes_interface.h"
 #include "core/tri_francais.h"
 #include "dialogues_factices.h"
 #include "groupes_essai.h"
+#include "platform/ecran.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
 #include "pupils/liste_triee.h"
@@ -18,8 +23,10 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +118,45 @@ std::unique_ptr<QDialog> ouvrir(Fenetre fenetre, ListeTriee *&liste)
     return std::unique_ptr<QDialog>(c);
 }
 
+// Thirteen names of the full 20 characters: of the widest letters, or as a
+// class has them.
+QStringList noms_longs(bool larges)
+{
+    if (larges) {
+        QStringList noms;
+        for (int i = 0; i < 13; ++i) {
+            QString nom(core::LARGEUR_NOM, u'W');
+            if (i > 0)
+                nom[i] = u'M';
+            noms << nom;
+        }
+        return noms;
+    }
+    return {QStringLiteral("Marie-Charlotte Dupo"), QStringLiteral("Jean-Baptiste Moreau"),
+            QStringLiteral("Anne-Sophie Lemaître"), QStringLiteral("Pierre-Louis Gauthie"),
+            QStringLiteral("Marie-Hélène Roussel"), QStringLiteral("Guillaume Beaumarché"),
+            QStringLiteral("Maximilien Desmoulin"), QStringLiteral("Emmanuelle Marchetti"),
+            QStringLiteral("Charles-Henri Dumont"), QStringLiteral("Mathilde Wojciechows"),
+            QStringLiteral("Léonie Vandermeersch"), QStringLiteral("Timothée Mbappé-Kolo"),
+            QStringLiteral("Éloïse Montmorency-L")};
+}
+
+// Where the fields of a group results line start: the name, the speed, the
+// comprehension, the efficiency.
+constexpr int DEBUTS_CHAMPS[] = {0, core::LARGEUR_NOM, core::LARGEUR_NOM + 8, core::LARGEUR_NOM + 16};
+
+// Where a label draws its text, in its window.
+QRectF texte_etiquette(const QLabel *l)
+{
+    const qreal largeur = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+    qreal gauche = l->contentsRect().left();
+    if (l->alignment() & Qt::AlignHCenter)
+        gauche += (l->contentsRect().width() - largeur) / 2;
+    else if (l->alignment() & Qt::AlignRight)
+        gauche = l->contentsRect().right() + 1 - largeur;
+    return QRectF(l->mapTo(l->window(), QPointF(gauche, 0)), QSizeF(largeur, l->height()));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fenetre)
@@ -130,6 +176,150 @@ private slots:
         e.groupe_courant = QStringLiteral("cm1.qtx");
         e.eleve_courant = e.txt_nouveau;
         e.facteur_echelle = 1.5;
+    }
+
+    void cleanup() { plateforme::remplacer_taille_ecran_twips(QSize()); }
+
+    // A class of pupils whose names take the full 20 characters, each with
+    // the widest figures a record can hold (speed capped at 30000,
+    // comprehension 100 %, efficiency 100 / 100 x 30000 / 186 = 161), in each
+    // list as it is opened, on each screen: no horizontal scroll bar, every
+    // line whole, each of its fields ending before the next one starts and
+    // the last one before the vertical scroll bar, or where that bar comes
+    // once the list grows; each heading of the results whole, clear of the
+    // next one.
+    void lignes_entieres_data()
+    {
+        QTest::addColumn<Fenetre>("fenetre");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("larges");
+        QTest::addColumn<int>("nombre");
+        const struct {
+            Fenetre fenetre;
+            const char *nom;
+        } fenetres[] = {{Fenetre::resultats_groupe, "resultats_groupe"},
+                        {Fenetre::changer_eleve, "changer_eleve"},
+                        {Fenetre::eleves, "eleves"}};
+        for (const auto &f : fenetres)
+            for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+                QTest::addRow("%s, %dx%d, 13 W", f.nom, ecran.width(), ecran.height())
+                    << f.fenetre << ecran << true << 13;
+                QTest::addRow("%s, %dx%d, 13 noms courants", f.nom, ecran.width(), ecran.height())
+                    << f.fenetre << ecran << false << 13;
+                // Too few for the vertical scroll bar: its place is kept all the same.
+                QTest::addRow("%s, %dx%d, 3 W", f.nom, ecran.width(), ecran.height())
+                    << f.fenetre << ecran << true << 3;
+            }
+    }
+    void lignes_entieres()
+    {
+        QFETCH(Fenetre, fenetre);
+        QFETCH(QSize, ecran);
+        QFETCH(bool, larges);
+        QFETCH(int, nombre);
+        DialoguesFactices dialogues;
+        core::Etat &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.police_ecran = QStringLiteral("Arial");
+        QList<core::FicheEleve> fiches;
+        for (const QString &nom : noms_longs(larges).mid(0, nombre)) {
+            QCOMPARE(nom.size(), core::LARGEUR_NOM);
+            core::FicheEleve f;
+            f.nom = nom;
+            f.vitesse = 30000;
+            f.comprehension = 100;
+            f.efficacite = core::efficacite(100, 30000);
+            fiches << f;
+        }
+        QCOMPARE(fiches.first().efficacite, 161);
+        essai::ecrire_groupe(m_dossier.path() + QStringLiteral("/cm1.qtx"), fiches);
+
+        ListeTriee *liste = nullptr;
+        const std::unique_ptr<QDialog> w = ouvrir(fenetre, liste);
+        QVERIFY(liste);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(liste->count(), nombre);
+        QVERIFY(dialogues.journal.isEmpty());
+
+        QVERIFY2(!liste->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("barre horizontale : %1 pixels de trop")
+                                .arg(liste->horizontalScrollBar()->maximum())));
+        // The right edge the text must keep clear of: the vertical bar, or
+        // the place it takes when it shows.
+        const QScrollBar *barre = liste->verticalScrollBar();
+        const int bord = liste->viewport()->width() - (barre->isVisible() ? 0 : barre->sizeHint().width());
+        // A row's text starts and ends that far inside its row.
+        const int marge = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+        const QFontMetricsF mesure(liste->font());
+        for (int r = 0; r < liste->count(); ++r) {
+            const QModelIndex index = liste->model()->index(r, 0);
+            const QString texte = index.data().toString();
+            const QRect rang = liste->visualRect(index);
+            const qreal gauche = rang.left() + marge;
+            const qreal droite = gauche + mesure.horizontalAdvance(texte);
+            const QString ou = QStringLiteral("« %1 » de %2 à %3, rang de %4 à %5, bord %6, police %7 points")
+                                   .arg(texte).arg(gauche).arg(droite).arg(rang.left()).arg(rang.right() + 1)
+                                   .arg(bord).arg(liste->font().pointSizeF());
+            QVERIFY2(rang.left() >= 0, qPrintable(ou));
+            QVERIFY2(droite <= rang.right() + 1 - marge, qPrintable(ou));
+            QVERIFY2(droite <= bord - marge, qPrintable(ou));
+            if (fenetre != Fenetre::resultats_groupe)
+                continue;
+            // Each field's text ends before the next field starts.
+            QCOMPARE(texte.size(), DEBUTS_CHAMPS[3] + 4);
+            for (int c = 0; c < 4; ++c) {
+                const int debut = DEBUTS_CHAMPS[c];
+                const int fin = c < 3 ? DEBUTS_CHAMPS[c + 1] : int(texte.size());
+                const QString champ = texte.mid(debut, fin - debut);
+                int plein = int(champ.size());
+                while (plein > 0 && champ.at(plein - 1).isSpace())
+                    --plein;
+                const qreal fin_texte = gauche + mesure.horizontalAdvance(texte.left(debut + plein));
+                const qreal debut_suivant = c < 3 ? gauche + mesure.horizontalAdvance(texte.left(fin)) : bord - marge;
+                QVERIFY2(fin_texte <= debut_suivant, qPrintable(QStringLiteral("%1 : champ %2 fini à %3, le suivant à %4")
+                                                                     .arg(ou).arg(c).arg(fin_texte).arg(debut_suivant)));
+            }
+        }
+        if (fenetre != Fenetre::resultats_groupe)
+            return;
+        // The headings: each whole in its label and clear of the next one,
+        // the last one inside the window.
+        auto *r = static_cast<resultats_groupe *>(w.get());
+        const QList<QLabel *> titres = {r->Label1, r->Label2, r->Label3, r->Label4};
+        for (int i = 0; i < titres.size(); ++i) {
+            const QRectF texte = texte_etiquette(titres[i]);
+            const QRect etiquette(titres[i]->mapTo(r, QPoint(0, 0)), titres[i]->size());
+            const qreal limite = i + 1 < titres.size() ? titres[i + 1]->mapTo(r, QPoint(0, 0)).x() : r->width();
+            const QString ou = QStringLiteral("« %1 » de %2 à %3, étiquette de %4 à %5, limite %6")
+                                   .arg(titres[i]->text()).arg(texte.left()).arg(texte.right())
+                                   .arg(etiquette.left()).arg(etiquette.right() + 1).arg(limite);
+            QVERIFY2(texte.left() >= etiquette.left() && texte.right() <= etiquette.right() + 1, qPrintable(ou));
+            QVERIFY2(texte.right() <= limite, qPrintable(ou));
+        }
+    }
+
+    // The roster refilled once the pupil of long wide letters has left: the
+    // names show again in the list's own size, not in the smaller one that
+    // pupil needed; and a long name added again takes it back down.
+    void police_apres_remplissage()
+    {
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(QSize(1024, 768) * 15);
+        changer_eleve c;
+        const QFont voulue = c.listenoms->font();
+        auto noms = [](const QStringList &liste) {
+            core::ListeTextes t;
+            for (const QString &n : liste)
+                t.ajouter(core::nom_stocke(n));
+            return t;
+        };
+        c.remplir(noms({QStringLiteral("Léa"), QString(core::LARGEUR_NOM, u'W')}));
+        QVERIFY(c.listenoms->font().pointSizeF() < voulue.pointSizeF());
+        c.remplir(noms({QStringLiteral("Léa")}));
+        QCOMPARE(c.listenoms->font(), voulue);
+        c.remplir(noms({QStringLiteral("Léa"), QString(core::LARGEUR_NOM, u'W')}));
+        QVERIFY(c.listenoms->font().pointSizeF() < voulue.pointSizeF());
     }
 
     void lignes_data()
