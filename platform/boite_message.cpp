@@ -1,4 +1,5 @@
 #include "boite_message.h"
+#include "typographie.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -284,15 +285,17 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
     texte->setWordWrap(true);
     texte->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long text wraps at about a third of the screen, as the system's
-    // boxes do; a short one keeps its own width.
+    // boxes do; a short one keeps its own width. Wherever it wraps, its
+    // punctuation stays with its word.
+    const QString montre = espaces_insecables(message);
     const QFontMetrics mesure_texte = texte->fontMetrics();
     const int largeur_max = qMin(qMax(300, place.width() / 3), plafond_texte);
-    int largeur = mesure_texte.boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, message).width();
+    int largeur = mesure_texte.boundingRect(QRect(0, 0, largeur_max, 100000), Qt::TextWordWrap, montre).width();
     if (largeur + 2 > plafond_texte) {
-        texte->setText(coupable(message, mesure_texte, largeur_max));
+        texte->setText(coupable(montre, mesure_texte, largeur_max));
         largeur = largeur_max;
     } else {
-        texte->setText(message);
+        texte->setText(montre);
     }
     texte->setFixedWidth(qBound(qMin(160, plafond_texte), largeur + 2, plafond_texte));
     ligne->addWidget(texte, 1);
@@ -348,7 +351,7 @@ BoiteMessage::BoiteMessage(const QString &titre, const QString &message, bool ex
         if (!apres.isEmpty()) {
             suite = new QLabel(contenu);
             suite->setTextFormat(Qt::PlainText);
-            suite->setText(apres);
+            suite->setText(espaces_insecables(apres));
             suite->setWordWrap(true);
             suite->setTextInteractionFlags(Qt::TextSelectableByMouse);
             suite->setFixedWidth(largeur_liste);

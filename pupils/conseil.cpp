@@ -5,6 +5,7 @@
 #include "core/lancer_exercice.h"
 #include "core/sortie.h"
 #include "platform/bouton_plat.h"
+#include "platform/typographie.h"
 #include "teacher_dialogs/robot.h"
 #include "platform/fichiers_texte.h"
 
@@ -177,9 +178,10 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
         return;
     }
     Etiquette1->setText(m_avis.salutation);
-    Etiquette2->setText(m_avis.proposition);
+    // The advice wraps with its punctuation kept with its word.
+    Etiquette2->setText(plateforme::espaces_insecables(m_avis.proposition));
     e.fiche_eleve.efficacite = m_avis.efficacite;
-    ma_vit->setText(m_avis.ligne_vitesse);
+    ma_vit->setText(plateforme::espaces_insecables(m_avis.ligne_vitesse));
 
     connect(Commande1, &QPushButton::clicked, this, &conseil::oui);
     connect(Command1, &QPushButton::clicked, this, &conseil::non);

@@ -4,6 +4,7 @@
 #include "core/etat.h"
 #include "core/sortie.h"
 #include "platform/bouton_plat.h"
+#include "platform/typographie.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/robot.h"
 
@@ -71,7 +72,7 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     Etiquette1->setText(e.eleve_courant.trimmed() + QStringLiteral(" !"));
     // Caps the speed at 30000 and computes the run's efficiency.
     core::calculer_efficacite();
-    Etiquette2->setText(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur));
+    Etiquette2->setText(plateforme::espaces_insecables(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur)));
 
     connect(Minuterie1, &QTimer::timeout, this, &tuteur::tic);
     connect(Commande1, &QPushButton::clicked, this, &tuteur::ok);

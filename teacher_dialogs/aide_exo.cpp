@@ -4,6 +4,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
+#include "platform/typographie.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -132,7 +133,8 @@ void aide_exo::definir_mot(int i, const QString &legende)
 
 void aide_exo::definir_titre(const QString &texte)
 {
-    Etiquette1->setText(texte);
+    // The heading wraps with its punctuation kept with its word.
+    Etiquette1->setText(plateforme::espaces_insecables(texte));
     ajuster_titre();
 }
 

@@ -1,6 +1,7 @@
 #include "dessin.h"
 #include "core/texte.h"
 #include "platform/bouton_plat.h"
+#include "platform/typographie.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -182,7 +183,10 @@ bool EtiquetteCoupee::a_couper(int largeur) const { return !dessin_ordinaire() &
 
 QString EtiquetteCoupee::texte_mis_en_page() const
 {
-    QString t = text();
+    // A mark and the blank before it stay with their word; each character
+    // keeps its place, so that a line's place in the layout is its place in
+    // the label's text.
+    QString t = plateforme::espaces_insecables(text());
     t.replace(u'\n', QChar::LineSeparator);
     return t;
 }

@@ -124,12 +124,14 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
 
     Etiquette1 = new QLabel(this);
     echelle.ajouter(Etiquette1, d.titre[0], d.titre[1], d.titre[2], d.titre[3], 8.25);
-    Etiquette2 = new QLabel(this);
+    // The phrases wrap in the shared wrapped label, which keeps their
+    // punctuation with its word.
+    Etiquette2 = new cadre::EtiquetteCoupee(this);
     Etiquette2->setWordWrap(true);
     Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette2, d.phrase[0], d.phrase[1], d.phrase[2], d.phrase[3], 8.25);
     if (genre == GenreFin::ordi_gagne) {
-        Etiquette3 = new QLabel(this);
+        Etiquette3 = new cadre::EtiquetteCoupee(this);
         Etiquette3->setWordWrap(true);
         Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         echelle.ajouter(Etiquette3, 1305, 1110, 2430, 570, 8.25);

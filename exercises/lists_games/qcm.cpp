@@ -31,6 +31,19 @@ QLabel *etiquette(QWidget *parent, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVC
     return l;
 }
 
+// A label whose text wraps within it: the shared wrapped label, which keeps
+// a question's punctuation with its word (the question stays as the series
+// has it).
+QLabel *etiquette_coupee(QWidget *parent)
+{
+    auto *l = new cadre::EtiquetteCoupee(parent);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->hide();
+    return l;
+}
+
 QLabel *image(QWidget *parent, const QPixmap &pm)
 {
     auto *l = new QLabel(parent);
@@ -112,8 +125,7 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     echelle.ajouter(Etiquette6, 2055, 495, 420, 300, 9);
     Etiquette2 = etiquette(zone);
     echelle.ajouter(Etiquette2, 2880, 90, 6840, 1950, 0);
-    question = etiquette(zone, Qt::AlignLeft | Qt::AlignTop);
-    question->setWordWrap(true);
+    question = etiquette_coupee(zone);
     echelle.ajouter(question, 3585, 330, 5895, 1560, 18);
     for (int i = 0; i < 4; ++i) {
         auto *b = new cadre::ImageCliquable(zone);
@@ -127,11 +139,9 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     }
     bulle = image(zone, QPixmap(QStringLiteral(":/memory_quiz/bulle.png")));
     echelle.ajouter(bulle, 120, 840, 2595, 1995, 0);
-    serie = etiquette(zone, Qt::AlignLeft | Qt::AlignTop);
-    serie->setWordWrap(true);
+    serie = etiquette_coupee(zone);
     echelle.ajouter(serie, 540, 1230, 1455, 615, 12);
-    repondre = etiquette(zone, Qt::AlignLeft | Qt::AlignTop);
-    repondre->setWordWrap(true);
+    repondre = etiquette_coupee(zone);
     echelle.ajouter(repondre, 600, 1080, 1485, 1020, 12);
     oui = etiquette(zone, Qt::AlignCenter);
     echelle.ajouter(oui, 585, 1260, 1495, 495, 18);

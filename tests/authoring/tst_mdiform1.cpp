@@ -15,6 +15,7 @@
 
 #include "platform/boite_message.h"
 #include "platform/dossiers.h"
+#include "platform/typographie.h"
 
 #include <QDir>
 #include <QLabel>
@@ -240,7 +241,7 @@ private slots:
         fin->click();
         // The frame closes an editor on the next turn of the event loop.
         QCoreApplication::processEvents();
-        QCOMPARE(vue, question);
+        QCOMPARE(vue, plateforme::espaces_insecables(question));
         QVERIFY(enfant);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(cadre.editeur_ouvert(auteur::MDIForm1::Editeur(editeur)), fenetre);

@@ -19,6 +19,7 @@
 
 #include "platform/boite_message.h"
 #include "platform/dossiers.h"
+#include "platform/typographie.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -283,7 +284,8 @@ private slots:
             const QString detail = b.texte + QStringLiteral(" : ") + texte(b.place) + QStringLiteral(" sur ")
                                    + texte(b.ouvrant) + QStringLiteral(", bords ") + b.bords
                                    + QStringLiteral(", actions ") + b.actions.join(u' ');
-            QCOMPARE(b.texte, QString::fromUtf8(a.texte));
+            // Its punctuation kept with its word.
+            QCOMPARE(b.texte, plateforme::espaces_insecables(QString::fromUtf8(a.texte)));
             QCOMPARE(b.titre, QString::fromUtf8(a.titre));
             QCOMPARE(b.boutons, a.boutons);
             QCOMPARE(b.icone, a.icone);

@@ -15,6 +15,7 @@
 #include "platform/boite_message.h"
 #include "platform/dossiers.h"
 #include "platform/traductions.h"
+#include "platform/typographie.h"
 #include "pupils/changer_eleve.h"
 #include "scenario.h"
 #include "teacher_dialogs/aff_saisie.h"
@@ -203,10 +204,11 @@ private slots:
 
         const core::Etat &e = core::etat();
         QCOMPARE(m_boites.size(), 4);
-        QCOMPARE(m_boites[0].texte, e.txt_ce_nom_est_deja_enregistre);
-        QCOMPARE(m_boites[1].texte, e.txt_attention_vous_pouvez_importer);
+        // The messages as the boxes show them, punctuation kept with its word.
+        QCOMPARE(m_boites[0].texte, plateforme::espaces_insecables(e.txt_ce_nom_est_deja_enregistre));
+        QCOMPARE(m_boites[1].texte, plateforme::espaces_insecables(e.txt_attention_vous_pouvez_importer));
         QVERIFY2(m_boites[2].texte.contains(QStringLiteral("Lea")), qPrintable(m_boites[2].texte));
-        QCOMPARE(m_boites[3].texte, e.txt_impression_du_texte);
+        QCOMPARE(m_boites[3].texte, plateforme::espaces_insecables(e.txt_impression_du_texte));
         const QStringList titres{"Morvane", "Morvane", "Morvane", "intro.txt"};
         for (int i = 0; i < m_boites.size(); ++i) {
             const Boite &b = m_boites[i];

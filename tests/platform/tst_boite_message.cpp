@@ -5,6 +5,7 @@
 // boxes open over a window on one of two screens side by side, 800 and 1024
 // pixels wide.
 #include "platform/boite_message.h"
+#include "platform/typographie.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,9 +114,9 @@ private slots:
             QCOMPARE(b.titre_affiche(), titre);
         }
         // The text whole on its lines within the box (what wraps only gains
-        // break opportunities that show nothing), and every button inside
-        // the box, on the screen.
-        QCOMPARE(b.texte->text().remove(QChar(0x200B)), texte);
+        // break opportunities that show nothing, and its punctuation keeps
+        // to its word), and every button inside the box, on the screen.
+        QCOMPARE(b.texte->text().remove(QChar(0x200B)), plateforme::espaces_insecables(texte));
         QVERIFY(b.texte->height() >= b.texte->heightForWidth(b.texte->width()));
         const QRect zone_texte(b.texte->mapTo(&b, QPoint(0, 0)), b.texte->size());
         QVERIFY2(b.rect().contains(zone_texte), qPrintable(texte_rect(zone_texte)));

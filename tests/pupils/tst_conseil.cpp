@@ -1,14 +1,18 @@
 // The advice between exercises: which slot is proposed, the remarks, the
 // speed line, and what each button leaves for the tutor timer.
+#include "core/demarrage.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
 #include "core/sortie.h"
 #include "core/textes_interface.h"
+#include "platform/ecran.h"
+#include "ponctuation_lignes.h"
 #include "pupils/conseil.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using eleves_groupes::Conseil;
 
@@ -45,6 +49,7 @@ private slots:
         for (int n = 1; n <= 16; ++n)
             core::fenetres().exercices[n] = [] {};
     }
+    void cleanup() { plateforme::remplacer_taille_ecran_twips(QSize()); }
 
     void regles_data()
     {
@@ -259,6 +264,60 @@ private slots:
         QTEST(int(e.conseil_annule), "annule");
         QCOMPARE(minuterie, QList<bool>{false});
         QCOMPARE(menus, bouton == "annuler" ? 1 : 0);
+    }
+
+    // The advice and the speed line keep their French punctuation with its
+    // word on every screen: where the blank before ? ! : ; » or after «
+    // comes to the end of a line, the mark shows with its word.
+    void ponctuation_data()
+    {
+        QTest::addColumn<QString>("ligne"); // "conseil" or "vitesse"
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("marque");
+        for (const char *ligne : {"conseil", "vitesse"})
+            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                for (const auto &f : ponctuation::fins())
+                    QTest::addRow("%s, « %s », %d x %d", ligne, f.marque, ecran.width(), ecran.height())
+                        << QString::fromLatin1(ligne) << ecran << QString::fromUtf8(f.fin)
+                        << QString::fromUtf8(f.marque);
+    }
+    void ponctuation()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        core::Etat &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        // Every exercise done, a slow reader who understands: an opening
+        // remark, then the proposal; and the speed line.
+        const core::FicheEleve f = fiche("4,4,4,4,4,4,4,4,1,4,4,4,4,4", 80, 9000, 60);
+        const bool conseil_ = ligne == QLatin1String("conseil");
+        // The part of the text the row writes: the opening remark, or the
+        // start of the speed line.
+        QString &part = conseil_ ? e.txt_bien_tu_as_fait_tous : e.txt_tu_lis_a_une_vitesse;
+        const auto montre = [&](const QString &essai) {
+            part = essai;
+            const Conseil c = eleves_groupes::calculer_conseil(f, 0, [](int) { return true; });
+            return conseil_ ? c.proposition : c.ligne_vitesse;
+        };
+        e.fiche_eleve = f;
+        auto modele = std::make_unique<conseil>();
+        QLabel *l = conseil_ ? modele->Etiquette2 : modele->ma_vit;
+        const QString essai = ponctuation::texte_a_la_limite(
+            QStringLiteral("Bien"),
+            QStringLiteral("tu as fait tous les exercices de la liste et tu peux maintenant choisir celui que tu "
+                           "préfères pour continuer à lire").split(u' '),
+            fin, marque[0], l->font(), ponctuation::largeur_texte(l), l, montre);
+        QVERIFY(!essai.isEmpty());
+        const QString texte = montre(essai);
+        e.fiche_eleve = f;
+        conseil fenetre;
+        l = conseil_ ? fenetre.Etiquette2 : fenetre.ma_vit;
+        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void fenetre_sans_fermeture()

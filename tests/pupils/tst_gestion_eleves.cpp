@@ -22,6 +22,7 @@
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
+#include "platform/typographie.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/gestion_eleves.h"
 #include "platform/boite_message.h"
@@ -483,10 +484,11 @@ private slots:
         QCOMPARE(vues.size(), 2);
         QCOMPARE(vues[0].texte, core::etat().txt_attention_vous_pouvez_importer);
         const Vue &r = vues[1];
-        QCOMPARE(r.texte, QStringLiteral("Ces noms n'ont pas été importés :"));
+        QCOMPARE(r.texte, plateforme::espaces_insecables(QStringLiteral("Ces noms n'ont pas été importés :")));
         QCOMPARE(r.liste.size(), attendus.size());
         QCOMPARE(r.liste, attendus);
-        QCOMPARE(r.suite, place >= 0 ? core::message_groupe_complet("cm1.qtx", complet) : QString());
+        QCOMPARE(r.suite,
+                 place >= 0 ? plateforme::espaces_insecables(core::message_groupe_complet("cm1.qtx", complet)) : QString());
         const QRect ecran = w.screen()->availableGeometry();
         QVERIFY2(ecran.contains(r.cadre), qPrintable(QStringLiteral("%1 x %2 à %3, %4")
                                                          .arg(r.cadre.width()).arg(r.cadre.height())

@@ -17,6 +17,7 @@
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "platform/enregistrements.h"
+#include "platform/typographie.h"
 #include "platform/boite_message.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/creer_groupe.h"
@@ -361,11 +362,12 @@ private slots:
         core::installer_dialogues(nullptr);
         QVERIFY2(s.fini(), qPrintable(s.en_attente()));
 
-        const QString disparu = core::message_groupe_disparu(QStringLiteral("cm1.qtx"));
+        // The messages as the boxes show them, punctuation kept with its word.
+        const QString disparu = plateforme::espaces_insecables(core::message_groupe_disparu(QStringLiteral("cm1.qtx")));
         QStringList attendu;
         for (int fois = 0; fois < 2; ++fois) {
             if (commande == QLatin1String("export"))
-                attendu << e.txt_exporte_les_resultats + QStringLiteral("cm1.xls");
+                attendu << plateforme::espaces_insecables(e.txt_exporte_les_resultats + QStringLiteral("cm1.xls"));
             attendu << disparu;
         }
         QCOMPARE(boites, attendu);

@@ -1,13 +1,17 @@
 // The tutor's comment after a run: the speed cap, the efficiency, the
 // comment by comprehension and speed, the robot's mood and the greeting.
+#include "core/demarrage.h"
 #include "core/etat.h"
 #include "core/textes_interface.h"
+#include "platform/ecran.h"
+#include "ponctuation_lignes.h"
 #include "pupils/tuteur.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 class TestTuteur : public QObject
 {
@@ -18,6 +22,7 @@ private slots:
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
     }
+    void cleanup() { plateforme::remplacer_taille_ecran_twips(QSize()); }
 
     void chargement_data()
     {
@@ -89,6 +94,47 @@ private slots:
         QVERIFY(t.isVisible());
         t.close();
         QVERIFY(t.isVisible());
+    }
+
+    // The comment keeps its French punctuation with its word on every
+    // screen: a comment whose blank before ? ! : ; » or after « comes to the
+    // end of a line shows the mark with its word.
+    void commentaire_ponctuation_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("marque");
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (const auto &f : ponctuation::fins())
+                QTest::addRow("« %s », %d x %d", f.marque, ecran.width(), ecran.height())
+                    << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+    }
+    void commentaire_ponctuation()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        auto &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        const auto ouvrir = [&e] {
+            e.vitesse_tuteur = 9300; // understood, read slowly
+            e.comprehension_tuteur = 100;
+            return std::make_unique<tuteur>();
+        };
+        const auto m = ouvrir();
+        QLabel *modele = m->Etiquette2;
+        const QString texte = ponctuation::texte_a_la_limite(
+            QStringLiteral("Bravo"),
+            QStringLiteral("tu as bien répondu à toutes les questions du texte alors essaie maintenant de lire un "
+                           "peu plus vite la prochaine fois")
+                .split(u' '),
+            fin, marque[0], modele->font(), ponctuation::largeur_texte(modele), modele);
+        QVERIFY(!texte.isEmpty());
+        e.txt_bravo_tu_reponds_bien = texte;
+        const auto t = ouvrir();
+        const QString constat = ponctuation::constat(t->Etiquette2, texte, marque[0]);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void nouveau_et_ok()

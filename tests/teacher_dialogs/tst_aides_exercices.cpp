@@ -1,6 +1,9 @@
 // The fourteen exercise help windows: sizes, places, colours and texts.
+#include "core/demarrage.h"
 #include "core/etat.h"
 #include "platform/ecran.h"
+#include "ponctuation_lignes.h"
+#include "platform/typographie.h"
 #include "teacher_dialogs/aides_exercices.h"
 
 #include <QLabel>
@@ -14,6 +17,12 @@ private slots:
     void initTestCase()
     {
         core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        plateforme::remplacer_taille_ecran_twips(QSize(15360, 11520));
+    }
+    // The texts and the screen of the other tests, whatever a test changed.
+    void cleanup()
+    {
         core::textes_interface(core::etat());
         plateforme::remplacer_taille_ecran_twips(QSize(15360, 11520));
     }
@@ -103,11 +112,12 @@ private slots:
             };
             QCOMPARE(f.Etiquette1->geometry(), geometrie(etiquette1));
             QCOMPARE(f.Commande1->geometry(), geometrie(bouton));
-            QCOMPARE(f.Etiquette1->text(), texte1);
+            // The texts as they are, their punctuation kept with its word.
+            QCOMPARE(f.Etiquette1->text(), plateforme::espaces_insecables(texte1));
             QVERIFY(!f.Etiquette1->text().isEmpty());
             QCOMPARE(f.Etiquette2 != nullptr, !texte2.isEmpty());
             if (f.Etiquette2)
-                QCOMPARE(f.Etiquette2->text(), texte2);
+                QCOMPARE(f.Etiquette2->text(), plateforme::espaces_insecables(texte2));
             QCOMPARE(f.Commande1->text(), legende);
             QVERIFY(f.Commande1->font().bold());
             QCOMPARE(f.Etiquette1->font().family(), QStringLiteral("Liberation Serif"));
@@ -120,6 +130,60 @@ private slots:
             f.definir_fond(aides::couleur_menu());
             QCOMPARE(f.fond(), QColor(217, 239, 34));
         }
+    }
+
+    // The help texts keep their French punctuation with its word on every
+    // screen: where the blank before ? ! : ; » or after « comes to the end
+    // of a line, the mark shows with its word. The help of the sentence
+    // rebuilding, whose window shows two texts, and of the same words.
+    void ponctuation_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("etiquette"); // 1 or 2
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("marque");
+        const struct {
+            int numero, etiquette;
+        } textes[] = {{2, 1}, {2, 2}, {9, 1}};
+        for (const auto &t : textes)
+            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                for (const auto &f : ponctuation::fins())
+                    QTest::addRow("%d, texte %d, « %s », %d x %d", t.numero, t.etiquette, f.marque, ecran.width(),
+                                  ecran.height())
+                        << t.numero << t.etiquette << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+    }
+    void ponctuation()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, etiquette);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        core::Etat &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        QString &part = numero == 9 ? e.txt_dans_cet_exercice_un_mot
+                        : etiquette == 1 ? e.txt_vous_devez_reconstituer_le_texte
+                                         : e.txt_les_mots_acceptes_sont_affiches;
+        QString texte;
+        {
+            fenetre_aide modele(numero);
+            QLabel *l = etiquette == 1 ? modele.Etiquette1 : modele.Etiquette2;
+            texte = ponctuation::texte_a_la_limite(
+                QStringLiteral("Dans"),
+                QStringLiteral("cet exercice tu cliques sur le mot de la liste qui est le même que le mot encadré "
+                               "en haut de la fenêtre et tu regardes bien chaque lettre car les mots de la liste se "
+                               "ressemblent beaucoup et un seul est tout à fait le même que celui du haut")
+                    .split(u' '),
+                fin, marque[0], l->font(), ponctuation::largeur_texte(l), l);
+        }
+        QVERIFY(!texte.isEmpty());
+        part = texte;
+        fenetre_aide f(numero);
+        QLabel *l = etiquette == 1 ? f.Etiquette1 : f.Etiquette2;
+        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void quiz_sans_aide()

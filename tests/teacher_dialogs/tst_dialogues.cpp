@@ -8,6 +8,7 @@
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/motpasse.h"
 
+#include "core/demarrage.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
@@ -15,6 +16,7 @@
 #include "core/demarrage.h"
 #include "core/textes_interface.h"
 #include "platform/ecran.h"
+#include "ponctuation_lignes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,6 +103,11 @@ private slots:
     {
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
+        core::installer_dialogues(nullptr);
+    }
+    void cleanup()
+    {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         core::installer_dialogues(nullptr);
     }
 
@@ -611,6 +618,101 @@ private slots:
         QCOMPARE(taille, QSize(core::px(base.width(), f), core::px(base.height(), f)));
         QCOMPARE(libelle_taille, libelle_design);
         core::installer_dialogues(nullptr);
+    }
+
+    void ponctuation_avec_son_mot_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("fin"); // the end of the message, with its mark
+        QTest::addColumn<QString>("marque");
+        const QList<ponctuation::Fin> fins = ponctuation::fins();
+        for (const char *fenetre : {"aff_msg", "aff_input", "aff_saisie"})
+            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                for (const auto &f : fins)
+                    QTest::addRow("%s, « %s » à la limite, %d x %d", fenetre, f.marque, ecran.width(), ecran.height())
+                        << QString::fromLatin1(fenetre) << ecran << QString::fromUtf8(f.fin)
+                        << QString::fromUtf8(f.marque);
+        // The plain box opens on the screen it is given, whatever size the
+        // program takes the screen for.
+        for (const auto &f : fins)
+            QTest::addRow("boîte, « %s » à la limite", f.marque)
+                << QStringLiteral("boite") << QSize() << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+    }
+
+    // A message keeps its French punctuation with its word: where its line
+    // would break at the blank before ? ! : ; » or after «, the mark goes to
+    // the next line with its word, in the robot's windows on every screen
+    // and in the plain box. Nothing of the text is lost, and the answer
+    // still comes back.
+    void ponctuation_avec_son_mot()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        dialogues_prof::DialoguesFenetres fenetres;
+        core::installer_dialogues(&fenetres);
+        if (ecran.isValid()) {
+            plateforme::remplacer_taille_ecran_twips(ecran * 15);
+            core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        }
+        const QStringList mots =
+            QStringLiteral("a été changé sur un autre poste pendant que tu écrivais dans le fichier du groupe et tes "
+                           "résultats ne sont pas encore enregistrés alors attends un peu puis recommence ou demande "
+                           "à ton enseignant de regarder les droits du dossier partagé avant de reprendre "
+                           "l'exercice avec tes camarades de la classe")
+                .split(u' ');
+        // A file's long name on a line of its own sets the plain box's width.
+        const QString nom = QStringLiteral("groupes/cp/histoire_du_petit_chaperon_rouge_racontee_aux_eleves_de_la_"
+                                           "classe_de_cp.txt");
+        QString debut = QStringLiteral("Le fichier");
+        QLabel *modele = nullptr;
+        std::unique_ptr<QDialog> d;
+        if (fenetre == QLatin1String("boite")) {
+            d = std::make_unique<plateforme::BoiteMessage>(QStringLiteral("Morvane"), nom, false,
+                                                           plateforme::BoiteMessage::Boutons::ok);
+            modele = static_cast<plateforme::BoiteMessage *>(d.get())->texte;
+            debut = nom + u'\n' + debut;
+        } else {
+            d = creer(fenetre);
+            modele = libelle(d.get());
+        }
+        const QString texte = ponctuation::texte_a_la_limite(debut, mots, fin, marque[0], modele->font(),
+                                                             ponctuation::largeur_texte(modele), modele);
+        QVERIFY(!texte.isEmpty());
+        const int largeur = modele->width();
+
+        QString constat = QStringLiteral("pas de fenêtre");
+        quand_modal([&](QWidget *w) {
+            auto *m = static_cast<QDialog *>(w);
+            QLabel *l = nullptr;
+            QPushButton *b = nullptr;
+            if (auto *boite = qobject_cast<plateforme::BoiteMessage *>(m)) {
+                l = boite->texte;
+                b = boite->ok;
+            } else {
+                l = libelle(m);
+                b = bouton(m);
+                if (auto *s = qobject_cast<aff_saisie *>(m))
+                    QTest::keyClicks(s->Text1, QStringLiteral("Lea"));
+            }
+            QCOMPARE(l->width(), largeur);
+            constat = ponctuation::constat(l, texte, marque[0]);
+            b->click();
+        });
+        if (fenetre == QLatin1String("aff_msg"))
+            core::afficher_message(texte);
+        else if (fenetre == QLatin1String("aff_input"))
+            QCOMPARE(core::demander_oui_non(texte), int16_t(1));
+        else if (fenetre == QLatin1String("aff_saisie"))
+            QCOMPARE(core::saisir_texte(texte), QStringLiteral("Lea"));
+        else {
+            plateforme::BoiteMessage b(QStringLiteral("Morvane"), texte, false, plateforme::BoiteMessage::Boutons::ok);
+            b.exec();
+            QCOMPARE(b.reponse(), 1);
+        }
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void taille_du_libelle_data()

@@ -4,6 +4,8 @@
 // a quiz chosen, answered to its end and recorded, a refused series.
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
+#include "hasard_fixe.h"
+#include "ponctuation_lignes.h"
 
 #include "core/demarrage.h"
 #include "core/etat.h"
@@ -14,6 +16,7 @@
 #include "exercises/lists_games/fin_partie.h"
 #include "exercises/lists_games/qcm.h"
 #include "exercises/lists_games/wmemory.h"
+#include "platform/cp1252.h"
 #include "platform/ecran.h"
 
 #include <QImage>
@@ -149,6 +152,56 @@ private slots:
         QVERIFY(b.Minuterie1->isActive());
         if (GenreFin(genre) == GenreFin::ordi_gagne)
             QCOMPARE(b.Etiquette3->text(), QStringLiteral("Tu feras mieux la prochaine fois!"));
+    }
+
+    // The end windows' phrases keep their French punctuation with its word
+    // on every screen: where the blank before ? ! : ; » or after « comes to
+    // the end of a line, the mark shows with its word.
+    void fin_partie_ponctuation_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QString>("marque");
+        for (GenreFin g : {GenreFin::joueur_g, GenreFin::ordi_gagne})
+            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                for (const auto &f : ponctuation::fins())
+                    QTest::addRow("%s, « %s », %d x %d",
+                                  g == GenreFin::joueur_g ? "la phrase" : "« tu feras mieux »", f.marque,
+                                  ecran.width(), ecran.height())
+                        << int(g) << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+    }
+    void fin_partie_ponctuation()
+    {
+        QFETCH(int, genre);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        core::Etat &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        HasardFixe hasard({0.0}); // the first phrase
+        // The player's win shows its first phrase; the computer's, its
+        // encouragement under the phrase.
+        const bool joueur = GenreFin(genre) == GenreFin::joueur_g;
+        QString &part = joueur ? e.txt_c_est_normal_tu_as : e.txt_tu_feras_mieux;
+        QString texte;
+        {
+            fenetre_fin_partie modele{GenreFin(genre)};
+            QLabel *l = joueur ? modele.Etiquette2 : modele.Etiquette3;
+            texte = ponctuation::texte_a_la_limite(
+                QStringLiteral("Tu"),
+                QStringLiteral("as joué une belle partie et tu as retrouvé les paires de cartes bien plus vite que "
+                               "moi alors reviens jouer demain avec une autre liste de mots")
+                    .split(u' '),
+                fin, marque[0], l->font(), ponctuation::largeur_texte(l), l);
+        }
+        QVERIFY(!texte.isEmpty());
+        part = texte;
+        fenetre_fin_partie f{GenreFin(genre)};
+        QLabel *l = joueur ? f.Etiquette2 : f.Etiquette3;
+        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     // The first tick leaves B alone on view; then the lamp alternates.
@@ -448,6 +501,92 @@ private slots:
         QCOMPARE(int(e.fiche_eleve.freq[12]), 0);
         QVERIFY(!m_trace.contains("minuterie"));
         QDir(m_dossier.filePath(QStringLiteral("cp"))).removeRecursively();
+    }
+
+    // A question or an answer keeps its French punctuation with its word on
+    // every screen: where its line would break at the blank before ? ! : ; »
+    // or after «, the mark goes to the next line with its word. The shipped
+    // series at 1024 x 768, whose first question broke before its "?", and
+    // texts brought to the line limit of the question's box or of an
+    // answer's box. The boxes show the series' own text, and the right
+    // answer is still judged right.
+    void quiz_ponctuation_avec_son_mot_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("boite");  // "question" or "réponse"
+        QTest::addColumn<QString>("fin");    // the end of the text, with its mark; "": the shipped series
+        QTest::addColumn<QString>("marque");
+        QTest::newRow("les_animaux.qcm, 1024 x 768") << QSize(1024, 768) << "question" << "" << "?";
+        const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+        for (const char *boite : {"question", "réponse"})
+            for (const auto &f : ponctuation::fins())
+                for (QSize ecran : ecrans)
+                    QTest::addRow("%s, « %s » à la limite, %d x %d", boite, f.marque, ecran.width(), ecran.height())
+                        << ecran << QString::fromUtf8(boite) << QString::fromUtf8(f.fin)
+                        << QString::fromUtf8(f.marque);
+    }
+    void quiz_ponctuation_avec_son_mot()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, boite);
+        QFETCH(QString, fin);
+        QFETCH(QString, marque);
+        core::Etat &e = core::etat();
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        HasardFixe hasard({0.0}); // the first question of the series, the answers in a fixed order
+        DialoguesFactices d;
+        inscriptions::exercices_listes();
+        core::fenetres().exercices[14]();
+        auto *w = fenetre_ouverte<qcm>();
+        QVERIFY(w);
+        const bool en_reponse = boite == QStringLiteral("réponse");
+
+        QString nom = QStringLiteral("les_animaux.qcm");
+        QString question = QStringLiteral("Quel animal donne du lait à la ferme ?");
+        QString juste = QStringLiteral("La vache");
+        if (fin.isEmpty()) {
+            QVERIFY(QFile::copy(QStringLiteral(PYX_SOURCE_DIR "/resources/programme/les_animaux.qcm"),
+                                m_dossier.filePath(nom)));
+        } else {
+            // Words added one by one before the mark, until the mark, or its
+            // word, would start or end a line in the box.
+            const QStringList mots =
+                QStringLiteral("donne du lait tous les matins et le soir à la fermière qui le vend au village voisin "
+                               "avec les œufs de ses poules et le miel de ses abeilles pendant que le fermier "
+                               "conduit son tracteur dans les champs de blé et de maïs jusqu'à la nuit")
+                    .split(u' ');
+            QLabel *l = en_reponse ? w->Etiquette10[0] : w->question;
+            QFont police = l->font();
+            if (en_reponse) // an answer of 25 characters or more
+                police.setPointSizeF(Quiz::taille_reponse(QString(25, u'x'), e.facteur_echelle));
+            QString &texte = en_reponse ? juste : question;
+            texte = ponctuation::texte_a_la_limite(en_reponse ? QStringLiteral("La vache, celle qu'on appelle")
+                                                              : QStringLiteral("Quel animal"),
+                                                   mots, fin, marque[0], police, ponctuation::largeur_texte(l), l);
+            QVERIFY(!texte.isEmpty());
+            nom = QStringLiteral("essai.qcm");
+            essai::ecrire(m_dossier.filePath(nom),
+                          plateforme::vers_cp1252(question + QStringLiteral("\r\n") + juste
+                                                  + QStringLiteral("\r\nLe cochon\r\nLa poule\r\nLe canard\r\n"))
+                              + serie(4));
+        }
+        w->choisir_serie(nom);
+        QVERIFY(w->quiz().serie_chargee());
+        QCOMPARE(w->question->text(), question);
+        int bonne = -1;
+        for (int i = 0; i < 4; ++i)
+            if (w->Etiquette10[i]->text() == juste)
+                bonne = i;
+        QVERIFY(bonne >= 0);
+
+        QLabel *l = en_reponse ? w->Etiquette10[bonne] : w->question;
+        const QString constat = ponctuation::constat(l, en_reponse ? juste : question, marque[0]);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
+
+        w->cliquer_reponse(bonne);
+        QCOMPARE(w->quiz().bonnes_reponses(), 1);
+        QVERIFY(!w->oui->isHidden());
     }
 };
 
