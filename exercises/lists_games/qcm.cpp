@@ -59,18 +59,6 @@ void encadre(QLabel *l, const QColor &fond, const QColor &texte)
     cadre::peindre(l, fond, texte);
 }
 
-// A row of hyphens that the label shows whole on one line: as many as its
-// width holds, at most `au_plus`.
-QString rangee_tirets(const QLabel *l, int au_plus)
-{
-    const QFontMetricsF fm(l->font(), l);
-    const double largeur = l->contentsRect().width() - 2 * l->margin();
-    int n = au_plus;
-    while (n > 1 && std::ceil(fm.horizontalAdvance(QString(n, u'-'))) > largeur)
-        --n;
-    return QString(n, u'-');
-}
-
 // The text colour of an answer box; its border stays black.
 void couleur_texte(QLabel *l, const QColor &c)
 {
@@ -187,10 +175,10 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
     Etiquette8->setText(e.txt_cette_serie_en_comporte);
     encadre(Etiquette2, QColor(255, 255, 0), Qt::black);
     cadre::peindre(question, QColor(255, 255, 0), Qt::black);
-    // Until a series is chosen the question's box shows a row of hyphens,
-    // whole like the answers' rows: the 87 of its design are wider than
-    // the box, and a row of hyphens does not wrap.
-    question->setText(rangee_tirets(question, 87));
+    // Until a series is chosen the question's box shows its 87 hyphens: wider
+    // than the box, they go on to the next line where the box ends, whole
+    // like the answers' rows.
+    question->setText(QString(87, u'-'));
     for (QLabel *b : std::as_const(Etiquette10)) {
         couleur_texte(b, Qt::black);
         b->setText(QString(42, u'-'));

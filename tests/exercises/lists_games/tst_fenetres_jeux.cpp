@@ -13,6 +13,7 @@
 #include "core/hasard.h"
 #include "core/inscriptions.h"
 #include "core/textes_interface.h"
+#include "exercises/cadre/dessin.h"
 #include "exercises/lists_games/fin_partie.h"
 #include "exercises/lists_games/qcm.h"
 #include "exercises/lists_games/wmemory.h"
@@ -53,6 +54,8 @@ QByteArray serie(int n)
 // its paint does; a run that cannot be broken reaches past the right edge.
 QRect texte_dessine(const QLabel *l)
 {
+    if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+        return e->rectangle_texte().toAlignedRect();
     const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     return l->fontMetrics().boundingRect(zone, int(l->alignment()) | Qt::TextWordWrap, l->text());
 }
@@ -474,6 +477,15 @@ private slots:
             const QString nom = l == w.question ? QStringLiteral("question") : QStringLiteral("réponse");
             QVERIFY(l->isVisible());
             QVERIFY2(l->text().size() >= 10 && l->text() == QString(l->text().size(), u'-'), qPrintable(l->text()));
+            // The question's 87 hyphens are wider than its box: they go on
+            // to the next line, every one of them drawn.
+            if (l == w.question) {
+                QCOMPARE(l->text(), QString(87, u'-'));
+                auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l);
+                QVERIFY(e);
+                QVERIFY(e->lignes().size() > 1);
+                QCOMPARE(e->lignes().join(QString()), l->text());
+            }
             const QRect r = texte_dessine(l);
             QVERIFY2(l->contentsRect().contains(r),
                      qPrintable(QStringLiteral("%1 : %2 tirets de (%3, %4) %5 x %6 hors de %7 x %8")
