@@ -5,7 +5,7 @@
 #include "core/lancer_exercice.h"
 #include "core/sortie.h"
 #include "platform/bouton_plat.h"
-#include "platform/typographie.h"
+#include "platform/etiquette_coupee.h"
 #include "teacher_dialogs/robot.h"
 #include "platform/fichiers_texte.h"
 
@@ -125,8 +125,9 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
     auto *dessin = new QLabel(this);
     dessin->setObjectName(QStringLiteral("Dessin1"));
     Etiquette1 = new QLabel(this);
-    ma_vit = new QLabel(this);
-    Etiquette2 = new QLabel(this);
+    // Both wrap with their punctuation kept with its word.
+    ma_vit = new plateforme::EtiquetteCoupee(this);
+    Etiquette2 = new plateforme::EtiquetteCoupee(this);
     Commande1 = new QPushButton(this);
     Command1 = new QPushButton(this);
     Command2 = new QPushButton(this);
@@ -178,10 +179,9 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
         return;
     }
     Etiquette1->setText(m_avis.salutation);
-    // The advice wraps with its punctuation kept with its word.
-    Etiquette2->setText(plateforme::espaces_insecables(m_avis.proposition));
+    Etiquette2->setText(m_avis.proposition);
     e.fiche_eleve.efficacite = m_avis.efficacite;
-    ma_vit->setText(plateforme::espaces_insecables(m_avis.ligne_vitesse));
+    ma_vit->setText(m_avis.ligne_vitesse);
 
     connect(Commande1, &QPushButton::clicked, this, &conseil::oui);
     connect(Command1, &QPushButton::clicked, this, &conseil::non);

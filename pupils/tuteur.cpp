@@ -4,7 +4,7 @@
 #include "core/etat.h"
 #include "core/sortie.h"
 #include "platform/bouton_plat.h"
-#include "platform/typographie.h"
+#include "platform/etiquette_coupee.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
 #include "teacher_dialogs/robot.h"
 
@@ -38,7 +38,7 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
         echelle.ajouter(d, 120, 120, 1050, 975, 0);
     Etiquette1 = new QLabel(this);
     echelle.ajouter(Etiquette1, 1755, 330, 2460, 350, 12);
-    Etiquette2 = new QLabel(this);
+    Etiquette2 = new plateforme::EtiquetteCoupee(this); // wraps with its punctuation kept with its word
     Etiquette2->setWordWrap(true);
     Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette2, 150, 1125, 3615, 810, 9);
@@ -72,7 +72,7 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     Etiquette1->setText(e.eleve_courant.trimmed() + QStringLiteral(" !"));
     // Caps the speed at 30000 and computes the run's efficiency.
     core::calculer_efficacite();
-    Etiquette2->setText(plateforme::espaces_insecables(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur)));
+    Etiquette2->setText(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur));
 
     connect(Minuterie1, &QTimer::timeout, this, &tuteur::tic);
     connect(Commande1, &QPushButton::clicked, this, &tuteur::ok);

@@ -2,6 +2,7 @@
 
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
+#include "platform/etiquette_coupee.h"
 #include "teacher_dialogs/robot.h"
 
 #include <QLabel>
@@ -14,7 +15,8 @@ using dialogues_prof::rgb;
 
 aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
 {
-    Label1 = new QLabel(this);
+    // Its message wraps with its punctuation kept with its word.
+    Label1 = new plateforme::EtiquetteCoupee(this);
     Label1->setFont(QFont(QStringLiteral("Comic Sans MS")));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
@@ -64,8 +66,7 @@ void aff_msg::placer_images()
     const int marge = core::px(45, m_facteur);
     int haut_min = marge;
     if (!Label1->text().isEmpty()) {
-        const int drapeaux = int(Label1->alignment()) | (Label1->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect lignes = Label1->fontMetrics().boundingRect(Label1->contentsRect(), drapeaux, Label1->text());
+        const QRect lignes = static_cast<plateforme::EtiquetteCoupee *>(Label1)->rectangle_texte().toAlignedRect();
         haut_min = Label1->y() + lignes.bottom() + 1 + marge;
     }
     const int bas = height() - 1 - marge;      // the row under the picture's last one

@@ -2,6 +2,7 @@
 
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
+#include "platform/etiquette_coupee.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,8 @@ using dialogues_prof::rgb;
 aff_saisie::aff_saisie(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
 {
     core::Etat &e = core::etat();
-    Label1 = new QLabel(this);
+    // Its message wraps with its punctuation kept with its word.
+    Label1 = new plateforme::EtiquetteCoupee(this);
     Label1->setFont(QFont(QStringLiteral("Comic Sans MS")));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);

@@ -4,7 +4,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
-#include "platform/typographie.h"
+#include "platform/etiquette_coupee.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -58,7 +58,7 @@ aide_exo::aide_exo(QWidget *parent) : plateforme::PetitDialogue(plateforme::Peti
     setWindowTitle(e.txt_aide);
 
     core::MiseEnEchelle echelle;
-    Etiquette1 = new QLabel(this);
+    Etiquette1 = new plateforme::EtiquetteCoupee(this); // wraps with its punctuation kept with its word
     Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
     Etiquette1->setWordWrap(true);
     Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,8 +133,7 @@ void aide_exo::definir_mot(int i, const QString &legende)
 
 void aide_exo::definir_titre(const QString &texte)
 {
-    // The heading wraps with its punctuation kept with its word.
-    Etiquette1->setText(plateforme::espaces_insecables(texte));
+    Etiquette1->setText(texte);
     ajuster_titre();
 }
 

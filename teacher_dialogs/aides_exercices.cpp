@@ -2,7 +2,7 @@
 
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
-#include "platform/typographie.h"
+#include "platform/etiquette_coupee.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,7 +78,8 @@ void peindre(QWidget *w, const QColor &c)
 
 QLabel *etiquette(QWidget *parent, const char *nom)
 {
-    auto *l = new QLabel(parent);
+    // Its text wraps with its punctuation kept with its word.
+    auto *l = new plateforme::EtiquetteCoupee(parent);
     l->setObjectName(QLatin1String(nom));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -127,10 +128,10 @@ fenetre_aide::fenetre_aide(int numero, QWidget *parent) : plateforme::PetitDialo
     m_echelle.appliquer(this, m->largeur, m->hauteur, e.facteur_echelle, core::TraitementPolice::police_interface);
     setFixedSize(size());
     core::centrer_fenetre(this);
-    // 4. Texts, which wrap with their punctuation kept with its word.
-    Etiquette1->setText(plateforme::espaces_insecables(e.*(m->texte1)));
+    // 4. Texts.
+    Etiquette1->setText(e.*(m->texte1));
     if (Etiquette2)
-        Etiquette2->setText(plateforme::espaces_insecables(e.*(m->texte2)));
+        Etiquette2->setText(e.*(m->texte2));
     // 5. Colours of the scheme.
     QColor fond, bouton;
     switch (m->schema) {

@@ -4,7 +4,6 @@
 #include "aff_saisie.h"
 #include "motpasse.h"
 #include "platform/boite_message.h"
-#include "platform/typographie.h"
 
 
 #include <QApplication>
@@ -85,14 +84,13 @@ namespace {
 // The text as the windows show it: the callers break their lines with a
 // line feed and a carriage return ("\n\r": the group and pupil questions),
 // with CR LF (text from a file) or with a line feed alone; each of these is
-// one line break, so that nothing of a break shows on the next line. Where
-// the text wraps, its punctuation stays with its word.
+// one line break, so that nothing of a break shows on the next line.
 QString lignes(QString texte)
 {
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texte.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return plateforme::espaces_insecables(texte);
+    return texte;
 }
 
 // A question whose window went with its opener gets no answer at all

@@ -3,6 +3,8 @@
 // of the 16-colour palette, the plain back colour of a control, the surface a
 // text is drawn on in pieces, the label that keeps its text within it, the
 // clickable picture and the print picture.
+#include "platform/etiquette_coupee.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,6 +19,9 @@
 class QPushButton;
 
 namespace cadre {
+
+// The label that wraps its text within its edges, shared with the dialogs.
+using plateforme::EtiquetteCoupee;
 
 // Colour n (0..15) of the standard 16-colour palette: 0 black, 2 green,
 // 4 red, 6 olive, 10 light green, 12 light red, 14 yellow, 15 white.
@@ -65,41 +70,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-};
-
-// A label that never draws its text past its edges: the text wraps within
-// the label's width, at blanks, and a run of letters too long for a line
-// breaks where the line ends. A text that fits on one line is drawn as a
-// plain label draws it. A picture is shown as a plain label shows it.
-class EtiquetteCoupee : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int largeur) const override;
-    // Sized to its text on one line, and never wider than `largeur_max`
-    // pixels: narrower, it is as tall as its text wrapped to that width.
-    void ajuster(int largeur_max);
-    // The place of its text within the label, as it is drawn, and its lines.
-    QRectF rectangle_texte() const;
-    QStringList lignes() const;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-
-private:
-    // Where a plain label puts its text within the contents rectangle.
-    QRect zone_texte(const QRect &contenu) const;
-    // A picture, or a text that a plain label draws as it is.
-    bool dessin_ordinaire() const;
-    // Pixels the widest of its lines takes, unwrapped.
-    double largeur_lignes() const;
-    // Its text does not fit `largeur` pixels on its lines: it is wrapped.
-    bool a_couper(int largeur) const;
-    QString texte_mis_en_page() const;
-    // Down from the top of the text zone to wrapped lines `haut` pixels high.
-    double decalage(const QRect &zone, double haut) const;
 };
 
 // The pieces of a run too long for its line, in pixels of the font: the

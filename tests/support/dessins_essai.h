@@ -2,6 +2,8 @@
 // Where a window's pieces are drawn, as a user sees them: the pixels a
 // widget paints, and where a label writes its text whether or not its own
 // edges cut it.
+#include "platform/etiquette_coupee.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -70,6 +72,9 @@ inline QRect lettres(const QLabel *l)
 // start); down, the rows its letters cover.
 inline QRect texte_libelle(const QLabel *l)
 {
+    // The label that wraps its text itself says where its lines are.
+    if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l))
+        return e->rectangle_texte().toAlignedRect();
     const QRect lignes = l->fontMetrics().boundingRect(l->contentsRect(), drapeaux_texte(l), l->text());
     const QRect lettres_ = lettres(l);
     return QRect(QPoint(qMin(lignes.left(), lettres_.left()), lettres_.top()),

@@ -3,7 +3,6 @@
 #include "core/etat.h"
 #include "platform/ecran.h"
 #include "ponctuation_lignes.h"
-#include "platform/typographie.h"
 #include "teacher_dialogs/aides_exercices.h"
 
 #include <QLabel>
@@ -113,11 +112,11 @@ private slots:
             QCOMPARE(f.Etiquette1->geometry(), geometrie(etiquette1));
             QCOMPARE(f.Commande1->geometry(), geometrie(bouton));
             // The texts as they are, their punctuation kept with its word.
-            QCOMPARE(f.Etiquette1->text(), plateforme::espaces_insecables(texte1));
+            QCOMPARE(f.Etiquette1->text(), texte1);
             QVERIFY(!f.Etiquette1->text().isEmpty());
             QCOMPARE(f.Etiquette2 != nullptr, !texte2.isEmpty());
             if (f.Etiquette2)
-                QCOMPARE(f.Etiquette2->text(), plateforme::espaces_insecables(texte2));
+                QCOMPARE(f.Etiquette2->text(), texte2);
             QCOMPARE(f.Commande1->text(), legende);
             QVERIFY(f.Commande1->font().bold());
             QCOMPARE(f.Etiquette1->font().family(), QStringLiteral("Liberation Serif"));

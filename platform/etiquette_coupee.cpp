@@ -1,0 +1,168 @@
+#include "etiquette_coupee.h"
+#include "typographie.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+namespace plateforme {
+
+namespace {
+
+// The lines of a text wrapped within a width: at blanks, and a run longer
+// than the width where the width ends. Laid out from the top; the height
+// they take is returned.
+double disposer_lignes(QTextLayout &mise, double largeur, Qt::Alignment alignement)
+{
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    o.setAlignment(alignement & Qt::AlignHorizontal_Mask);
+    mise.setTextOption(o);
+    mise.beginLayout();
+    double y = 0;
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(largeur);
+        ligne.setPosition(QPointF(0, y));
+        y += ligne.height();
+    }
+    mise.endLayout();
+    return y;
+}
+
+} // namespace
+
+bool EtiquetteCoupee::dessin_ordinaire() const
+{
+    return !pixmap().isNull() || text().isEmpty() || textFormat() == Qt::RichText
+           || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+QRect EtiquetteCoupee::zone_texte(const QRect &contenu) const
+{
+    QRect zone = contenu.adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    int retrait = indent();
+    if (retrait < 0 && frameWidth() > 0)
+        retrait = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (retrait > 0) {
+        if (a & Qt::AlignLeft)
+            zone.setLeft(zone.left() + retrait);
+        if (a & Qt::AlignRight)
+            zone.setRight(zone.right() - retrait);
+        if (a & Qt::AlignTop)
+            zone.setTop(zone.top() + retrait);
+        if (a & Qt::AlignBottom)
+            zone.setBottom(zone.bottom() - retrait);
+    }
+    return zone;
+}
+
+double EtiquetteCoupee::largeur_lignes() const
+{
+    const QFontMetricsF fm(font(), this);
+    double large = 0;
+    for (const QString &ligne : text().split(u'\n'))
+        large = qMax(large, fm.horizontalAdvance(ligne));
+    return large;
+}
+
+bool EtiquetteCoupee::a_couper(int largeur) const { return !dessin_ordinaire() && largeur_lignes() > largeur; }
+
+QString EtiquetteCoupee::texte_mis_en_page() const
+{
+    // A mark and the blank before it stay with their word; each character
+    // keeps its place, so that a line's place in the layout is its place in
+    // the label's text.
+    QString t = plateforme::espaces_insecables(text());
+    t.replace(u'\n', QChar::LineSeparator);
+    return t;
+}
+
+bool EtiquetteCoupee::hasHeightForWidth() const { return dessin_ordinaire() ? QLabel::hasHeightForWidth() : true; }
+
+int EtiquetteCoupee::heightForWidth(int largeur) const
+{
+    const QRect tout(0, 0, largeur, 1 << 20);
+    const QRect zone = zone_texte(tout.marginsRemoved(contentsMargins()));
+    if (!a_couper(zone.width()))
+        return QLabel::heightForWidth(largeur);
+    QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    const double haut = disposer_lignes(mise, zone.width(), alignment());
+    return int(std::ceil(haut)) + tout.height() - zone.height();
+}
+
+void EtiquetteCoupee::ajuster(int largeur_max)
+{
+    adjustSize();
+    if (width() > largeur_max && largeur_max > 0)
+        resize(largeur_max, qMax(height(), heightForWidth(largeur_max)));
+}
+
+QRectF EtiquetteCoupee::rectangle_texte() const
+{
+    const QRect zone = zone_texte(contentsRect());
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a_couper(zone.width())) {
+        QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+        const double haut = disposer_lignes(mise, zone.width(), a);
+        QRectF r;
+        for (int i = 0; i < mise.lineCount(); ++i)
+            r |= mise.lineAt(i).naturalTextRect();
+        return r.translated(zone.left(), zone.top() + decalage(zone, haut));
+    }
+    // On its lines, unwrapped, each line takes what its letters take.
+    const double large = largeur_lignes();
+    QRectF r = fontMetrics().boundingRect(zone, int(a), text());
+    double gauche = zone.left();
+    if (a & Qt::AlignRight)
+        gauche = zone.left() + zone.width() - large;
+    else if (a & Qt::AlignHCenter)
+        gauche = zone.left() + (zone.width() - large) / 2;
+    r.setLeft(gauche);
+    r.setWidth(large);
+    return r;
+}
+
+QStringList EtiquetteCoupee::lignes() const
+{
+    const QRect zone = zone_texte(contentsRect());
+    if (!a_couper(zone.width()))
+        return text().split(u'\n');
+    QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    disposer_lignes(mise, zone.width(), alignment());
+    QStringList l;
+    for (int i = 0; i < mise.lineCount(); ++i)
+        l << text().mid(mise.lineAt(i).textStart(), mise.lineAt(i).textLength());
+    return l;
+}
+
+double EtiquetteCoupee::decalage(const QRect &zone, double haut) const
+{
+    if (alignment() & Qt::AlignBottom)
+        return zone.height() - haut;
+    if (alignment() & Qt::AlignVCenter)
+        return (zone.height() - haut) / 2;
+    return 0;
+}
+
+void EtiquetteCoupee::paintEvent(QPaintEvent *e)
+{
+    const QRect zone = zone_texte(contentsRect());
+    if (!a_couper(zone.width())) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QTextLayout mise(texte_mis_en_page(), font(), this);
+    const double haut = disposer_lignes(mise, zone.width(), QStyle::visualAlignment(layoutDirection(), alignment()));
+    QPainter p(this);
+    drawFrame(&p);
+    const QPalette::ColorGroup groupe = !isEnabled()        ? QPalette::Disabled
+                                        : isActiveWindow() ? QPalette::Active
+                                                           : QPalette::Inactive;
+    p.setPen(palette().color(groupe, foregroundRole()));
+    mise.draw(&p, QPointF(zone.left(), zone.top() + decalage(zone, haut)));
+}
+
+} // namespace plateforme

@@ -1,0 +1,45 @@
+#pragma once
+#include <QLabel>
+#include <QRectF>
+#include <QStringList>
+
+namespace plateforme {
+
+// A label that never draws its text past its edges: the text wraps within
+// the label's width, at blanks, and a run of letters too long for a line
+// breaks where the line ends; a blank before ? ! : ; » or after « never
+// breaks it, though its text keeps the blank as it was given. A text that
+// fits on one line is drawn as a plain label draws it. A picture is shown
+// as a plain label shows it.
+class EtiquetteCoupee : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int largeur) const override;
+    // Sized to its text on one line, and never wider than `largeur_max`
+    // pixels: narrower, it is as tall as its text wrapped to that width.
+    void ajuster(int largeur_max);
+    // The place of its text within the label, as it is drawn, and its lines.
+    QRectF rectangle_texte() const;
+    QStringList lignes() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    // Where a plain label puts its text within the contents rectangle.
+    QRect zone_texte(const QRect &contenu) const;
+    // A picture, or a text that a plain label draws as it is.
+    bool dessin_ordinaire() const;
+    // Pixels the widest of its lines takes, unwrapped.
+    double largeur_lignes() const;
+    // Its text does not fit `largeur` pixels on its lines: it is wrapped.
+    bool a_couper(int largeur) const;
+    QString texte_mis_en_page() const;
+    // Down from the top of the text zone to wrapped lines `haut` pixels high.
+    double decalage(const QRect &zone, double haut) const;
+};
+
+} // namespace plateforme
