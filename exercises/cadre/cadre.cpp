@@ -214,6 +214,14 @@ double taille_texte_exercice(const QString &texte, double facteur)
     return (texte.size() < 600 ? 14.0 : 12.0) * facteur;
 }
 
+QList<double> tailles_texte_exercice(const QString &texte, double facteur)
+{
+    QList<double> tailles;
+    for (int points = texte.size() < 600 ? 14 : 12; points >= 9; --points)
+        tailles << points * facteur;
+    return tailles;
+}
+
 void remplacer_aide_exercice(std::function<void(int, QWidget *)> f) { g_aide = std::move(f); }
 
 void afficher_aide_exercice(int numero, QWidget *parent)

@@ -2,6 +2,7 @@
 // What every exercise window shares: the running means of the pupil's
 // record, the tutor check mark set at load, the word help, the end-button
 // sequence and the way an exercise window opens over the main window.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -107,6 +108,11 @@ QString texte_affiche();
 
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);
+// The sizes an exercise that lays a whole text out on the screen tries, one
+// after the other, until the text fits above the strip: its own size, then
+// one point (times the factor) smaller each time, down to 9 points, three
+// quarters of the size of a long text, which a pupil still reads easily.
+QList<double> tailles_texte_exercice(const QString &texte, double facteur);
 
 // The exercise help menus show the windows of the main window's help module
 // when it is there; the exercise asks through this seam (number 1..16).

@@ -2,10 +2,12 @@
 #include "core/texte.h"
 #include "platform/bouton_plat.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -117,6 +119,52 @@ void SurfaceTexte::paintEvent(QPaintEvent *)
         p.setPen(m.couleur);
         p.drawText(m.position + QPointF(0, fm.ascent()), m.texte);
     }
+}
+
+ZoneTexte::ZoneTexte(QWidget *parent, SurfaceTexte *surface) : QScrollArea(parent), m_surface(surface)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    // Under the surface, where it does not reach, the area is as white as the
+    // surface.
+    viewport()->setAutoFillBackground(true);
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    viewport()->setPalette(p);
+    setWidgetResizable(true);
+    setWidget(surface);
+}
+
+void ZoneTexte::hauteur_texte(int pixels)
+{
+    m_surface->setMinimumHeight(qMax(0, pixels));
+    // The area takes the surface's new height at once, so that a box can be
+    // brought into view right after the layout.
+    QCoreApplication::sendPostedEvents(viewport(), QEvent::LayoutRequest);
+    if (pixels <= 0)
+        verticalScrollBar()->setValue(0);
+}
+
+int ZoneTexte::largeur_barre() const
+{
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+}
+
+void ZoneTexte::montrer(QWidget *w, int marge)
+{
+    if (!defile() || !w)
+        return;
+    const int haut = w->mapTo(m_surface, QPoint(0, 0)).y();
+    const int vue = viewport()->height();
+    QScrollBar *b = verticalScrollBar();
+    const int m = qMax(0, qMin(marge, (vue - w->height()) / 2));
+    if (haut - m < b->value())
+        b->setValue(haut - m);
+    else if (haut + w->height() + m > b->value() + vue)
+        b->setValue(haut + w->height() + m - vue);
 }
 
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)

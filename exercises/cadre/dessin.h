@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointF>
+#include <QScrollArea>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -70,6 +71,30 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+};
+
+// The place of an exercise's whole text: its surface in a scroll area
+// without a frame. While the text fits, the surface is the area; a text too
+// long for the screen even at its smallest size makes the surface as tall as
+// the text, and the area scrolls down to it. The area takes no keys: they
+// stay the exercise's.
+class ZoneTexte : public QScrollArea
+{
+public:
+    ZoneTexte(QWidget *parent, SurfaceTexte *surface);
+    SurfaceTexte *surface() const { return m_surface; }
+    // The height the text takes, in pixels; 0: the text fits, the surface is
+    // as high as the area.
+    void hauteur_texte(int pixels);
+    bool defile() const { return m_surface->minimumHeight() > 0; }
+    // How much narrower the area shows the surface while it scrolls.
+    int largeur_barre() const;
+    // Scrolls the least that shows w (a child of the surface) whole, with a
+    // line's room around it where there is some.
+    void montrer(QWidget *w, int marge);
+
+private:
+    SurfaceTexte *m_surface;
 };
 
 // The pieces of a run too long for its line, in pixels of the font: the

@@ -46,6 +46,14 @@ int FenetreExercice::largeur_visible() const
     return isVisible() ? qMin(width(), ecran) : ecran;
 }
 
+int FenetreExercice::hauteur_visible() const
+{
+    const int ecran = plateforme::twips_en_pixels(plateforme::taille_ecran_twips().height());
+    const int haut = isVisible() ? qMin(height(), ecran) : ecran;
+    const int bande = m_bande > 0 ? core::px(m_bande, m_f) : 0;
+    return qMax(0, haut - bande - barre->sizeHint().height());
+}
+
 void FenetreExercice::colorer(const QColor &fond)
 {
     for (QWidget *w : {static_cast<QWidget *>(this), Picture1}) {

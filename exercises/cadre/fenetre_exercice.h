@@ -48,6 +48,10 @@ public:
     // How wide, in pixels, the pupil sees the window: it stands maximised
     // over the screen; once shown, the narrower of it and the screen.
     int largeur_visible() const;
+    // How high, in pixels, the pupil sees the place between the menu bar and
+    // the strip: once shown, that of the window within the screen; before,
+    // that of the screen.
+    int hauteur_visible() const;
 
     // ---- the window's dialogs ----
     // True while one of the window's dialogs (help, word help, message, end

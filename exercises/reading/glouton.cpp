@@ -50,7 +50,8 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     surface = new cadre::SurfaceTexte(this);
     cadre::peindre(surface, Qt::white);
     surface->installEventFilter(this);
-    remplir_milieu(surface);
+    zone = new cadre::ZoneTexte(this, surface);
+    remplir_milieu(zone);
     for (int k = 0; k < 10; ++k) {
         auto *l = new EtiquetteMot(surface);
         l->setTextFormat(Qt::PlainText);
@@ -107,10 +108,7 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
                            .scaled(Dessin1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Label1->setText(e.erreurs_anagrammes == 1 ? e.txt_anagrammes : e.txt_lettres_erronees);
 
-    const double taille = cadre::texte_affiche().size() < 600 ? 14 * facteur() : 12 * facteur();
     m_police = QFont(core::police_texte());
-    m_police.setPointSizeF(taille);
-    surface->police = m_police;
 
     plateforme::curseur_attente(true);
     m_regles.charger();
@@ -129,13 +127,32 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
 
 void glouton::placer_mots()
 {
+    // The text at its size if it fits above the strip, else a little smaller
+    // each time; at the smallest size a text still too long scrolls, so that
+    // every wrong word can be reached.
+    const QList<double> tailles = cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur());
+    m_place = QSize(largeur_visible(), hauteur_visible());
+    for (double taille : tailles)
+        if (mettre_en_lignes(taille, largeur_visible() / m_pt) <= hauteur_visible()) {
+            zone->hauteur_texte(0);
+            surface->update();
+            return;
+        }
+    // What the pupil sees is narrower by the scroll bar.
+    zone->hauteur_texte(mettre_en_lignes(tailles.last(), (largeur_visible() - zone->largeur_barre()) / m_pt));
+    surface->update();
+}
+
+int glouton::mettre_en_lignes(double taille, double bord)
+{
+    m_police.setPointSizeF(taille);
+    surface->police = m_police;
     const QFontMetricsF fm(m_police, surface);
     const double hauteur = fm.height() / m_pt; // points
     auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
     const double limite = 480 * facteur();
-    // What the pupil sees ends at the screen's edge: a mark or a blank may
-    // stand past the line limit, never past that edge.
-    const double bord = largeur_visible() / m_pt;
+    // What the pupil sees ends at the screen's edge (`bord`): a mark or a
+    // blank may stand past the line limit, never past that edge.
     const QVector<int> &choisis = m_regles.choisis();
     // The tokens as they are placed. Every word keeps within the line limit,
     // however short (a word of the token list has at most 25 letters: it
@@ -159,6 +176,7 @@ void glouton::placer_mots()
     }
     const cadre::LignesTexte lignes{6, limite, bord, false};
     double x = 6, y = 0;
+    double bas = 0; // below the lowest pixel drawn
     int k = 0;
     surface->effacer();
     places_points.clear();
@@ -184,6 +202,7 @@ void glouton::placer_mots()
             montrer_legende(k);
             l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
             places_points << QPointF(x + 1, y - 0.3);
+            bas = qMax(bas, double(l->geometry().bottom() + 1));
             // Past the label's last pixel as placed, whichever of its two
             // texts it shows.
             const QString mot = cadre::jeton(i);
@@ -193,7 +212,18 @@ void glouton::placer_mots()
             ++k;
         }
     }
-    surface->update();
+    for (const cadre::SurfaceTexte::Morceau &m : surface->morceaux)
+        bas = qMax(bas, m.position.y() + fm.height());
+    return int(std::ceil(bas));
+}
+
+void glouton::resizeEvent(QResizeEvent *e)
+{
+    cadre::FenetreExercice::resizeEvent(e);
+    // Laid out for the screen before the window showed: a window that the
+    // desktop shows smaller (a task bar) lays its text out again.
+    if (!m_place.isEmpty() && m_place != QSize(largeur_visible(), hauteur_visible()))
+        placer_mots();
 }
 
 void glouton::montrer_legende(int k)

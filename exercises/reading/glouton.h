@@ -24,6 +24,7 @@ public:
 
     // Controls under their design names.
     cadre::SurfaceTexte *surface = nullptr; // the window's drawing
+    cadre::ZoneTexte *zone = nullptr;       // the drawing, scrolled when the text is too long
     QVector<cadre::ImageCliquable *> Etiquette1;
     QPushButton *Commande1 = nullptr;
     QLabel *duree = nullptr;
@@ -50,9 +51,13 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void dialogue_change(bool ouvert) override { m_regles.dialogue(ouvert); }
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void placer_mots();
+    // The text laid out at `taille` points, what the pupil sees ending at
+    // `bord` points; the height it takes, in pixels.
+    int mettre_en_lignes(double taille, double bord);
     // Label k shows its text, and is as wide as it.
     void montrer_legende(int k);
     void montrer_mot(int k, int couleur);
@@ -60,6 +65,7 @@ private:
     TexteErreurs m_regles;
     QFont m_police;
     double m_pt = 4.0 / 3.0; // pixels a point
+    QSize m_place;           // what the pupil saw of the window when the text was laid out
 };
 
 void ouvrir_glouton();

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 
@@ -54,7 +55,8 @@ fenetre_trous::fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, 
     m_pt = logicalDpiX() / 72.0;
 
     surface = new SurfaceTexte(this);
-    remplir_milieu(surface);
+    zone = new cadre::ZoneTexte(this, surface);
+    remplir_milieu(zone);
     Texte1 = new QPlainTextEdit(surface);
     Texte1->setFrameShape(QFrame::NoFrame);
     proteger_texte(Texte1);
@@ -139,19 +141,44 @@ void fenetre_trous::resizeEvent(QResizeEvent *e)
     // The reading text keeps its designed place but ends where the text area
     // ends, at the strip: on the smaller screens its designed height runs
     // past the area, and its last line, its border and the foot of its
-    // scroll bar would lie under the strip.
+    // scroll bar would lie under the strip. Before the start the surface is
+    // as large as the area.
     if (!m_place_texte.isNull())
-        Texte1->setGeometry(m_place_texte & surface->rect());
+        Texte1->setGeometry(m_place_texte & QRect(QPoint(0, 0), zone->size()));
 }
 
-double fenetre_trous::haut_trou_points(int k) const { return m_haut_trous.value(k); }
+double fenetre_trous::haut_trou_points(int k) const
+{
+    // Where the pupil sees it: a text that scrolls is shown from further down.
+    return m_haut_trous.value(k) - zone->verticalScrollBar()->value() / m_pt;
+}
 
 void fenetre_trous::dessiner(double x0, double interligne, bool outils)
+{
+    // The text at its size if it fits above the strip, else a little smaller
+    // each time; at the smallest size a text still too long scrolls, and the
+    // current box is brought into view.
+    const QList<double> tailles = cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur());
+    const double bord = largeur_visible() / m_pt;
+    for (double taille : tailles)
+        if (mettre_en_lignes(taille, x0, interligne, outils, bord) <= hauteur_visible()) {
+            zone->hauteur_texte(0);
+            surface->update();
+            return;
+        }
+    // What the pupil sees is narrower by the scroll bar.
+    const int bas = mettre_en_lignes(tailles.last(), x0, interligne, outils,
+                                     (largeur_visible() - zone->largeur_barre()) / m_pt);
+    zone->hauteur_texte(bas);
+    surface->update();
+}
+
+int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne, bool outils, double bord)
 {
     const core::Etat &e = core::etat();
     QFont police = surface->font();
     police.setFamily(core::police_texte());
-    police.setPointSizeF(cadre::taille_texte_exercice(cadre::texte_affiche(), facteur()));
+    police.setPointSizeF(taille);
     surface->police = police;
     // The boxes show their words in the font of the drawn text, so that a
     // word fits the box made for it.
@@ -161,9 +188,8 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     const double hauteur = fm.height() / m_pt; // points
     auto largeur = [&](const QString &t) { return fm.horizontalAdvance(t) / m_pt; };
     const double limite = 480 * facteur();
-    // What the pupil sees ends at the screen's edge: a mark or a blank may
-    // stand past the line limit, never past that edge.
-    const double bord = largeur_visible() / m_pt;
+    // What the pupil sees ends at the screen's edge (`bord`): a mark or a
+    // blank may stand past the line limit, never past that edge.
     double x = x0, y = 0;
     m_haut_trous.clear();
     const QVector<int> &trous = m_regles->trous();
@@ -187,6 +213,7 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     }
     const cadre::LignesTexte lignes{x0, limite, bord, true};
     int k = 0;
+    double bas = 0; // below the lowest pixel drawn
     for (int i = 0; i < n; ++i) {
         const double w = jetons[i].largeur;
         const QStringList pieces = cadre::decouper_jeton(jetons, i, x, lignes, fm, m_pt);
@@ -211,12 +238,15 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
             const int gauche = int(std::lround((x + marge) * m_pt));
             l->setGeometry(gauche, int(std::lround(y * m_pt)), int(std::lround((x + 2 * marge + w) * m_pt)) - gauche,
                            int(std::lround(hauteur * m_pt)));
+            bas = qMax(bas, double(l->geometry().bottom() + 1));
             m_haut_trous << y;
             x += jetons[i].avance;
             ++k;
         }
     }
-    surface->update();
+    for (const cadre::SurfaceTexte::Morceau &m : surface->morceaux)
+        bas = qMax(bas, m.position.y() + fm.height());
+    return int(std::ceil(bas));
 }
 
 void fenetre_trous::montrer_trous()
@@ -231,8 +261,11 @@ void fenetre_trous::montrer_trous()
 
 void fenetre_trous::peindre_boite(int k)
 {
-    if (k >= 0 && k < m_regles->nombre_trous())
+    if (k >= 0 && k < m_regles->nombre_trous()) {
         peindre(Etiquette1[k], couleur_palette(14));
+        // The box the pupil types into is in view, with a line around it.
+        zone->montrer(Etiquette1[k], Etiquette1[k]->height());
+    }
 }
 
 void fenetre_trous::cliquer_commencer()

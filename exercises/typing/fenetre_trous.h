@@ -37,6 +37,7 @@ public:
     // Controls under their design names (barre, aide and Picture1 are the
     // base's).
     cadre::SurfaceTexte *surface = nullptr;
+    cadre::ZoneTexte *zone = nullptr; // the surface, scrolled when the text is too long
     QPlainTextEdit *Texte1 = nullptr;
     QVector<QLabel *> Etiquette1;
     QLabel *cache = nullptr;
@@ -77,6 +78,9 @@ protected:
     FeuilleExercice feuille_trous(Feuille genre, int capacite) const;
     void charger(); // the load, run by the derived constructor
     void dessiner(double x0, double interligne, bool outils);
+    // The text laid out at `taille` points, what the pupil sees ending at
+    // `bord` points; the height it takes, in pixels.
+    int mettre_en_lignes(double taille, double x0, double interligne, bool outils, double bord);
     void montrer_trous();
     void peindre_boite(int k);
 

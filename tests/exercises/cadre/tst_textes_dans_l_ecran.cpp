@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -105,6 +106,85 @@ const QString texte_dialogue = QStringLiteral(
     "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
     "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
     "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+// A dialogue as a class reads it, as long as a text may be (1 695 of the
+// 1 700 bytes): thirty short paragraphs that begin with «, — or –, each
+// paragraph's first line a word shorter for its mark. On every screen it
+// fits above the strip once its size is stepped down.
+const QString texte_dialogue_long = QStringLiteral(
+    "Le loup, l’agneau et la sœur de Zoé\r\n"
+    "« Que fais-tu là, petit ? » demande le loup d’une voix forte.\r\n"
+    "— Je bois à la rivière, Sire, répond l’agneau en tremblant.\r\n"
+    "« Tu troubles mon breuvage, et tu le sais bien ! »\r\n"
+    "— Sire, je bois vingt pas plus bas que vous, dans le courant.\r\n"
+    "– Vraiment ? Et l’an dernier, tu as médit de moi, petit.\r\n"
+    "« Comment l’aurais-je fait ? Je n’étais pas encore né. »\r\n"
+    "— Alors c’est ton frère, ou ta sœur, ou ta cousine.\r\n"
+    "– Je n’ai ni frère ni sœur, dit l’agneau, ni cousine.\r\n"
+    "« C’est donc quelqu’un des tiens ! Tu vas me le payer. »\r\n"
+    "— Vous ne m’écoutez pas, Sire, et ce n’est pas juste.\r\n"
+    "« Tais-toi ! J’ai faim, j’ai soif et je n’aime pas attendre. »\r\n"
+    "– Zoé arrive alors avec son panier de pain et de fruits.\r\n"
+    "« Bonjour, monsieur le loup ! » crie-t-elle en souriant.\r\n"
+    "— Bonjour, Zoé. Que portes-tu là, dans ton joli panier ?\r\n"
+    "« Du pain, du miel et un œuf frais pour ma sœur, Anne. »\r\n"
+    "– Le loup regarde le panier avec envie, puis l’agneau.\r\n"
+    "« Donne-moi ton œuf, et je laisse partir l’agneau. »\r\n"
+    "— Non ! dit Zoé. Mon œuf est pour d’Anne, qui est malade.\r\n"
+    "« Qui est d’Anne ? » demande le loup, étonné.\r\n"
+    "— C’est ma sœur, elle a mal au cœur depuis hier soir.\r\n"
+    "– Le loup se gratte l’oreille et réfléchit un long moment.\r\n"
+    "« Bon, garde ton œuf. Et toi, l’agneau, que fais-tu ? »\r\n"
+    "— Moi, je rentre à la bergerie, Sire, si vous le permettez.\r\n"
+    "« Va ! Et ne reviens pas boire ici, sinon gare à toi. »\r\n"
+    "– L’agneau court, court, sans jamais se retourner.\r\n"
+    "— Merci, Zoé ! crie-t-il de loin, merci pour tout !\r\n"
+    "« De rien ! » répond la fillette en riant très fort.\r\n"
+    "— Tiens, le loup, mange ce pain : c’est bon aussi, tu sais.\r\n"
+    "Et le loup, tout seul, mange son pain au bord de la rivière.");
+// A dialogue of forty-one paragraphs in as many bytes (1 687): too many
+// lines for any screen at a size a pupil still reads; the text scrolls.
+const QString texte_dialogue_defilant = QStringLiteral(
+    "Le loup, l’agneau et la sœur de Zoé\r\n"
+    "« Que fais-tu là, petit ? » demande le loup.\r\n"
+    "— Je bois à la rivière, répond l’agneau.\r\n"
+    "« Tu troubles mon breuvage ! »\r\n"
+    "— Sire, je bois vingt pas plus bas que vous.\r\n"
+    "– Vraiment ? Et l’an dernier, tu as médit de moi.\r\n"
+    "« Comment l’aurais-je fait ? Je n’étais pas né. »\r\n"
+    "— Alors c’est ton frère, ou ta sœur.\r\n"
+    "– Je n’ai ni frère ni sœur, dit l’agneau.\r\n"
+    "« C’est donc quelqu’un des tiens ! »\r\n"
+    "— Vous ne m’écoutez pas, Sire.\r\n"
+    "« Tais-toi ! J’ai faim et j’ai soif. »\r\n"
+    "– Zoé arrive avec son panier de pain.\r\n"
+    "« Bonjour, monsieur le loup ! » crie-t-elle.\r\n"
+    "— Bonjour, Zoé. Que portes-tu là ?\r\n"
+    "« Du pain, du miel et un œuf pour ma sœur. »\r\n"
+    "– Le loup regarde le panier avec envie.\r\n"
+    "« Donne-moi ton œuf, et je laisse l’agneau. »\r\n"
+    "— Non ! dit Zoé. Mon œuf est pour d’Anne.\r\n"
+    "« Qui est d’Anne ? » demande le loup.\r\n"
+    "— C’est ma sœur, elle a mal au cœur.\r\n"
+    "– Le loup se gratte l’oreille.\r\n"
+    "« Bon, garde ton œuf. Et toi, l’agneau ? »\r\n"
+    "— Moi, je rentre à la bergerie, Sire.\r\n"
+    "« Va ! Et ne reviens pas boire ici. »\r\n"
+    "– L’agneau court, court, sans se retourner.\r\n"
+    "— Merci, Zoé ! crie-t-il de loin.\r\n"
+    "« De rien ! » répond la fillette en riant.\r\n"
+    "— Et toi, le loup, as-tu encore faim ?\r\n"
+    "« Un peu, avoue le loup. Mais j’ai honte. »\r\n"
+    "– Zoé lui tend un morceau de pain.\r\n"
+    "« Tiens, mange. Le pain, c’est bon aussi. »\r\n"
+    "— Le loup mange et dit : « Merci, Zoé. »\r\n"
+    "« Reviendras-tu demain ? » demande-t-il.\r\n"
+    "— Oui, avec ma sœur, si elle va mieux.\r\n"
+    "– Le soir tombe sur la rivière.\r\n"
+    "« Bonne nuit, le loup ! » dit l’agneau.\r\n"
+    "— Bonne nuit, l’agneau, et merci à ta sœur.\r\n"
+    "– Dans le bois, la chouette ouvre un œil.\r\n"
+    "« Hou ! » fait-elle, et tout le monde dort.\r\n"
+    "Et le loup, tout seul, boit à la rivière.");
 // Paragraphs that begin with a straight quote, a bracket or a parenthesis,
 // and straight quotes inside the lines, opening and closing.
 const QString texte_marques_en_tete = QStringLiteral(
@@ -363,6 +443,26 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
 {
     const QRectF visible = QRectF(QRect(QPoint(0, 0), ecran)) & QRectF(w->rect());
     auto place = [w](const QWidget *x) { return QRectF(QPointF(x->mapTo(w, QPoint(0, 0))), QSizeF(x->size())); };
+    // Where what a widget holds can be seen: within the window's visible
+    // part; a surface within the area that shows it, all its height when the
+    // area scrolls, a part at a time, across within the area's width.
+    auto zone_de = [&](const QWidget *x) {
+        const QWidget *vue = x->parentWidget();
+        if (auto *a = dynamic_cast<const cadre::ZoneTexte *>(vue ? vue->parentWidget() : nullptr)) {
+            const QRectF v = visible & place(vue);
+            return a->defile() ? QRectF(v.left(), place(x).top(), v.width(), place(x).height()) : v;
+        }
+        return visible & place(x);
+    };
+    // The area of a text and its scroll bar end above the strip.
+    auto *fenetre = qobject_cast<cadre::FenetreExercice *>(w);
+    for (auto *a : w->findChildren<QScrollArea *>())
+        if (dynamic_cast<cadre::ZoneTexte *>(a) && fenetre && a->isVisibleTo(w)
+            && place(a).bottom() > place(fenetre->Picture1).top())
+            c.fautes << QStringLiteral("%1 : la zone du texte %2 descend sous la bande en %3")
+                            .arg(etape)
+                            .arg(place(a).bottom())
+                            .arg(place(fenetre->Picture1).top());
     for (QWidget *x : w->findChildren<QWidget *>()) {
         if (!x->isVisibleTo(w) || qobject_cast<QMenuBar *>(x))
             continue;
@@ -373,7 +473,7 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
             continue;
         if (auto *s = dynamic_cast<cadre::SurfaceTexte *>(x)) {
             const QFontMetricsF fm(s->police, s);
-            const QRectF zone = visible & place(s);
+            const QRectF zone = zone_de(s);
             for (const auto &m : s->morceaux)
                 for (auto [d, n] : courses(m.texte)) {
                     const QString mot = m.texte.mid(d, n);
@@ -422,7 +522,9 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
             if (l->text().isEmpty())
                 continue;
             const QString quoi = etape + QStringLiteral(", étiquette « ") + l->text() + QStringLiteral(" »");
-            verifier(c, place(l), visible & place(l->parentWidget()), quoi);
+            verifier(c, place(l), dynamic_cast<cadre::SurfaceTexte *>(l->parentWidget()) ? zone_de(l->parentWidget())
+                                                                                 : visible & place(l->parentWidget()),
+                     quoi);
             // Across, to the pixel; down, within the line's leading.
             verifier(c, rectangle_texte(l), QRectF(l->contentsRect()).adjusted(0, -2, 0, 2),
                      quoi + QStringLiteral(" (son texte)"));
@@ -521,6 +623,8 @@ private slots:
             {"« » » à la limite", texte_guillemets, QStringLiteral("^(\u00AB\\s*)?\\w+\\s*[!?.,]?\\s*\u00BB")},
             // Paragraphs that begin with a mark: the mark, then its word.
             {"dialogue", texte_dialogue, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
+            // As long as a text may be: every line above the strip.
+            {"dialogue long", texte_dialogue_long, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
             {"marques en tête", texte_marques_en_tete, QStringLiteral("^[\"(\\[]\\s*\\w")},
             {"mots avant les virgules", texte_virgules, QString()},
             // Too long for a line: they break between their tokens, within
@@ -702,6 +806,11 @@ private slots:
             if (etape == 0 && course_choisie >= 0)
                 QCOMPARE(course_en_boite(), bool(course_choisie));
         }
+        // Each of these texts fits the screen at a size a pupil reads: no
+        // text area scrolls.
+        for (auto *a : w->findChildren<cadre::ZoneTexte *>())
+            QVERIFY2(!a->defile(), qPrintable(QStringLiteral("le texte défile à %1 points")
+                                                  .arg(a->surface()->police.pointSizeF())));
         // The run was on the screen, whole or in pieces of a line each.
         if (avec_course)
             QVERIFY2(c.plus_longue >= 20, qPrintable(QString::number(c.plus_longue)));
@@ -712,6 +821,117 @@ private slots:
         // The text brought its pair to the line limit: some line starts with it.
         if (!paire.isEmpty())
             QVERIFY2(c.paires > 0, qPrintable(paire));
+    }
+
+    // A text too long for the screen at the smallest size a pupil reads
+    // scrolls: the cloze and the function words bring each box into view as
+    // it becomes the one to type in; in the text with errors the pupil
+    // scrolls with the bar and clicks every wrong word where it is drawn, to
+    // the end of the exercise. Nothing is drawn under the strip or the
+    // scroll bar.
+    void defilement_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<QSize>("ecran");
+        for (const char *ex : {"closure", "mots outils", "texte à corriger"})
+            for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
+    }
+    void defilement()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.texte_courant = core::preparer_texte(texte_dialogue_defilant);
+        e.tuteur_coche = false;
+        DialoguesFactices d;
+        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
+        HasardPuisSuite hasard(0.5);
+
+        std::unique_ptr<cadre::FenetreExercice> w;
+        saisie::fenetre_trous *trous = nullptr;
+        lecture::glouton *g = nullptr;
+        if (exercice == QStringLiteral("texte à corriger"))
+            w.reset(g = new lecture::glouton);
+        else if (exercice == QStringLiteral("closure"))
+            w.reset(trous = new saisie::newclosure);
+        else
+            w.reset(trous = new saisie::newoutils);
+        w->show();
+        w->resize(ecran); // maximised over the screen
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (trous)
+            trous->cliquer_commencer();
+        QCoreApplication::processEvents();
+
+        cadre::ZoneTexte *zone = trous ? trous->zone : g->zone;
+        const cadre::SurfaceTexte *s = zone->surface();
+        // At the smallest size, and still taller than the area: it scrolls.
+        QCOMPARE(s->police.pointSizeF(), 9 * e.facteur_echelle);
+        QVERIFY(zone->defile());
+        QScrollBar *barre = zone->verticalScrollBar();
+        QVERIFY(barre->isVisible());
+        QVERIFY(barre->maximum() > 0);
+        QCOMPARE(barre->maximum(), s->height() - zone->viewport()->height());
+        const int bande = place_dans(w->Picture1, w.get()).top();
+        QVERIFY2(place_dans(zone, w.get()).bottom() < bande, qPrintable(decrire(place_dans(zone, w.get()))));
+        QVERIFY(place_dans(barre, w.get()).right() < ecran.width());
+
+        // Everything within the surface, across within the area.
+        Constat c;
+        regarder(c, w.get(), ecran, QStringLiteral("au début"), {w->Picture1}, true, QRegularExpression());
+        // What the area shows of w: all of it.
+        auto en_vue = [zone](const QWidget *x) {
+            const QRect r(x->mapTo(zone->viewport(), QPoint(0, 0)), x->size());
+            return zone->viewport()->rect().contains(r);
+        };
+        if (trous) {
+            // Each box, as it becomes the one to type in, is in view; a wrong
+            // answer (after the word help, when the tutor is on) shows its
+            // word and the next box comes.
+            int vues = 0;
+            for (int k = 0; trous->regles().trou_actif() && k < 60; ++k) {
+                const int t = trous->regles().trou_courant();
+                QVERIFY2(en_vue(trous->Etiquette1[t]), qPrintable(QStringLiteral("case %1 hors de vue").arg(t)));
+                vues += barre->value() > 0;
+                trous->juger();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(!trous->regles().trou_actif());
+            // The cloze's boxes go down the whole text: the area scrolled to
+            // reach some (the function words of this text are all near its
+            // top).
+            if (exercice == QStringLiteral("closure"))
+                QVERIFY(vues > 0);
+        } else {
+            // The pupil drags the bar until the wrong word shows, then clicks
+            // where it is drawn.
+            const int n = g->regles().nombre_etiquettes();
+            QCOMPARE(g->regles().choisis().size(), n);
+            for (int k = 0; k < n; ++k) {
+                QWidget *l = g->Etiquette1[k];
+                for (int v = 0; v <= barre->maximum() && !en_vue(l); v += barre->singleStep())
+                    barre->setValue(v);
+                QVERIFY2(en_vue(l), qPrintable(QStringLiteral("mot %1 hors de portée").arg(k)));
+                const QPoint centre = l->mapTo(w.get(), l->rect().center());
+                QCOMPARE(w->childAt(centre), l);
+                QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+                QCOMPARE(g->regles().trouvees(), k + 1);
+            }
+            QVERIFY(g->regles().fini());
+            // The text's last line can be brought into view.
+            barre->setValue(barre->maximum());
+            double bas = 0;
+            for (const auto &m : s->morceaux)
+                bas = qMax(bas, m.position.y() + QFontMetricsF(s->police, s).height());
+            QVERIFY2(s->mapTo(zone->viewport(), QPoint(0, int(std::ceil(bas)))).y() <= zone->viewport()->height(),
+                     qPrintable(QString::number(bas)));
+        }
+        regarder(c, w.get(), ecran, QStringLiteral("à la fin"), {w->Picture1}, true, QRegularExpression());
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
 
     // A mark that no line rule tests (two characters or fewer) may stand
