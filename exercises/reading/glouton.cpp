@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -24,13 +25,25 @@ namespace {
 const QColor bleu(0, 0, 255);
 
 // A word label: its click is the label's own and does not reach the drawn
-// text under it, where it would count a second try.
+// text under it, where it would count a second try. Its word is drawn as
+// the text around it is drawn, in the same face and on the same baseline,
+// so that only reading tells it apart.
 class EtiquetteMot : public cadre::ImageCliquable
 {
 public:
     using cadre::ImageCliquable::ImageCliquable;
+    // Where the line of the text around it starts, down from its top, in
+    // pixels.
+    double haut_ligne = 0;
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        p.drawText(QPointF(0, haut_ligne + QFontMetricsF(font(), this).ascent()), text());
+    }
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
@@ -120,7 +133,9 @@ glouton::glouton(QWidget *parent) : cadre::FenetreExercice(16, 700, parent)
     duree->setText(QStringLiteral("0"));
     for (int k = 0; k <= m_regles.derniere_etiquette(); ++k) {
         cadre::peindre(Etiquette1[k], cadre::couleur_palette(15), palette().color(QPalette::WindowText));
-        Etiquette1[k]->show();
+        // A label that received no word (a text too short for its step) has
+        // nothing to show, and nowhere on the text to stand.
+        Etiquette1[k]->setVisible(!m_regles.etiquette(k).isEmpty());
     }
     e.mot_courant = e.indice_depart;
 }
@@ -199,8 +214,9 @@ int glouton::mettre_en_lignes(double taille, double bord)
             QFont f = m_police;
             f.setBold(false);
             l->setFont(f);
-            montrer_legende(k);
             l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
+            static_cast<EtiquetteMot *>(l)->haut_ligne = y * m_pt - l->y();
+            montrer_legende(k);
             places_points << QPointF(x + 1, y - 0.3);
             bas = qMax(bas, double(l->geometry().bottom() + 1));
             // Past the label's last pixel as placed, whichever of its two
@@ -230,10 +246,11 @@ void glouton::montrer_legende(int k)
 {
     // As wide as its text, to the pixel: a wider label would hide the mark
     // after its word.
-    cadre::ImageCliquable *l = Etiquette1[k];
+    // As high as the line it stands on, from where it is placed.
+    auto *l = static_cast<EtiquetteMot *>(Etiquette1[k]);
     l->setText(m_regles.legende(k));
-    l->adjustSize();
-    l->resize(int(std::ceil(QFontMetricsF(l->font(), l).horizontalAdvance(l->text()))), l->height());
+    const QFontMetricsF fm(l->font(), l);
+    l->resize(int(std::ceil(fm.horizontalAdvance(l->text()))), int(std::ceil(l->haut_ligne + fm.height())));
 }
 
 void glouton::montrer_mot(int k, int couleur)

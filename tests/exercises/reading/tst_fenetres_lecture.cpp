@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -442,6 +443,133 @@ private slots:
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(core::etat().fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(10));
         QTRY_VERIFY(garde.isNull());
+    }
+
+    // Each wrong word reads as the text around it: drawn in the text's face
+    // and on its line's baseline. The rows its letters take on the screen
+    // are those the word takes drawn in the text's font where its line runs,
+    // on the three screens, wrong forms of both kinds.
+    void glouton_mots_dans_la_police_du_texte_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<int>("anagrammes");
+        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (int a : {1, 0})
+                QTest::addRow("%d x %d, %s", s.width(), s.height(), a ? "anagrammes" : "lettres")
+                    << s << a;
+    }
+    void glouton_mots_dans_la_police_du_texte()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(int, anagrammes);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.erreurs_anagrammes = int16_t(anagrammes);
+        e.texte_courant = core::preparer_texte(essai::texte_fourni(QStringLiteral("la_pluie.txt")));
+        DialoguesFactices d;
+        HasardGraine hasard(5);
+        lecture::glouton w;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const lecture::TexteErreurs &r = w.regles();
+        const double pt = w.logicalDpiY() / 72.0;
+        const QFont police = w.surface->police;
+        const QFontMetricsF fm(police, w.surface);
+        // The rows of a picture that hold ink: the first and the last.
+        auto rangees = [](const QImage &im) {
+            int haut = -1, bas = -1;
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    if (qGray(im.pixel(x, y)) < 160) {
+                        if (haut < 0)
+                            haut = y;
+                        bas = y;
+                        break;
+                    }
+            return qMakePair(haut, bas);
+        };
+        QCOMPARE(w.places_points.size(), r.nombre_etiquettes());
+        for (int k = 0; k < r.nombre_etiquettes(); ++k) {
+            QLabel *l = w.Etiquette1[k];
+            QVERIFY(l->isVisible());
+            QCOMPARE(QFontInfo(l->font()).family(), QFontInfo(police).family());
+            QCOMPARE(l->font().pointSizeF(), police.pointSizeF());
+            // The word as the surface draws its text: the line's top is 0.3
+            // points below the label's place.
+            const QPointF ligne = (w.places_points[k] + QPointF(0, 0.3)) * pt;
+            QImage attendu(l->size(), QImage::Format_RGB32);
+            attendu.fill(Qt::white);
+            {
+                QPainter p(&attendu);
+                p.setFont(police);
+                p.setPen(Qt::black);
+                p.drawText(QPointF(0, ligne.y() - l->y() + fm.ascent()), r.legende(k));
+            }
+            const auto vu = rangees(l->grab().toImage());
+            const auto dessine = rangees(attendu);
+            QVERIFY(vu.first >= 0);
+            QVERIFY2(vu == dessine, qPrintable(QStringLiteral("« %1 » : lignes %2 à %3 au lieu de %4 à %5")
+                                                   .arg(r.legende(k))
+                                                   .arg(vu.first).arg(vu.second)
+                                                   .arg(dessine.first).arg(dessine.second)));
+            // Whole within its label.
+            QVERIFY(dessine.second < l->height());
+            QVERIFY(fm.horizontalAdvance(r.legende(k)) <= l->width());
+        }
+    }
+
+    // A text too short for its step gives fewer wrong words than labels:
+    // the labels without a word are not shown, and each shown one stands on
+    // the text where its word is, none over another.
+    void glouton_etiquettes_sans_mot_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("tirage"); // the first word: 0 picks token 0, 0.99 token 8
+        QTest::addColumn<int>("mots");
+        // Twenty tokens or fewer: a step of 0, one word.
+        QTest::newRow("une phrase") << QStringLiteral("Le chat dort sur le lit.") << 0.0 << 1;
+        // A word, then marks alone.
+        QTest::newRow("presque pas de mots")
+            << QStringLiteral("Nom : ") + QString(200, u'.') + QStringLiteral("\r\n") << 0.0 << 1;
+        // The first word past the end: no word at all.
+        QTest::newRow("aucun mot") << QStringLiteral("Nom : ") + QString(200, u'.') << 0.99 << 0;
+        // Sixty-one tokens from index 8: nine words of ten.
+        QStringList mots;
+        for (int i = 0; i < 31; ++i)
+            mots << QStringLiteral("mot%1").arg(i);
+        QTest::newRow("neuf sur dix") << mots.join(u' ') << 0.99 << 9;
+    }
+    void glouton_etiquettes_sans_mot()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, tirage);
+        QFETCH(int, mots);
+        DialoguesFactices d;
+        poser_texte(texte);
+        HasardFixe h({tirage});
+        lecture::glouton w;
+        w.show();
+        w.resize(1024, 768);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const lecture::TexteErreurs &r = w.regles();
+        int montrees = 0;
+        QList<QRect> places;
+        for (int k = 0; k <= r.derniere_etiquette(); ++k) {
+            QLabel *l = w.Etiquette1[k];
+            QCOMPARE(l->isVisible(), !r.etiquette(k).isEmpty());
+            if (!l->isVisible())
+                continue;
+            ++montrees;
+            QVERIFY(!l->text().isEmpty());
+            QCOMPARE(l->geometry().topLeft(), (w.places_points[k] * w.logicalDpiY() / 72.0).toPoint());
+            // None over another on its line.
+            for (const QRect &autre : std::as_const(places))
+                QVERIFY(autre.top() != l->y() || autre.right() < l->x() || l->geometry().right() < autre.x());
+            places << l->geometry();
+        }
+        QCOMPARE(montrees, mots);
     }
 
     // With correction on, a wrong correction shows the word in light red;
