@@ -296,10 +296,8 @@ bool passe_seul(const JetonLigne &j, double x, const LignesTexte &l, const QFont
 {
     if (est_mot(j) || j.tester)
         return passe_la_limite(x + j.largeur, l);
-    qsizetype n = j.texte.size();
-    while (n > 0 && j.texte[n - 1].isSpace())
-        --n;
-    return x + fm.horizontalAdvance(j.texte.left(n)) / pt > l.bord;
+    // What of it stands on this line: up to its first line feed.
+    return x + fm.horizontalAdvance(fin_de_ligne(j.texte)) / pt > l.bord;
 }
 
 // The run of tokens that go together from character `debut` of token i,
@@ -364,18 +362,21 @@ bool course_trop_longue(const QVector<JetonLigne> &jetons, int i, const LignesTe
     return passe_ensemble(jetons, s, debut, l.debut, l, fm, pt);
 }
 
-// A token that is no word and that no line can hold (a long row of marks):
-// how much of it stays on the line from x, broken after a blank where one
-// lets it, else where the line limit comes; 0 when nothing of it fits
-// after what the line already holds. A line holds at least one character.
+// A token that is no word and that no line can hold (a long row of marks,
+// also one that ends a paragraph, before its line feed): how much of it
+// stays on the line from x, broken after a blank where one lets it, else
+// where the line limit comes; 0 when nothing of it fits after what the line
+// already holds. A line holds at least one character. The cut comes before
+// the token's line feed.
 qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte &l, const QFontMetricsF &fm,
                                 double pt)
 {
     const QString &t = j.texte;
     auto tient = [&](qsizetype k) { return !passe_la_limite(x + fm.horizontalAdvance(fin_de_ligne(t.left(k))) / pt, l); };
     auto entier = [&](qsizetype k) { return k < t.size() && t[k].isLowSurrogate(); };
+    const qsizetype saut = t.contains(u'\n') ? t.indexOf(u'\n') : t.size();
     qsizetype apres_blanc = 0, dernier = 0;
-    for (qsizetype k = 1; k < t.size(); ++k) {
+    for (qsizetype k = 1; k < saut; ++k) {
         if (entier(k))
             continue;
         if (!tient(k))
@@ -391,6 +392,38 @@ qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte
     if (x > l.debut)
         return 0;
     return entier(1) ? 2 : 1;
+}
+
+// What of a piece of a token stands on a line (up to its first line feed)
+// passes the line limit even from the start of a line.
+bool trop_long_pour_une_ligne(const QString &t, const LignesTexte &l, const QFontMetricsF &fm, double pt)
+{
+    return passe_la_limite(l.debut + fm.horizontalAdvance(fin_de_ligne(t)) / pt, l);
+}
+
+// The lines after the line feeds of a piece start at the margin: a row of
+// marks on one of them that no line holds is cut where the line limit
+// comes, as a row is within a paragraph. Each cut starts a new piece.
+QStringList couper_apres_les_sauts(const QString &piece, const LignesTexte &l, const QFontMetricsF &fm, double pt)
+{
+    const QStringList lignes = piece.split(u'\n');
+    QStringList pieces{lignes.first()};
+    for (int s = 1; s < lignes.size(); ++s) {
+        QString reste = lignes[s];
+        pieces.last() += u'\n';
+        while (reste.size() > 1 && trop_long_pour_une_ligne(reste, l, fm, pt)) {
+            JetonLigne j;
+            j.texte = reste;
+            const qsizetype d = coupure_dans_le_jeton(j, l.debut, l, fm, pt);
+            if (d <= 0 || d >= reste.size())
+                break;
+            pieces.last() += reste.left(d);
+            pieces << QString();
+            reste = reste.mid(d);
+        }
+        pieces.last() += reste;
+    }
+    return pieces;
 }
 
 qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
@@ -424,8 +457,7 @@ qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, con
     if (i < 0 || i >= n)
         return -1;
     const JetonLigne &j = jetons[i];
-    if (!est_mot(j) && !j.boite && !j.texte.contains(u'\n') && j.texte.size() > 1
-        && passe_la_limite(lignes.debut + fm.horizontalAdvance(fin_de_ligne(j.texte)) / pt, lignes))
+    if (!est_mot(j) && !j.boite && j.texte.size() > 1 && trop_long_pour_une_ligne(j.texte, lignes, fm, pt))
         return coupure_dans_le_jeton(j, x, lignes, fm, pt);
     // A run of tokens that go together and that no line can hold breaks
     // between its tokens, each tested as it would be alone.
@@ -462,27 +494,35 @@ QStringList decouper_jeton(const QVector<JetonLigne> &jetons, int i, double x, c
 {
     const qsizetype c = a_la_ligne(jetons, i, x, lignes, fm, pt);
     QString t = jetons.value(i).texte;
-    if (c < 0)
-        return {t};
-    QStringList pieces{t.left(c)};
-    t = t.mid(c);
-    // What goes on starts the next line, where the rule looks at it again:
-    // a piece that no line holds breaks once more.
-    QVector<JetonLigne> suite = jetons;
-    for (;;) {
-        JetonLigne &j = suite[i];
-        if (j.texte.size() != t.size()) {
-            j.texte = t;
-            j.largeur = j.avance = fm.horizontalAdvance(t) / pt;
+    QStringList pieces;
+    if (c < 0) {
+        pieces << t;
+    } else {
+        pieces << t.left(c);
+        t = t.mid(c);
+        // What goes on starts the next line, where the rule looks at it
+        // again: a piece that no line holds breaks once more.
+        QVector<JetonLigne> suite = jetons;
+        for (;;) {
+            JetonLigne &j = suite[i];
+            if (j.texte.size() != t.size()) {
+                j.texte = t;
+                j.largeur = j.avance = fm.horizontalAdvance(t) / pt;
+            }
+            const qsizetype d = a_la_ligne(suite, i, lignes.debut, lignes, fm, pt);
+            if (d <= 0 || d >= t.size())
+                break;
+            pieces << t.left(d);
+            t = t.mid(d);
         }
-        const qsizetype d = a_la_ligne(suite, i, lignes.debut, lignes, fm, pt);
-        if (d <= 0 || d >= t.size()) {
-            pieces << t;
-            return pieces;
-        }
-        pieces << t.left(d);
-        t = t.mid(d);
+        pieces << t;
     }
+    // A token that holds a line feed goes on at the margin of the lines
+    // after it.
+    const JetonLigne &j = jetons.value(i);
+    if (!j.boite && !est_mot(j) && pieces.last().contains(u'\n'))
+        pieces << couper_apres_les_sauts(pieces.takeLast(), lignes, fm, pt);
+    return pieces;
 }
 
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *e)

@@ -29,6 +29,11 @@ bool LectureRapide::charger()
     m_demarre = false;
     m_dialogue = false;
     m_mot.clear();
+    return mot_a_demander();
+}
+
+bool LectureRapide::mot_a_demander()
+{
     // The draw reaches the word tokens 0, 2, 4... (1, 3, 5... when the text
     // starts with a separator) below nombre_elements.
     const int n = cadre::nombre_jetons();
@@ -38,11 +43,16 @@ bool LectureRapide::charger()
     return false;
 }
 
-void LectureRapide::commencer()
+bool LectureRapide::commencer()
 {
+    // A text with no word to ask (marks alone) has nothing to read: the draw
+    // would never end.
+    if (!mot_a_demander())
+        return false;
     m_horloge.demarrer();
     m_demarre = true;
     choisir_mot();
+    return true;
 }
 
 void LectureRapide::choisir_mot()

@@ -20,8 +20,9 @@ public:
     // characters or more that a draw could reach: nothing can be asked.
     bool charger();
 
-    // The start press: the clock starts and the first word is drawn.
-    void commencer();
+    // The start press: the clock starts and the first word is drawn. False,
+    // and nothing starts, when there is no word to ask.
+    bool commencer();
     bool demarre() const { return m_demarre; }
 
     // The word to find as the label quest shows it (" word "), and the word.
@@ -57,6 +58,8 @@ public:
     static QString fenetre_appui(const QString &texte, int position);
 
 private:
+    // A word of three characters or more that a draw can reach.
+    static bool mot_a_demander();
     void choisir_mot();
     bool enregistre() const;
 

@@ -15,6 +15,17 @@
 
 namespace lecture {
 
+namespace {
+
+// The text holds no word of three letters or more: nothing can be asked.
+void signaler_aucun_mot()
+{
+    core::afficher_message(QStringLiteral("Ce texte ne contient aucun mot d'au moins trois lettres!"),
+                           core::ImageMessage::danger);
+}
+
+} // namespace
+
 
 Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
 {
@@ -99,8 +110,11 @@ void Wvitesse::commencer()
 {
     if (m_regles.demarre())
         return;
+    if (!m_regles.commencer()) {
+        avec_dialogue([] { signaler_aucun_mot(); });
+        return;
+    }
     Minuterie1->start();
-    m_regles.commencer();
     quest->show();
     Texte1->setEnabled(true);
     Command1->hide();
@@ -185,8 +199,7 @@ void ouvrir_wvitesse()
     auto *w = new Wvitesse;
     if (!w->utilisable()) {
         delete w;
-        core::afficher_message(QStringLiteral("Ce texte ne contient aucun mot d'au moins trois lettres!"),
-                               core::ImageMessage::danger);
+        signaler_aucun_mot();
         cadre::rendre_fenetre_principale(false);
         return;
     }

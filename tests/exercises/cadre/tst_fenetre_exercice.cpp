@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -210,6 +211,31 @@ private slots:
         QTest::newRow("point après le bord")
             << QStringLiteral("le chat dort. Il rêve") << 12.0 << 12.5
             << QStringList{QStringLiteral("le chat "), QStringLiteral("dort. Il "), QStringLiteral("rêve")};
+        // A row of marks that ends a paragraph is cut as within it, its
+        // line feed after it; the mark before the row stays with its word.
+        QTest::newRow("points en fin de paragraphe")
+            << (QStringLiteral("Nom : ") + QString(30, u'.') + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : "), QString(10, u'.'), QString(10, u'.'), QString(10, u'.'),
+                           QStringLiteral("Fin.")};
+        QTest::newRow("« en fin de paragraphe")
+            << (QStringLiteral("Nom : ") + QString(14, QChar(0x00AB)) + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : "), QString(10, QChar(0x00AB)), QString(4, QChar(0x00AB)),
+                           QStringLiteral("Fin.")};
+        QTest::newRow("étoiles et blancs en fin de paragraphe")
+            << (QStringLiteral("Nom :") + QStringLiteral(" *").repeated(8) + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : * * "), QStringLiteral("* * * * * "), QStringLiteral("*"),
+                           QStringLiteral("Fin.")};
+        // A row that makes a paragraph of its own starts at the margin and
+        // is cut where the limit comes.
+        QTest::newRow("points entre deux sauts de ligne")
+            << (QStringLiteral("Fin.\r\n") + QString(25, u'.') + QStringLiteral("\r\nSuite.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Fin."), QString(10, u'.'), QString(10, u'.'), QString(5, u'.'),
+                           QStringLiteral("Suite.")};
+        // A paragraph's line feed and its opening mark: nothing of the next
+        // paragraph at the end of a line.
+        QTest::newRow("tiret en tête de paragraphe")
+            << QStringLiteral("il part.\r\n— Viens !") << 10.0 << 12.0
+            << QStringList{QStringLiteral("il part."), QStringLiteral("— Viens !")};
     }
     void a_la_ligne()
     {
@@ -221,7 +247,8 @@ private slots:
         police.setPixelSize(20);
         const QFontMetricsF fm(police);
         const double pt = fm.horizontalAdvance(QLatin1Char('x'));
-        QCOMPARE(fm.horizontalAdvance(texte), texte.size() * pt); // fixed pitch: « » ’ [ too
+        const QString sans_sauts = QString(texte).remove(QStringLiteral("\r\n"));
+        QCOMPARE(fm.horizontalAdvance(sans_sauts), sans_sauts.size() * pt); // fixed pitch: « » ’ [ too
         const QStringList elements = core::decouper_texte(texte, 1).elements;
         QVector<cadre::JetonLigne> jetons;
         for (const QString &t : elements) {
@@ -229,6 +256,8 @@ private slots:
             jetons.append({t, w, w, t.size() > 2, false});
         }
         const cadre::LignesTexte regle{0, limite, bord, true};
+        // Each piece after the first starts a line, and so does what comes
+        // after a line feed within a piece.
         QStringList disposees{QString()};
         double x = 0;
         for (int i = 0; i < jetons.size(); ++i) {
@@ -238,11 +267,22 @@ private slots:
                     disposees << QString();
                     x = 0;
                 }
-                disposees.last() += pieces[p];
-                x += fm.horizontalAdvance(pieces[p]) / pt;
+                const QStringList parties = pieces[p].split(u'\n');
+                for (int q = 0; q < parties.size(); ++q) {
+                    if (q > 0) {
+                        disposees << QString();
+                        x = 0;
+                    }
+                    disposees.last() += parties[q];
+                    x += fm.horizontalAdvance(parties[q]) / pt;
+                }
             }
         }
         QCOMPARE(disposees, lignes);
+        // Every line within what the pupil sees, its blanks at its end aside.
+        for (const QString &l : std::as_const(disposees))
+            QVERIFY2(fm.horizontalAdvance(QString(l).remove(QRegularExpression(QStringLiteral("\\s+$")))) / pt <= bord,
+                     qPrintable(l));
     }
 
     // Escape and the window manager's close leave the window open; fermer()

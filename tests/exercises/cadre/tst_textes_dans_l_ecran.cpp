@@ -934,6 +934,82 @@ private slots:
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
 
+    // A row of marks that ends a paragraph, as a worksheet's line to fill
+    // in, breaks where the line limit comes, within the screen; the mark
+    // before the row stays with its word ("Nom :").
+    void rangees_de_marques_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("rangee");
+        const struct {
+            const char *nom;
+            QString rangee;
+        } rangees[] = {
+            {"200 points", QString(200, u'.')},
+            {"120 «", QString(120, QChar(0x00AB))},
+            {"70 …", QString(70, QChar(0x2026))},
+            {"120 étoiles", QStringLiteral("* ").repeated(120).trimmed()},
+        };
+        for (const auto &r : rangees)
+            for (const char *ex : {"closure", "mots outils", "texte à corriger"})
+                for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                    QTest::addRow("%s, %s, %d x %d", ex, r.nom, s.width(), s.height())
+                        << QString::fromUtf8(ex) << s << r.rangee;
+    }
+    void rangees_de_marques()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, rangee);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.texte_courant = core::preparer_texte(
+            QStringLiteral("Écris ton nom sur la ligne, puis lis la suite avec ton voisin.\r\nNom : ") + rangee
+            + QStringLiteral("\r\nLe petit chat gris dort sur le grand lit de la chambre bleue de Zoé."));
+        e.tuteur_coche = false;
+        DialoguesFactices d;
+        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
+        HasardPuisSuite hasard(0.5);
+        std::unique_ptr<cadre::FenetreExercice> w;
+        cadre::SurfaceTexte *s = nullptr;
+        if (exercice == QStringLiteral("texte à corriger")) {
+            auto *g = new lecture::glouton;
+            w.reset(g);
+            s = g->surface;
+        } else {
+            saisie::fenetre_trous *f = exercice == QStringLiteral("closure")
+                                           ? static_cast<saisie::fenetre_trous *>(new saisie::newclosure)
+                                           : new saisie::newoutils;
+            w.reset(f);
+            s = f->surface;
+        }
+        w->show();
+        w->resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (auto *f = qobject_cast<saisie::fenetre_trous *>(w.get()))
+            f->cliquer_commencer();
+        QCoreApplication::processEvents();
+        Constat c;
+        regarder(c, w.get(), ecran, QStringLiteral("le texte"), {w->Picture1}, false, QRegularExpression());
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+        // "Nom" and its colon on one line, the row's marks all drawn.
+        bool nom = false;
+        int marques = 0;
+        for (const QList<Trace> &ligne : lignes_affichees(s)) {
+            const QString t = texte_de_ligne(ligne);
+            if (t.startsWith(QStringLiteral("Nom")))
+                nom = t.startsWith(QStringLiteral("Nom :"));
+            marques += int(t.count(rangee.front()));
+        }
+        QVERIFY(nom);
+        QCOMPARE(marques, int(e.texte_courant.count(rangee.front())));
+        // No text area scrolls for so short a text.
+        QVERIFY(!w->findChild<cadre::ZoneTexte *>()->defile());
+    }
+
     // A mark that no line rule tests (two characters or fewer) may stand
     // past the line limit, never past what the pupil sees: two wide dashes
     // right after a word ending at the limit, as for a name left out at the

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 const QString texte_court = QStringLiteral(
@@ -257,6 +258,43 @@ private slots:
         QVERIFY(d.journal.first().startsWith(QStringLiteral("message:Ce texte ne contient aucun mot")));
         for (QWidget *t : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<lecture::Wvitesse *>(t) || !t->isVisible());
+    }
+
+    // A text of marks alone has no word to ask: "Commencer" says so and
+    // returns, the run does not start, and the window can still be left.
+    // The word draw is bounded here so that a draw that never ends fails.
+    void vitesse_commencer_sans_mot_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("1 700 «") << QString(1699, QChar(0x00AB)) + u'.';
+        QTest::newRow("850 « et blancs") << QStringLiteral("\u00AB ").repeated(849) + u'.';
+        QTest::newRow("mots de deux lettres") << QStringLiteral("Il a vu le ou la.");
+    }
+    void vitesse_commencer_sans_mot()
+    {
+        QFETCH(QString, texte);
+        struct TirageBorne {
+            int tirages = 0;
+            TirageBorne()
+            {
+                core::remplacer_hasard([this] {
+                    if (++tirages > 100000)
+                        throw std::runtime_error("le tirage du mot ne finit pas");
+                    return 0.5;
+                });
+            }
+            ~TirageBorne() { core::remplacer_hasard(nullptr); }
+        } tirage;
+        DialoguesFactices d;
+        poser_texte(texte);
+        lecture::Wvitesse w;
+        w.show();
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(d.journal, QStringList{QStringLiteral("message:Ce texte ne contient aucun mot d'au moins trois lettres!")});
+        QVERIFY(!w.regles().demarre());
+        QVERIFY(!w.Minuterie1->isActive());
+        QVERIFY(!w.quest->isVisible());
+        QVERIFY(w.Commande1->isVisible());
     }
 
     // The time-out never closes the window under its end question: the
