@@ -16,7 +16,7 @@ QByteArray octets_discrim(const QStringList &series);
 // word characters only (no blank, comma, quote or other sign).
 bool mot_discrim_acceptable(const QString &mot);
 // Why a typed word is refused, naming the first character at fault ("la
-// lettre « œ »", "le blanc", "la virgule"...).
+// lettre « ø »", "le blanc", "la virgule"...).
 QString refus_mot_discrim(const QString &mot);
 
 class SeriesDiscrim

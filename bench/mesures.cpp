@@ -219,7 +219,7 @@ int texte(const QString &chemin)
         const QString copie(t.constData(), t.size());
         int c = 0;
         for (QChar x : copie)
-            c += x.unicode() < 256 && mots[x.unicode()];
+            c += x.unicode() < 256 ? mots[x.unicode()] : plateforme::est_ligature_oe(x.unicode());
         compte = compte + c;
     };
     pipeline();

@@ -140,8 +140,8 @@ std::optional<int16_t> calculer_lisibilite(int lettres, int nombre_mots, int nom
 
 namespace {
 
-// What the splitter sees in a character of the first 256 (every other one
-// separates words).
+// What the splitter sees in a character of the first 256 (above them, Œ and
+// œ are letters and every other character separates words).
 enum Classe : uint8_t { separateur, lettre, tiret, apostrophe, separateur_change };
 
 const std::array<uint8_t, 256> &classes()
@@ -161,7 +161,7 @@ const std::array<uint8_t, 256> &classes()
 inline uint8_t classe(const std::array<uint8_t, 256> &c, const QChar *x)
 {
     const char16_t u = x->unicode();
-    return u < 256 ? c[u] : uint8_t(separateur);
+    return u < 256 ? c[u] : uint8_t(plateforme::est_ligature_oe(u) ? lettre : separateur);
 }
 
 } // namespace

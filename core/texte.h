@@ -11,14 +11,16 @@
 
 namespace core {
 
-// The 122 word characters: digits, A-Z, a-z, the Latin-1 letters but
-// × Ø Þ å ÷ ø, the apostrophe and the hyphen-minus. Everything else
-// (œ, Œ, the typographic apostrophe, guillemets, blanks...) separates words.
+// The 124 word characters: digits, A-Z, a-z, the Latin-1 letters but
+// × Ø Þ å ÷ ø, the ligatures Œ and œ, the apostrophe and the hyphen-minus.
+// Everything else (the typographic apostrophe, guillemets, blanks...)
+// separates words.
 extern const QString caracteres_mot;
 bool est_caractere_mot(QChar c);
 // The same test as a table of the first 256 characters, for the loops over
 // every character of a text: c is a word character when c < 256 and
-// mots_latin1()[c] is true.
+// mots_latin1()[c] is true, or when c is Œ or œ
+// (plateforme::est_ligature_oe).
 const std::array<bool, 256> &mots_latin1();
 
 // Case changes of one character at a time: a character never becomes two

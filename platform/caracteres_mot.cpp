@@ -10,15 +10,17 @@ namespace {
 // in which global objects are built.
 constexpr char16_t lettres_mot[] =
     u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-";
+    u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿŒœ'-";
 
-// Every word character lies below U+0100: one table answers at once.
+// One table answers for the first 256 characters; above them only the
+// ligatures are word characters.
 const std::array<bool, 256> &table_mots()
 {
     static const std::array<bool, 256> table = [] {
         std::array<bool, 256> t{};
         for (const char16_t *p = lettres_mot; *p; ++p)
-            t[*p] = true;
+            if (*p < 256)
+                t[*p] = true;
         return t;
     }();
     return table;
@@ -26,7 +28,10 @@ const std::array<bool, 256> &table_mots()
 
 } // namespace
 
-bool est_caractere_mot(QChar c) { return c.unicode() < 256 && table_mots()[c.unicode()]; }
+bool est_caractere_mot(QChar c)
+{
+    return c.unicode() < 256 ? table_mots()[c.unicode()] : est_ligature_oe(c.unicode());
+}
 
 bool apostrophe_interieure(QStringView mot)
 {

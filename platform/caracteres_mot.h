@@ -1,9 +1,10 @@
 #pragma once
 // The word characters shared by the main program and the authoring utility,
 // so that what the utility writes splits into the words the program reads:
-// digits, A-Z, a-z, the Latin-1 letters but × Ø Þ å ÷ ø, the apostrophe and
-// the hyphen-minus. Everything else (œ, Œ, the typographic apostrophe,
-// guillemets, blanks...) separates words.
+// digits, A-Z, a-z, the Latin-1 letters but × Ø Þ å ÷ ø, the ligatures Œ and
+// œ (sœur, cœur, œuf are words of every class text), the apostrophe and the
+// hyphen-minus. Everything else (the typographic apostrophe, guillemets,
+// blanks...) separates words.
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -12,7 +13,10 @@
 namespace plateforme {
 
 bool est_caractere_mot(QChar c);
-// The 122 characters, in the order of their table.
+// The only word characters above U+00FF, for the loops that look the first
+// 256 characters up in a table of their own.
+constexpr bool est_ligature_oe(char16_t u) { return u == u'\u0152' || u == u'\u0153'; }
+// The 124 characters, in the order of their table.
 QString caracteres_mot();
 
 // The rules by which a run of word characters becomes the words the program

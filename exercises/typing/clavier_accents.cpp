@@ -77,7 +77,9 @@ double SSPanel1::haut_conception(int i) const { return m_places.contains(i) ? m_
 
 void SSPanel1::clavier_fr()
 {
-    static const QString lettres = QStringLiteral("âêëîïôöû");
+    // œ closes the row: sœur, cœur and œuf are words of every class text,
+    // and few keyboards have the ligature.
+    static const QString lettres = QStringLiteral("âêëîïôöûœ");
     const double base = m_fenetre == FenetreClavier::recons ? 130 : 0;
     const double haut = m_places.value(0).y();
     for (int i = 0; i < lettres.size(); ++i) {

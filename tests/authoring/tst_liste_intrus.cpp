@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("traits d'union") << "arc-en-ciel" << QStringList{"arc-en-ciel"};
         QTest::newRow("apostrophe") << "aujourd'hui" << QStringList{"aujourd'hui"};
         QTest::newRow("tréma") << "Noël" << QStringList{"Noël"};
-        QTest::newRow("ligature") << "sœur" << QStringList{"s", "ur"};
+        QTest::newRow("ligature") << "sœur Œdipe" << QStringList{"sœur", "Œdipe"};
         QTest::newRow("virgule et guillemets") << "\"chat\",chien" << QStringList{"chat", "chien"};
         QTest::newRow("rien qu'une virgule") << "," << QStringList{};
     }

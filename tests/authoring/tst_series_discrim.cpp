@@ -89,7 +89,6 @@ private slots:
         QTest::newRow("blanc") << "pomme de" << "le blanc";
         QTest::newRow("virgule") << "a,b" << "la virgule";
         QTest::newRow("guillemet") << "a\"b" << "le guillemet « \" »";
-        QTest::newRow("ligature") << "sœur" << "la lettre « œ »";
         QTest::newRow("o barré") << "Søren" << "la lettre « ø »";
         QTest::newRow("apostrophe typographique") << "l’eau" << "le signe « ’ »";
         QTest::newRow("hors du premier plan") << "a\U0001D49Cb" << "la lettre « \U0001D49C »";
@@ -99,6 +98,7 @@ private slots:
         QTest::newRow("apostrophe") << "aujourd'hui" << "";
         QTest::newRow("traits d'union") << "arc-en-ciel" << "";
         QTest::newRow("tréma") << "Noël" << "";
+        QTest::newRow("ligature") << "sœur" << "";
     }
     void mots_refuses()
     {

@@ -136,8 +136,12 @@ private slots:
         QTest::newRow("CR seul en fin") << "fin\r" << QStringList{"fin"} << "mot";
         QTest::newRow("mot de 30 lettres") << "abcdefghijklmnopqrstuvwxyzabcd fin"
             << QStringList{"abcdefghijklmnopqrstuvwxy", b, "fin"} << "mot";
-        QTest::newRow("œ et apostrophe courbe séparent") << "œuf l’an"
-            << QStringList{"œ", "uf", " ", "l", "’", "an"} << "sep";
+        QTest::newRow("ligatures dans les mots") << "Ma sœur, son cœur, un œuf, un bœuf; Œuf ŒUF"
+            << QStringList{"Ma", b, "sœur", ", ", "son", b, "cœur", ", ", "un", b, "œuf", ", ", "un", b, "bœuf",
+                           "; ", "Œuf", b, "ŒUF"}
+            << "mot";
+        QTest::newRow("Œ en tête, apostrophe courbe sépare") << "Œuf l’an"
+            << QStringList{"Œuf", " ", "l", "’", "an"} << "mot";
         QTest::newRow("Å lettre, å et ø séparateurs") << "Åke på øre"
             << QStringList{"Åke", " ", "p", "å ø", "re"} << "mot";
         QTest::newRow("texte vide") << "" << QStringList{} << "mot";
@@ -188,6 +192,11 @@ private slots:
         // gives 410 and -168.
         QTest::newRow("ordre des arrondis")
             << "Maisonnette" + repete(" maisonnette", 24) + " maisonnettes." << 52 << 25 << 2 << -167;
+        // Tokens Ma sœur a un cœur, un œuf, UN ŒUF: 18, word figure 8; the
+        // ligature is a letter and ŒUF folds to œuf: ma, sœur, a, un, cœur,
+        // œuf. L = 2 + 4 + 1 + 2 + 4 + 2 + 3 + 2 + 3 = 23:
+        // Int(206.84 - 0.85 x Int(102.68) - 1.02 x 8) = Int(111.98).
+        QTest::newRow("ligatures") << "Ma sœur a un cœur, un œuf, UN ŒUF." << 18 << 8 << 6 << 111;
         // A full-size text of marks alone: one separator, no word, no score.
         QTest::newRow("ponctuation seule") << repete("?!.,;:", 283) << 1 << 0 << 0 << avant;
     }
@@ -225,6 +234,8 @@ private slots:
         QTest::newRow("ordre français") << "Zoé dit : éléphant, Arbre !"
             << QStringList{"Zoé", "dit", ":", "éléphant", ",", "Arbre", "!"}
             << QStringList{"Arbre", "dit", "éléphant", "Zoé"};
+        QTest::newRow("ligatures") << "Ma sœur casse un Œuf."
+            << QStringList{"Ma", "sœur", "casse", "un", "Œuf", "."} << QStringList{"casse", "Ma", "Œuf", "sœur", "un"};
         QTest::newRow("phrase vide") << "" << QStringList{} << QStringList{};
     }
     void phrase_melangee()
@@ -279,6 +290,10 @@ private slots:
             << QStringList{"Zoé", "voit", "un", "éléphant"} << QList<int>{1, 1, 1, 1}
             << QList<int>{3, 4, 2, 8}
             << QStringList{colonne("éléphant", 1), colonne("un", 1), colonne("voit", 1), colonne("Zoé", 1)};
+        QTest::newRow("ligature en capitales") << "Le cœur bat, LE CŒUR." << 1 << "ini"
+            << QStringList{"LE", "CŒUR", "BAT"} << QList<int>{2, 2, 1}
+            << QList<int>{2, 4, 3}
+            << QStringList{colonne("BAT", 1), colonne("CŒUR", 2), colonne("LE", 2)};
         QTest::newRow("texte vide") << "" << 1 << "ini" << QStringList{} << QList<int>{}
             << QList<int>{} << QStringList{};
     }
@@ -389,7 +404,13 @@ private slots:
         QCOMPARE(core::en_minuscules(QStringLiteral("ÉTÉ ŒUF Ÿ")), QStringLiteral("été œuf ÿ"));
         // µ has a capital only outside the code page: it stays as it is.
         QCOMPARE(core::majuscule(QChar(0xB5)), QChar(0xB5));
-        QCOMPARE(core::caracteres_mot.size(), 122);
+        QCOMPARE(core::caracteres_mot.size(), 124);
+        for (QChar c : {QChar(u'œ'), QChar(u'Œ')}) {
+            QVERIFY(core::caracteres_mot.contains(c));
+            QVERIFY(core::est_caractere_mot(c));
+        }
+        for (QChar c : {QChar(u'’'), QChar(u'ø'), QChar(0x0151), QChar(0x0154)})
+            QVERIFY(!core::est_caractere_mot(c));
     }
 };
 

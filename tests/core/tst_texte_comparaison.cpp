@@ -26,7 +26,7 @@ namespace {
 
 const QString lettres_mot = QStringLiteral(
     "0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbn"
-    "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿ'-");
+    "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖÙÚÛÜÝßàáâãäæçèéêëìíîïðñòóôõöùúûüýþÿŒœ'-");
 
 bool est_mot(QChar c) { return lettres_mot.contains(c); }
 
@@ -272,6 +272,11 @@ private slots:
         QTest::newRow("fins et sauts de ligne") << QStringLiteral(
             "A\r\n.Il pleut sur la ville\r\net sur les toits.Un\rdeux\ntrois quatre cinq\r\n;six?"
             "sept huit!neuf dix onze douze.\r\n\r\nTreize quatorze quinze seize dix-sept\r.x\r.y");
+        // The ligature inside, at the start and at the end of words, in both
+        // cases, beside elisions, hyphens and curly apostrophes.
+        QTest::newRow("ligatures") << QStringLiteral(
+            "Ma sœur a le cœur gros : l'œuf du bœuf ? Non, l’œuf de la poule.\r\n"
+            "ŒUVRE, Œuvre, œuvre ; chef-d'œuvre et cœur-à-cœur, dit-elle. Œ œ Œœ.");
         QTest::newRow("ponctuation seule") << QStringLiteral("?!., ;:«»");
         QTest::newRow("tiret au début") << QStringLiteral("-- - Oui. - Non.");
         QTest::newRow("vide") << QString();

@@ -92,11 +92,12 @@ private slots:
 
     void lettres()
     {
-        // Digits, letters both cases, accented letters, apostrophe and hyphen
-        // count; blanks, punctuation, line ends, œ and ø do not.
+        // Digits, letters both cases, accented letters, the ligatures,
+        // apostrophe and hyphen count; blanks, punctuation, line ends, the
+        // curly apostrophe and ø do not.
         const analyse::Figures f =
-            analyse::calculer({}, 0, QStringLiteral("mot"), 1, QStringLiteral("L'œuf 12 Éa-b, ø!\r\n"));
-        QCOMPARE(f.lettres, int64_t(10));
+            analyse::calculer({}, 0, QStringLiteral("mot"), 1, QStringLiteral("L'œuf l’Œil 12 Éa-b, ø!\r\n"));
+        QCOMPARE(f.lettres, int64_t(15));
     }
 
     void une_decimale_data()

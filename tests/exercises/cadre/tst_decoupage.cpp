@@ -113,8 +113,10 @@ private slots:
             << QStringList{" IL ", " DIT ", "  ", " OUI "};
         QTest::newRow("un seul tiret ote") << "--x" << VarianteMots::ordre_alphabetique
             << QStringList{"-X"};
-        QTest::newRow("ligature") << QStringLiteral("cœur") << VarianteMots::phrase_incomplete
-            << QStringList{"c", "ur"};
+        QTest::newRow("ligature") << QStringLiteral("bon cœur, l’œuf") << VarianteMots::phrase_incomplete
+            << QStringList{"bon", QStringLiteral("cœur"), "l", QStringLiteral("œuf")};
+        QTest::newRow("ligature ranger") << QStringLiteral("un œuf, une sœur") << VarianteMots::ordre_alphabetique
+            << QStringList{"UN", QStringLiteral("ŒUF"), "UNE", QStringLiteral("SŒUR")};
         QTest::newRow("chiffres") << "en 1998" << VarianteMots::phrase_sans_espaces
             << QStringList{"en", "1998"};
         const QString chat = "le chat dort";

@@ -17,7 +17,8 @@ private slots:
         QTest::newRow("apostrophes") << QStringLiteral("L'école, c'est génial!")
                                      << QStringList{QStringLiteral("L'école"), "c'est", QStringLiteral("génial")};
         QTest::newRow("tiret seul") << "Il dit - oui" << QStringList{"Il", "dit", "-", "oui"};
-        QTest::newRow("ligature") << QStringLiteral("cœur") << QStringList{"c", "ur"};
+        QTest::newRow("ligature") << QStringLiteral("Œuf de sœur")
+                                  << QStringList{QStringLiteral("Œuf"), "de", QStringLiteral("sœur")};
         QTest::newRow("chiffres") << "en 1998" << QStringList{"en", "1998"};
         QTest::newRow("mot final") << "le chat dort" << QStringList{"le", "chat", "dort"};
         QTest::newRow("lignes") << "un\r\ndeux\tpeut-être" << QStringList{"un", "deux", QStringLiteral("peut-être")};

@@ -80,21 +80,27 @@ private slots:
     void formes_data()
     {
         QTest::addColumn<int>("anagrammes");
+        QTest::addColumn<QString>("mot");
         QTest::addColumn<QString>("forme");
-        QTest::newRow("anagramme") << 1 << "tahc";
-        QTest::newRow("lettres") << 0 << "lisl";
+        QTest::newRow("anagramme") << 1 << "chat" << "tahc";
+        QTest::newRow("lettres") << 0 << "chat" << "lisl";
+        // The ligature is a letter of the word: it moves with the others, and
+        // the vowel after it is the one changed.
+        QTest::newRow("anagramme, ligature") << 1 << "sœur" << "ruœs";
+        QTest::newRow("lettres, ligature") << 0 << "Sœur" << "Sœar";
     }
     void formes()
     {
         QFETCH(int, anagrammes);
+        QFETCH(QString, mot);
         QFETCH(QString, forme);
         core::etat().erreurs_anagrammes = int16_t(anagrammes);
-        poser_texte(QStringLiteral("chat est ici."));
+        poser_texte(mot + QStringLiteral(" est ici."));
         HasardFixe h({0.0});
         TexteErreurs x;
         x.charger();
         QCOMPARE(x.legende(0), forme);
-        QCOMPARE(x.etiquette(0), QStringLiteral("chat"));
+        QCOMPARE(x.etiquette(0), mot);
     }
 
     // Two clicks on one word: the first finds it, the second is a try.

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -146,6 +147,33 @@ private slots:
         QCOMPARE(int(e.comprehension_tuteur), 100);
         QCOMPARE(int(e.nombre_mesures), 1);
         QCOMPARE(int(e.fiche_eleve.notes[15]), 30);
+    }
+
+    // A gap on a word with the ligature: the box stands for the whole word,
+    // the œ key drawn on the panel types it, and the word is judged right.
+    void closure_touche_oe()
+    {
+        poser_texte(QStringLiteral("Ma petite sœur dort sur le grand lit de la chambre bleue."));
+        DialoguesFactices d;
+        HasardFixe h({0.5});
+        newclosure w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.commencer, Qt::LeftButton);
+        QCOMPARE(w.closure().trous().value(0), 4);
+        QCOMPARE(core::etat().listemot.value(4), QStringLiteral("sœur"));
+        QCOMPARE(w.closure().longueur_trou(0), 4);
+        QTest::keyClicks(w.Commande2, QStringLiteral("s"));
+        QLabel *oe = w.panneau->clavier.value(8);
+        QVERIFY(oe && oe->isVisible());
+        QTest::mouseClick(oe, Qt::LeftButton, {}, oe->rect().center());
+        QTest::keyClicks(w.Commande2, QStringLiteral("urs"));
+        QCOMPARE(w.Etiquette1[0]->text(), QStringLiteral("sœur"));
+        QTest::keyClick(w.Commande2, Qt::Key_Return);
+        QCOMPARE(w.Etiquette1[0]->text(), QStringLiteral("sœur"));
+        QCOMPARE(w.Etiquette1[0]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(w.score->text(), QStringLiteral("1"));
+        QCOMPARE(w.closure().trou_courant(), 1);
     }
 
     // Once a dialog of the exercise has closed the window may not be the

@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("elles et elle") << "Oh elles et elle." << "Oh _____ et ____." << " elles elle " << 2;
         QTest::newRow("dans un mot plus long") << "Maisonnette et sonnette." << "Mai________ et sonnette."
                                                << " sonnette " << 1;
+        QTest::newRow("ligatures dans les mots")
+            << "Ma sœur a un œuf, ŒUVRE de cœur." << "Ma ____ a un œuf, _____ de ____." << " sœur ŒUVRE cœur " << 3;
     }
     void masquage()
     {
@@ -87,6 +89,8 @@ private slots:
                                                    << "Maisonnette et sonnette.";
         QTest::newRow("fin du texte") << "Un gros chat" << "chat" << "Un ____ chat";
         QTest::newRow("majuscule differente: faux") << "Un gros chat." << "Chat" << "Un ____ ____.";
+        QTest::newRow("ligature: le mot entier") << "Une sœur et des sœurs, sœur!" << "sœur"
+                                                 << "Une sœur et des _____, sœur!";
     }
     void revelation()
     {

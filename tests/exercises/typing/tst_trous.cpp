@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using saisie::Closure;
 using saisie::ExerciceTrous;
 using saisie::MotsOutils;
@@ -143,6 +145,58 @@ private slots:
         QCOMPARE(c.texte_trou(0), QStringLiteral("cêêê"));
         QCOMPARE(c.touche(u'\t'), ExerciceTrous::Touche::juger);
         QCOMPARE(int(core::etat().reponses_justes), 0);
+    }
+
+    // A word with the ligature is one gap, typed with the keyboard or with
+    // the accent key, and judged right.
+    void ligature_dans_le_trou_data()
+    {
+        QTest::addColumn<bool>("outils");
+        QTest::addColumn<bool>("touche_accent");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("jeton");
+        QTest::addColumn<QString>("mot");
+        const QString soeur = QStringLiteral("Ma petite sœur dort sur le grand lit de la chambre bleue.");
+        const QString coeur = QStringLiteral("Il a bon cœur, le Cœur de Lion.");
+        QTest::newRow("closure au clavier") << false << false << soeur << 4 << "sœur";
+        QTest::newRow("closure, touche œ") << false << true << soeur << 4 << "sœur";
+        QTest::newRow("mots outils au clavier") << true << false << coeur << 6 << "cœur";
+        QTest::newRow("mots outils, touche œ") << true << true << coeur << 6 << "cœur";
+    }
+    void ligature_dans_le_trou()
+    {
+        QFETCH(bool, outils);
+        QFETCH(bool, touche_accent);
+        QFETCH(QString, texte);
+        QFETCH(int, jeton);
+        QFETCH(QString, mot);
+        poser_texte(texte);
+        HasardFixe h({0.5});
+        core::etat().liste_mots_outils = QStringLiteral(" cœur ");
+        std::unique_ptr<ExerciceTrous> x;
+        if (outils)
+            x = std::make_unique<MotsOutils>();
+        else
+            x = std::make_unique<Closure>();
+        x->charger();
+        QVERIFY(x->demarrer());
+        QCOMPARE(x->trous().value(0), jeton);
+        QCOMPARE(core::etat().listemot.value(jeton), mot);
+        QCOMPARE(x->longueur_trou(0), 4);
+        // The capital is the same word for the list, not for the answer.
+        if (outils)
+            QCOMPARE(x->trous(), QVector<int>({6, 10}));
+        QCOMPARE(x->touche(mot.at(0)), ExerciceTrous::Touche::modifiee);
+        if (touche_accent)
+            QVERIFY(x->touche_accent(QStringLiteral("œ")));
+        else
+            QCOMPARE(x->touche(u'œ'), ExerciceTrous::Touche::modifiee);
+        repondre(*x, QStringLiteral("urs"));
+        QCOMPARE(x->texte_trou(0), mot);
+        x->juger();
+        QCOMPARE(x->resultat_trou(0), 2);
+        QCOMPARE(x->texte_trou(0), mot);
+        QCOMPARE(int(core::etat().reponses_justes), 1);
     }
 
     // Whole runs: answers typed, mark, speed and comprehension after the fold.
