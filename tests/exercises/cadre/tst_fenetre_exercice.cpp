@@ -184,6 +184,14 @@ private slots:
         QTest::newRow("“ ouvrant, ” fermant")
             << QStringLiteral("il dit “oui” et part") << 9.0 << 30.0
             << QStringList{QStringLiteral("il dit "), QStringLiteral("“oui” et "), QStringLiteral("part")};
+        QTest::newRow("‘ ouvrant avec le mot qui le suit")
+            << QStringLiteral("il dit \u2018oui\u2019 et part") << 9.0 << 30.0
+            << QStringList{QStringLiteral("il dit "), QStringLiteral("\u2018oui\u2019 et "), QStringLiteral("part")};
+        // After a closing mark, opening marks with a blank between them go
+        // on together with their word; the closing mark stays on its line.
+        QTest::newRow("» puis « ( avec le mot qui les suit")
+            << QStringLiteral("il dit « oui ! » « (non) » et part") << 20.0 << 30.0
+            << QStringList{QStringLiteral("il dit « oui ! » "), QStringLiteral("« (non) » et part")};
         // Opening marks with a blank between them go on with their word; the
         // blank before them stays on the line.
         QTest::newRow("« ( avec le mot qui les suit")

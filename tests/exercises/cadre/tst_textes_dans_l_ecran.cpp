@@ -12,6 +12,7 @@
 // (the start, the answers, the corrections, the next sentences), and each
 // state is looked at.
 #include "dialogues_factices.h"
+#include "hasard_fixe.h"
 
 #include "core/demarrage.h"
 #include "core/etat.h"
@@ -48,6 +49,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -403,6 +405,42 @@ void verifier_chevauchements(Constat &c, const cadre::SurfaceTexte *s, const QSt
         }
 }
 
+// Every line starts at the text's margin: those that begin with drawn text
+// at one and the same place, whether a line feed or the line limit began
+// them (a box or a label stands a point further in). A word on a label of
+// the text with errors is a word of the text: the label, whether it shows
+// the wrong form or the word, ends within the line limit (480 points times
+// the factor), as every word of three letters or more does.
+void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi)
+{
+    const QList<QList<Trace>> lignes = lignes_affichees(s);
+    std::optional<double> marge;
+    const QFontMetricsF fm(s->police, s);
+    for (const QList<Trace> &ligne : lignes) {
+        const Trace &premier = ligne.first();
+        bool dessine = false;
+        for (const auto &m : s->morceaux)
+            dessine = dessine || (m.position == premier.place.topLeft() && m.texte == premier.texte);
+        if (!dessine)
+            continue;
+        if (!marge)
+            marge = premier.place.left();
+        else if (qAbs(premier.place.left() - *marge) > 0.5)
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » commence en %3, la marge est en %4")
+                            .arg(quoi, texte_de_ligne(ligne))
+                            .arg(premier.place.left())
+                            .arg(*marge);
+    }
+    const double pt = s->logicalDpiY() / 72.0;
+    const double limite = 480 * core::etat().facteur_echelle * pt;
+    for (const QLabel *l : s->findChildren<cadre::ImageCliquable *>(Qt::FindDirectChildrenOnly))
+        if (l->isVisibleTo(s) && l->x() + fm.horizontalAdvance(l->text()) > limite + 1)
+            c.fautes << QStringLiteral("%1 : « %2 » finit en %3, après la limite des lignes en %4")
+                            .arg(quoi, l->text())
+                            .arg(l->x() + fm.horizontalAdvance(l->text()))
+                            .arg(limite);
+}
+
 // What reads together stays together: no line ends with an apostrophe or an
 // opening mark, no line starts with a closing mark or a punctuation mark. A
 // straight quote opens after a blank before a word, and closes right after
@@ -485,8 +523,10 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
                 }
             verifier_coupures_surface(c, s, etape);
             verifier_chevauchements(c, s, etape);
-            if (mot_a_mot)
+            if (mot_a_mot) {
                 verifier_paires(c, s, etape, paire);
+                verifier_marges(c, s, etape);
+            }
         } else if (auto *t = qobject_cast<QPlainTextEdit *>(x)) {
             const QRectF vue = visible & place(t->viewport());
             const QRectF zone(vue.left(), -1e6, vue.width(), 2e6);
@@ -1008,6 +1048,69 @@ private slots:
         QCOMPARE(marques, int(e.texte_courant.count(rangee.front())));
         // No text area scrolls for so short a text.
         QVERIFY(!w->findChild<cadre::ZoneTexte *>()->defile());
+    }
+
+    // A wrong form wider than its word ("mani" for "mini") that would pass
+    // the line limit where the word would not: its label goes to the next
+    // line, as the word would if it were that wide, rather than past the
+    // limit. The words before it are chosen so that the word ends just
+    // within the limit and its wrong form just past it.
+    void etiquette_a_la_limite_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", s.width(), s.height()) << s;
+    }
+    void etiquette_a_la_limite()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.erreurs_anagrammes = 0;
+        DialoguesFactices d;
+        // The text's font, as the exercise draws a short text.
+        e.texte_courant = core::preparer_texte(QStringLiteral("Il dort."));
+        QFont police;
+        double pt = 0;
+        {
+            HasardPuisSuite h(0.0);
+            lecture::glouton g;
+            police = g.surface->police;
+            pt = g.logicalDpiY() / 72.0;
+        }
+        const QFontMetricsF fm(police);
+        const double limite = 480 * e.facteur_echelle;
+        auto large = [&](const QString &t) { return fm.horizontalAdvance(t) / pt; };
+        QString texte;
+        for (int o = 0; o <= 25 && texte.isEmpty(); ++o)
+            for (int t = 0; t <= 25 && texte.isEmpty(); ++t) {
+                const QString avant = QStringLiteral("Il ") + QString(o, u'n') + QString(25 - o, u'i') + u' '
+                                      + QString(t, u't') + QString(25 - t, u'i') + u' ' + QString(25, u'n') + u' ';
+                const double x = 6 + large(avant);
+                if (x + large(QStringLiteral("mini")) < limite - 0.5 && x + large(QStringLiteral("mani")) > limite + 0.5)
+                    texte = avant + QStringLiteral("mini.");
+            }
+        QVERIFY(!texte.isEmpty());
+        e.texte_courant = core::preparer_texte(texte);
+        // The first word drawn at token 8 ("mini"), its first vowel made "a".
+        HasardFixe h({0.99, 0.0});
+        lecture::glouton w;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.regles().legende(0), QStringLiteral("mani"));
+        QCOMPARE(w.surface->police, police);
+        // On the second line, at its margin.
+        QCOMPARE(w.places_points.value(0), QPointF(7, fm.height() / pt - 0.3));
+        Constat c;
+        regarder(c, &w, ecran, QStringLiteral("le texte"), {w.Picture1}, true, QRegularExpression());
+        // Found, it shows the word, within the limit too.
+        w.cliquer_mot(0);
+        QCOMPARE(w.Etiquette1[0]->text(), QStringLiteral("mini"));
+        regarder(c, &w, ecran, QStringLiteral("le mot trouvé"), {w.Picture1}, true, QRegularExpression());
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
 
     // A mark that no line rule tests (two characters or fewer) may stand
