@@ -150,6 +150,8 @@ double Imprimante::largeur_texte(const QString &texte)
     return fm.horizontalAdvance(sans_fins_de_ligne(texte)) / unite_x();
 }
 
+QFontMetricsF Imprimante::metriques() { return QFontMetricsF(police_de(m_police, m_taille, m_gras), appareil()); }
+
 double Imprimante::hauteur_ligne()
 {
     const QFontMetricsF fm(police_de(m_police, m_taille, m_gras), appareil());

@@ -12,6 +12,7 @@
 // The printer starts on a fixed-pitch face, so that lines padded with blanks
 // keep their columns; a print that wants another face sets it itself, and
 // the face stays from one document to the next.
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -81,6 +82,11 @@ public:
     // the height of one line of the current font in rows (TextHeight).
     double largeur_texte(const QString &texte);
     double hauteur_ligne();
+    // The current font's measures on the page, and the device units in one
+    // column: a text is metriques().horizontalAdvance(t) / unites_colonne()
+    // columns wide, as largeur_texte() gives it.
+    QFontMetricsF metriques();
+    double unites_colonne() { return unite_x(); }
 
     // Current position (CurrentX, CurrentY) in columns and rows.
     double x() const { return m_x; }

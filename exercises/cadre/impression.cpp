@@ -1,9 +1,12 @@
 #include "impression.h"
+#include "dessin.h"
 
 #include "core/etat.h"
 #include "core/tri_francais.h"
 #include "platform/arrondi.h"
 #include "platform/imprimante.h"
+
+#include <cmath>
 
 namespace cadre {
 
@@ -80,80 +83,146 @@ bool est_blanc(const RegleBlancs &r, const QString &t, int p, int k)
 
 } // namespace
 
+namespace {
+
+bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
+
+// Marks that open what follows them.
+bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
+
+QString sans_blancs_finaux(QString t)
+{
+    while (!t.isEmpty() && blanc(t.back()))
+        t.chop(1);
+    return t;
+}
+
+// Where the opening marks that end `t` begin (blanks between them allowed),
+// when they stand at its start or after a blank; -1 when it ends otherwise.
+qsizetype debut_ouvrant(const QString &t)
+{
+    qsizetype d = -1;
+    for (qsizetype k = t.size(); k > 0; --k) {
+        if (ouvrant(t[k - 1]))
+            d = k - 1;
+        else if (!blanc(t[k - 1]))
+            break;
+    }
+    return d > 0 && !blanc(t[d - 1]) ? -1 : d;
+}
+
+} // namespace
+
 int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
                          const RegleBlancs &r, QStringList *mots_otes)
 {
-    int ligne = ligne_depart;
-    auto a_la_ligne = [&](double colonne) {
-        ligne += 2;
-        imp.position(colonne, ligne);
-    };
-    // A token cut over two lines: its head, then its tail on the next line,
-    // the text going on from column 3.
-    auto couper = [&](const QString &tete, double colonne, const QString &queue) {
-        imp.imprimer_suite(tete);
-        a_la_ligne(colonne);
-        imp.imprimer_suite(queue);
-        imp.definir_x(3);
-    };
-    imp.position(1, ligne);
-    double X = 1;
-    int k = 0;
-    const double W = imp.largeur_imprimable();
     const int n = jetons.size();
+    // The blanks: the gap labels are consulted in the order the blanks come.
+    QVector<bool> en_blanc(n);
+    for (int p = 0, k = 0; p < n; ++p) {
+        en_blanc[p] = est_blanc(r, jetons[p], p, k);
+        k += en_blanc[p];
+    }
+    auto longueur_blanc = [&r](const QString &t) {
+        return r.genre == RegleBlancs::reconstitution ? int(plateforme::arrondi_entier(t.size() * 1.3))
+                                                      : int(t.size());
+    };
+
+    // The tokens as the line rule of the exercise texts sees them, in
+    // columns. A token is tested against the margin by its length in
+    // characters, one column each, whatever it is printed as; an attached
+    // token never moves by its own length, a single blank and a token that
+    // holds a line feed are not tested. The pen moves on by what is drawn.
+    const double W = imp.largeur_imprimable();
+    QVector<JetonLigne> mise(n);
     for (int p = 0; p < n; ++p) {
         const QString &t = jetons[p];
-        const int cas = cas_jeton(t);
-        if (est_blanc(r, t, p, k)) {
-            const int longueur = r.genre == RegleBlancs::reconstitution
-                                     ? int(plateforme::arrondi_entier(t.size() * 1.3))
-                                     : t.size();
-            imp.imprimer_suite(QString(longueur, u'_'));
+        JetonLigne &j = mise[p];
+        j.texte = t;
+        j.texte.remove(u'\r');
+        const bool accroche = jeton_accroche(t);
+        j.largeur = accroche ? 0 : t.size();
+        j.avance = imp.largeur_texte(en_blanc[p] ? QString(longueur_blanc(t), u'_') : t);
+        j.tester = !accroche && t != QStringLiteral(" ") && !t.contains(u'\n');
+        j.boite = en_blanc[p];
+    }
+    // A token moves when it would reach W - 5 (just short of it is still
+    // on the line); marks and blanks may run into the margin, up to the
+    // printable width.
+    const LignesTexte lignes{1, std::nextafter(W - 5, -HUGE_VAL), W, false};
+    const QFontMetricsF fm = imp.metriques();
+    const double pt = imp.unites_colonne();
+
+    int ligne = ligne_depart;
+    bool debut = true; // nothing printed yet on the line
+    auto nouvelle_ligne = [&](double colonne) {
+        ligne += 2;
+        imp.position(colonne, ligne);
+        debut = true;
+    };
+    auto imprimer = [&](const QString &morceau) {
+        imp.imprimer_suite(morceau);
+        debut = debut && morceau.isEmpty();
+    };
+    // What opens a line with "«" hangs in column 0, its word at column 3.
+    auto ouvrir_ligne = [&](const QString &morceau) {
+        const bool guillemet = morceau.startsWith(QChar(0x00AB));
+        nouvelle_ligne(guillemet ? 0 : 1);
+        imprimer(morceau);
+        if (guillemet && imp.x() < 3)
+            imp.definir_x(3);
+    };
+    imp.position(1, ligne);
+    int k = 0;
+    for (int p = 0; p < n; ++p) {
+        const QString &t = jetons[p];
+        if (en_blanc[p]) {
+            // A blank goes to the next line whole or not at all.
+            if (!debut && !t.contains(u'\n') && a_la_ligne(mise, p, imp.x(), lignes, fm, pt) == 0)
+                nouvelle_ligne(1);
+            imprimer(QString(longueur_blanc(t), u'_'));
             ++k;
             if (mots_otes)
                 // The pupil looks the words up as in a dictionary: accented
                 // words stand with their letter, not after "z".
                 core::inserer_trie(*mots_otes, t + QStringLiteral(", "));
-        } else {
-            switch (cas) {
-            case 0:
-                imp.imprimer_suite(t);
-                break;
-            case 1:
-                if (jeton_accroche(t) && X + t.size() >= W - 5) {
-                    couper(t.left(1), 0, t.right(2));
-                } else {
-                    imp.imprimer_suite(t);
-                    // A quote or dash piece that holds a line break ends the
-                    // line as a plain separator does.
-                    if (t.contains(u'\n'))
-                        a_la_ligne(1);
-                }
-                break;
-            case 2:
-            case 4:
-                couper(t.left(1), 1, QStringLiteral("\""));
-                break;
-            case 3:
-                couper(t.left(2), 1, t.right(2));
-                break;
-            case 5:
-                imp.imprimer_suite(t);
-                a_la_ligne(1);
-                break;
-            case 6:
-                couper(t.left(1), 1, QStringLiteral("-"));
-                break;
+            if (cas_jeton(t) == 0 && t.contains(u'\n'))
+                nouvelle_ligne(1);
+            continue;
+        }
+        if (t.contains(u'\n')) {
+            // The end of a paragraph stays on its line. What opens the next
+            // one, "«", a dash, also an opening mark left before the line
+            // feed, starts the new line at column 1, its word at column 3.
+            const QString fin = sans_blancs_finaux(t.left(t.indexOf(u'\n')));
+            const qsizetype o = debut_ouvrant(fin);
+            const QString ouverture = (o >= 0 ? fin.mid(o) : QString()) + t.mid(t.lastIndexOf(u'\n') + 1);
+            if (ouverture.trimmed().isEmpty()) {
+                imprimer(t);
+                nouvelle_ligne(1);
+                continue;
             }
+            imprimer(sans_blancs_finaux(o >= 0 ? fin.left(o) : fin));
+            nouvelle_ligne(1);
+            // The marks without the blanks around them; the blank after
+            // them still keeps the word off a dash as wide as two columns.
+            const QString marques = sans_blancs_finaux(ouverture);
+            imprimer(marques.trimmed());
+            const QString apres = ouverture.mid(marques.size());
+            imp.definir_x(qMax(3.0, imp.x() + imp.largeur_texte(apres)));
+            continue;
         }
-        if (cas == 0 && t.contains(u'\n'))
-            a_la_ligne(1);
-        X = imp.x();
-        const QString u = p + 1 < n ? jetons[p + 1] : QString();
-        if (!jeton_accroche(u) && u != QStringLiteral(" ") && !u.contains(u'\n') && X + u.size() >= W - 5) {
-            a_la_ligne(1);
-            X = 1;
+        QStringList pieces = decouper_jeton(mise, p, imp.x(), lignes, fm, pt);
+        if (debut && pieces.size() > 1 && pieces.first().isEmpty())
+            pieces.removeFirst(); // a line that holds nothing yet keeps what comes
+        if (pieces.size() == 1) {
+            imprimer(t);
+            continue;
         }
+        // Cut over lines: blanks at the end of a line draw nothing.
+        imprimer(sans_blancs_finaux(pieces.first()));
+        for (int i = 1; i < pieces.size(); ++i)
+            ouvrir_ligne(pieces[i]);
     }
     return k;
 }

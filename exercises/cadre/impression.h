@@ -1,9 +1,16 @@
 #pragma once
 // The body of a printed text: the token list laid out on the character-cell
-// printer, double-spaced, with French quotation marks, dashes and the right
-// margin handled, and some tokens printed as runs of underscores (the
+// printer, double-spaced, and some tokens printed as runs of underscores (the
 // blanks of a worksheet). The main window's text print uses it without
 // blanks.
+//
+// Lines break as the exercise texts do on the screen: an elided word (l',
+// l’) and an opening mark go with the word after them, a closing mark or a
+// point stays with the word before it. A word moves to the next line when it
+// would reach 5 columns short of the printable width, counting one column a
+// character. A paragraph's end stays on its line; what opens the next one
+// (« — – -) starts the new line at column 1, its word at column 3 or, after
+// a wider mark, one blank further.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +34,10 @@ struct RegleBlancs {
     int capacite = 0;         // labels consulted at most (10 cloze, 40 function words)
 };
 
-// Layout case of a token (0 to 6) and the attached-token test.
+// Layout case of a token (0 to 6): whether a token that holds a line feed
+// ends the line when it is printed as a blank (case 0 only). And the
+// attached-token test: a token that holds ! : ; . , ? or ' never moves to
+// the next line by its own length.
 int cas_jeton(const QString &t);
 bool jeton_accroche(const QString &t);
 

@@ -8,6 +8,7 @@
 #include "core/inscriptions.h"
 #include "core/resultats.h"
 #include "core/sortie.h"
+#include "dialogue_imprime.h"
 #include "dialogues_factices.h"
 #include "ecritures_refusees.h"
 #include "fichiers_essai.h"
@@ -1489,10 +1490,10 @@ private slots:
         QCOMPARE(pieces[2].texte, QStringLiteral("Le"));
         QCOMPARE(pieces[2].colonne, 1.0);
         QCOMPARE(pieces[2].ligne, 5.0);
-        // After the line feed, "«" starts a line as a straight quote, the word at column 3.
+        // After the line feed, "«" starts a line as itself, the word at column 3.
         int guillemet = -1;
         for (int i = 2; i < pieces.size(); ++i)
-            if (pieces[i].texte == QLatin1String("\"")) {
+            if (pieces[i].texte == QStringLiteral("\u00ab")) {
                 guillemet = i;
                 break;
             }
@@ -1508,6 +1509,49 @@ private slots:
             const QString lu = pdf_lu::texte(pdf);
             QVERIFY(lu.contains(QStringLiteral("intro.txt")));
             QVERIFY(lu.contains(QStringLiteral("voisin")));
+        }
+        plateforme::remplacer_cible_impression(QString());
+    }
+
+    // A class dialogue printed as the teacher does it: on the page, each
+    // paragraph opens its line with its own mark; no mark is parted from its
+    // word; the PDF shows every line as the printer placed it, « — – ’ …
+    // as themselves.
+    void impression_d_un_dialogue()
+    {
+        const QString pdf = m_donnees.path() + QStringLiteral("/dialogue.pdf");
+        plateforme::remplacer_cible_impression(pdf);
+        ecrire(QStringLiteral("intro.txt"), essai::dialogue_pluie() + QStringLiteral("\r\n"));
+        DialoguesFactices d;
+        std::unique_ptr<Feuille1> w(fenetre());
+        w->confirmer_impression = [](const QString &, const QString &) { return true; };
+        w->imprimer();
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const auto &j = imp.journal();
+        QCOMPARE(j.value(0).texte, QStringLiteral("intro.txt"));
+        const auto lignes = essai::lignes_du_corps(j, 2);
+        const double W = imp.largeur_imprimable();
+        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(core::etat().listemot, lignes, W, 5,
+                                                          [&imp](const QString &t) { return imp.largeur_texte(t); })));
+        QVERIFY(lignes.size() > 24);
+        imp.fin_document();
+        QCOMPARE(pdf_lu::pages(pdf), 1);
+        if (!pdf_lu::outil_disponible())
+            QSKIP("pdftotext is not installed");
+        const QString lu = pdf_lu::texte(pdf);
+        const QStringList marques{QStringLiteral("\u00ab Tu as"), QStringLiteral("\u2014 Non,"),
+                                  QStringLiteral("\u2013 Ce n\u2019est"), QStringLiteral("d\u2019Anne"),
+                                  QStringLiteral("r\u00e9cr\u00e9ation\u2026 \u00bb")};
+        for (const QString &marque : marques)
+            QVERIFY2(lu.contains(marque), qPrintable(marque));
+        // The body's lines on paper, from the top down, are the printer's.
+        const QList<pdf_lu::Ligne> papier = pdf_lu::lignes(pdf_lu::mots(pdf), 1);
+        QCOMPARE(papier.size(), lignes.size() + 2); // the name and the rule above
+        for (int i = 0; i < lignes.size(); ++i) {
+            QString attendu = lignes[i].texte(), vu = papier[i + 2].texte();
+            attendu.remove(u' ');
+            vu.remove(u' ');
+            QCOMPARE(vu, attendu);
         }
         plateforme::remplacer_cible_impression(QString());
     }

@@ -1,6 +1,10 @@
 // The printed body of a text: quotes, dashes, line breaks, the right
 // margin and the blanks of the worksheets, read back from the printer's
 // record of a PDF document.
+#include "dialogue_imprime.h"
+
+#include "core/segmentation.h"
+#include "core/texte.h"
 #include "exercises/cadre/impression.h"
 #include "platform/imprimante.h"
 
@@ -55,6 +59,7 @@ private slots:
         QVERIFY(m_imp->fin_document());
         delete m_imp;
         plateforme::remplacer_cible_impression(QString());
+        plateforme::remplacer_largeur_imprimable(0);
     }
 
     void cas_des_jetons_data()
@@ -89,16 +94,32 @@ private slots:
         QTest::addColumn<QStringList>("attendu"); // "text@column,row" of the pieces printed
         QTest::newRow("point et fin de ligne") << QStringList{"Il", ".\n", "Elle"}
                                                << QStringList{"Il@1,6", ".\n@*,6", "Elle@1,8"};
+        // A paragraph opens its line with its own mark, its word at column
+        // 3 (further when the mark and its blank need more room); nothing
+        // of it stays at the end of the line before.
         QTest::newRow("paragraphe entre guillemets")
             << QStringList{"Il", QString(".\n") + og + " ", "Viens"}
-            << QStringList{"Il@1,6", ".@*,6", "\"@1,8", "Viens@3,8"};
+            << QStringList{"Il@1,6", ".@*,6", QString(og) + "@1,8", "Viens@3,8"};
         QTest::newRow("tiret de dialogue") << QStringList{"Il", ".\n-", "Oui"}
                                            << QStringList{"Il@1,6", ".@*,6", "-@1,8", "Oui@3,8"};
+        QTest::newRow("tiret cadratin") << QStringList{"Il", QStringLiteral(". \n\u2014 "), "Oui"}
+                                        << QStringList{"Il@1,6", ".@*,6", QStringLiteral("\u2014@1,8"), "Oui@*,8"};
+        QTest::newRow("tiret demi-cadratin") << QStringList{"Il", QStringLiteral(". \n\u2013 "), "Oui"}
+                                             << QStringList{"Il@1,6", ".@*,6", QStringLiteral("\u2013@1,8"), "Oui@3,8"};
+        QTest::newRow("fin de citation puis tiret")
+            << QStringList{"Viens", QString(" ! ") + fg + QStringLiteral("\n\u2014 "), "Oui"}
+            << QStringList{"Viens@1,6", QString(" ! ") + fg + "@*,6", QStringLiteral("\u2014@1,8"), "Oui@*,8"};
+        QTest::newRow("guillemet apres un titre sans point")
+            << QStringList{"Titre", QString("\n") + og + " ", "Oui"}
+            << QStringList{"Titre@1,6", QString(og) + "@1,8", "Oui@3,8"};
         QTest::newRow("fermant, ligne, ouvrant") << QStringList{"Il", QString(fg) + "\n" + og, "Non"}
-                                                 << QStringList{"Il@1,6", QString(fg) + "\n" + og + "@*,6", "Non@1,8"};
+                                                 << QStringList{"Il@1,6", QString(fg) + "@*,6", QString(og) + "@1,8",
+                                                                "Non@3,8"};
         QTest::newRow("ouvrant puis fin de ligne")
             << QStringList{"dit", QString(" ") + og + "\n", "Oui"}
-            << QStringList{"dit@1,6", QString(" ") + og + "@*,6", QString(og) + "\n@1,8", "Oui@3,8"};
+            << QStringList{"dit@1,6", QString(og) + "@1,8", "Oui@3,8"};
+        QTest::newRow("fermant puis fin de ligne") << QStringList{"Non", QString(" ") + fg + "\n", "Il"}
+                                                   << QStringList{"Non@1,6", QString(" ") + fg + "\n@*,6", "Il@1,8"};
         QTest::newRow("ligne vide sans ligne de plus") << QStringList{"Fin", ".\n\n", "Puis"}
                                                        << QStringList{"Fin@1,6", ".\n\n@*,6", "Puis@1,8"};
     }
@@ -167,6 +188,85 @@ private slots:
         QCOMPARE(l[3].texte, QStringLiteral("Bonjour"));
         QCOMPARE(l[3].colonne, 3.0);
         QCOMPARE(l[3].ligne, 8.0);
+    }
+
+    // A dialogue as a class reads it, at the page's width and on a narrow
+    // page: every paragraph starts its line with its own mark, the word at
+    // column 3; no mark is parted from its word at a line's end or start;
+    // every character of the text shows once, in order.
+    void dialogue_data()
+    {
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::newRow("page") << 0.0;
+        QTest::newRow("page etroite") << 40.0;
+        QTest::newRow("page tres etroite") << 31.0;
+    }
+    void dialogue()
+    {
+        QFETCH(double, largeur);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        const QString texte = core::normaliser_espaces(essai::dialogue_pluie());
+        const QStringList jetons = core::decouper_texte(texte, 1).elements;
+        cadre::imprimer_corps_texte(*m_imp, jetons, 6);
+        const double W = m_imp->largeur_imprimable();
+        if (largeur > 0)
+            QCOMPARE(W, largeur);
+        const auto lignes = essai::lignes_du_corps(m_imp->journal(), 0);
+        const QStringList fautes = essai::fautes_du_corps(jetons, lignes, W, 6, [this](const QString &t) {
+            return m_imp->largeur_texte(t);
+        });
+        QVERIFY(essai::sans_fautes(fautes));
+        // The marks print as themselves, one a paragraph they open.
+        const QStringList paragraphes = texte.split(QStringLiteral("\r\n"));
+        for (QChar marque : {og, QChar(0x2014), QChar(0x2013)}) {
+            int ouverts = 0, imprimes = 0;
+            for (const QString &p : paragraphes)
+                ouverts += p.startsWith(marque);
+            for (const auto &l : lignes)
+                imprimes += l.pieces.first().texte == QString(marque) && l.pieces.first().colonne == 1;
+            QVERIFY(ouverts >= 4);
+            QCOMPARE(imprimes, ouverts);
+        }
+        QVERIFY(lignes.size() > paragraphes.size()); // long paragraphs wrap
+    }
+
+    // A mark and its word at the right margin: whatever the words before
+    // them (one column more each time), they never part, and at the margin
+    // they go to the next line together.
+    void marques_a_la_marge_data()
+    {
+        QTest::addColumn<QString>("fin");    // the text after the words that fill the line
+        QTest::addColumn<QString>("ligne");  // what a line then starts with
+        QTest::newRow("l’ et son mot") << QStringLiteral(" l\u2019agneau boit.") << QStringLiteral("l\u2019agneau");
+        QTest::newRow("l' et son mot") << QStringLiteral(" l'agneau boit.") << QStringLiteral("l' agneau");
+        QTest::newRow("d’ et un nom") << QStringLiteral(" d\u2019Anne dort.") << QStringLiteral("d\u2019Anne");
+        QTest::newRow("« et son mot") << QStringLiteral(" \u00ab Viens ici \u00bb.") << QStringLiteral("\u00ab Viens");
+        QTest::newRow("» et son mot") << QStringLiteral(" \u00ab oui \u00bb et non.") << QStringLiteral("\u00ab oui \u00bb");
+        QTest::newRow("? » et leur mot") << QStringLiteral(" viens ? \u00bb dit Anne.") << QStringLiteral("viens ? \u00bb");
+        QTest::newRow("… et son mot") << QStringLiteral(" plus\u2026 mais rien.") << QStringLiteral("plus\u2026");
+        QTest::newRow("virgule et son mot") << QStringLiteral(" Paul, viens.") << QStringLiteral("Paul,");
+    }
+    void marques_a_la_marge()
+    {
+        QFETCH(QString, fin);
+        QFETCH(QString, ligne);
+        const double W = m_imp->largeur_imprimable();
+        bool vu = false;
+        // " i" takes about one column: from well before the margin to past it.
+        for (int n = int(W) - 40; n < int(W); ++n) {
+            const QString texte = QStringLiteral("Il") + QStringLiteral(" i").repeated(n) + fin;
+            const QStringList jetons = core::decouper_texte(texte, 1).elements;
+            const int debut = m_imp->journal().size(); // one text over the other in one document
+            cadre::imprimer_corps_texte(*m_imp, jetons, 6);
+            const auto lignes = essai::lignes_du_corps(m_imp->journal(), debut);
+            QVERIFY2(essai::sans_fautes(essai::fautes_du_corps(jetons, lignes, W, 6, [this](const QString &t) {
+                         return m_imp->largeur_texte(t);
+                     })),
+                     qPrintable(texte));
+            for (const auto &l : lignes.mid(1))
+                vu = vu || (l.texte().startsWith(ligne) && l.pieces.first().colonne <= 1);
+        }
+        QVERIFY(vu);
     }
 
     void blancs_data()

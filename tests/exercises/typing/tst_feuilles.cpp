@@ -1,9 +1,12 @@
 // The worksheets printed to a PDF file: header, blanks, and the cloze's
 // sorted list of removed words under a rule.
+#include "dialogue_imprime.h"
 #include "dialogues_factices.h"
 #include "outils_test.h"
 
+#include "core/segmentation.h"
 #include "core/textes_interface.h"
+#include "core/tri_francais.h"
 #include "exercises/typing/feuilles.h"
 #include "exercises/typing/reconstitution.h"
 #include "exercises/typing/trous.h"
@@ -35,7 +38,12 @@ private slots:
         core::etat().police_ecran = QStringLiteral("Arial");
         plateforme::remplacer_cible_impression(m_dossier.filePath(QStringLiteral("feuille.pdf")));
     }
-    void cleanup() { plateforme::remplacer_cible_impression(QString()); }
+    void cleanup()
+    {
+        plateforme::imprimante().fin_document(); // the next print looks at the target again
+        plateforme::remplacer_cible_impression(QString());
+        plateforme::remplacer_largeur_imprimable(0);
+    }
 
     void consignes_data()
     {
@@ -112,6 +120,119 @@ private slots:
         QCOMPARE(t[1], QStringLiteral("Reconstitution"));
         QCOMPARE(t.mid(3), QStringList({"Voici", " ", "une", " ", "________", " ", "et", " ", "un", " ", "jardin", "."}));
         QCOMPARE(int(core::etat().nombre_mots), 1);
+    }
+
+    // Each worksheet of a class dialogue, on the page and on a narrow one:
+    // the holes stand where the exercise put them, as long as it says, the
+    // body keeps every paragraph's mark at its start and no mark parted from
+    // its word, and the cloze's list names the removed words.
+    void dialogue_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        for (double largeur : {0.0, 40.0}) {
+            const char *page = largeur > 0 ? " etroite" : "";
+            QTest::addRow("reconstitution%s", page) << int(Feuille::reconstitution) << largeur;
+            QTest::addRow("closure%s", page) << int(Feuille::closure) << largeur;
+            QTest::addRow("outils%s", page) << int(Feuille::outils) << largeur;
+        }
+    }
+    void dialogue()
+    {
+        QFETCH(int, genre);
+        QFETCH(double, largeur);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        core::Etat &e = core::etat();
+        e.texte_courant = core::normaliser_espaces(essai::dialogue_pluie());
+        e.nombre_phrases = 1;
+        core::segmenter_texte(e.texte_courant);
+        const QStringList jetons = e.listemot;
+        FeuilleExercice f;
+        f.genre = Feuille(genre);
+        HasardFixe h({0.5});
+        Reconstitution r;
+        Closure c;
+        MotsOutils m;
+        QVector<int> trous;
+        switch (f.genre) {
+        case Feuille::reconstitution:
+            r.charger();
+            r.masquer();
+            f.blancs.genre = cadre::RegleBlancs::reconstitution;
+            f.blancs.mots_caches = r.mots_caches();
+            break;
+        case Feuille::closure:
+            c.charger();
+            QVERIFY(c.demarrer());
+            trous = c.trous();
+            f.blancs.capacite = 10;
+            break;
+        case Feuille::outils:
+            e.liste_mots_outils = QStringLiteral(" le la les l' un une des ");
+            m.charger();
+            QVERIFY(m.demarrer());
+            trous = m.trous();
+            f.blancs.capacite = MotsOutils::capacite;
+            f.nom_liste = e.txt_articles_pronoms;
+            break;
+        }
+        if (!trous.isEmpty()) {
+            f.blancs.genre = cadre::RegleBlancs::etiquettes;
+            for (int k = 0; k < f.blancs.capacite; ++k)
+                f.blancs.indices << trous.value(k, -1);
+        }
+        // The tokens as they must print, the holes and the removed words.
+        QStringList imprimes, blancs, otes;
+        for (int p = 0; p < jetons.size(); ++p) {
+            const QString &t = jetons[p];
+            int longueur = -1;
+            if (f.genre == Feuille::reconstitution && f.blancs.mots_caches.contains(u' ' + t + u' '))
+                longueur = int(std::nearbyint(t.size() * 1.3)); // a half to the even number
+            else if (trous.contains(p))
+                longueur = t.size();
+            imprimes << (longueur < 0 ? t : QString(longueur, u'_'));
+            if (longueur >= 0) {
+                blancs << imprimes.last();
+                otes << t + QStringLiteral(", ");
+            }
+        }
+        QVERIFY(blancs.size() >= 5);
+        QVERIFY(imprimer_feuille(f));
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const auto &j = imp.journal();
+        const int fin = f.genre == Feuille::closure ? int(j.size()) - 1 - int(f.mots_otes.size()) : int(j.size());
+        const auto lignes = essai::lignes_du_corps(j, 3, fin);
+        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(imprimes, lignes, imp.largeur_imprimable(), 6,
+                                                          [&imp](const QString &t) { return imp.largeur_texte(t); })));
+        QStringList vus;
+        for (const auto &l : lignes)
+            for (const auto &p : l.pieces)
+                if (!p.texte.isEmpty() && p.texte.count(u'_') == p.texte.size())
+                    vus << p.texte;
+        QCOMPARE(vus, blancs);
+        QCOMPARE(f.nombre_blancs, blancs.size());
+        QCOMPARE(int(e.nombre_mots), blancs.size());
+        if (f.genre != Feuille::closure) {
+            QVERIFY(f.mots_otes.isEmpty());
+            return;
+        }
+        // Under the rule after the body, the removed words in French order,
+        // each once for each hole, on one line from column 0.
+        QCOMPARE(j[fin].texte, QString(int(std::nearbyint(imp.largeur_imprimable())), u'_'));
+        QCOMPARE(j[fin].ligne, lignes.last().ligne + imp.hauteur_ligne());
+        QStringList liste;
+        for (int i = fin + 1; i < j.size(); ++i) {
+            liste << j[i].texte;
+            QCOMPARE(j[i].ligne, j[fin].ligne + imp.hauteur_ligne());
+        }
+        QCOMPARE(j[fin + 1].colonne, 0.0);
+        QCOMPARE(liste, f.mots_otes);
+        QStringList tries = liste, attendus = otes;
+        tries.sort();
+        attendus.sort();
+        QCOMPARE(tries, attendus);
+        for (int i = 1; i < liste.size(); ++i)
+            QVERIFY2(core::comparer_francais(liste[i - 1], liste[i]) <= 0, qPrintable(liste[i - 1] + liste[i]));
     }
 
     // An empty token list prints the header only, then for the cloze the rule.
