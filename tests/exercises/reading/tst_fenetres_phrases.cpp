@@ -5,6 +5,7 @@
 #include "dialogues_factices.h"
 #include "tests/exercises/typing/outils_test.h"
 
+#include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
 #include "core/lancer_exercice.h"
@@ -14,6 +15,7 @@
 #include "exercises/reading/wespaces.h"
 #include "exercises/reading/wph_incompl.h"
 #include "exercises/reading/wph_melangee.h"
+#include "platform/ecran.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +85,7 @@ private slots:
     }
     void cleanup()
     {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         core::fenetres().texte_affiche = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
@@ -346,6 +349,73 @@ private slots:
         QTest::mouseClick(w.Commande1, Qt::LeftButton);
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    // The correction of a dialogue's sentence draws its end mark and the
+    // closing mark after it together, right after the last word, on every
+    // screen; also where the pupil's run of letters, too long for a line,
+    // breaks at the box's edge between the two marks: ".»" is never cut,
+    // and takes the last letter of the run along to the next line.
+    void espaces_marque_fermante_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
+    }
+    void espaces_marque_fermante()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        const QString fin = QStringLiteral(".\u00BB");
+        const QString debut = QStringLiteral(
+            "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
+            "particulièrement boueux");
+        // The last word made longer a letter at a time, until the run, drawn
+        // at the box's width, would break between "." and "»".
+        QString phrase;
+        {
+            m_texte = QStringLiteral("Le petit chat dort.");
+            Wespaces modele;
+            const QFontMetricsF fm(modele.Image1->police, modele.Image1);
+            const double droite = modele.Image1->width();
+            for (int k = 1; k < 80 && phrase.isEmpty(); ++k) {
+                const QString mots = debut + QStringLiteral(" b") + QStringLiteral("il").repeated(k).left(k);
+                const QString course = QString(mots).remove(u' ');
+                const QStringList pieces = cadre::couper_course(QStringLiteral(" ") + course + fin, fm, droite, droite);
+                if (pieces.size() > 1 && pieces.last() == QStringLiteral("\u00BB"))
+                    phrase = QStringLiteral("« ") + mots + QStringLiteral(". »");
+            }
+        }
+        QVERIFY(!phrase.isEmpty());
+        m_texte = phrase + QStringLiteral(" Il rit.");
+        auto &w = *new Wespaces;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.regles().phrase_courante(), phrase);
+        w.corriger();
+        // The pupil's run in red, then the sentence's words in green: each
+        // line ends with the two marks, drawn whole after a letter on its row.
+        const auto &m = w.Image1->morceaux;
+        const QFontMetricsF fm(w.Image1->police, w.Image1);
+        int marques = 0;
+        for (int i = 0; i < m.size(); ++i) {
+            QVERIFY2(m[i].texte != QStringLiteral("\u00BB"), "« » » seul");
+            QVERIFY2(m[i].position.x() + fm.horizontalAdvance(m[i].texte) <= w.Image1->width() + 0.5,
+                     qPrintable(m[i].texte));
+            if (m[i].texte != fin)
+                continue;
+            ++marques;
+            QVERIFY(i > 0);
+            QCOMPARE(m[i].position.y(), m[i - 1].position.y());
+            QVERIFY(m[i - 1].texte.back().isLetter());
+            QCOMPARE(m[i].position.x(), m[i - 1].position.x() + fm.horizontalAdvance(m[i - 1].texte));
+            QCOMPARE(m[i].couleur, m[i - 1].couleur);
+        }
+        QCOMPARE(marques, 2);
     }
 
     void espaces_texte_incompatible()
