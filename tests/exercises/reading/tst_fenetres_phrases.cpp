@@ -6,6 +6,7 @@
 #include "tests/exercises/typing/outils_test.h"
 
 #include "core/demarrage.h"
+#include "core/echelle.h"
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
 #include "core/lancer_exercice.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace lecture;
 
@@ -62,6 +64,65 @@ struct DialoguesMinuterie : DialoguesFactices {
         return r;
     }
 };
+
+// What is wrong with the row of tiles or boxes `controles` (the first `n`)
+// of the mixed sentence window `w`, "" when nothing is: each shown one is
+// whole (its text on one line, within it), inside the window above its
+// bottom strip; in sentence order, each one stands right of the one before
+// it on the same row, or starts a lower row at the left margin below all of
+// that row. A box `reste(i)` names (a mark that ends its word) stands on the
+// row of the box before it when that row has room for it before the right
+// margin.
+QString constat_rangees(const Wph_melangee &w, const QVector<QLabel *> &controles, int n,
+                        const std::function<bool(int)> &reste = {})
+{
+    const double f = core::etat().facteur_echelle;
+    const int gauche0 = core::px(240, f);
+    const int ecart = core::px(50, f);
+    const int droite = w.largeur_visible() - gauche0;
+    const QRect fenetre(0, 0, w.largeur_visible(), w.Picture1->y());
+    QStringList fautes;
+    const QLabel *avant = nullptr;
+    QRect place_avant;
+    int bas_rangee = 0;
+    for (int i = 0; i < n; ++i) {
+        const QLabel *l = controles[i];
+        if (!l->isVisible())
+            continue;
+        const QRect place(l->mapTo(&w, QPoint(0, 0)), l->size());
+        const QString quoi = QStringLiteral("« %1 » (%2)").arg(l->text()).arg(i);
+        if (!fenetre.contains(place))
+            fautes << QStringLiteral("%1 en (%2, %3) %4 x %5, hors de la fenêtre au-dessus de la bande (%6 x %7)")
+                          .arg(quoi).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                          .arg(fenetre.width()).arg(fenetre.height());
+        if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l)) {
+            if (e->lignes().size() != 1 || e->lignes().value(0) != l->text())
+                fautes << QStringLiteral("%1 montré « %2 »").arg(quoi, e->lignes().join(u'|'));
+            if (!QRectF(l->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e->rectangle_texte()))
+                fautes << QStringLiteral("%1 : son texte dépasse").arg(quoi);
+        }
+        if (avant) {
+            if (place.y() == place_avant.y()) {
+                if (place.x() < place_avant.x() + place_avant.width())
+                    fautes << QStringLiteral("%1 commence en %2, avant la fin de « %3 » en %4")
+                                  .arg(quoi).arg(place.x()).arg(avant->text())
+                                  .arg(place_avant.x() + place_avant.width());
+            } else if (place.y() < bas_rangee || place.x() != gauche0) {
+                fautes << QStringLiteral("%1 en (%2, %3) : ni après « %4 » ni en tête d'une rangée plus bas")
+                              .arg(quoi).arg(place.x()).arg(place.y()).arg(avant->text());
+            } else if (reste && reste(i) && place_avant.x() + place_avant.width() + ecart + place.width() <= droite) {
+                fautes << QStringLiteral("%1 seul en tête d'une rangée, quand il tient après « %2 »")
+                              .arg(quoi, avant->text());
+            }
+            if (place.y() != place_avant.y())
+                bas_rangee = 0;
+        }
+        bas_rangee = qMax(bas_rangee, place.y() + place.height());
+        avant = l;
+        place_avant = place;
+    }
+    return fautes.join(u'\n');
+}
 } // namespace
 
 class TestFenetresPhrases : public QObject
@@ -169,6 +230,73 @@ private slots:
         QCOMPARE(core::etat().fiche_eleve.notes[5], int16_t(9));
         QCOMPARE(core::etat().fiche_eleve.notes[15], int16_t(50));
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    // The sentence of a dialogue on every screen, at the start and once
+    // every word is placed: each tile and box whole, inside the window above
+    // its bottom strip, in sentence order on its rows, none over the one on
+    // its left; the "!" after the last word stays on that word's row, which
+    // has room for it.
+    void melangee_rangees_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("jetons");
+        const QString sacs = QStringLiteral(
+            "« Papa ne veut pas partir. Mais qu’il le veuille ou non, je reprendrai nos sacs ! »");
+        const QStringList jetons_sacs{"Mais", "qu", "il", "le", "veuille", "ou", "non", ",", "je",
+                                      "reprendrai", "nos", "sacs", "!"};
+        // Two rows of boxes, with a "?" after the last word.
+        const QString dents = QStringLiteral(
+            "« Bonjour. Pourquoi as-tu de si grandes oreilles, de si grands yeux, de si grandes dents et "
+            "une si grosse voix, grand-mère ? » demande le Petit Chaperon rouge.");
+        const QStringList jetons_dents{"Pourquoi", "as-tu", "de", "si", "grandes", "oreilles", ",", "de", "si",
+                                       "grands", "yeux", ",", "de", "si", "grandes", "dents", "et", "une", "si",
+                                       "grosse", "voix", ",", "grand-mère", "?", "demande", "le", "Petit",
+                                       "Chaperon", "rouge", "."};
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+            QTest::addRow("« sacs ! », %d x %d", ecran.width(), ecran.height()) << ecran << sacs << jetons_sacs;
+            QTest::addRow("« grand-mère ? », %d x %d", ecran.width(), ecran.height())
+                << ecran << dents << jetons_dents;
+        }
+    }
+    void melangee_rangees()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        QFETCH(QStringList, jetons);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        m_texte = texte;
+        poser_texte(m_texte);
+        HasardFixe h({0.5}); // the second sentence of the text
+        DialoguesFactices d;
+        auto &w = *new Wph_melangee;
+        w.show();
+        w.resize(ecran); // maximised over the screen
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PhraseMelangee &r = w.regles();
+        QCOMPARE(r.jetons(), jetons);
+        const int n = r.nombre_jetons();
+        // The marks that end their word: they never start a row that
+        // their word's row has room for.
+        const auto ponctuation = [&r](int i) {
+            return r.preplace(i) && QStringLiteral(",.;:!?").contains(r.jetons().value(i));
+        };
+        QString constat = constat_rangees(w, w.Etiquette1, n);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
+        constat = constat_rangees(w, w.triee, n, ponctuation);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
+        // Every word dropped on its slot: the boxes grow with their words.
+        for (int s = 0; s < n; ++s)
+            for (int i = 0; i < n && r.emplacement_vide_(s) && !r.preplace(s); ++i)
+                if (w.Etiquette1[i]->isVisible() && r.etiquette(i).trimmed() == r.jetons().value(s))
+                    w.deposer(w.Etiquette1[i], w.triee[s]);
+        QVERIFY(w.suivante->isVisible());
+        for (int s = 0; s < n; ++s)
+            QCOMPARE(w.triee[s]->text().trimmed(), jetons[s]);
+        constat = constat_rangees(w, w.triee, n, ponctuation);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void melangee_texte_incompatible()
