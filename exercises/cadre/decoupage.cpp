@@ -33,6 +33,55 @@ ReglagesPhrases reglages(VariantePhrases v)
     return {QStringLiteral(".?!;\r"), true, false, QStringLiteral(".?!;\r")};
 }
 
+// A sentence keeps the marks that close it. After the end mark of a
+// sentence (. ? ! ;), the closing marks that follow it belong to that
+// sentence, together with the blanks before each of them: "Viens ! »",
+// "Il dort.)", "Oui. » )". Closing marks are » ” ) ] and the straight quote;
+// blanks are the space and the no-break spaces. Blanks after the last
+// closing mark stay with the next sentence (which drops them, as it drops
+// every leading space), and a line break stops the search: a mark at the
+// start of the next line is not taken back. A straight quote closes only
+// when it ends a quotation: the text before it holds an odd number of
+// straight quotes and no word character follows it directly, so that
+// '. "Bonjour' keeps its quote with the sentence it opens. The marks after
+// a run of end marks ("Oui... »", "Quoi ?! »") go to the sentence the run
+// ended.
+bool est_blanc(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+bool est_fermante(QChar c)
+{
+    return c == QChar(0x00BB) || c == QChar(0x201D) || c == u')' || c == u']';
+}
+
+// Position of the last character that the sentence ended at `i` takes
+// after its end mark (`i` itself when it takes none). `guillemets` counts
+// the straight quotes up to `i` and is brought up to the position returned.
+int fin_des_fermantes(const QString &texte, int i, int &guillemets)
+{
+    const int n = int(texte.size());
+    int fin = i;
+    for (;;) {
+        int k = fin + 1;
+        while (k < n && est_blanc(texte.at(k)))
+            ++k;
+        if (k >= n)
+            break;
+        const QChar c = texte.at(k);
+        if (c == u'"') {
+            const bool suivi_d_un_mot = k + 1 < n && core::est_caractere_mot(texte.at(k + 1));
+            if (guillemets % 2 == 0 || suivi_d_un_mot)
+                break;
+            ++guillemets;
+        } else if (!est_fermante(c)) {
+            break;
+        }
+        fin = k;
+    }
+    return fin;
+}
+
+const QString marques_de_fin = QStringLiteral(".?!;");
+
 QString sans_espaces_devant(const QString &s)
 {
     int i = 0;
@@ -68,18 +117,29 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
     const ReglagesPhrases r = reglages(variante);
     QStringList phrases;
     QString morceau;
+    // The character that ended the last stored sentence, before the closing
+    // marks it took: the join rule looks at it, so "« Viens ! » dit-il."
+    // joins as "Viens ! dit-il." does.
+    QChar fin_derniere;
+    // The last stored sentence ends at the end mark just read (or at the
+    // first of a run of end marks).
+    bool vient_de_finir = false;
+    int guillemets = 0; // straight quotes read so far
     const int longueur = int(texte.size());
     for (int i = 0; i < longueur; ++i) {
-        QChar c = texte.at(i);
+        const QChar lu = texte.at(i);
+        QChar c = lu;
+        if (lu == u'"')
+            ++guillemets;
         const bool fin = r.fins.contains(c) || i == longueur - 1;
         if (fin) {
+            bool stockee = false;
             if (morceau.size() > 1) {
                 if (r.cr_en_espace && c == u'\r')
                     c = u' ';
                 QString s = sans_espaces_devant(morceau + c);
                 const bool minuscule = !s.isEmpty() && core::est_initiale_minuscule(s.at(0));
-                const bool apres_jonction = phrases.isEmpty()
-                    || (!phrases.last().isEmpty() && r.jonctions.contains(phrases.last().back()));
+                const bool apres_jonction = phrases.isEmpty() || r.jonctions.contains(fin_derniere);
                 if (minuscule && apres_jonction) {
                     if (phrases.isEmpty())
                         phrases << QStringLiteral(" ") + s;
@@ -88,17 +148,39 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
                 } else {
                     phrases << s;
                 }
+                fin_derniere = s.isEmpty() ? QChar() : s.back();
+                stockee = true;
             }
+            vient_de_finir = (stockee || (morceau.isEmpty() && vient_de_finir)) && marques_de_fin.contains(lu);
             morceau.clear();
+            if (vient_de_finir) {
+                const int k = fin_des_fermantes(texte, i, guillemets);
+                phrases.last() += texte.mid(i + 1, k - i);
+                i = k;
+            }
         } else if (c == u'\n') {
-            continue;
+            vient_de_finir = false;
         } else if (c == u'\r' && !r.garder_cr) {
-            continue;
+            vient_de_finir = false;
         } else {
             morceau += c;
         }
     }
     return phrases;
+}
+
+QString fin_de_phrase(const QString &phrase)
+{
+    int k = int(phrase.size()) - 1;
+    while (k >= 0 && (est_blanc(phrase.at(k)) || est_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
+        --k;
+    if (k < 0 || k == phrase.size() - 1 || !marques_de_fin.contains(phrase.at(k)))
+        return phrase.right(1);
+    QString fin;
+    for (int j = k; j < phrase.size(); ++j)
+        if (!est_blanc(phrase.at(j)))
+            fin += phrase.at(j);
+    return fin;
 }
 
 QStringList lister_mots(const QString &texte, VarianteMots variante)

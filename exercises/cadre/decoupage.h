@@ -28,8 +28,15 @@ enum class VariantePhrases {
 // The sentences in text order (nombre_phrases_liste is the list's size).
 // Pieces of one character or less are dropped with their end mark; a piece
 // starting in lower case is joined to the sentence before it after one of
-// the window's join characters.
+// the window's join characters. The closing marks right after an end mark
+// (» ” ) ] or a quote that closes) stay with the sentence they end, with
+// the blanks before them: « Je reste. » « Pourquoi ? » gives "« Je reste. »"
+// and "« Pourquoi ? »".
 QStringList decouper_phrases(const QString &texte, VariantePhrases variante);
+// What ends a sentence as its last word is followed: the end mark with the
+// closing marks after it, blanks left out ("!»" for "Viens ! »"), or, when
+// no closing mark follows an end mark, its last character.
+QString fin_de_phrase(const QString &phrase);
 
 // ---- the lister_mots variants ----
 enum class VarianteMots {

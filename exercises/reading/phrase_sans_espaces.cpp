@@ -50,7 +50,7 @@ bool PhraseSansEspaces::suivante(const QStringList &phrases)
 
 void PhraseSansEspaces::oter_espaces(const QString &phrase)
 {
-    m_dernier = phrase.isEmpty() ? QChar() : phrase.back();
+    m_dernier = cadre::fin_de_phrase(phrase);
     m_texte.clear();
     for (QChar c : phrase)
         if (c != QLatin1Char(' ') && c != QLatin1Char(','))

@@ -30,7 +30,9 @@ public:
     QString phrase_courante() const { return m_phrase; }
     const QStringList &mots_phrase() const { return m_mots; }           // listmot
     QString chaine_mots_phrase() const { return m_chaine; }
-    QChar dernier_caractere() const { return m_dernier; }
+    // What follows the last word in the correction: the sentence's last
+    // character, or its end mark with the closing marks after it ("!»").
+    QString dernier_caractere() const { return m_dernier; }
     int indice_phrase() const { return m_indice; }
 
     // The pupil's working copy (Texte1) and its caret.
@@ -71,7 +73,7 @@ private:
     QString m_phrase;
     QStringList m_mots;
     QString m_chaine;
-    QChar m_dernier;
+    QString m_dernier;
     QString m_texte;
     int m_curseur = 0;
     QList<MotCorrige> m_mots_eleve;

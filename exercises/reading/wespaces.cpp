@@ -222,10 +222,13 @@ void Wespaces::dessiner_correction()
                 y += fm.height();
             }
             QStringList pieces = cadre::couper_course(t, fm, droite - x, droite);
-            if (dernier && pieces.size() > 1 && pieces.last() == fin) {
-                // The mark takes the last letter of the run along.
-                pieces.last().prepend(pieces[pieces.size() - 2].back());
-                pieces[pieces.size() - 2].chop(1);
+            if (dernier && pieces.size() > 1 && pieces.last().size() <= fin.size()) {
+                // The mark is never cut (".»" stays whole) and takes the
+                // last letter of the run along.
+                QString &avant = pieces[pieces.size() - 2];
+                const qsizetype pris = qMin(avant.size(), fin.size() - pieces.last().size() + 1);
+                pieces.last().prepend(avant.right(pris));
+                avant.chop(pris);
             }
             for (int j = 0; j < pieces.size(); ++j) {
                 if (j > 0) {
@@ -234,7 +237,7 @@ void Wespaces::dessiner_correction()
                 }
                 // The mark is drawn on its own, right after its word.
                 const bool marque = dernier && j + 1 == pieces.size() && !fin.isEmpty();
-                const QString mot = marque ? pieces[j].chopped(fin.size()) : pieces[j];
+                const QString mot = marque ? pieces[j].chopped(qMin(fin.size(), pieces[j].size())) : pieces[j];
                 if (!mot.isEmpty())
                     Image1->morceaux.append({mot, QPointF(x, y), couleur});
                 x += fm.horizontalAdvance(mot);

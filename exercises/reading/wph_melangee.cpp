@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 namespace lecture {
 
@@ -131,19 +132,25 @@ namespace {
 // Left to right from (240, top), 50 twips apart; a row ends once the next
 // left passes 8000 twips, so a label may reach beyond it, but never past
 // `droite` (pixels): a label that would starts the next row, and one wider
-// than a whole row takes the row's width, its caption wrapped. Rows stand
-// 480 twips apart, or lower when a wrapped label is taller.
-void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f, int droite)
+// than a whole row takes the row's width, its caption wrapped. A mark that
+// `reste_sur_la_rangee` names (punctuation that ends its word) stays after
+// its word when it fits before `droite`, though the word took the row past
+// 8000 twips: the row ends after it. Rows stand 480 twips apart, or lower
+// when a wrapped label is taller.
+void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f, int droite,
+                const std::function<bool(int)> &reste_sur_la_rangee = {})
 {
     const int gauche0 = core::px(240, f);
     const int ecart = core::px(50, f);
     int gauche = gauche0;
     int y = core::px(haut, f);
     int bas = y;
+    bool rangee_finie = false;
     auto rangee_suivante = [&] {
         gauche = gauche0;
         y = qMax(y + core::px(480, f), bas + ecart);
         bas = y;
+        rangee_finie = false;
     };
     for (int i = 0; i < n && i < controles.size(); ++i) {
         QLabel *l = controles[i];
@@ -151,13 +158,16 @@ void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f
             continue;
         if (auto *c = dynamic_cast<cadre::EtiquetteCoupee *>(l))
             c->ajuster(droite - gauche0);
-        if (gauche > gauche0 && gauche + l->width() > droite)
+        const bool tient = gauche + l->width() <= droite;
+        if (rangee_finie && !(tient && reste_sur_la_rangee && reste_sur_la_rangee(i)))
+            rangee_suivante();
+        else if (gauche > gauche0 && !tient)
             rangee_suivante();
         l->move(gauche, y);
         bas = qMax(bas, y + l->height());
         gauche += l->width() + ecart;
         if (gauche > core::px(8000, f))
-            rangee_suivante();
+            rangee_finie = true;
     }
 }
 } // namespace
@@ -169,7 +179,15 @@ void Wph_melangee::disposer_etiquettes()
 
 void Wph_melangee::disposer_emplacements()
 {
-    en_rangees(triee, m_regles.nombre_jetons(), 2880, facteur(), largeur_visible() - core::px(240, facteur()));
+    // The marks that end what stands before them stay with it: , . ; : ! ?
+    // and the line break; not the lone hyphen nor ¡ ¿, which open what follows.
+    const auto apres_son_mot = [this](int i) {
+        static const QString marques = QStringLiteral(",.;:!?");
+        const QString j = m_regles.jetons().value(i);
+        return m_regles.preplace(i) && (j.isEmpty() || marques.contains(j));
+    };
+    en_rangees(triee, m_regles.nombre_jetons(), 2880, facteur(), largeur_visible() - core::px(240, facteur()),
+               apres_son_mot);
 }
 
 bool Wph_melangee::eventFilter(QObject *o, QEvent *e)

@@ -272,25 +272,15 @@ private slots:
     void ponctuation_data()
     {
         QTest::addColumn<QString>("ligne"); // "conseil" or "vitesse"
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin");
-        QTest::addColumn<QString>("marque");
-        for (const char *ligne : {"conseil", "vitesse"})
-            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                for (const auto &f : ponctuation::fins())
-                    QTest::addRow("%s, « %s », %d x %d", ligne, f.marque, ecran.width(), ecran.height())
-                        << QString::fromLatin1(ligne) << ecran << QString::fromUtf8(f.fin)
-                        << QString::fromUtf8(f.marque);
+        ponctuation::colonnes();
+        ponctuation::ajouter_lignes(
+            {ponctuation::libelle(QStringLiteral("conseil")), ponctuation::libelle(QStringLiteral("vitesse"))});
     }
     void ponctuation()
     {
         QFETCH(QString, ligne);
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         core::Etat &e = core::etat();
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         // Every exercise done, a slow reader who understands: an opening
         // remark, then the proposal; and the speed line.
         const core::FicheEleve f = fiche("4,4,4,4,4,4,4,4,1,4,4,4,4,4", 80, 9000, 60);
@@ -310,13 +300,13 @@ private slots:
             QStringLiteral("Bien"),
             QStringLiteral("tu as fait tous les exercices de la liste et tu peux maintenant choisir celui que tu "
                            "préfères pour continuer à lire").split(u' '),
-            fin, marque[0], l->font(), ponctuation::largeur_texte(l), l, montre);
+            fin, marque, l->font(), ponctuation::largeur_texte(l), l, montre);
         QVERIFY(!essai.isEmpty());
         const QString texte = montre(essai);
         e.fiche_eleve = f;
         conseil fenetre;
         l = conseil_ ? fenetre.Etiquette2 : fenetre.ma_vit;
-        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        const QString constat = ponctuation::constat(l, texte, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 

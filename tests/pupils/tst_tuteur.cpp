@@ -101,22 +101,13 @@ private slots:
     // end of a line shows the mark with its word.
     void commentaire_ponctuation_data()
     {
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin");
-        QTest::addColumn<QString>("marque");
-        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            for (const auto &f : ponctuation::fins())
-                QTest::addRow("« %s », %d x %d", f.marque, ecran.width(), ecran.height())
-                    << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+        ponctuation::colonnes();
+        ponctuation::ajouter_lignes();
     }
     void commentaire_ponctuation()
     {
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         auto &e = core::etat();
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         const auto ouvrir = [&e] {
             e.vitesse_tuteur = 9300; // understood, read slowly
             e.comprehension_tuteur = 100;
@@ -129,11 +120,11 @@ private slots:
             QStringLiteral("tu as bien répondu à toutes les questions du texte alors essaie maintenant de lire un "
                            "peu plus vite la prochaine fois")
                 .split(u' '),
-            fin, marque[0], modele->font(), ponctuation::largeur_texte(modele), modele);
+            fin, marque, modele->font(), ponctuation::largeur_texte(modele), modele);
         QVERIFY(!texte.isEmpty());
         e.txt_bravo_tu_reponds_bien = texte;
         const auto t = ouvrir();
-        const QString constat = ponctuation::constat(t->Etiquette2, texte, marque[0]);
+        const QString constat = ponctuation::constat(t->Etiquette2, texte, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 

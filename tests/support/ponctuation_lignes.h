@@ -3,12 +3,17 @@
 // asks of them: no line starts with ? ! : ; » and none ends with «, the
 // blank that stands between such a mark and its word being no place to
 // break.
+#include "core/demarrage.h"
+#include "core/etat.h"
 #include "exercises/cadre/dessin.h"
+#include "platform/ecran.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QSize>
 #include <QStringList>
 #include <QStyle>
+#include <QTest>
 #include <QTextLayout>
 #include <functional>
 
@@ -161,6 +166,72 @@ inline QList<Fin> fins()
 {
     return {{" ?", "?"}, {" !", "!"}, {" : la suite", ":"}, {" ; la suite", ";"},
             {" « la suite »", "»"}, {" « la suite »", "«"}};
+}
+
+// The screens of a school.
+inline QList<QSize> ecrans() { return {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}; }
+
+// The columns every table of these checks ends with: "ecran" (QSize),
+// "fin" and "marque" (QString). A test adds its own columns first.
+inline void colonnes()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QString>("fin");
+    QTest::addColumn<QString>("marque");
+}
+
+// One text of a window that a table looks at: its name in the rows' names
+// ("" for the window's only text) and what it writes in the test's own
+// columns.
+struct Libelle {
+    QString nom;
+    std::function<void(QTestData &)> valeurs = {};
+};
+// A text whose name is what it writes in the test's one own column.
+inline Libelle libelle(const QString &nom)
+{
+    return {nom, [nom](QTestData &d) { d << nom; }};
+}
+
+// A row for each text, each screen and each end: "nom, « ? », 800 x 600"
+// ("« ? », 800 x 600" for a text without name; a screen that is not valid
+// leaves the screen as it is and gives no size in the name).
+inline void ajouter_lignes(const QList<Libelle> &libelles = {Libelle{}}, const QList<QSize> &tailles = ecrans())
+{
+    for (const Libelle &l : libelles)
+        for (QSize ecran : tailles)
+            for (const Fin &f : fins()) {
+                QString nom = QStringLiteral("« %1 »").arg(QString::fromUtf8(f.marque));
+                if (!l.nom.isEmpty())
+                    nom = l.nom + QStringLiteral(", ") + nom;
+                if (ecran.isValid())
+                    nom += QStringLiteral(", %1 x %2").arg(ecran.width()).arg(ecran.height());
+                QTestData &d = QTest::newRow(nom.toUtf8().constData());
+                if (l.valeurs)
+                    l.valeurs(d);
+                d << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+            }
+}
+
+// The row being run: its screen, the end of its text and the mark the blank
+// in that end goes with.
+struct Ligne {
+    QSize ecran;
+    QString fin;
+    QChar marque;
+};
+// Reads the row being run, and lays the program out for its screen, when it
+// has one, as the program does for the screen it starts on.
+inline Ligne ligne()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QString, fin);
+    QFETCH(QString, marque);
+    if (ecran.isValid()) {
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+    }
+    return {ecran, fin, marque.isEmpty() ? QChar() : marque.at(0)};
 }
 
 } // namespace ponctuation

@@ -29,30 +29,21 @@ private slots:
     // of a line, the mark shows with its word.
     void titre_ponctuation_data()
     {
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin");
-        QTest::addColumn<QString>("marque");
-        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            for (const auto &f : ponctuation::fins())
-                QTest::addRow("« %s », %d x %d", f.marque, ecran.width(), ecran.height())
-                    << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+        ponctuation::colonnes();
+        ponctuation::ajouter_lignes();
     }
     void titre_ponctuation()
     {
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         aide_exo f;
         const QString texte = ponctuation::texte_a_la_limite(
             QStringLiteral("Non"),
             QStringLiteral("ce n'est pas la bonne réponse mais elle est dans cette liste et tu peux la cliquer")
                 .split(u' '),
-            fin, marque[0], f.Etiquette1->font(), ponctuation::largeur_texte(f.Etiquette1), f.Etiquette1);
+            fin, marque, f.Etiquette1->font(), ponctuation::largeur_texte(f.Etiquette1), f.Etiquette1);
         QVERIFY(!texte.isEmpty());
         f.definir_titre(texte);
-        const QString constat = ponctuation::constat(f.Etiquette1, texte, marque[0]);
+        const QString constat = ponctuation::constat(f.Etiquette1, texte, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 

@@ -139,29 +139,21 @@ private slots:
     {
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("etiquette"); // 1 or 2
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin");
-        QTest::addColumn<QString>("marque");
-        const struct {
-            int numero, etiquette;
-        } textes[] = {{2, 1}, {2, 2}, {9, 1}};
-        for (const auto &t : textes)
-            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                for (const auto &f : ponctuation::fins())
-                    QTest::addRow("%d, texte %d, « %s », %d x %d", t.numero, t.etiquette, f.marque, ecran.width(),
-                                  ecran.height())
-                        << t.numero << t.etiquette << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+        ponctuation::colonnes();
+        QList<ponctuation::Libelle> textes;
+        for (auto [numero, etiquette] : {std::pair{2, 1}, {2, 2}, {9, 1}})
+            textes << ponctuation::Libelle{QStringLiteral("%1, texte %2").arg(numero).arg(etiquette),
+                                           [numero = numero, etiquette = etiquette](QTestData &d) {
+                                               d << numero << etiquette;
+                                           }};
+        ponctuation::ajouter_lignes(textes);
     }
     void ponctuation()
     {
         QFETCH(int, numero);
         QFETCH(int, etiquette);
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         core::Etat &e = core::etat();
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         QString &part = numero == 9 ? e.txt_dans_cet_exercice_un_mot
                         : etiquette == 1 ? e.txt_vous_devez_reconstituer_le_texte
                                          : e.txt_les_mots_acceptes_sont_affiches;
@@ -175,13 +167,13 @@ private slots:
                                "en haut de la fenêtre et tu regardes bien chaque lettre car les mots de la liste se "
                                "ressemblent beaucoup et un seul est tout à fait le même que celui du haut")
                     .split(u' '),
-                fin, marque[0], l->font(), ponctuation::largeur_texte(l), l);
+                fin, marque, l->font(), ponctuation::largeur_texte(l), l);
         }
         QVERIFY(!texte.isEmpty());
         part = texte;
         fenetre_aide f(numero);
         QLabel *l = etiquette == 1 ? f.Etiquette1 : f.Etiquette2;
-        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        const QString constat = ponctuation::constat(l, texte, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 

@@ -13,7 +13,6 @@
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/resultats.h"
-#include "core/demarrage.h"
 #include "core/textes_interface.h"
 #include "platform/ecran.h"
 #include "ponctuation_lignes.h"
@@ -623,21 +622,14 @@ private slots:
     void ponctuation_avec_son_mot_data()
     {
         QTest::addColumn<QString>("fenetre");
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin"); // the end of the message, with its mark
-        QTest::addColumn<QString>("marque");
-        const QList<ponctuation::Fin> fins = ponctuation::fins();
-        for (const char *fenetre : {"aff_msg", "aff_input", "aff_saisie"})
-            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                for (const auto &f : fins)
-                    QTest::addRow("%s, « %s » à la limite, %d x %d", fenetre, f.marque, ecran.width(), ecran.height())
-                        << QString::fromLatin1(fenetre) << ecran << QString::fromUtf8(f.fin)
-                        << QString::fromUtf8(f.marque);
+        ponctuation::colonnes(); // "fin": the end of the message, with its mark
+        ponctuation::ajouter_lignes({ponctuation::libelle(QStringLiteral("aff_msg")),
+                                     ponctuation::libelle(QStringLiteral("aff_input")),
+                                     ponctuation::libelle(QStringLiteral("aff_saisie"))});
         // The plain box opens on the screen it is given, whatever size the
         // program takes the screen for.
-        for (const auto &f : fins)
-            QTest::addRow("boîte, « %s » à la limite", f.marque)
-                << QStringLiteral("boite") << QSize() << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+        ponctuation::ajouter_lignes({{QStringLiteral("boîte"), [](QTestData &d) { d << QStringLiteral("boite"); }}},
+                                    {QSize()});
     }
 
     // A message keeps its French punctuation with its word: where its line
@@ -648,15 +640,11 @@ private slots:
     void ponctuation_avec_son_mot()
     {
         QFETCH(QString, fenetre);
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const ponctuation::Ligne cas = ponctuation::ligne();
+        const QString &fin = cas.fin;
+        const QChar marque = cas.marque;
         dialogues_prof::DialoguesFenetres fenetres;
         core::installer_dialogues(&fenetres);
-        if (ecran.isValid()) {
-            plateforme::remplacer_taille_ecran_twips(ecran * 15);
-            core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        }
         const QStringList mots =
             QStringLiteral("a été changé sur un autre poste pendant que tu écrivais dans le fichier du groupe et tes "
                            "résultats ne sont pas encore enregistrés alors attends un peu puis recommence ou demande "
@@ -678,7 +666,7 @@ private slots:
             d = creer(fenetre);
             modele = libelle(d.get());
         }
-        const QString texte = ponctuation::texte_a_la_limite(debut, mots, fin, marque[0], modele->font(),
+        const QString texte = ponctuation::texte_a_la_limite(debut, mots, fin, marque, modele->font(),
                                                              ponctuation::largeur_texte(modele), modele);
         QVERIFY(!texte.isEmpty());
         const int largeur = modele->width();
@@ -698,7 +686,7 @@ private slots:
                     QTest::keyClicks(s->Text1, QStringLiteral("Lea"));
             }
             QCOMPARE(l->width(), largeur);
-            constat = ponctuation::constat(l, texte, marque[0]);
+            constat = ponctuation::constat(l, texte, marque);
             b->click();
         });
         if (fenetre == QLatin1String("aff_msg"))

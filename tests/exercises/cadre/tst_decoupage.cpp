@@ -79,6 +79,72 @@ private slots:
         QTest::newRow("fin sans marque inc") << "Il dort\r\n" << inc << QStringList{"Il dort\n"};
         QTest::newRow("sans fin") << "le chat\r\ndort" << inc << QStringList{" le chatdort"};
         QTest::newRow("vide") << "" << mel << QStringList{};
+
+        // Dialogues: the marks that close a sentence stay with it, in every
+        // window; the next sentence starts with its own opening mark.
+        const QString repliques = QStringLiteral("« Je reste ici. » « Pourquoi ? » « Parce que ! »");
+        const QStringList trois_repliques{QStringLiteral("« Je reste ici. »"), QStringLiteral("« Pourquoi ? »"),
+                                          QStringLiteral("« Parce que ! »")};
+        for (auto [nom, v] : {std::pair{"mel", mel}, {"inc", inc}, {"esp", esp}, {"txt", txt}})
+            QTest::addRow("repliques %s", nom) << repliques << v << trois_repliques;
+        // Line by line: the line break after the mark ends nothing more.
+        const QString lignes = QStringLiteral("« Tu viens ? »\r\n« Oui ! »\r\n");
+        const QStringList deux_lignes{QStringLiteral("« Tu viens ? »"), QStringLiteral("« Oui ! »")};
+        for (auto [nom, v] : {std::pair{"mel", mel}, {"inc", inc}, {"esp", esp}, {"txt", txt}})
+            QTest::addRow("repliques en lignes %s", nom) << lignes << v << deux_lignes;
+        // A lower-case piece after the closing mark joins as it would
+        // without the mark.
+        const QString dit_il = QStringLiteral("« Viens ! » dit-il. « Non ! » répond-elle.");
+        const QStringList incises{QStringLiteral("« Viens ! » dit-il."), QStringLiteral("« Non ! » répond-elle.")};
+        QTest::newRow("incise mel") << dit_il << mel << incises;
+        QTest::newRow("incise inc") << dit_il << inc << incises;
+        QTest::newRow("incise txt") << dit_il << txt << incises;
+        // Not after ";" in the incomplete sentence, as without the mark.
+        const QString hesite_guillemets = QStringLiteral("« J’hésite ; » puis il part.");
+        QTest::newRow("point-virgule ferme inc") << hesite_guillemets << inc
+            << QStringList{QStringLiteral("« J’hésite ; »"), "puis il part."};
+        QTest::newRow("point-virgule ferme mel") << hesite_guillemets << mel << QStringList{hesite_guillemets};
+        // Dash paragraphs, with a closing mark inside the line.
+        const QString tirets = QStringLiteral(
+            "— Bonjour ! dit le loup.\r\n— Il a dit « non. » Puis il est parti.\r\n— Vraiment ?");
+        QTest::newRow("tirets mel") << tirets << mel
+            << QStringList{QStringLiteral("— Bonjour ! dit le loup."), QStringLiteral("— Il a dit « non. »"),
+                           "Puis il est parti.", QStringLiteral("— Vraiment ?")};
+        QTest::newRow("tirets txt") << tirets << txt
+            << QStringList{QStringLiteral("— Bonjour ! dit le loup."), QStringLiteral("— Il a dit « non. »"),
+                           "Puis il est parti.", QStringLiteral("— Vraiment ?")};
+        QTest::newRow("tirets inc") << tirets << inc
+            << QStringList{QStringLiteral("— Bonjour ! dit le loup."), QStringLiteral("— Il a dit « non. »"),
+                           "Puis il est parti.", QStringLiteral("— Vraiment ?")};
+        // ” and ) after the end mark; a bracket before it stays where it is.
+        const QString fermantes = QStringLiteral(
+            "Il lit « Le Petit Prince ». (Il aime ce livre.) “C’est beau.” [Fin.] Puis il dort.");
+        QTest::newRow("guillemet anglais et parenthese") << fermantes << mel
+            << QStringList{QStringLiteral("Il lit « Le Petit Prince »."), "(Il aime ce livre.)",
+                           QStringLiteral("“C’est beau.”"), "[Fin.]", "Puis il dort."};
+        QTest::newRow("marques imbriquees") << QStringLiteral("(Il a dit : « Non. ») Puis il part.") << inc
+            << QStringList{QStringLiteral("(Il a dit : « Non. »)"), "Puis il part."};
+        // No-break spaces before the mark are taken with it.
+        QTest::newRow("espaces insecables") << QStringLiteral("« Oui\u00A0! » Il part.") << esp
+            << QStringList{QStringLiteral("« Oui\u00A0! »"), "Il part."};
+        // Straight quotes: the one after the blank opens the next sentence;
+        // the one that ends a quotation closes, whether its text has blanks
+        // inside its quotes or not.
+        QTest::newRow("guillemets droits") << "Il dit. \"Bonjour.\" Puis il part." << mel
+            << QStringList{"Il dit.", "\"Bonjour.\"", "Puis il part."};
+        QTest::newRow("guillemets droits espaces") << "Il dit : \" Bonjour ! \" Elle rit. \" Encore ? \"" << txt
+            << QStringList{"Il dit : \" Bonjour ! \"", "Elle rit.", "\" Encore ? \""};
+        QTest::newRow("guillemet droit suivi d'un mot") << "Il lit \"Tom.\"Puis il dort." << mel
+            << QStringList{"Il lit \"Tom.", "\"Puis il dort."};
+        // The marks after a run of end marks go to the sentence the run ended.
+        QTest::newRow("points de suspension fermes") << QStringLiteral("« Oui... » Non.") << mel
+            << QStringList{QStringLiteral("« Oui. »"), "Non."};
+        // A mark on the next line is not taken back.
+        QTest::newRow("marque a la ligne") << QStringLiteral("Il dort.\r\n» Puis il part.") << mel
+            << QStringList{"Il dort.", QStringLiteral("» Puis il part.")};
+        // The mark that ends the text stays with the last sentence.
+        QTest::newRow("fin de texte fermee inc") << QStringLiteral("Il dort. »\r\n") << inc
+            << QStringList{QStringLiteral("Il dort. »")};
     }
     void phrases()
     {

@@ -163,26 +163,16 @@ private slots:
     void fin_partie_ponctuation_data()
     {
         QTest::addColumn<int>("genre");
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("fin");
-        QTest::addColumn<QString>("marque");
-        for (GenreFin g : {GenreFin::joueur_g, GenreFin::ordi_gagne})
-            for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                for (const auto &f : ponctuation::fins())
-                    QTest::addRow("%s, « %s », %d x %d",
-                                  g == GenreFin::joueur_g ? "la phrase" : "« tu feras mieux »", f.marque,
-                                  ecran.width(), ecran.height())
-                        << int(g) << ecran << QString::fromUtf8(f.fin) << QString::fromUtf8(f.marque);
+        ponctuation::colonnes();
+        const auto genre = [](GenreFin g) { return [g](QTestData &d) { d << int(g); }; };
+        ponctuation::ajouter_lignes({{QStringLiteral("la phrase"), genre(GenreFin::joueur_g)},
+                                     {QStringLiteral("« tu feras mieux »"), genre(GenreFin::ordi_gagne)}});
     }
     void fin_partie_ponctuation()
     {
         QFETCH(int, genre);
-        QFETCH(QSize, ecran);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         core::Etat &e = core::etat();
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         HasardFixe hasard({0.0}); // the first phrase
         // The player's win shows its first phrase; the computer's, its
         // encouragement under the phrase.
@@ -197,13 +187,13 @@ private slots:
                 QStringLiteral("as joué une belle partie et tu as retrouvé les paires de cartes bien plus vite que "
                                "moi alors reviens jouer demain avec une autre liste de mots")
                     .split(u' '),
-                fin, marque[0], l->font(), ponctuation::largeur_texte(l), l);
+                fin, marque, l->font(), ponctuation::largeur_texte(l), l);
         }
         QVERIFY(!texte.isEmpty());
         part = texte;
         fenetre_fin_partie f{GenreFin(genre)};
         QLabel *l = joueur ? f.Etiquette2 : f.Etiquette3;
-        const QString constat = ponctuation::constat(l, texte, marque[0]);
+        const QString constat = ponctuation::constat(l, texte, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
@@ -524,28 +514,17 @@ private slots:
     // answer is still judged right.
     void quiz_ponctuation_avec_son_mot_data()
     {
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("boite");  // "question" or "réponse"
-        QTest::addColumn<QString>("fin");    // the end of the text, with its mark; "": the shipped series
-        QTest::addColumn<QString>("marque");
-        QTest::newRow("les_animaux.qcm, 1024 x 768") << QSize(1024, 768) << "question" << "" << "?";
-        const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
-        for (const char *boite : {"question", "réponse"})
-            for (const auto &f : ponctuation::fins())
-                for (QSize ecran : ecrans)
-                    QTest::addRow("%s, « %s » à la limite, %d x %d", boite, f.marque, ecran.width(), ecran.height())
-                        << ecran << QString::fromUtf8(boite) << QString::fromUtf8(f.fin)
-                        << QString::fromUtf8(f.marque);
+        QTest::addColumn<QString>("boite"); // "question" or "réponse"
+        ponctuation::colonnes();            // a "fin" of "": the shipped series
+        QTest::newRow("les_animaux.qcm, 1024 x 768") << "question" << QSize(1024, 768) << "" << "?";
+        ponctuation::ajouter_lignes(
+            {ponctuation::libelle(QStringLiteral("question")), ponctuation::libelle(QStringLiteral("réponse"))});
     }
     void quiz_ponctuation_avec_son_mot()
     {
-        QFETCH(QSize, ecran);
         QFETCH(QString, boite);
-        QFETCH(QString, fin);
-        QFETCH(QString, marque);
+        const auto [ecran, fin, marque] = ponctuation::ligne();
         core::Etat &e = core::etat();
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         HasardFixe hasard({0.0}); // the first question of the series, the answers in a fixed order
         DialoguesFactices d;
         inscriptions::exercices_listes();
@@ -575,7 +554,7 @@ private slots:
             QString &texte = en_reponse ? juste : question;
             texte = ponctuation::texte_a_la_limite(en_reponse ? QStringLiteral("La vache, celle qu'on appelle")
                                                               : QStringLiteral("Quel animal"),
-                                                   mots, fin, marque[0], police, ponctuation::largeur_texte(l), l);
+                                                   mots, fin, marque, police, ponctuation::largeur_texte(l), l);
             QVERIFY(!texte.isEmpty());
             nom = QStringLiteral("essai.qcm");
             essai::ecrire(m_dossier.filePath(nom),
@@ -593,7 +572,7 @@ private slots:
         QVERIFY(bonne >= 0);
 
         QLabel *l = en_reponse ? w->Etiquette10[bonne] : w->question;
-        const QString constat = ponctuation::constat(l, en_reponse ? juste : question, marque[0]);
+        const QString constat = ponctuation::constat(l, en_reponse ? juste : question, marque);
         QVERIFY2(constat.isEmpty(), qPrintable(constat));
 
         w->cliquer_reponse(bonne);

@@ -5,6 +5,8 @@
 #include "dialogues_factices.h"
 #include "tests/exercises/typing/outils_test.h"
 
+#include "core/demarrage.h"
+#include "core/echelle.h"
 #include "core/fenetres.h"
 #include "core/inscriptions.h"
 #include "core/lancer_exercice.h"
@@ -14,6 +16,7 @@
 #include "exercises/reading/wespaces.h"
 #include "exercises/reading/wph_incompl.h"
 #include "exercises/reading/wph_melangee.h"
+#include "platform/ecran.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace lecture;
 
@@ -60,6 +64,65 @@ struct DialoguesMinuterie : DialoguesFactices {
         return r;
     }
 };
+
+// What is wrong with the row of tiles or boxes `controles` (the first `n`)
+// of the mixed sentence window `w`, "" when nothing is: each shown one is
+// whole (its text on one line, within it), inside the window above its
+// bottom strip; in sentence order, each one stands right of the one before
+// it on the same row, or starts a lower row at the left margin below all of
+// that row. A box `reste(i)` names (a mark that ends its word) stands on the
+// row of the box before it when that row has room for it before the right
+// margin.
+QString constat_rangees(const Wph_melangee &w, const QVector<QLabel *> &controles, int n,
+                        const std::function<bool(int)> &reste = {})
+{
+    const double f = core::etat().facteur_echelle;
+    const int gauche0 = core::px(240, f);
+    const int ecart = core::px(50, f);
+    const int droite = w.largeur_visible() - gauche0;
+    const QRect fenetre(0, 0, w.largeur_visible(), w.Picture1->y());
+    QStringList fautes;
+    const QLabel *avant = nullptr;
+    QRect place_avant;
+    int bas_rangee = 0;
+    for (int i = 0; i < n; ++i) {
+        const QLabel *l = controles[i];
+        if (!l->isVisible())
+            continue;
+        const QRect place(l->mapTo(&w, QPoint(0, 0)), l->size());
+        const QString quoi = QStringLiteral("« %1 » (%2)").arg(l->text()).arg(i);
+        if (!fenetre.contains(place))
+            fautes << QStringLiteral("%1 en (%2, %3) %4 x %5, hors de la fenêtre au-dessus de la bande (%6 x %7)")
+                          .arg(quoi).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                          .arg(fenetre.width()).arg(fenetre.height());
+        if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l)) {
+            if (e->lignes().size() != 1 || e->lignes().value(0) != l->text())
+                fautes << QStringLiteral("%1 montré « %2 »").arg(quoi, e->lignes().join(u'|'));
+            if (!QRectF(l->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e->rectangle_texte()))
+                fautes << QStringLiteral("%1 : son texte dépasse").arg(quoi);
+        }
+        if (avant) {
+            if (place.y() == place_avant.y()) {
+                if (place.x() < place_avant.x() + place_avant.width())
+                    fautes << QStringLiteral("%1 commence en %2, avant la fin de « %3 » en %4")
+                                  .arg(quoi).arg(place.x()).arg(avant->text())
+                                  .arg(place_avant.x() + place_avant.width());
+            } else if (place.y() < bas_rangee || place.x() != gauche0) {
+                fautes << QStringLiteral("%1 en (%2, %3) : ni après « %4 » ni en tête d'une rangée plus bas")
+                              .arg(quoi).arg(place.x()).arg(place.y()).arg(avant->text());
+            } else if (reste && reste(i) && place_avant.x() + place_avant.width() + ecart + place.width() <= droite) {
+                fautes << QStringLiteral("%1 seul en tête d'une rangée, quand il tient après « %2 »")
+                              .arg(quoi, avant->text());
+            }
+            if (place.y() != place_avant.y())
+                bas_rangee = 0;
+        }
+        bas_rangee = qMax(bas_rangee, place.y() + place.height());
+        avant = l;
+        place_avant = place;
+    }
+    return fautes.join(u'\n');
+}
 } // namespace
 
 class TestFenetresPhrases : public QObject
@@ -83,6 +146,7 @@ private slots:
     }
     void cleanup()
     {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         core::fenetres().texte_affiche = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
@@ -166,6 +230,73 @@ private slots:
         QCOMPARE(core::etat().fiche_eleve.notes[5], int16_t(9));
         QCOMPARE(core::etat().fiche_eleve.notes[15], int16_t(50));
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    // The sentence of a dialogue on every screen, at the start and once
+    // every word is placed: each tile and box whole, inside the window above
+    // its bottom strip, in sentence order on its rows, none over the one on
+    // its left; the "!" after the last word stays on that word's row, which
+    // has room for it.
+    void melangee_rangees_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("jetons");
+        const QString sacs = QStringLiteral(
+            "« Papa ne veut pas partir. Mais qu’il le veuille ou non, je reprendrai nos sacs ! »");
+        const QStringList jetons_sacs{"Mais", "qu", "il", "le", "veuille", "ou", "non", ",", "je",
+                                      "reprendrai", "nos", "sacs", "!"};
+        // Two rows of boxes, with a "?" after the last word.
+        const QString dents = QStringLiteral(
+            "« Bonjour. Pourquoi as-tu de si grandes oreilles, de si grands yeux, de si grandes dents et "
+            "une si grosse voix, grand-mère ? » demande le Petit Chaperon rouge.");
+        const QStringList jetons_dents{"Pourquoi", "as-tu", "de", "si", "grandes", "oreilles", ",", "de", "si",
+                                       "grands", "yeux", ",", "de", "si", "grandes", "dents", "et", "une", "si",
+                                       "grosse", "voix", ",", "grand-mère", "?", "demande", "le", "Petit",
+                                       "Chaperon", "rouge", "."};
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+            QTest::addRow("« sacs ! », %d x %d", ecran.width(), ecran.height()) << ecran << sacs << jetons_sacs;
+            QTest::addRow("« grand-mère ? », %d x %d", ecran.width(), ecran.height())
+                << ecran << dents << jetons_dents;
+        }
+    }
+    void melangee_rangees()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        QFETCH(QStringList, jetons);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        m_texte = texte;
+        poser_texte(m_texte);
+        HasardFixe h({0.5}); // the second sentence of the text
+        DialoguesFactices d;
+        auto &w = *new Wph_melangee;
+        w.show();
+        w.resize(ecran); // maximised over the screen
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PhraseMelangee &r = w.regles();
+        QCOMPARE(r.jetons(), jetons);
+        const int n = r.nombre_jetons();
+        // The marks that end their word: they never start a row that
+        // their word's row has room for.
+        const auto ponctuation = [&r](int i) {
+            return r.preplace(i) && QStringLiteral(",.;:!?").contains(r.jetons().value(i));
+        };
+        QString constat = constat_rangees(w, w.Etiquette1, n);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
+        constat = constat_rangees(w, w.triee, n, ponctuation);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
+        // Every word dropped on its slot: the boxes grow with their words.
+        for (int s = 0; s < n; ++s)
+            for (int i = 0; i < n && r.emplacement_vide_(s) && !r.preplace(s); ++i)
+                if (w.Etiquette1[i]->isVisible() && r.etiquette(i).trimmed() == r.jetons().value(s))
+                    w.deposer(w.Etiquette1[i], w.triee[s]);
+        QVERIFY(w.suivante->isVisible());
+        for (int s = 0; s < n; ++s)
+            QCOMPARE(w.triee[s]->text().trimmed(), jetons[s]);
+        constat = constat_rangees(w, w.triee, n, ponctuation);
+        QVERIFY2(constat.isEmpty(), qPrintable(constat));
     }
 
     void melangee_texte_incompatible()
@@ -346,6 +477,73 @@ private slots:
         QTest::mouseClick(w.Commande1, Qt::LeftButton);
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
+    }
+
+    // The correction of a dialogue's sentence draws its end mark and the
+    // closing mark after it together, right after the last word, on every
+    // screen; also where the pupil's run of letters, too long for a line,
+    // breaks at the box's edge between the two marks: ".»" is never cut,
+    // and takes the last letter of the run along to the next line.
+    void espaces_marque_fermante_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
+    }
+    void espaces_marque_fermante()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        const QString fin = QStringLiteral(".\u00BB");
+        const QString debut = QStringLiteral(
+            "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
+            "particulièrement boueux");
+        // The last word made longer a letter at a time, until the run, drawn
+        // at the box's width, would break between "." and "»".
+        QString phrase;
+        {
+            m_texte = QStringLiteral("Le petit chat dort.");
+            Wespaces modele;
+            const QFontMetricsF fm(modele.Image1->police, modele.Image1);
+            const double droite = modele.Image1->width();
+            for (int k = 1; k < 80 && phrase.isEmpty(); ++k) {
+                const QString mots = debut + QStringLiteral(" b") + QStringLiteral("il").repeated(k).left(k);
+                const QString course = QString(mots).remove(u' ');
+                const QStringList pieces = cadre::couper_course(QStringLiteral(" ") + course + fin, fm, droite, droite);
+                if (pieces.size() > 1 && pieces.last() == QStringLiteral("\u00BB"))
+                    phrase = QStringLiteral("« ") + mots + QStringLiteral(". »");
+            }
+        }
+        QVERIFY(!phrase.isEmpty());
+        m_texte = phrase + QStringLiteral(" Il rit.");
+        auto &w = *new Wespaces;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.regles().phrase_courante(), phrase);
+        w.corriger();
+        // The pupil's run in red, then the sentence's words in green: each
+        // line ends with the two marks, drawn whole after a letter on its row.
+        const auto &m = w.Image1->morceaux;
+        const QFontMetricsF fm(w.Image1->police, w.Image1);
+        int marques = 0;
+        for (int i = 0; i < m.size(); ++i) {
+            QVERIFY2(m[i].texte != QStringLiteral("\u00BB"), "« » » seul");
+            QVERIFY2(m[i].position.x() + fm.horizontalAdvance(m[i].texte) <= w.Image1->width() + 0.5,
+                     qPrintable(m[i].texte));
+            if (m[i].texte != fin)
+                continue;
+            ++marques;
+            QVERIFY(i > 0);
+            QCOMPARE(m[i].position.y(), m[i - 1].position.y());
+            QVERIFY(m[i - 1].texte.back().isLetter());
+            QCOMPARE(m[i].position.x(), m[i - 1].position.x() + fm.horizontalAdvance(m[i - 1].texte));
+            QCOMPARE(m[i].couleur, m[i - 1].couleur);
+        }
+        QCOMPARE(marques, 2);
     }
 
     void espaces_texte_incompatible()

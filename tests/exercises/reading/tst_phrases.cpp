@@ -249,6 +249,35 @@ private slots:
     // No word is offered twice, letter case ignored, the right word
     // included, while the text has enough different words; with fewer, as
     // many proposals as it has.
+    // A dialogue asked sentence by sentence: each question is a whole
+    // line of the dialogue, from its opening mark to the mark that closes
+    // it, and the sentence shown once answered is the same.
+    void incomplete_repliques()
+    {
+        const QString texte = QStringLiteral(
+            "« Où vas-tu donc ce matin, petit lapin ? » demande le renard.\r\n"
+            "« Je vais voir ma grand-mère au bout du bois. »\r\n"
+            "— Et que lui portes-tu dans ton panier ?\r\n"
+            "« Des carottes et un pot de miel ! »\r\n");
+        const QStringList repliques{
+            QStringLiteral("« Où vas-tu donc ce matin, petit lapin ? » demande le renard."),
+            QStringLiteral("« Je vais voir ma grand-mère au bout du bois. »"),
+            QStringLiteral("— Et que lui portes-tu dans ton panier ?"),
+            QStringLiteral("« Des carottes et un pot de miel ! »")};
+        poser_texte(texte);
+        HasardGraine hasard(3);
+        PhraseIncomplete x;
+        x.charger(cadre::decouper_phrases(texte, cadre::VariantePhrases::phrase_incomplete));
+        const int depart = x.indice_phrase();
+        for (int q = 0; q < 8; ++q) {
+            QVERIFY(x.preparer_question());
+            const QString attendue = repliques.value((depart + q) % repliques.size());
+            QCOMPARE(x.phrase_complete(), attendue);
+            QCOMPARE(x.question(), lecture::phrase_trouee(attendue, x.mot_cache()));
+            QVERIFY(x.cliquer(int(x.propositions().indexOf(x.mot_juste()))) == PhraseIncomplete::Clic::juste);
+        }
+    }
+
     void incomplete_propositions_distinctes_data()
     {
         QTest::addColumn<QString>("texte");
@@ -411,7 +440,7 @@ private slots:
         QCOMPARE(x.phrase_courante(), QStringLiteral("Le petit chat, gris, dort."));
         QCOMPARE(x.texte(), QStringLiteral("Lepetitchatgrisdort."));
         QCOMPARE(x.chaine_mots_phrase(), QStringLiteral("/Le//petit//chat//gris//dort/"));
-        QCOMPARE(x.dernier_caractere(), QLatin1Char('.'));
+        QCOMPARE(x.dernier_caractere(), QStringLiteral("."));
         // Suivante with a single suitable sentence gives it again.
         QVERIFY(x.suivante({QStringLiteral("Le petit chat, gris, dort."), QStringLiteral("Il pleut.")}));
         QCOMPARE(x.phrase_courante(), QStringLiteral("Le petit chat, gris, dort."));
@@ -419,6 +448,49 @@ private slots:
         QVERIFY(!x.suivante({QStringLiteral("Il pleut.")}));
         QVERIFY(!x.edition_possible());
         QVERIFY(!x.corriger());
+    }
+
+    // The sentence of a dialogue keeps the mark that closes it: shown run
+    // together with it, and its end mark drawn with that closing mark after
+    // the last word of the correction. A closing mark that ends no sentence
+    // leaves the end mark alone; a sentence without end mark ends with its
+    // last character.
+    void espaces_fin_de_replique_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QStringList>("mots");
+        QTest::newRow("point et guillemet") << QStringLiteral("« Le petit chat dort. » Il rêve.")
+            << QStringLiteral("«Lepetitchatdort.»") << QStringLiteral(".»")
+            << QStringList{"Le", "petit", "chat", "dort"};
+        QTest::newRow("question en ligne") << QStringLiteral("« Tu viens avec moi ? »\r\n— Oui.")
+            << QStringLiteral("«Tuviensavecmoi?»") << QStringLiteral("?»")
+            << QStringList{"Tu", "viens", "avec", "moi"};
+        QTest::newRow("parenthese") << QStringLiteral("(Le chat dort sur le lit.) Il rêve.")
+            << QStringLiteral("(Lechatdortsurlelit.)") << QStringLiteral(".)")
+            << QStringList{"Le", "chat", "dort", "sur", "le", "lit"};
+        QTest::newRow("guillemet avant le point") << QStringLiteral("Il lit « Le Petit Prince ». Il rêve.")
+            << QStringLiteral("Illit«LePetitPrince».") << QStringLiteral(".")
+            << QStringList{"Il", "lit", "Le", "Petit", "Prince"};
+        QTest::newRow("sans point final") << QStringLiteral("Il dit « le chat dort »")
+            << QStringLiteral("Ildit«lechatdort»") << QStringLiteral("»")
+            << QStringList{"Il", "dit", "le", "chat", "dort"};
+    }
+    void espaces_fin_de_replique()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QFETCH(QString, fin);
+        QFETCH(QStringList, mots);
+        HasardFixe h({0.0}); // the first sentence
+        PhraseSansEspaces x;
+        x.charger(cadre::decouper_phrases(texte, cadre::VariantePhrases::phrase_sans_espaces));
+        QVERIFY(x.chercher_phrase());
+        QCOMPARE(x.texte(), montre);
+        QCOMPARE(x.dernier_caractere(), fin);
+        // The closing mark is no word: the words to find are the sentence's.
+        QCOMPARE(x.mots_phrase(), mots);
     }
 
     void espaces_edition_data()
