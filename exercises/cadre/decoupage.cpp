@@ -117,10 +117,6 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
     const ReglagesPhrases r = reglages(variante);
     QStringList phrases;
     QString morceau;
-    // The character that ended the last stored sentence, before the closing
-    // marks it took: the join rule looks at it, so "« Viens ! » dit-il."
-    // joins as "Viens ! dit-il." does.
-    QChar fin_derniere;
     // The last stored sentence ends at the end mark just read (or at the
     // first of a run of end marks).
     bool vient_de_finir = false;
@@ -139,7 +135,12 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
                     c = u' ';
                 QString s = sans_espaces_devant(morceau + c);
                 const bool minuscule = !s.isEmpty() && core::est_initiale_minuscule(s.at(0));
-                const bool apres_jonction = phrases.isEmpty() || r.jonctions.contains(fin_derniere);
+                // The join looks at what the last sentence ends with, its
+                // closing marks too: a piece after "« Viens ! »" is joined no
+                // more than when it began with the "»", so that the text
+                // keeps its count of sentences.
+                const bool apres_jonction = phrases.isEmpty()
+                    || (!phrases.last().isEmpty() && r.jonctions.contains(phrases.last().back()));
                 if (minuscule && apres_jonction) {
                     if (phrases.isEmpty())
                         phrases << QStringLiteral(" ") + s;
@@ -148,7 +149,6 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
                 } else {
                     phrases << s;
                 }
-                fin_derniere = s.isEmpty() ? QChar() : s.back();
                 stockee = true;
             }
             vient_de_finir = (stockee || (morceau.isEmpty() && vient_de_finir)) && marques_de_fin.contains(lu);

@@ -92,18 +92,19 @@ private slots:
         const QStringList deux_lignes{QStringLiteral("« Tu viens ? »"), QStringLiteral("« Oui ! »")};
         for (auto [nom, v] : {std::pair{"mel", mel}, {"inc", inc}, {"esp", esp}, {"txt", txt}})
             QTest::addRow("repliques en lignes %s", nom) << lignes << v << deux_lignes;
-        // A lower-case piece after the closing mark joins as it would
-        // without the mark.
+        // A lower-case piece after the closing mark is joined no more than
+        // when it began with the mark: the text keeps its count of sentences.
         const QString dit_il = QStringLiteral("« Viens ! » dit-il. « Non ! » répond-elle.");
-        const QStringList incises{QStringLiteral("« Viens ! » dit-il."), QStringLiteral("« Non ! » répond-elle.")};
+        const QStringList incises{QStringLiteral("« Viens ! »"), QStringLiteral("dit-il."), QStringLiteral("« Non ! »"),
+                                  QStringLiteral("répond-elle.")};
         QTest::newRow("incise mel") << dit_il << mel << incises;
         QTest::newRow("incise inc") << dit_il << inc << incises;
         QTest::newRow("incise txt") << dit_il << txt << incises;
-        // Not after ";" in the incomplete sentence, as without the mark.
         const QString hesite_guillemets = QStringLiteral("« J’hésite ; » puis il part.");
         QTest::newRow("point-virgule ferme inc") << hesite_guillemets << inc
             << QStringList{QStringLiteral("« J’hésite ; »"), "puis il part."};
-        QTest::newRow("point-virgule ferme mel") << hesite_guillemets << mel << QStringList{hesite_guillemets};
+        QTest::newRow("point-virgule ferme mel") << hesite_guillemets << mel
+            << QStringList{QStringLiteral("« J’hésite ; »"), "puis il part."};
         // Dash paragraphs, with a closing mark inside the line.
         const QString tirets = QStringLiteral(
             "— Bonjour ! dit le loup.\r\n— Il a dit « non. » Puis il est parti.\r\n— Vraiment ?");

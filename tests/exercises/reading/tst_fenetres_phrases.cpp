@@ -252,8 +252,7 @@ private slots:
             "une si grosse voix, grand-mère ? » demande le Petit Chaperon rouge.");
         const QStringList jetons_dents{"Pourquoi", "as-tu", "de", "si", "grandes", "oreilles", ",", "de", "si",
                                        "grands", "yeux", ",", "de", "si", "grandes", "dents", "et", "une", "si",
-                                       "grosse", "voix", ",", "grand-mère", "?", "demande", "le", "Petit",
-                                       "Chaperon", "rouge", "."};
+                                       "grosse", "voix", ",", "grand-mère", "?"};
         for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
             QTest::addRow("« sacs ! », %d x %d", ecran.width(), ecran.height()) << ecran << sacs << jetons_sacs;
             QTest::addRow("« grand-mère ? », %d x %d", ecran.width(), ecran.height())

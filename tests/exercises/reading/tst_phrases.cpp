@@ -250,8 +250,10 @@ private slots:
     // included, while the text has enough different words; with fewer, as
     // many proposals as it has.
     // A dialogue asked sentence by sentence: each question is a whole
-    // line of the dialogue, from its opening mark to the mark that closes
-    // it, and the sentence shown once answered is the same.
+    // reply of the dialogue, from its opening mark to the mark that closes
+    // it, and the sentence shown once answered is the same. The words after
+    // a reply ("demande le renard.") make a sentence of their own, too
+    // short to be asked.
     void incomplete_repliques()
     {
         const QString texte = QStringLiteral(
@@ -259,19 +261,24 @@ private slots:
             "« Je vais voir ma grand-mère au bout du bois. »\r\n"
             "— Et que lui portes-tu dans ton panier ?\r\n"
             "« Des carottes et un pot de miel ! »\r\n");
-        const QStringList repliques{
-            QStringLiteral("« Où vas-tu donc ce matin, petit lapin ? » demande le renard."),
+        const QStringList phrases{
+            QStringLiteral("« Où vas-tu donc ce matin, petit lapin ? »"), QStringLiteral("demande le renard."),
             QStringLiteral("« Je vais voir ma grand-mère au bout du bois. »"),
             QStringLiteral("— Et que lui portes-tu dans ton panier ?"),
             QStringLiteral("« Des carottes et un pot de miel ! »")};
+        QCOMPARE(cadre::decouper_phrases(texte, cadre::VariantePhrases::phrase_incomplete), phrases);
         poser_texte(texte);
         HasardGraine hasard(3);
         PhraseIncomplete x;
-        x.charger(cadre::decouper_phrases(texte, cadre::VariantePhrases::phrase_incomplete));
-        const int depart = x.indice_phrase();
+        x.charger(phrases);
+        int suivante = x.indice_phrase();
         for (int q = 0; q < 8; ++q) {
             QVERIFY(x.preparer_question());
-            const QString attendue = repliques.value((depart + q) % repliques.size());
+            // The next sentence of five words or more.
+            if (phrases.value(suivante) == phrases[1])
+                suivante = 2;
+            const QString attendue = phrases.value(suivante);
+            suivante = (suivante + 1) % phrases.size();
             QCOMPARE(x.phrase_complete(), attendue);
             QCOMPARE(x.question(), lecture::phrase_trouee(attendue, x.mot_cache()));
             QVERIFY(x.cliquer(int(x.propositions().indexOf(x.mot_juste()))) == PhraseIncomplete::Clic::juste);
