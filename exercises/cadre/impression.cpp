@@ -157,6 +157,12 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
     bool debut = true; // nothing printed yet on the line
     auto nouvelle_ligne = [&](double colonne) {
         ligne += 2;
+        // A page that fills up goes on at the top of the next one: a long
+        // dialogue or a poem has more lines than a page holds.
+        if (ligne + imp.hauteur_ligne() > imp.hauteur_imprimable()) {
+            imp.nouvelle_page();
+            ligne = ligne_suite_page;
+        }
         imp.position(colonne, ligne);
         debut = true;
     };

@@ -34,6 +34,11 @@ bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
     e.nombre_mots = int16_t(f.nombre_blancs);
     if (f.genre == Feuille::closure) {
         imp.imprimer(QString());
+        // The rule and the list under it stay together on the page.
+        if (imp.y() + 2 * imp.hauteur_ligne() > imp.hauteur_imprimable()) {
+            imp.nouvelle_page();
+            imp.position(0, cadre::ligne_suite_page);
+        }
         cadre::imprimer_trait(imp);
         for (const QString &m : f.mots_otes)
             imp.imprimer_suite(m);

@@ -1530,9 +1530,7 @@ private slots:
         const auto &j = imp.journal();
         QCOMPARE(j.value(0).texte, QStringLiteral("intro.txt"));
         const auto lignes = essai::lignes_du_corps(j, 2);
-        const double W = imp.largeur_imprimable();
-        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(core::etat().listemot, lignes, W, 5,
-                                                          [&imp](const QString &t) { return imp.largeur_texte(t); })));
+        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(core::etat().listemot, lignes, 5, imp)));
         QVERIFY(lignes.size() > 24);
         imp.fin_document();
         QCOMPARE(pdf_lu::pages(pdf), 1);

@@ -5,6 +5,7 @@
 // start, double spacing, every piece within the page and every word within
 // the right margin.
 #include "core/texte.h"
+#include "exercises/cadre/impression.h"
 #include "platform/imprimante.h"
 
 #include <QDebug>
@@ -89,12 +90,16 @@ inline QList<LigneImprimee> lignes_du_corps(const QVector<plateforme::PieceImpri
 
 // What is wrong with a printed body, one entry a fault, none when all is
 // right: `imprimes` are the tokens as they must print (a blank as its
-// underscores), `W` the printable width in columns, `ligne_depart` the row
-// of the first line, `mesure` the drawn width of a text in columns in the
-// body's font.
-inline QStringList fautes_du_corps(const QStringList &imprimes, const QList<LigneImprimee> &lignes, double W,
-                                   int ligne_depart, const std::function<double(const QString &)> &mesure)
+// underscores), `ligne_depart` the row of the first line, `imp` the printer
+// that printed it, still on the body's font (its printable width and height,
+// its line height, its measure of a text).
+inline QStringList fautes_du_corps(const QStringList &imprimes, const QList<LigneImprimee> &lignes,
+                                   int ligne_depart, plateforme::Imprimante &imp)
 {
+    const double W = imp.largeur_imprimable();
+    const double bas = imp.hauteur_imprimable();
+    const double hauteur = imp.hauteur_ligne();
+    auto mesure = [&imp](const QString &t) { return imp.largeur_texte(t); };
     QStringList fautes;
     // The characters that must show, in order, and where paragraphs begin.
     QString attendu;
@@ -112,13 +117,26 @@ inline QStringList fautes_du_corps(const QStringList &imprimes, const QList<Lign
     const QString fermantes = QStringLiteral("\u00BB.,;:!?\u2026\u2019");
     const QString ouvrantes = QStringLiteral("\u00AB\u2014\u2013\u2019'");
     QString vu;
+    // Double-spaced; a line that would pass the bottom of the page starts
+    // the next one, at its top.
+    int page = 1;
+    double rang = ligne_depart;
     for (int n = 0; n < lignes.size(); ++n) {
         const LigneImprimee &l = lignes[n];
         const QString t = l.texte().trimmed();
         const QString ici = QStringLiteral("ligne %1 « %2 »").arg(n + 1).arg(t);
-        if (l.page != 1 || l.ligne != ligne_depart + 2 * n)
-            fautes << QStringLiteral("%1 : page %2 rang %3, attendu rang %4")
-                          .arg(ici).arg(l.page).arg(l.ligne).arg(ligne_depart + 2 * n);
+        if (n > 0) {
+            rang += 2;
+            if (rang + hauteur > bas) {
+                ++page;
+                rang = cadre::ligne_suite_page;
+            }
+        }
+        if (l.page != page || l.ligne != rang)
+            fautes << QStringLiteral("%1 : page %2 rang %3, attendu page %4 rang %5")
+                          .arg(ici).arg(l.page).arg(l.ligne).arg(page).arg(rang);
+        if (l.ligne + hauteur > bas)
+            fautes << QStringLiteral("%1 : sous le bas de la page (rang %2 de %3)").arg(ici).arg(l.ligne).arg(bas);
         if (t.isEmpty()) {
             fautes << ici + QStringLiteral(" : vide");
             continue;

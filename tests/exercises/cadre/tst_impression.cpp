@@ -197,13 +197,15 @@ private slots:
     void dialogue_data()
     {
         QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
-        QTest::newRow("page") << 0.0;
-        QTest::newRow("page etroite") << 40.0;
-        QTest::newRow("page tres etroite") << 31.0;
+        QTest::addColumn<int>("pages");      // narrow, the body goes on over the next page
+        QTest::newRow("page") << 0.0 << 1;
+        QTest::newRow("page etroite") << 40.0 << 2;
+        QTest::newRow("page tres etroite") << 31.0 << 3;
     }
     void dialogue()
     {
         QFETCH(double, largeur);
+        QFETCH(int, pages);
         plateforme::remplacer_largeur_imprimable(largeur);
         const QString texte = core::normaliser_espaces(essai::dialogue_pluie());
         const QStringList jetons = core::decouper_texte(texte, 1).elements;
@@ -212,9 +214,7 @@ private slots:
         if (largeur > 0)
             QCOMPARE(W, largeur);
         const auto lignes = essai::lignes_du_corps(m_imp->journal(), 0);
-        const QStringList fautes = essai::fautes_du_corps(jetons, lignes, W, 6, [this](const QString &t) {
-            return m_imp->largeur_texte(t);
-        });
+        const QStringList fautes = essai::fautes_du_corps(jetons, lignes, 6, *m_imp);
         QVERIFY(essai::sans_fautes(fautes));
         // The marks print as themselves, one a paragraph they open.
         const QStringList paragraphes = texte.split(QStringLiteral("\r\n"));
@@ -228,6 +228,7 @@ private slots:
             QCOMPARE(imprimes, ouverts);
         }
         QVERIFY(lignes.size() > paragraphes.size()); // long paragraphs wrap
+        QCOMPARE(lignes.last().page, pages);
     }
 
     // A mark and its word at the right margin: whatever the words before
@@ -259,10 +260,7 @@ private slots:
             const int debut = m_imp->journal().size(); // one text over the other in one document
             cadre::imprimer_corps_texte(*m_imp, jetons, 6);
             const auto lignes = essai::lignes_du_corps(m_imp->journal(), debut);
-            QVERIFY2(essai::sans_fautes(essai::fautes_du_corps(jetons, lignes, W, 6, [this](const QString &t) {
-                         return m_imp->largeur_texte(t);
-                     })),
-                     qPrintable(texte));
+            QVERIFY2(essai::sans_fautes(essai::fautes_du_corps(jetons, lignes, 6, *m_imp)), qPrintable(texte));
             for (const auto &l : lignes.mid(1))
                 vu = vu || (l.texte().startsWith(ligne) && l.pieces.first().colonne <= 1);
         }

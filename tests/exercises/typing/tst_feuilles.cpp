@@ -126,6 +126,45 @@ private slots:
     // the holes stand where the exercise put them, as long as it says, the
     // body keeps every paragraph's mark at its start and no mark parted from
     // its word, and the cloze's list names the removed words.
+    // A cloze worksheet whose text fills its page: the body goes on at the
+    // top of the next page, and the rule and the removed words under it stay
+    // together on one page, never under its bottom. The text grows a
+    // paragraph at a time until its last line is the page's last.
+    void liste_en_bas_de_page()
+    {
+        core::Etat &e = core::etat();
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        bool liste_page_suivante = false;
+        for (int n = 20; n <= 45 && !liste_page_suivante; ++n) {
+            QStringList paragraphes;
+            for (int k = 1; k <= n; ++k)
+                paragraphes << QStringLiteral("Le chat gris dort sur le lit.");
+            core::segmenter_texte(paragraphes.join(QStringLiteral("\r\n")));
+            FeuilleExercice f;
+            f.genre = Feuille::closure;
+            f.blancs.genre = cadre::RegleBlancs::etiquettes;
+            f.blancs.capacite = 10;
+            f.blancs.indices = {0, 2, 4};
+            QVERIFY(imprimer_feuille(f));
+            QCOMPARE(f.mots_otes.size(), 3);
+            const auto &j = imp.journal();
+            const double bas = imp.hauteur_imprimable();
+            for (const auto &p : j)
+                QVERIFY2(p.ligne + imp.hauteur_ligne() <= bas,
+                         qPrintable(QStringLiteral("« %1 » au rang %2, page %3").arg(p.texte).arg(p.ligne).arg(p.page)));
+            // The rule, then the three words, on one page.
+            const int regle = int(j.size()) - 1 - 3;
+            QVERIFY(j[regle].texte.startsWith(QStringLiteral("___")));
+            for (int i = regle + 1; i < j.size(); ++i) {
+                QCOMPARE(j[i].page, j[regle].page);
+                QCOMPARE(j[i].ligne, j[regle].ligne + imp.hauteur_ligne());
+            }
+            liste_page_suivante = j[regle].page > j[regle - 1].page;
+            QCOMPARE(e.nombre_mots, int16_t(3));
+        }
+        QVERIFY(liste_page_suivante);
+    }
+
     void dialogue_data()
     {
         QTest::addColumn<int>("genre");
@@ -202,8 +241,7 @@ private slots:
         const auto &j = imp.journal();
         const int fin = f.genre == Feuille::closure ? int(j.size()) - 1 - int(f.mots_otes.size()) : int(j.size());
         const auto lignes = essai::lignes_du_corps(j, 3, fin);
-        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(imprimes, lignes, imp.largeur_imprimable(), 6,
-                                                          [&imp](const QString &t) { return imp.largeur_texte(t); })));
+        QVERIFY(essai::sans_fautes(essai::fautes_du_corps(imprimes, lignes, 6, imp)));
         QStringList vus;
         for (const auto &l : lignes)
             for (const auto &p : l.pieces)
