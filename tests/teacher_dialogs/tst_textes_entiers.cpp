@@ -1,9 +1,10 @@
-// Names whole where a pupil reads them, on the screens of a school (800 x
-// 600, 1024 x 768, 1280 x 1024): the end window of a memory game won against
-// Robby, the advice before an exercise, the comment after one, the
-// reconstruction played by two pupils before and after "Commencer", the
-// pupil window's chosen name, the group results' headings and the
-// reconstruction's answer box over its accent keys.
+// Names and questions whole where a pupil reads them, on the screens of a
+// school (800 x 600, 1024 x 768, 1280 x 1024): the end window of a memory
+// game won against Robby, the advice before an exercise, the comment after
+// one, the reconstruction played by two pupils before and after
+// "Commencer", the pupil window's chosen name, the group results' headings,
+// the reconstruction's answer box over its accent keys, the main window's
+// text over its picture bar and the quiz's long questions.
 // Each window is shown as the pupil meets it, with the names a group file
 // holds at their longest (20 characters, in capitals too) and, where a name
 // can be anything typed, 20 wide letters: every text is drawn whole inside
@@ -15,12 +16,17 @@
 #include "core/demarrage.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
+#include "core/inscriptions.h"
 #include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/lists_games/fin_partie.h"
+#include "exercises/lists_games/qcm.h"
 #include "exercises/typing/wrecons.h"
+#include "main_window/feuille1.h"
+#include "platform/cp1252.h"
 #include "platform/dossiers.h"
 #include "platform/ecran.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/conseil.h"
@@ -33,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +66,26 @@ const QList<Noms> noms_ordinaires{
 // A name of wide letters, which a pupil may type for a game or a teacher
 // give a pupil.
 const Noms noms_larges{"20 lettres larges", QString(20, u'W'), QString(20, u'M')};
+
+// The quiz's questions: as a series holds them, short, of four lines at the
+// largest screen, and as long as a line of a file may be.
+const QString question_courte = QStringLiteral("Où habite le loup ?");
+const QString question_quatre_lignes =
+    QStringLiteral("Le loup demande à l’agneau : « Pourquoi troubles-tu mon breuvage ? » Que répond l’agneau ?");
+const QString question_longue = QStringLiteral(
+    "Dans la fable, le loup affamé rencontre un agneau qui se désaltère dans le courant d’une onde pure ; "
+    "il l’accuse de troubler son breuvage, de médire de lui l’an passé, puis d’être le frère ou le "
+    "parent d’un autre agneau. Que répond l’agneau à chacune de ces accusations, et que fait le loup ?");
+
+// A reading text of short lines: longer than the main window's text view on
+// every screen.
+QString texte_de_lignes()
+{
+    QStringList lignes;
+    for (int i = 1; i <= 45; ++i)
+        lignes << QStringLiteral("Le chat dort au soleil, ligne %1.").arg(i);
+    return lignes.join(QStringLiteral("\r\n"));
+}
 
 // What a window shows that a text may not lie on.
 struct Piece {
@@ -207,6 +234,8 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *f = qobject_cast<cadre::FenetreExercice *>(w))
                 f->fermer();
+        if (Feuille1 *w = Feuille1::instance())
+            delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -236,7 +265,8 @@ private slots:
                         << QString::fromUtf8(fenetre) << s << n.nom << n.autre;
             }
         for (const QSize &s : ecrans) {
-            for (const char *cas : {"résultats du groupe", "réponse et touches"})
+            for (const char *cas : {"résultats du groupe", "réponse et touches", "texte de la fenêtre principale",
+                                    "question courte", "question de quatre lignes", "question longue"})
                 QTest::addRow("%s, %dx%d", cas, s.width(), s.height()) << QString::fromUtf8(cas) << s << QString() << QString();
         }
     }
@@ -362,6 +392,77 @@ private slots:
             if (!place_dans(w->Picture1, w).contains(QRect(0, panneau.top(), 1, panneau.height())))
                 fautes << QStringLiteral("panneau %1 hors de la bande").arg(decrire(panneau));
             fautes << defauts(w, pieces(w), w->rect());
+        } else if (cas == QStringLiteral("texte de la fenêtre principale")) {
+            ecrire(QStringLiteral("intro.txt"), plateforme::vers_cp1252(texte_de_lignes()));
+            ecrire(QStringLiteral("inconnue.qtx"), QByteArray());
+            inscriptions::fenetre_principale();
+            auto *w = new Feuille1(QStringList());
+            w->charger();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            // The whole screen, as the window takes it maximised.
+            w->setWindowState(Qt::WindowNoState);
+            w->setGeometry(QRect(QPoint(0, 0), ecran));
+            QCoreApplication::processEvents();
+            QCOMPARE(w->size(), ecran);
+            QVERIFY(w->Texte1()->isVisible() && w->Image1()->isVisible());
+            const QRect barre = place_dans(w->Image1(), w);
+            QCOMPARE(barre.bottom(), ecran.height() - 1);
+            fautes << essai::cache_sous_la_bande(w->Texte1(), w, barre.top());
+            fautes << defauts(w, pieces(w), w->rect());
+        } else if (cas.startsWith(QStringLiteral("question"))) {
+            const QString texte = cas == QStringLiteral("question courte")       ? question_courte
+                                  : cas == QStringLiteral("question longue") ? question_longue
+                                                                            : question_quatre_lignes;
+            QByteArray serie;
+            for (int k = 1; k <= 5; ++k)
+                serie += plateforme::vers_cp1252(texte + QStringLiteral("\r\nRien\r\nTout\r\nUn peu\r\nBeaucoup\r\n"));
+            ecrire(QStringLiteral("loup.qcm"), serie);
+            e.nom_texte_courant = QStringLiteral("loup.txt");
+            DialoguesFactices d;
+            auto *w = new jeux::qcm;
+            maximiser(w, ecran);
+            w->choisir_serie(QStringLiteral("loup.qcm"));
+            QCoreApplication::processEvents();
+            auto *question = dynamic_cast<plateforme::EtiquetteCoupee *>(w->question);
+            QVERIFY(question);
+            QCOMPARE(question->text(), texte);
+            // Every word shows, each line within the box, the lines within its height.
+            QCOMPARE(question->lignes().join(QString()).replace(QChar(0x00A0), u' '), texte);
+            const QRect lignes = question->rectangle_texte().toAlignedRect();
+            if (!question->rect().contains(lignes))
+                fautes << QStringLiteral("question en %1 hors de sa boîte %2").arg(decrire(lignes), decrire(question->rect()));
+            // At its design size where it fits; where it does not, just
+            // small enough for it to fit.
+            auto hauteur_a = [question](double points) {
+                plateforme::EtiquetteCoupee essai;
+                QFont police = question->font();
+                police.setPointSizeF(points);
+                essai.setFont(police);
+                essai.setWordWrap(true);
+                essai.setAlignment(question->alignment());
+                essai.setText(question->text());
+                essai.resize(question->size());
+                return std::make_pair(essai.heightForWidth(question->width()), int(essai.lignes().size()));
+            };
+            const bool tient = hauteur_a(18 * f).first <= question->height();
+            if (cas == QStringLiteral("question courte"))
+                QVERIFY(tient);
+            if (cas == QStringLiteral("question longue"))
+                QVERIFY(!tient);
+            if (cas == QStringLiteral("question de quatre lignes") && ecran == QSize(1280, 1024)) {
+                QCOMPARE(hauteur_a(18 * f).second, 4);
+                QVERIFY(!tient);
+            }
+            const double points = question->font().pointSizeF();
+            if (tient) {
+                QCOMPARE(points, 18 * f);
+            } else {
+                QVERIFY2(points < 18 * f, qPrintable(QString::number(points)));
+                QVERIFY2(hauteur_a(points + 0.25).first > question->height(),
+                         qPrintable(QStringLiteral("%1 points tiendraient aussi").arg(points + 0.25)));
+            }
+            fautes << defauts(w, pieces(w, {w->bulle}), w->rect());
         } else {
             QFAIL(qPrintable(cas));
         }
