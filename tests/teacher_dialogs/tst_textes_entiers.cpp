@@ -1,10 +1,11 @@
-// Names and questions whole where a pupil reads them, on the screens of a
-// school (800 x 600, 1024 x 768, 1280 x 1024): the end window of a memory
-// game won against Robby, the advice before an exercise, the comment after
-// one, the reconstruction played by two pupils before and after
-// "Commencer", the pupil window's chosen name, the group results' headings,
-// the reconstruction's answer box over its accent keys, the main window's
-// text over its picture bar and the quiz's long questions.
+// Names, questions and messages whole where a pupil reads them, on the
+// screens of a school (800 x 600, 1024 x 768, 1280 x 1024): the end window
+// of a memory game won against Robby, the advice before an exercise, the
+// comment after one, the reconstruction played by two pupils before and
+// after "Commencer", the pupil window's chosen name, the group results'
+// headings, the reconstruction's answer box over its accent keys, the main
+// window's text over its picture bar, the quiz's long questions and the
+// message of a save that could not be made.
 // Each window is shown as the pupil meets it, with the names a group file
 // holds at their longest (20 characters, in capitals too) and, where a name
 // can be anything typed, 20 wide letters: every text is drawn whole inside
@@ -12,11 +13,15 @@
 // one, on a button, a box or a picture.
 #include "dessins_essai.h"
 #include "dialogues_factices.h"
+#include "scenario.h"
 
 #include "core/demarrage.h"
+#include "core/dialogues.h"
 #include "core/etat.h"
 #include "core/fenetres.h"
+#include "core/fichier_groupe.h"
 #include "core/inscriptions.h"
+#include "core/resultats.h"
 #include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/lists_games/fin_partie.h"
@@ -32,6 +37,9 @@
 #include "pupils/conseil.h"
 #include "pupils/resultats_groupe.h"
 #include "pupils/tuteur.h"
+#include "teacher_dialogs/aff_input.h"
+#include "teacher_dialogs/aff_msg.h"
+#include "teacher_dialogs/dialogues_fenetres.h"
 #include "pupils/liste_triee.h"
 
 #include <QAbstractButton>
@@ -268,6 +276,9 @@ private slots:
             for (const char *cas : {"résultats du groupe", "réponse et touches", "texte de la fenêtre principale",
                                     "question courte", "question de quatre lignes", "question longue"})
                 QTest::addRow("%s, %dx%d", cas, s.width(), s.height()) << QString::fromUtf8(cas) << s << QString() << QString();
+            for (const Noms &n : noms_ordinaires)
+                QTest::addRow("message long, %dx%d, %s", s.width(), s.height(), n.genre)
+                    << QStringLiteral("message long") << s << n.nom << n.autre;
         }
     }
 
@@ -463,6 +474,59 @@ private slots:
                          qPrintable(QStringLiteral("%1 points tiendraient aussi").arg(points + 0.25)));
             }
             fautes << defauts(w, pieces(w, {w->bulle}), w->rect());
+        } else if (cas == QStringLiteral("message long")) {
+            // A save of a pupil who has left the group file meanwhile, in a
+            // group of a long name; the message's box shows over a window of
+            // the screen's size.
+            e.groupe_courant = QStringLiteral("cm2_classe_de_madame_lefebvre_2025.qtx");
+            core::FicheEleve paul;
+            paul.nom = nom_stocke(QStringLiteral("Paul"));
+            ecrire(e.groupe_courant, core::fiche_vers_octets(paul));
+            e.eleve_courant = nom_stocke(nom);
+            e.fiche_eleve.nom = nom_stocke(nom);
+            e.resultats_en_attente = 1;
+            QWidget fond;
+            fond.setGeometry(QRect(QPoint(0, 0), ecran));
+            fond.show();
+            fond.activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&fond));
+            dialogues_prof::DialoguesFenetres dialogues;
+            core::installer_dialogues(&dialogues);
+            bool vu = false;
+            quand_ouvert<aff_input>([&](aff_input *question) {
+                quand_ouvert<aff_msg>([&](aff_msg *m) {
+                    QCoreApplication::processEvents();
+                    vu = true;
+                    QCOMPARE(m->Label1->text(), QStringLiteral("Tes résultats n'ont pas été enregistrés : l'élève ")
+                                                   + nom + QStringLiteral(" n'est plus dans le fichier du groupe ")
+                                                   + e.groupe_courant + QStringLiteral("."));
+                    QVERIFY(m->danger->isVisible());
+                    const QRect boite = m->geometry();
+                    if (!QRect(QPoint(0, 0), ecran).contains(boite))
+                        fautes << QStringLiteral("boîte %1 hors de l'écran").arg(decrire(boite));
+                    // In the middle of the window under it, where the screen
+                    // has room for it there.
+                    const QRect sous = m->parentWidget() ? m->parentWidget()->window()->geometry() : QRect();
+                    QRect centre(QPoint(0, 0), boite.size());
+                    centre.moveCenter(sous.center());
+                    if (!sous.isEmpty() && m->screen()->availableGeometry().contains(centre)
+                        && (qAbs(boite.x() - centre.x()) > 1 || qAbs(boite.y() - centre.y()) > 1))
+                        fautes << QStringLiteral("boîte %1 hors du milieu de %2").arg(decrire(boite), decrire(sous));
+                    const QList<Piece> l = pieces(m);
+                    fautes << defauts(m, l, m->rect().adjusted(1, 1, -1, -1));
+                    const QRect texte = essai::texte_libelle(m->Label1).translated(m->Label1->pos());
+                    if (texte.bottom() >= m->Command1->y())
+                        fautes << QStringLiteral("message %1 jusque sous le haut du bouton %2")
+                                      .arg(decrire(texte), decrire(m->Command1->geometry()));
+                    // The picture at half its size at the least.
+                    if (m->danger->width() * 2 < core::px(1000, f) || m->danger->height() * 2 < core::px(1000, f))
+                        fautes << QStringLiteral("triangle de %1 x %2").arg(m->danger->width()).arg(m->danger->height());
+                    m->Command1->click();
+                });
+                question->bouton_oui->click();
+            });
+            QVERIFY(!core::enregistrer_resultats());
+            QVERIFY(vu);
         } else {
             QFAIL(qPrintable(cas));
         }
