@@ -5,6 +5,7 @@
 #include "platform/ecran.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 
@@ -21,6 +22,19 @@ void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max)
         f.setPointSizeF(f.pointSizeF() - 0.25);
         etiquette->setFont(f);
         etiquette->adjustSize();
+    }
+}
+
+void tenir_sur_une_ligne(QLabel *etiquette, double points)
+{
+    QFont f = etiquette->font();
+    f.setPointSizeF(points);
+    const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
+    while (true) {
+        etiquette->setFont(f);
+        if (QFontMetricsF(f, etiquette).horizontalAdvance(etiquette->text()) <= largeur || f.pointSizeF() <= 4)
+            return;
+        f.setPointSizeF(qMax(4.0, f.pointSizeF() - 0.25));
     }
 }
 

@@ -78,6 +78,10 @@ int px(double twips, double facteur = 1.0);
 // pixels is written smaller, a quarter point at a time, until it fits
 // (4 points at the least).
 void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max);
+// A label that keeps its place and size: its text is written at `points`,
+// or smaller a quarter point at a time (4 points at the least), until its
+// one line fits within the label's width.
+void tenir_sur_une_ligne(QLabel *etiquette, double points);
 
 // Left (or top) edge in twips that centres a window: the difference rounded
 // half-even, then halved toward zero.

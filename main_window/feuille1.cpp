@@ -212,6 +212,16 @@ void Feuille1::placer_barre()
     const double s = etat().facteur_echelle;
     const int h = core::px(660, s);
     m_image1->setGeometry(0, centralWidget()->height() - h, centralWidget()->width(), h);
+    // Once the window has its size on the screen, the text view keeps its
+    // designed place but ends where the picture bar begins: on the smaller
+    // screens its designed height runs under the bar, with its last lines
+    // and the foot of its scroll bar.
+    if (!isVisible())
+        return;
+    const QRectF conception = m_echelle.conception(m_texte1);
+    const int haut = core::px(conception.top(), s);
+    m_texte1->setGeometry(core::px(conception.left(), s), haut, core::px(conception.width(), s),
+                          qMax(0, qMin(core::px(conception.height(), s), m_image1->y() - haut)));
 }
 
 void Feuille1::resizeEvent(QResizeEvent *e)

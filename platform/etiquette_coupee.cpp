@@ -100,6 +100,22 @@ void EtiquetteCoupee::ajuster(int largeur_max)
         resize(largeur_max, qMax(height(), heightForWidth(largeur_max)));
 }
 
+void EtiquetteCoupee::ajuster_hauteur(int hauteur, int hauteur_max)
+{
+    resize(width(), qBound(hauteur, heightForWidth(width()), qMax(hauteur, hauteur_max)));
+}
+
+void EtiquetteCoupee::tenir_en_hauteur(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+    while (heightForWidth(width()) > height() && f.pointSizeF() > 4) {
+        f.setPointSizeF(qMax(4.0, f.pointSizeF() - 0.25));
+        setFont(f);
+    }
+}
+
 QRectF EtiquetteCoupee::rectangle_texte() const
 {
     const QRect zone = zone_texte(contentsRect());

@@ -21,6 +21,13 @@ public:
     // Sized to its text on one line, and never wider than `largeur_max`
     // pixels: narrower, it is as tall as its text wrapped to that width.
     void ajuster(int largeur_max);
+    // `hauteur` pixels high, or higher when its text wrapped within its
+    // width takes more, `hauteur_max` at the most: a label that grows
+    // downwards into the room its window leaves under it.
+    void ajuster_hauteur(int hauteur, int hauteur_max);
+    // Written at `points`, or smaller a quarter point at a time (4 points at
+    // the least), until its text wrapped within its width fits its height.
+    void tenir_en_hauteur(double points);
     // The place of its text within the label, as it is drawn, and its lines.
     QRectF rectangle_texte() const;
     QStringList lignes() const;

@@ -5,6 +5,7 @@
 #include "core/fichier_groupe.h"
 #include "liste_triee.h"
 #include "platform/bouton_plat.h"
+#include "platform/etiquette_coupee.h"
 #include "resultats.h"
 #include "sequences.h"
 
@@ -169,7 +170,10 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     setFont(arial);
 
     Etiquette1 = new QLabel(this);
-    Etiquette2 = new QLabel(this);
+    // The chosen name goes on to a second line where it is wider than its
+    // box (a name of wide letters).
+    Etiquette2 = new plateforme::EtiquetteCoupee(this);
+    Etiquette2->setWordWrap(true);
     Etiquette3 = new QLabel(this);
     nenr = new QLabel(this);
     listenoms = new ListeTriee(this);
@@ -199,7 +203,7 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     mettre_a_l_echelle(this, m, 4290, 4515, listenoms);
 
     // 2. Texts.
-    Etiquette2->clear();
+    montrer_choix(QString());
     Etiquette1->setText(e.txt_eleve_prefixe);
     Etiquette3->setText(e.txt_eleves_existants);
     Commande4->setText(e.txt_supprimer);
@@ -237,7 +241,16 @@ void changer_eleve::clic_ligne()
 {
     const QString nom = listenoms->ligne_choisie();
     if (!nom.isEmpty())
-        Etiquette2->setText(nom);
+        montrer_choix(nom);
+}
+
+void changer_eleve::montrer_choix(const QString &nom)
+{
+    Etiquette2->setText(nom);
+    // Its second line takes the room under it, down to the heading of the list.
+    const double f = core::etat().facteur_echelle;
+    static_cast<plateforme::EtiquetteCoupee *>(Etiquette2)
+        ->ajuster_hauteur(core::px(372, f), Etiquette3->y() - core::px(45, f) - Etiquette2->y());
 }
 
 void changer_eleve::retirer(const QString &nom)
@@ -255,7 +268,7 @@ void changer_eleve::double_clic_ligne(const QString &texte)
         return;
     }
     // Refused: the window stays open for another choice.
-    Etiquette2->clear();
+    montrer_choix(QString());
     if (issue == IssueChoix::introuvable)
         QMetaObject::invokeMethod(this, [this, texte] { retirer(texte); }, Qt::QueuedConnection);
 }
@@ -264,7 +277,7 @@ void changer_eleve::ok()
 {
     if (!Etiquette2->text().isEmpty())
         choisir_eleve(Etiquette2->text(), VarianteChoix::ok);
-    Etiquette2->clear();
+    montrer_choix(QString());
     fermer();
 }
 

@@ -134,4 +134,6 @@ public:
 
 private:
     void retirer(const QString &nom);
+    // Etiquette2 shows the name, as high as its lines take.
+    void montrer_choix(const QString &nom);
 };

@@ -124,8 +124,12 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
 
     auto *dessin = new QLabel(this);
     dessin->setObjectName(QStringLiteral("Dessin1"));
-    Etiquette1 = new QLabel(this);
-    // Both wrap with their punctuation kept with its word.
+    // The greeting goes on to the next line, at a blank, where the pupil's
+    // name makes it longer than its label; the three wrap with their
+    // punctuation kept with its word.
+    auto *salutation = new plateforme::EtiquetteCoupee(this);
+    Etiquette1 = salutation;
+    Etiquette1->setWordWrap(true);
     ma_vit = new plateforme::EtiquetteCoupee(this);
     Etiquette2 = new plateforme::EtiquetteCoupee(this);
     Commande1 = new QPushButton(this);
@@ -179,6 +183,10 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
         return;
     }
     Etiquette1->setText(m_avis.salutation);
+    // Its lines beyond the first take the room under it, beside the robot,
+    // down to the speed line.
+    salutation->ajuster_hauteur(Etiquette1->height(),
+                                ma_vit->y() - core::px(30, e.facteur_echelle) - Etiquette1->y());
     Etiquette2->setText(m_avis.proposition);
     e.fiche_eleve.efficacite = m_avis.efficacite;
     ma_vit->setText(m_avis.ligne_vitesse);

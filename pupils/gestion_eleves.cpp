@@ -321,7 +321,7 @@ void changer_eleve::supprimer()
     if (!core::supprimer_eleve(nom))
         return;
     relire_liste();
-    Etiquette2->clear();
+    montrer_choix(QString());
     if (e.nombre_eleves == 0) {
         e.eleve_courant = e.txt_nouveau;
         actualiser_menus();

@@ -163,7 +163,9 @@ resultats_groupe::resultats_groupe(QWidget *parent) : plateforme::PetitDialogue(
     // 3. Captions.
     Label1->setText(e.txt_nom);
     Label2->setText(e.txt_mots_heure);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Centred across its column, on the line of the two headings beside it,
+    // which stand in the middle of their labels' height.
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label3->setText(e.txt_comprehension);
     Label4->setText(e.txt_efficacite);
     Command2->setText(e.txt_imprimer);

@@ -36,7 +36,9 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     Dessin2 = new QLabel(this);
     for (QLabel *d : {Dessin3, Dessin4, Dessin1, Dessin2})
         echelle.ajouter(d, 120, 120, 1050, 975, 0);
-    Etiquette1 = new QLabel(this);
+    auto *nom = new plateforme::EtiquetteCoupee(this);
+    Etiquette1 = nom;
+    Etiquette1->setWordWrap(true);
     echelle.ajouter(Etiquette1, 1755, 330, 2460, 350, 12);
     Etiquette2 = new plateforme::EtiquetteCoupee(this); // wraps with its punctuation kept with its word
     Etiquette2->setWordWrap(true);
@@ -70,6 +72,13 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     Minuterie1->setInterval(500);
 
     Etiquette1->setText(e.eleve_courant.trimmed() + QStringLiteral(" !"));
+    // A bold name longer than its label takes the window's free room on its
+    // right, up to the margin the robots keep on the left; longer still, it
+    // goes on to a second line, at a blank, above the comment.
+    if (nom->heightForWidth(nom->width()) > nom->height()) {
+        nom->resize(width() - core::px(120, f) - nom->x(), nom->height());
+        nom->ajuster_hauteur(nom->height(), Etiquette2->y() - core::px(30, f) - nom->y());
+    }
     // Caps the speed at 30000 and computes the run's efficiency.
     core::calculer_efficacite();
     Etiquette2->setText(commentaire_tuteur(e.comprehension_tuteur, e.vitesse_tuteur));

@@ -2,6 +2,7 @@
 
 #include "core/etat.h"
 #include "platform/bouton_plat.h"
+#include "platform/ecran.h"
 #include "platform/etiquette_coupee.h"
 #include "teacher_dialogs/robot.h"
 
@@ -10,8 +11,15 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 using dialogues_prof::rgb;
+
+namespace {
+
+const double TAILLE_MIN_IMAGE = 0.5; // a picture is drawn at half its size at the least
+
+} // namespace
 
 aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
 {
@@ -45,11 +53,56 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     connect(Command1, &QPushButton::clicked, this, [this] { fermer(); });
 }
 
-void aff_msg::showEvent(QShowEvent *e)
+void aff_msg::setVisible(bool visible)
 {
-    // The caller has set the message (its text, alignment and size) by now.
+    // The caller has set the message (its text, alignment and size) by now;
+    // the box takes its size before it is centred and shown.
+    if (visible)
+        disposer();
+    CadreDialogue::setVisible(visible);
+}
+
+QRect aff_msg::lignes() const
+{
+    if (Label1->text().isEmpty())
+        return QRect();
+    const QRect r = static_cast<plateforme::EtiquetteCoupee *>(Label1)->rectangle_texte().toAlignedRect();
+    return r.translated(Label1->pos());
+}
+
+void aff_msg::disposer()
+{
+    // The design box holds a message of a few lines above its button. A
+    // longer one (a pupil's name and a group's name in it) would run under
+    // the button and past the bottom edge: the box grows downwards, the
+    // button with its bottom edge, until the message ends above the button
+    // and a picture shown has room under the message at half its size at
+    // least; never higher than the screen.
+    const double f = m_facteur;
+    const int marge = core::px(45, f);
+    const QRectF c_message = m_echelle.conception(Label1);
+    const QRectF c_bouton = m_echelle.conception(Command1);
+    const int hauteur_conception = core::px(1665, f);
+    auto *message = static_cast<plateforme::EtiquetteCoupee *>(Label1);
+    message->setGeometry(core::px(c_message.left(), f), core::px(c_message.top(), f), core::px(c_message.width(), f),
+                         core::px(c_message.height(), f));
+    message->ajuster_hauteur(message->height(), QWIDGETSIZE_MAX);
+    const QRect texte = lignes();
+    int hauteur = hauteur_conception;
+    if (!texte.isEmpty()) {
+        hauteur = qMax(hauteur, texte.bottom() + 1 + marge + hauteur_conception - core::px(c_bouton.top(), f));
+        const QLabel *image = !danger->isHidden() ? danger : !robot_smile->isHidden() ? robot_smile : nullptr;
+        if (image) {
+            const double haut_image = core::px(m_echelle.conception(image).height(), f) * TAILLE_MIN_IMAGE;
+            hauteur = qMax(hauteur, texte.bottom() + 2 + 2 * marge + int(std::ceil(haut_image)));
+        }
+    }
+    const int ecran = plateforme::taille_ecran_twips().height() / plateforme::TWIPS_PAR_PIXEL;
+    if (ecran > 0)
+        hauteur = qMin(hauteur, ecran);
+    setFixedSize(width(), hauteur);
+    Command1->move(core::px(c_bouton.left(), f), core::px(c_bouton.top(), f) + hauteur - hauteur_conception);
     placer_images();
-    CadreDialogue::showEvent(e);
 }
 
 void aff_msg::placer_images()
@@ -61,14 +114,10 @@ void aff_msg::placer_images()
     // line, above the bottom border, left of the button, a small margin
     // clear of each. It keeps its design size and top wherever they fit,
     // goes up as far as the message allows, and only then grows smaller
-    // (to a third of its size at the least, for a message that fills the
-    // window).
+    // (to half its size at the least: the box has grown to leave it that).
     const int marge = core::px(45, m_facteur);
-    int haut_min = marge;
-    if (!Label1->text().isEmpty()) {
-        const QRect lignes = static_cast<plateforme::EtiquetteCoupee *>(Label1)->rectangle_texte().toAlignedRect();
-        haut_min = Label1->y() + lignes.bottom() + 1 + marge;
-    }
+    const QRect texte = lignes();
+    const int haut_min = texte.isEmpty() ? marge : texte.bottom() + 1 + marge;
     const int bas = height() - 1 - marge;      // the row under the picture's last one
     const int droite = Command1->x() - marge;  // the column after the picture's last one
 
@@ -78,7 +127,7 @@ void aff_msg::placer_images()
                                core::px(c.width(), m_facteur), core::px(c.height(), m_facteur));
         const double echelle = std::clamp(std::min({1.0, double(bas - haut_min) / conception.height(),
                                                     double(droite - conception.left()) / conception.width()}),
-                                          1.0 / 3, 1.0);
+                                          TAILLE_MIN_IMAGE, 1.0);
         QSize taille(qMax(1, qRound(conception.width() * echelle)), qMax(1, qRound(conception.height() * echelle)));
         if (image == robot_smile) {
             const QPixmap robot = QPixmap(chemin_robot(true, true))

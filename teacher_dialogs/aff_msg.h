@@ -17,11 +17,15 @@ public:
     QLabel *danger;       // hidden until a caller shows it
     QLabel *robot_smile;  // hidden until a caller shows it
 
-protected:
-    void showEvent(QShowEvent *e) override;
+    // Laid out for the message the caller has set, before it shows.
+    void setVisible(bool visible) override;
 
 private:
+    // The box as high as its message takes, with room for the picture.
+    void disposer();
     // Each picture whole in the room the message leaves it.
     void placer_images();
+    // Where the message's lines are drawn, in the window (empty without text).
+    QRect lignes() const;
     double m_facteur = 1.0;
 };

@@ -122,7 +122,11 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
         break;
     }
 
-    Etiquette1 = new QLabel(this);
+    // The heading goes on to a second line, at a blank, where the pupil's
+    // name makes it longer than its label: the label has room for two.
+    auto *titre = new cadre::EtiquetteCoupee(this);
+    Etiquette1 = titre;
+    Etiquette1->setWordWrap(true);
     echelle.ajouter(Etiquette1, d.titre[0], d.titre[1], d.titre[2], d.titre[3], 8.25);
     // The phrases wrap in the shared wrapped label, which keeps their
     // punctuation with its word.
@@ -153,6 +157,9 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     Minuterie1->setInterval(500);
     Etiquette2->setText(phrases.value(tirer_phrase()));
     Etiquette1->setText(titre_fin_partie(genre));
+    // A name of wide letters that fills two lines on its own takes a third
+    // one, in the room left above the phrase.
+    titre->ajuster_hauteur(Etiquette1->height(), Etiquette2->y() - core::px(15, f) - Etiquette1->y());
     if (Etiquette3)
         Etiquette3->setText(e.txt_tu_feras_mieux);
 

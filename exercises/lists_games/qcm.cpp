@@ -9,11 +9,9 @@
 #include "teacher_dialogs/robot.h"
 
 #include <QAction>
-#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 namespace jeux {
 
@@ -284,6 +282,9 @@ void qcm::afficher_question()
         b->setFont(police);
     }
     question->setText(m_quiz.texte_question());
+    // A long question is written smaller, just enough for all its lines to
+    // show in its box, as a long answer is.
+    static_cast<cadre::EtiquetteCoupee *>(question)->tenir_en_hauteur(18 * f);
     Etiquette5->setText(QString::number(m_quiz.question_courante()));
     Etiquette6->setText(QString::number(m_quiz.nombre_questions()));
 }

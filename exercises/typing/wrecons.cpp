@@ -63,7 +63,10 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     reponse = new QLineEdit(Picture1);
     reponse->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     apercevoir_touches(reponse);
-    quest = etiquette(Picture1, e.txt_propose_un_mot);
+    // A player's name goes on to a second line, at a blank, where it is
+    // longer than the room left of the answer box.
+    quest = new cadre::EtiquetteCoupee(e.txt_propose_un_mot, Picture1);
+    quest->setWordWrap(true);
     quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
     panneau = new SSPanel1(FenetreClavier::recons, Picture1);
     tessais = etiquette(Picture1, e.txt_nombre_d_essais);
@@ -118,12 +121,14 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
         ft.setFamily(e.police_ecran);
     Texte->setFont(ft);
     panneau->disposer(e.langue);
+    placer_panneau();
 
     m_regles.charger();
     if (m_regles.deux_joueurs()) {
-        quest->setText(m_regles.joueur2);
+        montrer_joueur(m_regles.joueur2);
         Label5->setText(m_regles.joueur2);
         Label4->setText(m_regles.joueur1.trimmed());
+        placer_joueurs();
         for (QWidget *w : {Etiq_score, score, nessais, tessais})
             w->hide();
     } else {
@@ -149,6 +154,53 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     tic();
 }
 
+void Wrecons::placer_panneau()
+{
+    // As wide as its keys, with the margin it leaves on their left on their
+    // right too: its designed width holds the longest row of keys, and the
+    // rest of it would lie under the counters on its right. It stands under
+    // the answer box, whose designed height runs into its designed place.
+    int droite = 0;
+    for (QLabel *touche : std::as_const(panneau->clavier))
+        droite = qMax(droite, touche->geometry().right() + 1);
+    const int marge = panneau->clavier.value(0) ? panneau->clavier.value(0)->x() : 0;
+    const int bande = core::px(840, facteur());
+    const int haut = qMin(qMax(panneau->y(), reponse->y() + reponse->height()), bande - panneau->height());
+    panneau->setGeometry(panneau->x(), haut, qMin(panneau->width(), droite + marge), panneau->height());
+}
+
+void Wrecons::montrer_joueur(const QString &nom)
+{
+    // The player whose turn it is, in the room left of the answer box from
+    // the strip's top down to the accent panel; a name that its lines do not
+    // hold there is written smaller until they do.
+    quest->setText(nom);
+    quest->setGeometry(quest->x(), 0, quest->width(), panneau->y());
+    static_cast<cadre::EtiquetteCoupee *>(quest)->tenir_en_hauteur(9.75 * facteur());
+}
+
+void Wrecons::placer_joueurs()
+{
+    // Each player's points, right-aligned in a column that ends before
+    // "Commencer"; each name ends before its points, right-aligned, and has
+    // the room on its left up to the answer box and the accent panel. A name
+    // too long for that room is written smaller until it fits.
+    const double f = facteur();
+    const int marge = core::px(60, f);
+    const int fin_points = commencer->x() - marge;
+    for (QLabel *points : {Label2, Label3}) {
+        points->move(fin_points - points->width(), points->y());
+        points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const int debut_noms = qMax(reponse->x() + reponse->width(), panneau->x() + panneau->width()) + marge;
+    const int fin_noms = Label2->x() - marge;
+    for (QLabel *nom : {Label4, Label5}) {
+        nom->setGeometry(debut_noms, nom->y(), fin_noms - debut_noms, nom->height());
+        nom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        core::tenir_sur_une_ligne(nom, 9 * f);
+    }
+}
+
 void Wrecons::afficher_texte(const QString &texte)
 {
     QString t = texte;
@@ -165,7 +217,7 @@ void Wrecons::afficher_compteurs()
     just->setVisible(m_regles.just);
     faux->setVisible(m_regles.faux);
     if (m_regles.deux_joueurs())
-        quest->setText(m_regles.joueur_courant());
+        montrer_joueur(m_regles.joueur_courant());
 }
 
 void Wrecons::tic()

@@ -55,6 +55,12 @@ protected:
     void dialogue_change(bool ouvert) override { m_regles.dialogue(ouvert); }
 
 private:
+    // The accent panel under the answer box, as wide as its keys.
+    void placer_panneau();
+    // Two players: their names and points in the strip, each name whole.
+    void placer_joueurs();
+    // Two players: quest shows the player whose turn it is.
+    void montrer_joueur(const QString &nom);
     void afficher_texte(const QString &texte);
     void afficher_compteurs();
 

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace essai {
@@ -79,6 +83,40 @@ inline QRect texte_libelle(const QLabel *l)
     const QRect lettres_ = lettres(l);
     return QRect(QPoint(qMin(lignes.left(), lettres_.left()), lettres_.top()),
                  QPoint(qMax(lignes.right(), lettres_.right()), lettres_.bottom()));
+}
+
+// What of a text box, whose text is longer than it, a strip or a bar of its
+// window hides, the strip starting at row `bande` of `fenetre`: "" when
+// nothing. The box, border included, lies within the window and ends above
+// the strip; its scroll bar shows, whole above the strip; the last line it
+// shows, at the bottom of its view, starts inside the view and what the
+// view shows of it stands above the strip; and the text goes on below it.
+inline QStringList cache_sous_la_bande(const QPlainTextEdit *texte, const QWidget *fenetre, int bande)
+{
+    auto place = [fenetre](const QWidget *w) { return QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()); };
+    const QString sous = QStringLiteral(", la bande commence à %1").arg(bande);
+    QStringList d;
+    const QRect zone = place(texte);
+    if (!fenetre->rect().contains(zone))
+        d << QStringLiteral("boîte ") + decrire(zone) + QStringLiteral(" hors de la fenêtre");
+    if (zone.bottom() >= bande)
+        d << QStringLiteral("boîte ") + decrire(zone) + sous;
+    const QScrollBar *barre = texte->verticalScrollBar();
+    if (barre->maximum() <= 0 || !barre->isVisible())
+        d << QStringLiteral("le texte tient dans sa boîte : pas de barre de défilement");
+    else if (place(barre).bottom() >= bande)
+        d << QStringLiteral("barre de défilement ") + decrire(place(barre)) + sous;
+    const QRect vue = place(texte->viewport());
+    const QTextCursor bas = texte->cursorForPosition(QPoint(1, texte->viewport()->height() - 1));
+    const QRect curseur = texte->cursorRect(bas);
+    const QRect ligne(vue.left(), vue.top() + curseur.top(), vue.width(), curseur.height());
+    if (ligne.height() <= 0 || !vue.contains(QPoint(vue.left(), ligne.top())))
+        d << QStringLiteral("ligne ") + decrire(ligne) + QStringLiteral(" hors de la vue ") + decrire(vue);
+    else if ((ligne & vue).bottom() >= bande)
+        d << QStringLiteral("dernière ligne montrée ") + decrire(ligne & vue) + sous;
+    if (!bas.block().next().isValid())
+        d << QStringLiteral("la dernière ligne montrée est la dernière du texte");
+    return d;
 }
 
 } // namespace essai

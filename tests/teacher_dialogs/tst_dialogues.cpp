@@ -587,8 +587,9 @@ private slots:
         QTest::newRow("aff_input") << "aff_input" << QSize(4800, 2520);
     }
 
-    // A long message wraps inside the label's box: neither the label nor the
-    // window grows, and the answer still comes back.
+    // A long message wraps inside the label's box, and the answer still
+    // comes back: the question's window keeps its size, the message's grows
+    // downwards to hold the message above its button.
     void message_long()
     {
         QFETCH(QString, fenetre);
@@ -614,8 +615,14 @@ private slots:
         else
             core::afficher_message(texte, core::ImageMessage::danger);
         QVERIFY(retour);
-        QCOMPARE(taille, QSize(core::px(base.width(), f), core::px(base.height(), f)));
-        QCOMPARE(libelle_taille, libelle_design);
+        QCOMPARE(taille.width(), core::px(base.width(), f));
+        QCOMPARE(libelle_taille.width(), libelle_design.width());
+        if (fenetre == QLatin1String("aff_msg")) {
+            QVERIFY(taille.height() > core::px(base.height(), f));
+        } else {
+            QCOMPARE(taille.height(), core::px(base.height(), f));
+            QCOMPARE(libelle_taille, libelle_design);
+        }
         core::installer_dialogues(nullptr);
     }
 

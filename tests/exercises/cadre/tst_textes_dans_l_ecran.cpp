@@ -11,6 +11,7 @@
 // punctuation mark. The exercises are played a little as a pupil plays them
 // (the start, the answers, the corrections, the next sentences), and each
 // state is looked at.
+#include "dessins_essai.h"
 #include "dialogues_factices.h"
 #include "hasard_fixe.h"
 
@@ -1237,37 +1238,8 @@ private slots:
         QVERIFY(w->Picture1->isVisible());
         QCOMPARE(place_dans(w->Picture1, w.get()).bottom(), ecran.height() - 1);
 
-        // The box, border included, within the window and above the strip.
-        const QRect zone = place_dans(texte, w.get());
-        QVERIFY2(QRect(QPoint(0, 0), ecran).contains(zone), qPrintable(decrire(zone)));
-        QVERIFY2(zone.y() + zone.height() <= bande,
-                 qPrintable(decrire(zone) + QStringLiteral(", la bande commence à %1").arg(bande)));
-
-        // The text is longer than the box: its scroll bar shows, whole above the strip.
-        QScrollBar *barre = texte->verticalScrollBar();
-        QVERIFY(barre->maximum() > 0);
-        QVERIFY(barre->isVisible());
-        const QRect pied = place_dans(barre, w.get());
-        QVERIFY2(pied.y() + pied.height() <= bande,
-                 qPrintable(QStringLiteral("barre de défilement ") + decrire(pied)
-                            + QStringLiteral(", la bande commence à %1").arg(bande)));
-
-        // The last line the box shows, at the bottom of its viewport: what of
-        // it the viewport shows stands above the strip, and it starts inside
-        // the viewport.
-        const QRect vue = place_dans(texte->viewport(), w.get());
-        const QTextCursor bas = texte->cursorForPosition(QPoint(1, texte->viewport()->height() - 1));
-        const QRect curseur = texte->cursorRect(bas);
-        const QRect ligne(vue.left(), vue.top() + curseur.top(), vue.width(), curseur.height());
-        QVERIFY(ligne.height() > 0);
-        QVERIFY2(vue.contains(QPoint(vue.left(), ligne.top())),
-                 qPrintable(QStringLiteral("ligne ") + decrire(ligne) + QStringLiteral(", vue ") + decrire(vue)));
-        const QRect montree = ligne & vue;
-        QVERIFY2(montree.y() + montree.height() <= bande,
-                 qPrintable(QStringLiteral("dernière ligne montrée ") + decrire(montree)
-                            + QStringLiteral(", la bande commence à %1").arg(bande)));
-        // Some of the text stays below: the line shown last is not the text's last.
-        QVERIFY(bas.block().next().isValid());
+        const QStringList cache = essai::cache_sous_la_bande(texte, w.get(), bande);
+        QVERIFY2(cache.isEmpty(), qPrintable(cache.join(u'\n')));
     }
 };
 
