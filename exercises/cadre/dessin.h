@@ -1,8 +1,9 @@
 #pragma once
 // The pictures and colours that the exercise windows draw with: the colours
 // of the 16-colour palette, the plain back colour of a control, the surface a
-// text is drawn on in pieces, the label that keeps its text within it, the
-// clickable picture and the print picture.
+// text is drawn on in pieces and the area that shows it, the line rule of a
+// text laid out word by word, the clickable picture (a label that keeps its
+// text within it) and the print picture.
 #include "platform/etiquette_coupee.h"
 
 #include <QColor>
@@ -20,9 +21,6 @@
 class QPushButton;
 
 namespace cadre {
-
-// The label that wraps its text within its edges, shared with the dialogs.
-using plateforme::EtiquetteCoupee;
 
 // Colour n (0..15) of the standard 16-colour palette: 0 black, 2 green,
 // 4 red, 6 olive, 10 light green, 12 light red, 14 yellow, 15 white.
@@ -157,11 +155,11 @@ QStringList decouper_jeton(const QVector<JetonLigne> &jetons, int i, double x, c
                            const QFontMetricsF &fm, double pt);
 
 // A picture that answers a click of the mouse (released over it).
-class ImageCliquable : public EtiquetteCoupee
+class ImageCliquable : public plateforme::EtiquetteCoupee
 {
     Q_OBJECT
 public:
-    using EtiquetteCoupee::EtiquetteCoupee;
+    using plateforme::EtiquetteCoupee::EtiquetteCoupee;
 signals:
     void clic();
 

@@ -124,18 +124,18 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
 
     // The heading goes on to a second line, at a blank, where the pupil's
     // name makes it longer than its label: the label has room for two.
-    auto *titre = new cadre::EtiquetteCoupee(this);
+    auto *titre = new plateforme::EtiquetteCoupee(this);
     Etiquette1 = titre;
     Etiquette1->setWordWrap(true);
     echelle.ajouter(Etiquette1, d.titre[0], d.titre[1], d.titre[2], d.titre[3], 8.25);
     // The phrases wrap in the shared wrapped label, which keeps their
     // punctuation with its word.
-    Etiquette2 = new cadre::EtiquetteCoupee(this);
+    Etiquette2 = new plateforme::EtiquetteCoupee(this);
     Etiquette2->setWordWrap(true);
     Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette2, d.phrase[0], d.phrase[1], d.phrase[2], d.phrase[3], 8.25);
     if (genre == GenreFin::ordi_gagne) {
-        Etiquette3 = new cadre::EtiquetteCoupee(this);
+        Etiquette3 = new plateforme::EtiquetteCoupee(this);
         Etiquette3->setWordWrap(true);
         Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         echelle.ajouter(Etiquette3, 1305, 1110, 2430, 570, 8.25);

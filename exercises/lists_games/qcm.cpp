@@ -34,7 +34,7 @@ QLabel *etiquette(QWidget *parent, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVC
 // has it).
 QLabel *etiquette_coupee(QWidget *parent)
 {
-    auto *l = new cadre::EtiquetteCoupee(parent);
+    auto *l = new plateforme::EtiquetteCoupee(parent);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
@@ -284,7 +284,7 @@ void qcm::afficher_question()
     question->setText(m_quiz.texte_question());
     // A long question is written smaller, just enough for all its lines to
     // show in its box, as a long answer is.
-    static_cast<cadre::EtiquetteCoupee *>(question)->tenir_en_hauteur(18 * f);
+    static_cast<plateforme::EtiquetteCoupee *>(question)->tenir_en_hauteur(18 * f);
     Etiquette5->setText(QString::number(m_quiz.question_courante()));
     Etiquette6->setText(QString::number(m_quiz.nombre_questions()));
 }

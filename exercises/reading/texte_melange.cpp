@@ -32,7 +32,7 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     zone = new QWidget(this);
     remplir_milieu(zone);
     for (int p = 0; p <= TexteMelange::place_verte; ++p) {
-        auto *l = new cadre::EtiquetteCoupee(zone);
+        auto *l = new plateforme::EtiquetteCoupee(zone);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

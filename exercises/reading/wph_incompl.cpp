@@ -42,7 +42,7 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
 
     auto *zone = new QWidget(this);
     remplir_milieu(zone);
-    question = new cadre::EtiquetteCoupee(zone);
+    question = new plateforme::EtiquetteCoupee(zone);
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -35,7 +35,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
         police.setFamily(e.police_ecran);
     police.setPointSizeF(12 * facteur());
     for (int i = 0; i < PhraseMelangee::capacite; ++i) {
-        auto *l = new cadre::EtiquetteCoupee(zone);
+        auto *l = new plateforme::EtiquetteCoupee(zone);
         l->setFrameShape(QFrame::Box);
         l->setTextFormat(Qt::PlainText);
         l->setFont(police);
@@ -44,7 +44,7 @@ Wph_melangee::Wph_melangee(QWidget *parent) : cadre::FenetreExercice(5, 660, par
         l->installEventFilter(this);
         l->hide();
         Etiquette1 << l;
-        auto *t = new cadre::EtiquetteCoupee(zone);
+        auto *t = new plateforme::EtiquetteCoupee(zone);
         t->setTextFormat(Qt::PlainText);
         t->hide();
         triee << t;
@@ -156,7 +156,7 @@ void en_rangees(const QVector<QLabel *> &controles, int n, double haut, double f
         QLabel *l = controles[i];
         if (l->text().isEmpty() && l->isHidden())
             continue;
-        if (auto *c = dynamic_cast<cadre::EtiquetteCoupee *>(l))
+        if (auto *c = dynamic_cast<plateforme::EtiquetteCoupee *>(l))
             c->ajuster(droite - gauche0);
         const bool tient = gauche + l->width() <= droite;
         if (rangee_finie && !(tient && reste_sur_la_rangee && reste_sur_la_rangee(i)))

@@ -65,7 +65,7 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     apercevoir_touches(reponse);
     // A player's name goes on to a second line, at a blank, where it is
     // longer than the room left of the answer box.
-    quest = new cadre::EtiquetteCoupee(e.txt_propose_un_mot, Picture1);
+    quest = new plateforme::EtiquetteCoupee(e.txt_propose_un_mot, Picture1);
     quest->setWordWrap(true);
     quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
     panneau = new SSPanel1(FenetreClavier::recons, Picture1);
@@ -176,7 +176,7 @@ void Wrecons::montrer_joueur(const QString &nom)
     // hold there is written smaller until they do.
     quest->setText(nom);
     quest->setGeometry(quest->x(), 0, quest->width(), panneau->y());
-    static_cast<cadre::EtiquetteCoupee *>(quest)->tenir_en_hauteur(9.75 * facteur());
+    static_cast<plateforme::EtiquetteCoupee *>(quest)->tenir_en_hauteur(9.75 * facteur());
 }
 
 void Wrecons::placer_joueurs()

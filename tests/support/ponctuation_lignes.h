@@ -5,7 +5,7 @@
 // break.
 #include "core/demarrage.h"
 #include "core/etat.h"
-#include "exercises/cadre/dessin.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/ecran.h"
 
 #include <QFontMetricsF>
@@ -63,7 +63,7 @@ inline int largeur_texte(const QLabel *l)
 // a plain label that wraps lays out the text it holds at its width.
 inline QStringList lignes_montrees(const QLabel *l)
 {
-    if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+    if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l))
         return e->lignes();
     if (!l->wordWrap())
         return l->text().split(u'\n');

@@ -288,7 +288,7 @@ QList<QPair<int, int>> courses(const QString &t)
 // half an "x" further in on its aligned side.
 QRectF rectangle_texte(const QLabel *l)
 {
-    if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+    if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l))
         return e->rectangle_texte();
     QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     if (l->frameWidth() > 0 && l->indent() < 0) {
@@ -316,7 +316,7 @@ QRectF rectangle_texte(const QLabel *l)
 }
 
 // A wrapped label breaks a word only when the word is longer than a line.
-void verifier_coupures(Constat &c, const cadre::EtiquetteCoupee *e, const QString &quoi)
+void verifier_coupures(Constat &c, const plateforme::EtiquetteCoupee *e, const QString &quoi)
 {
     const QStringList lignes = e->lignes();
     const QFontMetricsF fm(e->font(), e);
@@ -569,7 +569,7 @@ void regarder(Constat &c, QWidget *w, const QSize &ecran, const QString &etape,
             // Across, to the pixel; down, within the line's leading.
             verifier(c, rectangle_texte(l), QRectF(l->contentsRect()).adjusted(0, -2, 0, 2),
                      quoi + QStringLiteral(" (son texte)"));
-            if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+            if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l))
                 verifier_coupures(c, e, quoi);
             noter_courses(c, l->text());
         }

@@ -54,7 +54,7 @@ QByteArray serie(int n)
 // its paint does; a run that cannot be broken reaches past the right edge.
 QRect texte_dessine(const QLabel *l)
 {
-    if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l))
+    if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l))
         return e->rectangle_texte().toAlignedRect();
     const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     return l->fontMetrics().boundingRect(zone, int(l->alignment()) | Qt::TextWordWrap, l->text());
@@ -471,7 +471,7 @@ private slots:
             // to the next line, every one of them drawn.
             if (l == w.question) {
                 QCOMPARE(l->text(), QString(87, u'-'));
-                auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l);
+                auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l);
                 QVERIFY(e);
                 QVERIFY(e->lignes().size() > 1);
                 QCOMPARE(e->lignes().join(QString()), l->text());

@@ -95,7 +95,7 @@ QString constat_rangees(const Wph_melangee &w, const QVector<QLabel *> &controle
             fautes << QStringLiteral("%1 en (%2, %3) %4 x %5, hors de la fenêtre au-dessus de la bande (%6 x %7)")
                           .arg(quoi).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
                           .arg(fenetre.width()).arg(fenetre.height());
-        if (auto *e = dynamic_cast<const cadre::EtiquetteCoupee *>(l)) {
+        if (auto *e = dynamic_cast<const plateforme::EtiquetteCoupee *>(l)) {
             if (e->lignes().size() != 1 || e->lignes().value(0) != l->text())
                 fautes << QStringLiteral("%1 montré « %2 »").arg(quoi, e->lignes().join(u'|'));
             if (!QRectF(l->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e->rectangle_texte()))
