@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <cmath>
 
 namespace {
@@ -101,16 +103,13 @@ public:
     }
 };
 
-// The widest of the lines in a font, as the sum of their characters'
-// advances, each measured once; and that line as the font draws it whole,
-// which may take a fraction more.
-qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &lignes)
+// The width of each line in a font, as the sum of its characters'
+// advances, each character measured once.
+QVector<qreal> largeurs_des_lignes(const QFontMetricsF &mesure, const core::ListeTextes &lignes)
 {
-    const QFontMetricsF mesure(police);
     std::array<qreal, 256> avances;
     avances.fill(-1);
-    qreal plus_grande = 0;
-    qsizetype la_plus_large = -1;
+    QVector<qreal> largeurs(lignes.size());
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         qreal largeur = 0;
         for (QChar c : lignes.vue(i)) {
@@ -123,14 +122,32 @@ qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &ligne
                 avances[u] = mesure.horizontalAdvance(c);
             largeur += avances[u];
         }
-        if (largeur > plus_grande) {
-            plus_grande = largeur;
+        largeurs[i] = largeur;
+    }
+    return largeurs;
+}
+
+// The widest of the lines in a font; that line as the font draws it whole
+// may take a fraction more than the sum of its characters.
+qreal largeur_la_plus_grande(const QFontMetricsF &mesure, const core::ListeTextes &lignes,
+                             const QVector<qreal> &largeurs)
+{
+    qreal plus_grande = 0;
+    qsizetype la_plus_large = -1;
+    for (qsizetype i = 0; i < largeurs.size(); ++i)
+        if (largeurs[i] > plus_grande) {
+            plus_grande = largeurs[i];
             la_plus_large = i;
         }
-    }
     if (la_plus_large >= 0)
         plus_grande = qMax(plus_grande, mesure.horizontalAdvance(lignes.at(la_plus_large)));
     return plus_grande;
+}
+
+qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &lignes)
+{
+    const QFontMetricsF mesure(police);
+    return largeur_la_plus_grande(mesure, lignes, largeurs_des_lignes(mesure, lignes));
 }
 
 // The smallest size a list's font is taken down to so that its lines show
@@ -168,7 +185,9 @@ int ListeTriee::largeur_pour_le_texte() const
 QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &largeur) const
 {
     QFont police = m_police_voulue;
-    const qreal voulue = largeur_la_plus_grande(police, lignes);
+    const QFontMetricsF mesure(police);
+    const QVector<qreal> largeurs = largeurs_des_lignes(mesure, lignes);
+    const qreal voulue = largeur_la_plus_grande(mesure, lignes, largeurs);
     largeur = voulue;
     // A pixel spare: the row's width is rounded up from its text's.
     const int place = largeur_pour_le_texte() - 1;
@@ -177,13 +196,41 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
         return police;
     // Smaller in proportion, then a quarter point at a time until the
     // widest line fits: hinting does not shrink a face quite in proportion.
+    // At each step only the lines that were the widest are measured again
+    // (a long list is not measured whole for every quarter point); the size
+    // found is then checked on every line once, and a line that turns out
+    // wider there joins those measured at the next steps.
+    constexpr qsizetype proches_max = 16;
+    std::vector<qsizetype> ordre(size_t(largeurs.size()));
+    std::iota(ordre.begin(), ordre.end(), qsizetype(0));
+    const auto milieu = ordre.begin() + std::min<qsizetype>(proches_max, qsizetype(ordre.size()));
+    std::partial_sort(ordre.begin(), milieu, ordre.end(),
+                      [&largeurs](qsizetype a, qsizetype b) { return largeurs[a] > largeurs[b]; });
+    QStringList proches;
+    for (auto i = ordre.begin(); i != milieu; ++i)
+        proches << lignes.at(*i);
     for (qreal t = std::floor(taille * place / voulue * 4) / 4; t >= TAILLE_MINIMALE; t -= 0.25) {
         police.setPointSizeF(t);
-        const qreal l = largeur_la_plus_grande(police, lignes);
+        const QFontMetricsF m(police);
+        // Measured as the whole list is below, so that a line found wider
+        // there is found wider here too.
+        qreal l = 0;
+        for (const QString &p : std::as_const(proches)) {
+            qreal somme = 0;
+            for (QChar c : p)
+                somme += m.horizontalAdvance(c);
+            l = std::max({l, somme, m.horizontalAdvance(p)});
+        }
+        if (l > place)
+            continue;
+        const QVector<qreal> toutes = largeurs_des_lignes(m, lignes);
+        l = largeur_la_plus_grande(m, lignes, toutes);
         if (l <= place) {
             largeur = l;
             return police;
         }
+        proches << lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin());
+        t += 0.25; // the same size again, with that line
     }
     largeur = voulue;
     return m_police_voulue;
