@@ -596,6 +596,59 @@ QString decrire(const QRect &r)
         .arg(r.y() + r.height());
 }
 
+// The screens of a school.
+const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+
+// The program set for a screen of that size.
+void poser_ecran(const QSize &ecran)
+{
+    plateforme::remplacer_taille_ecran_twips(ecran * 15);
+    core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+}
+
+// The program set for a screen and a text, the tutor off; the word help
+// answers no word.
+void poser_texte(const QSize &ecran, const QString &texte)
+{
+    poser_ecran(ecran);
+    core::etat().texte_courant = core::preparer_texte(texte);
+    core::etat().tuteur_coche = false;
+    cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
+}
+
+// One row for each exercise of `exercices` on each screen.
+void lignes_exercices_ecrans(std::initializer_list<const char *> exercices)
+{
+    QTest::addColumn<QString>("exercice");
+    QTest::addColumn<QSize>("ecran");
+    for (const char *ex : exercices)
+        for (QSize s : ecrans)
+            QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
+}
+
+// The window of an exercise that lays the current text out word by word
+// ("closure", "mots outils" or "texte à corriger"), maximised over the
+// screen; the cloze and the function words started.
+std::unique_ptr<cadre::FenetreExercice> ouvrir_texte(const QString &exercice, const QSize &ecran)
+{
+    std::unique_ptr<cadre::FenetreExercice> w;
+    saisie::fenetre_trous *trous = nullptr;
+    if (exercice == QStringLiteral("texte à corriger"))
+        w.reset(new lecture::glouton);
+    else if (exercice == QStringLiteral("closure"))
+        w.reset(trous = new saisie::newclosure);
+    else
+        w.reset(trous = new saisie::newoutils);
+    w->show();
+    w->resize(ecran);
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    if (trous)
+        trous->cliquer_commencer();
+    QCoreApplication::processEvents();
+    return w;
+}
+
 } // namespace
 
 class TestTextesDansLEcran : public QObject
@@ -633,7 +686,6 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("paire"); // what some line after the first starts with
         QTest::addColumn<bool>("lier");     // what reads together is looked at
-        const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
         const QList<QPair<const char *, int>> exercices = {
             {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
             {"lecture rapide", -1}, {"texte à corriger", 0}, {"texte à corriger", 1},
@@ -686,13 +738,9 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(QString, paire);
         QFETCH(bool, lier);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        poser_texte(ecran, texte);
         core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        e.texte_courant = core::preparer_texte(texte);
-        e.tuteur_coche = false;
         DialoguesFactices d;
-        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
 
         // Where the cloze and the text with errors put their boxes: the first
         // of the first five words (0, 2, 4, 6, 8 for a draw of 0, 0.2 ...
@@ -870,42 +918,20 @@ private slots:
     // scrolls with the bar and clicks every wrong word where it is drawn, to
     // the end of the exercise. Nothing is drawn under the strip or the
     // scroll bar.
-    void defilement_data()
-    {
-        QTest::addColumn<QString>("exercice");
-        QTest::addColumn<QSize>("ecran");
-        for (const char *ex : {"closure", "mots outils", "texte à corriger"})
-            for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
-    }
+    void defilement_data() { lignes_exercices_ecrans({"closure", "mots outils", "texte à corriger"}); }
     void defilement()
     {
         QFETCH(QString, exercice);
         QFETCH(QSize, ecran);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        poser_texte(ecran, texte_dialogue_defilant);
         core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        e.texte_courant = core::preparer_texte(texte_dialogue_defilant);
-        e.tuteur_coche = false;
         DialoguesFactices d;
-        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
         HasardPuisSuite hasard(0.5);
 
-        std::unique_ptr<cadre::FenetreExercice> w;
-        saisie::fenetre_trous *trous = nullptr;
-        lecture::glouton *g = nullptr;
-        if (exercice == QStringLiteral("texte à corriger"))
-            w.reset(g = new lecture::glouton);
-        else if (exercice == QStringLiteral("closure"))
-            w.reset(trous = new saisie::newclosure);
-        else
-            w.reset(trous = new saisie::newoutils);
-        w->show();
-        w->resize(ecran); // maximised over the screen
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        if (trous)
-            trous->cliquer_commencer();
-        QCoreApplication::processEvents();
+        std::unique_ptr<cadre::FenetreExercice> w = ouvrir_texte(exercice, ecran);
+        QVERIFY(w);
+        auto *trous = qobject_cast<saisie::fenetre_trous *>(w.get());
+        auto *g = qobject_cast<lecture::glouton *>(w.get());
 
         cadre::ZoneTexte *zone = trous ? trous->zone : g->zone;
         const cadre::SurfaceTexte *s = zone->surface();
@@ -994,7 +1020,7 @@ private slots:
         };
         for (const auto &r : rangees)
             for (const char *ex : {"closure", "mots outils", "texte à corriger"})
-                for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+                for (QSize s : ecrans)
                     QTest::addRow("%s, %s, %d x %d", ex, r.nom, s.width(), s.height())
                         << QString::fromUtf8(ex) << s << r.rangee;
     }
@@ -1003,35 +1029,15 @@ private slots:
         QFETCH(QString, exercice);
         QFETCH(QSize, ecran);
         QFETCH(QString, rangee);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        e.texte_courant = core::preparer_texte(
+        poser_texte(ecran, 
             QStringLiteral("Écris ton nom sur la ligne, puis lis la suite avec ton voisin.\r\nNom : ") + rangee
             + QStringLiteral("\r\nLe petit chat gris dort sur le grand lit de la chambre bleue de Zoé."));
-        e.tuteur_coche = false;
+        core::Etat &e = core::etat();
         DialoguesFactices d;
-        cadre::remplacer_proposer_mots([](const cadre::OffreMots &) { return QString(); });
         HasardPuisSuite hasard(0.5);
-        std::unique_ptr<cadre::FenetreExercice> w;
-        cadre::SurfaceTexte *s = nullptr;
-        if (exercice == QStringLiteral("texte à corriger")) {
-            auto *g = new lecture::glouton;
-            w.reset(g);
-            s = g->surface;
-        } else {
-            saisie::fenetre_trous *f = exercice == QStringLiteral("closure")
-                                           ? static_cast<saisie::fenetre_trous *>(new saisie::newclosure)
-                                           : new saisie::newoutils;
-            w.reset(f);
-            s = f->surface;
-        }
-        w->show();
-        w->resize(ecran);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        if (auto *f = qobject_cast<saisie::fenetre_trous *>(w.get()))
-            f->cliquer_commencer();
-        QCoreApplication::processEvents();
+        std::unique_ptr<cadre::FenetreExercice> w = ouvrir_texte(exercice, ecran);
+        QVERIFY(w);
+        const cadre::SurfaceTexte *s = w->findChild<cadre::ZoneTexte *>()->surface();
         Constat c;
         regarder(c, w.get(), ecran, QStringLiteral("le texte"), {w->Picture1}, false, QRegularExpression());
         if (!c.fautes.isEmpty())
@@ -1059,15 +1065,14 @@ private slots:
     void etiquette_a_la_limite_data()
     {
         QTest::addColumn<QSize>("ecran");
-        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+        for (QSize s : ecrans)
             QTest::addRow("%d x %d", s.width(), s.height()) << s;
     }
     void etiquette_a_la_limite()
     {
         QFETCH(QSize, ecran);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        poser_ecran(ecran);
         core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.erreurs_anagrammes = 0;
         DialoguesFactices d;
         // The text's font, as the exercise draws a short text.
@@ -1133,9 +1138,8 @@ private slots:
     {
         QFETCH(QString, exercice);
         QFETCH(QSize, ecran);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        poser_ecran(ecran);
         core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.tuteur_coche = false;
         DialoguesFactices d;
         const QString tirets(2, QChar(0x2014));
@@ -1191,19 +1195,14 @@ private slots:
     // strip, not under it.
     void zone_au_dessus_de_la_bande_data()
     {
-        QTest::addColumn<QString>("exercice");
-        QTest::addColumn<QSize>("ecran");
-        for (const char *ex : {"closure", "mots outils", "reconstitution", "lecture rapide"})
-            for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-                QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
+        lignes_exercices_ecrans({"closure", "mots outils", "reconstitution", "lecture rapide"});
     }
     void zone_au_dessus_de_la_bande()
     {
         QFETCH(QString, exercice);
         QFETCH(QSize, ecran);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        poser_ecran(ecran);
         core::Etat &e = core::etat();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.texte_courant = core::preparer_texte(texte_long());
         e.tuteur_coche = false;
         DialoguesFactices d;
