@@ -18,6 +18,9 @@ using dialogues_prof::rgb;
 namespace {
 
 const double TAILLE_MIN_IMAGE = 0.5; // a picture is drawn at half its size at the least
+// The box's design size, in twips.
+constexpr double LARGEUR_CONCEPTION = 3420;
+constexpr double HAUTEUR_CONCEPTION = 1665;
 
 } // namespace
 
@@ -45,7 +48,8 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     m_echelle.ajouter(Command1, 2430, 1170, 870, 375, 12);
     m_echelle.ajouter(danger, 135, 675, 1000, 1000, 0);
     m_echelle.ajouter(robot_smile, 45, 990, 1050, 975, 0);
-    m_echelle.appliquer(this, 3420, 1665, m_facteur, core::TraitementPolice::police_conception);
+    m_echelle.appliquer(this, LARGEUR_CONCEPTION, HAUTEUR_CONCEPTION, m_facteur,
+                        core::TraitementPolice::police_conception);
     setFixedSize(size());
     placer_images();
 
@@ -82,7 +86,7 @@ void aff_msg::disposer()
     const int marge = core::px(45, f);
     const QRectF c_message = m_echelle.conception(Label1);
     const QRectF c_bouton = m_echelle.conception(Command1);
-    const int hauteur_conception = core::px(1665, f);
+    const int hauteur_conception = core::px(HAUTEUR_CONCEPTION, f);
     auto *message = static_cast<plateforme::EtiquetteCoupee *>(Label1);
     message->setGeometry(core::px(c_message.left(), f), core::px(c_message.top(), f), core::px(c_message.width(), f),
                          core::px(c_message.height(), f));
@@ -97,7 +101,7 @@ void aff_msg::disposer()
             hauteur = qMax(hauteur, texte.bottom() + 2 + 2 * marge + int(std::ceil(haut_image)));
         }
     }
-    const int ecran = plateforme::taille_ecran_twips().height() / plateforme::TWIPS_PAR_PIXEL;
+    const int ecran = plateforme::twips_en_pixels(plateforme::taille_ecran_twips().height());
     if (ecran > 0)
         hauteur = qMin(hauteur, ecran);
     setFixedSize(width(), hauteur);

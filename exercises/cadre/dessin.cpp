@@ -110,6 +110,15 @@ double SurfaceTexte::ecrire(const QString &texte, double x, double &y, double co
     return x;
 }
 
+double SurfaceTexte::bas_du_texte() const
+{
+    const double haut = QFontMetricsF(police, this).height();
+    double bas = 0;
+    for (const Morceau &m : morceaux)
+        bas = qMax(bas, m.position.y() + haut);
+    return bas;
+}
+
 void SurfaceTexte::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -136,6 +145,19 @@ ZoneTexte::ZoneTexte(QWidget *parent, SurfaceTexte *surface) : QScrollArea(paren
     viewport()->setPalette(p);
     setWidgetResizable(true);
     setWidget(surface);
+}
+
+void ZoneTexte::disposer(const QList<double> &tailles, int largeur, int hauteur,
+                         const std::function<int(double, int)> &mettre_en_lignes)
+{
+    for (double taille : tailles)
+        if (mettre_en_lignes(taille, largeur) <= hauteur) {
+            hauteur_texte(0);
+            m_surface->update();
+            return;
+        }
+    hauteur_texte(mettre_en_lignes(tailles.last(), largeur - largeur_barre()));
+    m_surface->update();
 }
 
 void ZoneTexte::hauteur_texte(int pixels)
@@ -167,6 +189,8 @@ void ZoneTexte::montrer(QWidget *w, int marge)
         b->setValue(haut + w->height() + m - vue);
 }
 
+bool marque_ouvrante(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
+
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)
 {
     QStringList pieces;
@@ -193,7 +217,6 @@ namespace {
 
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return QStringView(u"\u00BB)].,;:!?\u2026\u2019\u201D\u203A").contains(c); }
-bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
 
 // Character k of token t opens what follows it. A straight quote is either
 // mark: it opens where it stands after a blank, a line start or another
@@ -201,9 +224,9 @@ bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contai
 // closes.
 bool ouvre(const QString &t, qsizetype k)
 {
-    if (ouvrant(t[k]))
+    if (marque_ouvrante(t[k]))
         return true;
-    return t[k] == u'"' && k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || ouvrant(t[k - 1]));
+    return t[k] == u'"' && k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || marque_ouvrante(t[k - 1]));
 }
 
 // What a piece of a token ends with on its line: up to its first line feed,

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
 class QPushButton;
@@ -66,6 +67,8 @@ public:
     // of `pt` pixels: each line after the first begins `hauteur` lower, at
     // column `colonne`. Returns the column after the piece's last line.
     double ecrire(const QString &texte, double x, double &y, double colonne, double hauteur, double pt);
+    // Pixels from its top to below the lowest piece drawn.
+    double bas_du_texte() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -81,6 +84,14 @@ class ZoneTexte : public QScrollArea
 public:
     ZoneTexte(QWidget *parent, SurfaceTexte *surface);
     SurfaceTexte *surface() const { return m_surface; }
+    // Lays the text out at the first of `tailles` (points, largest first) at
+    // which it takes no more than `hauteur` pixels, what the pupil sees being
+    // `largeur` pixels wide; a text still taller at the last size is laid
+    // out at it for the width left by the scroll bar, and the area scrolls.
+    // `mettre_en_lignes(taille, largeur)` lays the text out and gives the
+    // height it takes, in pixels.
+    void disposer(const QList<double> &tailles, int largeur, int hauteur,
+                  const std::function<int(double taille, int largeur)> &mettre_en_lignes);
     // The height the text takes, in pixels; 0: the text fits, the surface is
     // as high as the area.
     void hauteur_texte(int pixels);
@@ -94,6 +105,9 @@ public:
 private:
     SurfaceTexte *m_surface;
 };
+
+// The marks that open what follows them: « ( [ “ ‘ ‹.
+bool marque_ouvrante(QChar c);
 
 // The pieces of a run too long for its line, in pixels of the font: the
 // first as wide as `reste` allows, each next one as wide as `ligne`; every

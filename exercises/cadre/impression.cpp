@@ -87,9 +87,6 @@ namespace {
 
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 
-// Marks that open what follows them.
-bool ouvrant(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
-
 QString sans_blancs_finaux(QString t)
 {
     while (!t.isEmpty() && blanc(t.back()))
@@ -103,7 +100,7 @@ qsizetype debut_ouvrant(const QString &t)
 {
     qsizetype d = -1;
     for (qsizetype k = t.size(); k > 0; --k) {
-        if (ouvrant(t[k - 1]))
+        if (marque_ouvrante(t[k - 1]))
             d = k - 1;
         else if (!blanc(t[k - 1]))
             break;

@@ -47,8 +47,9 @@ constexpr int ligne_suite_page = 1;
 // Prints the tokens from (1, start row), double-spaced; a line that would
 // pass the bottom of the page starts the next page at ligne_suite_page.
 // The printer is set up by the caller (font, 12 points) and the caller ends
-// the document. Returns the number of blanks printed. When mots_otes is given, each blanked token is
-// added to it followed by ", ", keeping the list sorted with case ignored.
+// the document. Returns the number of blanks printed. When mots_otes is
+// given, each blanked token is added to it followed by ", ", keeping the
+// list sorted with case ignored.
 int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
                          const RegleBlancs &regle = RegleBlancs(), QStringList *mots_otes = nullptr);
 

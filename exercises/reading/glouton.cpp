@@ -145,17 +145,10 @@ void glouton::placer_mots()
     // The text at its size if it fits above the strip, else a little smaller
     // each time; at the smallest size a text still too long scrolls, so that
     // every wrong word can be reached.
-    const QList<double> tailles = cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur());
     m_place = QSize(largeur_visible(), hauteur_visible());
-    for (double taille : tailles)
-        if (mettre_en_lignes(taille, largeur_visible() / m_pt) <= hauteur_visible()) {
-            zone->hauteur_texte(0);
-            surface->update();
-            return;
-        }
-    // What the pupil sees is narrower by the scroll bar.
-    zone->hauteur_texte(mettre_en_lignes(tailles.last(), (largeur_visible() - zone->largeur_barre()) / m_pt));
-    surface->update();
+    zone->disposer(cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur()), m_place.width(),
+                   m_place.height(),
+                   [this](double taille, int largeur) { return mettre_en_lignes(taille, largeur / m_pt); });
 }
 
 int glouton::mettre_en_lignes(double taille, double bord)
@@ -191,7 +184,7 @@ int glouton::mettre_en_lignes(double taille, double bord)
     }
     const cadre::LignesTexte lignes{6, limite, bord, false};
     double x = 6, y = 0;
-    double bas = 0; // below the lowest pixel drawn
+    double bas = 0; // below the lowest label placed
     int k = 0;
     surface->effacer();
     places_points.clear();
@@ -228,9 +221,7 @@ int glouton::mettre_en_lignes(double taille, double bord)
             ++k;
         }
     }
-    for (const cadre::SurfaceTexte::Morceau &m : surface->morceaux)
-        bas = qMax(bas, m.position.y() + fm.height());
-    return int(std::ceil(bas));
+    return int(std::ceil(qMax(bas, surface->bas_du_texte())));
 }
 
 void glouton::resizeEvent(QResizeEvent *e)

@@ -158,19 +158,10 @@ void fenetre_trous::dessiner(double x0, double interligne, bool outils)
     // The text at its size if it fits above the strip, else a little smaller
     // each time; at the smallest size a text still too long scrolls, and the
     // current box is brought into view.
-    const QList<double> tailles = cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur());
-    const double bord = largeur_visible() / m_pt;
-    for (double taille : tailles)
-        if (mettre_en_lignes(taille, x0, interligne, outils, bord) <= hauteur_visible()) {
-            zone->hauteur_texte(0);
-            surface->update();
-            return;
-        }
-    // What the pupil sees is narrower by the scroll bar.
-    const int bas = mettre_en_lignes(tailles.last(), x0, interligne, outils,
-                                     (largeur_visible() - zone->largeur_barre()) / m_pt);
-    zone->hauteur_texte(bas);
-    surface->update();
+    zone->disposer(cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur()), largeur_visible(),
+                   hauteur_visible(), [&](double taille, int largeur) {
+                       return mettre_en_lignes(taille, x0, interligne, outils, largeur / m_pt);
+                   });
 }
 
 int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne, bool outils, double bord)
@@ -213,7 +204,7 @@ int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne,
     }
     const cadre::LignesTexte lignes{x0, limite, bord, true};
     int k = 0;
-    double bas = 0; // below the lowest pixel drawn
+    double bas = 0; // below the lowest box placed
     for (int i = 0; i < n; ++i) {
         const double w = jetons[i].largeur;
         const QStringList pieces = cadre::decouper_jeton(jetons, i, x, lignes, fm, m_pt);
@@ -244,9 +235,7 @@ int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne,
             ++k;
         }
     }
-    for (const cadre::SurfaceTexte::Morceau &m : surface->morceaux)
-        bas = qMax(bas, m.position.y() + fm.height());
-    return int(std::ceil(bas));
+    return int(std::ceil(qMax(bas, surface->bas_du_texte())));
 }
 
 void fenetre_trous::montrer_trous()
