@@ -23,6 +23,12 @@ inline QString decrire(const QRect &r)
     return QStringLiteral("(%1, %2) - (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
 }
 
+// Where a widget stands in a window that holds it.
+inline QRect place_dans(const QWidget *w, const QWidget *fenetre)
+{
+    return QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+}
+
 // The bounding box of the pixels painted into an image (not transparent).
 inline QRect encre(const QImage &image)
 {

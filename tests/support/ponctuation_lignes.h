@@ -5,6 +5,7 @@
 // break.
 #include "core/demarrage.h"
 #include "core/etat.h"
+#include "ecrans_essai.h"
 #include "platform/etiquette_coupee.h"
 #include "platform/ecran.h"
 
@@ -168,8 +169,7 @@ inline QList<Fin> fins()
             {" « la suite »", "»"}, {" « la suite »", "«"}};
 }
 
-// The screens of a school.
-inline QList<QSize> ecrans() { return {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}; }
+using essai::ecrans;
 
 // The columns every table of these checks ends with: "ecran" (QSize),
 // "fin" and "marque" (QString). A test adds its own columns first.
@@ -227,10 +227,8 @@ inline Ligne ligne()
     QFETCH(QSize, ecran);
     QFETCH(QString, fin);
     QFETCH(QString, marque);
-    if (ecran.isValid()) {
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-    }
+    if (ecran.isValid())
+        essai::poser_ecran(ecran);
     return {ecran, fin, marque.isEmpty() ? QChar() : marque.at(0)};
 }
 

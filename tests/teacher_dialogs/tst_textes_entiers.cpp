@@ -12,6 +12,7 @@
 // its label, every label lies inside its window, and no text lies on another
 // one, on a button, a box or a picture.
 #include "dessins_essai.h"
+#include "ecrans_essai.h"
 #include "dialogues_factices.h"
 #include "scenario.h"
 
@@ -58,7 +59,8 @@ using essai::decrire;
 
 namespace {
 
-const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+using essai::ecrans;
+using essai::place_dans;
 
 // The names of a row: the one the window shows and, for the game of two,
 // the second player's, of the same kind.
@@ -103,8 +105,6 @@ struct Piece {
     QRect rect; // in the window
     QString nom;
 };
-
-QRect place_dans(const QWidget *w, const QWidget *fenetre) { return QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()); }
 
 bool contient(const QWidget *a, const QWidget *b)
 {
@@ -191,12 +191,6 @@ class TestTextesEntiers : public QObject
         f.write(octets);
     }
 
-    void poser_ecran(const QSize &taille)
-    {
-        plateforme::remplacer_taille_ecran_twips(taille * 15);
-        core::etat().facteur_echelle = core::calculer_facteur_echelle(taille * 15);
-    }
-
     // A dialog as it opens: shown, its controls under its caption bar.
     static void montrer(QWidget *w)
     {
@@ -263,7 +257,7 @@ private slots:
             {"reconstitution à deux après une réponse", true},
             {"élèves du groupe", true},
         };
-        for (const QSize &s : ecrans)
+        for (const QSize &s : ecrans())
             for (const auto &[fenetre, larges] : fenetres_nom) {
                 QList<Noms> noms = noms_ordinaires;
                 if (larges)
@@ -272,7 +266,7 @@ private slots:
                     QTest::addRow("%s, %dx%d, %s", fenetre, s.width(), s.height(), n.genre)
                         << QString::fromUtf8(fenetre) << s << n.nom << n.autre;
             }
-        for (const QSize &s : ecrans) {
+        for (const QSize &s : ecrans()) {
             for (const char *cas : {"résultats du groupe", "réponse et touches", "texte de la fenêtre principale",
                                     "question courte", "question de quatre lignes", "question longue"})
                 QTest::addRow("%s, %dx%d", cas, s.width(), s.height()) << QString::fromUtf8(cas) << s << QString() << QString();
@@ -288,7 +282,7 @@ private slots:
         QFETCH(QSize, ecran);
         QFETCH(QString, nom);
         QFETCH(QString, autre);
-        poser_ecran(ecran);
+        essai::poser_ecran(ecran);
         core::Etat &e = core::etat();
         const double f = e.facteur_echelle;
         QStringList fautes;

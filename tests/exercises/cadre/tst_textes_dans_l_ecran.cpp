@@ -12,6 +12,7 @@
 // (the start, the answers, the corrections, the next sentences), and each
 // state is looked at.
 #include "dessins_essai.h"
+#include "ecrans_essai.h"
 #include "dialogues_factices.h"
 #include "hasard_fixe.h"
 
@@ -585,26 +586,10 @@ QString texte_long()
     return paragraphes.join(QStringLiteral("\r\n"));
 }
 
-QRect place_dans(const QWidget *x, const QWidget *fenetre)
-{
-    return QRect(x->mapTo(fenetre, QPoint(0, 0)), x->size());
-}
-
-QString decrire(const QRect &r)
-{
-    return QStringLiteral("(%1, %2) %3 x %4, bas %5").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-        .arg(r.y() + r.height());
-}
-
-// The screens of a school.
-const QList<QSize> ecrans{QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
-
-// The program set for a screen of that size.
-void poser_ecran(const QSize &ecran)
-{
-    plateforme::remplacer_taille_ecran_twips(ecran * 15);
-    core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-}
+using essai::decrire;
+using essai::ecrans;
+using essai::place_dans;
+using essai::poser_ecran;
 
 // The program set for a screen and a text, the tutor off; the word help
 // answers no word.
@@ -622,7 +607,7 @@ void lignes_exercices_ecrans(std::initializer_list<const char *> exercices)
     QTest::addColumn<QString>("exercice");
     QTest::addColumn<QSize>("ecran");
     for (const char *ex : exercices)
-        for (QSize s : ecrans)
+        for (QSize s : ecrans())
             QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
 }
 
@@ -692,14 +677,14 @@ private slots:
             {"phrase sans espaces", -1}, {"phrase mélangée", -1}, {"phrase incomplète", -1},
             {"texte mélangé", -1}, {"ordre alphabétique", 1}};
         for (const auto &[ex, course] : exercices)
-            for (QSize s : ecrans)
+            for (QSize s : ecrans())
                 QTest::addRow("%s%s, %d x %d", ex,
                               course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
                               s.width(), s.height())
                     << QString::fromUtf8(ex) << course << s << texte_essai << QString() << true;
         // The correction of the sentence without spaces, where long words
         // reach the box's edge.
-        for (QSize s : ecrans)
+        for (QSize s : ecrans())
             QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
                 << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString() << true;
         // The exercises that lay out a text word by word, on texts that bring
@@ -726,7 +711,7 @@ private slots:
         };
         for (const auto &p : paires)
             for (const char *ex : {"closure", "mots outils", "texte à corriger"})
-                for (QSize s : ecrans)
+                for (QSize s : ecrans())
                     QTest::addRow("%s, %s, %d x %d", ex, p.nom, s.width(), s.height())
                         << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire << p.lier;
     }
@@ -1020,7 +1005,7 @@ private slots:
         };
         for (const auto &r : rangees)
             for (const char *ex : {"closure", "mots outils", "texte à corriger"})
-                for (QSize s : ecrans)
+                for (QSize s : ecrans())
                     QTest::addRow("%s, %s, %d x %d", ex, r.nom, s.width(), s.height())
                         << QString::fromUtf8(ex) << s << r.rangee;
     }
@@ -1065,7 +1050,7 @@ private slots:
     void etiquette_a_la_limite_data()
     {
         QTest::addColumn<QSize>("ecran");
-        for (QSize s : ecrans)
+        for (QSize s : ecrans())
             QTest::addRow("%d x %d", s.width(), s.height()) << s;
     }
     void etiquette_a_la_limite()
