@@ -144,12 +144,6 @@ qreal largeur_la_plus_grande(const QFontMetricsF &mesure, const core::ListeTexte
     return plus_grande;
 }
 
-qreal largeur_la_plus_grande(const QFont &police, const core::ListeTextes &lignes)
-{
-    const QFontMetricsF mesure(police);
-    return largeur_la_plus_grande(mesure, lignes, largeurs_des_lignes(mesure, lignes));
-}
-
 // The smallest size a list's font is taken down to so that its lines show
 // whole; a line wider than that at this size keeps the list's own font and
 // is scrolled to.
@@ -206,21 +200,18 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
     const auto milieu = ordre.begin() + std::min<qsizetype>(proches_max, qsizetype(ordre.size()));
     std::partial_sort(ordre.begin(), milieu, ordre.end(),
                       [&largeurs](qsizetype a, qsizetype b) { return largeurs[a] > largeurs[b]; });
-    QStringList proches;
+    core::ListeTextes proches;
     for (auto i = ordre.begin(); i != milieu; ++i)
-        proches << lignes.at(*i);
+        proches.ajouter(lignes.at(*i));
     for (qreal t = std::floor(taille * place / voulue * 4) / 4; t >= TAILLE_MINIMALE; t -= 0.25) {
         police.setPointSizeF(t);
         const QFontMetricsF m(police);
         // Measured as the whole list is below, so that a line found wider
         // there is found wider here too.
+        const QVector<qreal> sommes = largeurs_des_lignes(m, proches);
         qreal l = 0;
-        for (const QString &p : std::as_const(proches)) {
-            qreal somme = 0;
-            for (QChar c : p)
-                somme += m.horizontalAdvance(c);
-            l = std::max({l, somme, m.horizontalAdvance(p)});
-        }
+        for (qsizetype i = 0; i < proches.size(); ++i)
+            l = std::max({l, sommes[i], m.horizontalAdvance(proches.at(i))});
         if (l > place)
             continue;
         const QVector<qreal> toutes = largeurs_des_lignes(m, lignes);
@@ -229,7 +220,7 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
             largeur = l;
             return police;
         }
-        proches << lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin());
+        proches.ajouter(lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin()));
         t += 0.25; // the same size again, with that line
     }
     largeur = voulue;
