@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "core/hasard.h"
 #include "core/texte.h"
+#include "dessin.h"
 #include "mots.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ ReglagesPhrases reglages(VariantePhrases v)
 // A sentence keeps the marks that close it. After the end mark of a
 // sentence (. ? ! ;), the closing marks that follow it belong to that
 // sentence, together with the blanks before each of them: "Viens ! »",
-// "Il dort.)", "Oui. » )". Closing marks are » ” ) ] and the straight quote;
+// "Il dort.)", "Oui. » )". Closing marks are those of the line rule
+// (» ” ’ › ) ]) and the straight quote;
 // blanks are the space and the no-break spaces. Blanks after the last
 // closing mark stay with the next sentence (which drops them, as it drops
 // every leading space), and a line break stops the search: a mark at the
@@ -48,10 +50,7 @@ ReglagesPhrases reglages(VariantePhrases v)
 // ended.
 bool est_blanc(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
 
-bool est_fermante(QChar c)
-{
-    return c == QChar(0x00BB) || c == QChar(0x201D) || c == u')' || c == u']';
-}
+bool est_fermante(QChar c) { return marque_fermante(c); }
 
 // Position of the last character that the sentence ended at `i` takes
 // after its end mark (`i` itself when it takes none). `guillemets` counts
@@ -129,8 +128,15 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
             ++guillemets;
         const bool fin = r.fins.contains(c) || i == longueur - 1;
         if (fin) {
+            // The end marks right after the one that ended a sentence are
+            // that sentence's ("Quoi ?!", "Oui...", "Quoi ? !"), not a piece
+            // too short to keep: no character of the sentence is lost.
+            const bool suite_de_fin = vient_de_finir && morceau.size() <= 1 && morceau.trimmed().isEmpty()
+                && marques_de_fin.contains(lu) && !phrases.isEmpty();
+            if (suite_de_fin)
+                phrases.last() += morceau + lu;
             bool stockee = false;
-            if (morceau.size() > 1) {
+            if (morceau.size() > 1 && !suite_de_fin) {
                 if (r.cr_en_espace && c == u'\r')
                     c = u' ';
                 QString s = sans_espaces_devant(morceau + c);
@@ -151,7 +157,7 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
                 }
                 stockee = true;
             }
-            vient_de_finir = (stockee || (morceau.isEmpty() && vient_de_finir)) && marques_de_fin.contains(lu);
+            vient_de_finir = (stockee || suite_de_fin) && marques_de_fin.contains(lu);
             morceau.clear();
             if (vient_de_finir) {
                 const int k = fin_des_fermantes(texte, i, guillemets);
@@ -171,15 +177,17 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
 
 QString fin_de_phrase(const QString &phrase)
 {
+    // The closing marks are not shown without the marks that opened them,
+    // which the correction leaves out with the commas.
     int k = int(phrase.size()) - 1;
     while (k >= 0 && (est_blanc(phrase.at(k)) || est_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
         --k;
-    if (k < 0 || k == phrase.size() - 1 || !marques_de_fin.contains(phrase.at(k)))
+    if (k == phrase.size() - 1 && (k < 0 || !marques_de_fin.contains(phrase.at(k))))
         return phrase.right(1);
     QString fin;
-    for (int j = k; j < phrase.size(); ++j)
-        if (!est_blanc(phrase.at(j)))
-            fin += phrase.at(j);
+    for (; k >= 0 && (marques_de_fin.contains(phrase.at(k)) || est_blanc(phrase.at(k))); --k)
+        if (!est_blanc(phrase.at(k)))
+            fin.prepend(phrase.at(k));
     return fin;
 }
 

@@ -26,16 +26,18 @@ enum class VariantePhrases {
     texte_melange,        // texte_melange: a CR ending a sentence is stored as a space
 };
 // The sentences in text order (nombre_phrases_liste is the list's size).
-// Pieces of one character or less are dropped with their end mark; a piece
-// starting in lower case is joined to the sentence before it after one of
-// the window's join characters. The closing marks right after an end mark
-// (» ” ) ] or a quote that closes) stay with the sentence they end, with
+// Pieces of one character or less are dropped with their end mark, but the
+// end marks right after a sentence's own stay with it ("Quoi ?!", "Oui...");
+// a piece starting in lower case is joined to the sentence before it after
+// one of the window's join characters. The closing marks right after an end
+// mark (» ” ’ › ) ] or a quote that closes) stay with the sentence they end, with
 // the blanks before them: « Je reste. » « Pourquoi ? » gives "« Je reste. »"
 // and "« Pourquoi ? »".
 QStringList decouper_phrases(const QString &texte, VariantePhrases variante);
-// What ends a sentence as its last word is followed: the end mark with the
-// closing marks after it, blanks left out ("!»" for "Viens ! »"), or, when
-// no closing mark follows an end mark, its last character.
+// What ends a sentence as its last word is followed: its run of end marks
+// ("?!", "..."), blanks left out; the closing marks after them are left out
+// too, as the opening marks are not shown ("?!" for "« Quoi ?! »", "" for
+// "« Viens »"). A sentence that ends otherwise gives its last character.
 QString fin_de_phrase(const QString &phrase);
 
 // ---- the lister_mots variants ----

@@ -191,6 +191,15 @@ void ZoneTexte::montrer(QWidget *w, int marge)
 
 bool marque_ouvrante(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
 
+bool marque_fermante(QChar c) { return QStringView(u"\u00BB)]\u201D\u2019\u203A").contains(c); }
+
+bool trait_d_union(const QString &jeton)
+{
+    // The hyphen-minus of a typed text, and the hyphen and non-breaking
+    // hyphen of a pasted one.
+    return jeton.size() == 1 && QStringView(u"-\u2010\u2011").contains(jeton[0]);
+}
+
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)
 {
     QStringList pieces;
@@ -216,7 +225,7 @@ QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double 
 namespace {
 
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
-bool fermant(QChar c) { return QStringView(u"\u00BB)].,;:!?\u2026\u2019\u201D\u203A").contains(c); }
+bool fermant(QChar c) { return marque_fermante(c) || QStringView(u".,;:!?\u2026").contains(c); }
 
 // Character k of token t opens what follows it. A straight quote is either
 // mark: it opens where it stands after a blank, a line start or another
@@ -243,9 +252,12 @@ QString fin_de_ligne(const QString &t)
 
 // Its first character that is not a blank, before any line feed, closes:
 // the token stays with the one before it. A straight quote right after the
-// word before it closes.
+// word before it closes. The hyphen of a joined word stays with the word
+// before it: no line starts with "-je".
 bool reste_avec_le_precedent(const QString &t)
 {
+    if (trait_d_union(t))
+        return true;
     for (qsizetype k = 0; k < t.size(); ++k) {
         const QChar c = t[k];
         if (c == u'\n')
@@ -290,17 +302,8 @@ qsizetype coupure_interieure(const JetonLigne &j)
     const QString &t = j.texte;
     if (j.boite || t.contains(u'\n'))
         return -1;
-    qsizetype n = t.size();
-    while (n > 0 && blanc(t[n - 1]))
-        --n;
-    qsizetype d = n;
-    for (qsizetype k = n; k > 0; --k) {
-        if (ouvre(t, k - 1))
-            d = k - 1;
-        else if (!blanc(t[k - 1]))
-            break;
-    }
-    if (d == n || d == 0 || !blanc(t[d - 1]))
+    const qsizetype d = debut_des_ouvrantes(t);
+    if (d <= 0)
         return -1;
     const QString avant = t.left(d);
     return avant.trimmed().isEmpty() || reste_avec_le_precedent(avant) ? d : -1;
@@ -453,6 +456,21 @@ qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, con
                          const QFontMetricsF &fm, double pt);
 
 } // namespace
+
+qsizetype debut_des_ouvrantes(const QString &t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && blanc(t[n - 1]))
+        --n;
+    qsizetype d = -1;
+    for (qsizetype k = n; k > 0; --k) {
+        if (ouvre(t, k - 1))
+            d = k - 1;
+        else if (!blanc(t[k - 1]))
+            break;
+    }
+    return d > 0 && !blanc(t[d - 1]) ? -1 : d;
+}
 
 qsizetype a_la_ligne(const QVector<JetonLigne> &jetons, int i, double x, const LignesTexte &lignes,
                      const QFontMetricsF &fm, double pt)

@@ -108,6 +108,18 @@ private:
 
 // The marks that open what follows them: « ( [ “ ‘ ‹.
 bool marque_ouvrante(QChar c);
+// The marks that close what an opening mark opened: » ) ] ” ’ ›. A
+// sentence keeps those that follow its end mark; no line starts with one.
+bool marque_fermante(QChar c);
+// A hyphen that joins the word before it to the word after it ("dis-je",
+// "aura-t-il"): the token is the hyphen alone, between two words.
+bool trait_d_union(const QString &jeton);
+
+// Where the opening marks that end `t` begin, blanks between and after them
+// allowed, when they stand at its start or after a blank ("« ", " « (",
+// ' : "'); -1 when it ends otherwise. A straight quote opens only as its
+// last character.
+qsizetype debut_des_ouvrantes(const QString &t);
 
 // The pieces of a run too long for its line, in pixels of the font: the
 // first as wide as `reste` allows, each next one as wide as `ligne`; every
@@ -137,9 +149,11 @@ struct LignesTexte {
 // characters stay on the line and the rest starts the next line.
 //
 // Some tokens go together. A token whose first character that is not a
-// blank closes (» ) ] . , ; : ! ? … ” and the ’ of "l’", or a straight
-// quote right after the word before it) stays with the token before it, so
-// that no line starts with one. A token that ends with an apostrophe (the
+// blank closes (» ) ] ” ’ › . , ; : ! ? …, the ’ of "l’" among them, or a
+// straight quote right after the word before it) stays with the token
+// before it, so that no line starts with one; so does the hyphen of a word
+// joined by it ("dis-je": the line breaks after the hyphen, or the word goes
+// to the next line whole). A token that ends with an apostrophe (the
 // word "l'", the ’ of "l’") or with an opening mark and blanks (« ( [ “ ‘,
 // or a straight quote after a blank right before a word), and the blank
 // after it, goes with the token after it, so that no line ends with one. A

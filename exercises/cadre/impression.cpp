@@ -94,20 +94,6 @@ QString sans_blancs_finaux(QString t)
     return t;
 }
 
-// Where the opening marks that end `t` begin (blanks between them allowed),
-// when they stand at its start or after a blank; -1 when it ends otherwise.
-qsizetype debut_ouvrant(const QString &t)
-{
-    qsizetype d = -1;
-    for (qsizetype k = t.size(); k > 0; --k) {
-        if (marque_ouvrante(t[k - 1]))
-            d = k - 1;
-        else if (!blanc(t[k - 1]))
-            break;
-    }
-    return d > 0 && !blanc(t[d - 1]) ? -1 : d;
-}
-
 } // namespace
 
 int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
@@ -198,7 +184,7 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
             // one, "«", a dash, also an opening mark left before the line
             // feed, starts the new line at column 1, its word at column 3.
             const QString fin = sans_blancs_finaux(t.left(t.indexOf(u'\n')));
-            const qsizetype o = debut_ouvrant(fin);
+            const qsizetype o = debut_des_ouvrantes(fin);
             const QString ouverture = (o >= 0 ? fin.mid(o) : QString()) + t.mid(t.lastIndexOf(u'\n') + 1);
             if (ouverture.trimmed().isEmpty()) {
                 imprimer(t);

@@ -71,7 +71,7 @@ private slots:
             << QStringList{"Le chat ", "le chien."};
         QTest::newRow("debut minuscule") << "il pleut. Le chat dort." << mel
             << QStringList{" il pleut.", "Le chat dort."};
-        QTest::newRow("points de suspension") << "Oui... Non." << mel << QStringList{"Oui.", "Non."};
+        QTest::newRow("points de suspension") << "Oui... Non." << mel << QStringList{"Oui...", "Non."};
         QTest::newRow("morceau final court") << "Il dort.Ok" << mel << QStringList{"Il dort."};
         QTest::newRow("espace compte") << "Il dort. Ok" << mel << QStringList{"Il dort.", "Ok"};
         QTest::newRow("espaces seuls") << "Il dort.   ! Bon." << mel << QStringList{"Il dort.", "!", "Bon."};
@@ -139,7 +139,20 @@ private slots:
             << QStringList{"Il lit \"Tom.", "\"Puis il dort."};
         // The marks after a run of end marks go to the sentence the run ended.
         QTest::newRow("points de suspension fermes") << QStringLiteral("« Oui... » Non.") << mel
-            << QStringList{QStringLiteral("« Oui. »"), "Non."};
+            << QStringList{QStringLiteral("« Oui... »"), "Non."};
+        // Every end mark of a run stays with its sentence, in every window:
+        // no character is lost.
+        const QString quoi = QStringLiteral("« Quoi ?! » Il part. Vraiment ? ! Oui.");
+        const QStringList quoi_phrases{QStringLiteral("« Quoi ?! »"), "Il part.", "Vraiment ? !", "Oui."};
+        for (auto [nom, v] : {std::pair{"mel", mel}, {"inc", inc}, {"esp", esp}, {"txt", txt}})
+            QTest::addRow("fin en plusieurs marques %s", nom) << quoi << v << quoi_phrases;
+        // The single quotes and ‹ › close as » does: the next sentence does
+        // not start with the closing mark.
+        const QString simples = QStringLiteral("‹ Non. › Fin. ‘Oui !’ Puis il part.");
+        const QStringList simples_phrases{QStringLiteral("‹ Non. ›"), "Fin.", QStringLiteral("‘Oui !’"),
+                                          "Puis il part."};
+        for (auto [nom, v] : {std::pair{"mel", mel}, {"inc", inc}, {"esp", esp}, {"txt", txt}})
+            QTest::addRow("guillemets simples %s", nom) << simples << v << simples_phrases;
         // A mark on the next line is not taken back.
         QTest::newRow("marque a la ligne") << QStringLiteral("Il dort.\r\n» Puis il part.") << mel
             << QStringList{"Il dort.", QStringLiteral("» Puis il part.")};

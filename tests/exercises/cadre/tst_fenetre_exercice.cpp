@@ -239,6 +239,18 @@ private slots:
             << (QStringLiteral("Fin.\r\n") + QString(25, u'.') + QStringLiteral("\r\nSuite.")) << 10.0 << 12.0
             << QStringList{QStringLiteral("Fin."), QString(10, u'.'), QString(10, u'.'), QString(5, u'.'),
                            QStringLiteral("Suite.")};
+        // A hyphen that joins two words stays with the word before it: the
+        // line breaks after it, or the word goes on whole; no line starts
+        // with "-je".
+        QTest::newRow("dis-je, tiret après le bord")
+            << QStringLiteral("bonjour, te dis-je. Oui") << 15.0 << 15.0
+            << QStringList{QStringLiteral("bonjour, te "), QStringLiteral("dis-je. Oui")};
+        QTest::newRow("aura-t-il, coupé après un trait d'union")
+            << QStringLiteral("Que mangera-t-il ce soir") << 11.0 << 11.0
+            << QStringList{QStringLiteral("Que "), QStringLiteral("mangera-t-"), QStringLiteral("il ce soir")};
+        QTest::newRow("sers-toi entre guillemets")
+            << QStringLiteral("« Tiens, sers-toi. »") << 13.0 << 13.5
+            << QStringList{QStringLiteral("« Tiens, "), QStringLiteral("sers-toi. »")};
         // A paragraph's line feed and its opening mark: nothing of the next
         // paragraph at the end of a line.
         QTest::newRow("tiret en tête de paragraphe")
@@ -287,10 +299,13 @@ private slots:
             }
         }
         QCOMPARE(disposees, lignes);
-        // Every line within what the pupil sees, its blanks at its end aside.
-        for (const QString &l : std::as_const(disposees))
+        // Every line within what the pupil sees, its blanks at its end aside,
+        // and none starts with the hyphen of a joined word.
+        for (const QString &l : std::as_const(disposees)) {
             QVERIFY2(fm.horizontalAdvance(QString(l).remove(QRegularExpression(QStringLiteral("\\s+$")))) / pt <= bord,
                      qPrintable(l));
+            QVERIFY2(!(l.size() > 1 && l[0] == u'-' && l[1].isLetter()), qPrintable(l));
+        }
     }
 
     // Escape and the window manager's close leave the window open; fermer()

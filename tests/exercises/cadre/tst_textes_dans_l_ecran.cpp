@@ -145,6 +145,18 @@ const QString texte_dialogue_long = QStringLiteral(
     "« De rien ! » répond la fillette en riant très fort.\r\n"
     "— Tiens, le loup, mange ce pain : c’est bon aussi, tu sais.\r\n"
     "Et le loup, tout seul, mange son pain au bord de la rivière.");
+// A dialogue of words joined by their hyphens, in quotation marks: "dis-je",
+// "dit-il", "aura-t-il", "sers-toi", "dis-le-moi" come to the line limit
+// on every screen.
+const QString texte_traits_d_union = QStringLiteral(
+    "« Bonjour, mon ami, te dis-je. Que fais-tu là, dis-le-moi ? »\r\n"
+    "« Je mange, dit-il. Veux-tu du pain ? Sers-toi, sers-toi encore. »\r\n"
+    "« Aura-t-il assez à manger ce soir ? » demanda-t-elle à sa sœur.\r\n"
+    "« Peut-être, répondit-elle, mais viendra-t-il seulement ? Crois-tu qu’il "
+    "viendra ? Dis-moi, te souviens-tu de lui ? Lui parlera-t-on ? » "
+    "« Dépêche-toi, dit-il, et donne-le-moi, veux-tu ? Va-t’en vite, cours-y ! » "
+    "Alors, pensa-t-il, arrivera-t-on avant la nuit, ou faudra-t-il dormir là-bas, "
+    "au-dessus du moulin, chez grand-mère ? « Rentrons-nous ? » demanda-t-il.");
 // A dialogue of forty-one paragraphs in as many bytes (1 687): too many
 // lines for any screen at a size a pupil still reads; the text scrolls.
 const QString texte_dialogue_defilant = QStringLiteral(
@@ -468,6 +480,8 @@ void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
             c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par un guillemet ouvrant").arg(quoi, t);
         if (droit_fermant.match(t).hasMatch())
             c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par un guillemet fermant").arg(quoi, t);
+        if (t.size() > 1 && t[0] == u'-' && t[1].isLetter())
+            c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par le trait d'union d'un mot").arg(quoi, t);
         c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
     }
 }
@@ -705,6 +719,9 @@ private slots:
             {"dialogue long", texte_dialogue_long, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
             {"marques en tête", texte_marques_en_tete, QStringLiteral("^[\"(\\[]\\s*\\w")},
             {"mots avant les virgules", texte_virgules, QString()},
+            // Words joined by their hyphens at the line limit: some line
+            // starts with one of them, none with its hyphen.
+            {"traits d'union à la limite", texte_traits_d_union, QStringLiteral("^\\w+-\\w")},
             // Too long for a line: they break between their tokens, within
             // the screen, where nothing else can be done.
             {"trop longs pour une ligne", texte_trop_longs, QString(), false},

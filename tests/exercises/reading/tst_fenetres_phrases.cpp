@@ -478,11 +478,12 @@ private slots:
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
     }
 
-    // The correction of a dialogue's sentence draws its end mark and the
-    // closing mark after it together, right after the last word, on every
-    // screen; also where the pupil's run of letters, too long for a line,
-    // breaks at the box's edge between the two marks: ".»" is never cut,
-    // and takes the last letter of the run along to the next line.
+    // The correction of a dialogue's sentence draws its end marks together,
+    // right after the last word, on every screen, without the closing mark
+    // (its opening mark is not shown either); also where the pupil's run of
+    // letters, too long for a line, breaks at the box's edge between the
+    // two marks: "?!" is never cut, and takes the last letter of the run
+    // along to the next line.
     void espaces_marque_fermante_data()
     {
         QTest::addColumn<QSize>("ecran");
@@ -496,12 +497,12 @@ private slots:
         core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         HasardFixe h({0.0});
         DialoguesFactices d;
-        const QString fin = QStringLiteral(".\u00BB");
+        const QString fin = QStringLiteral("?!");
         const QString debut = QStringLiteral(
             "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
             "particulièrement boueux");
         // The last word made longer a letter at a time, until the run, drawn
-        // at the box's width, would break between "." and "»".
+        // at the box's width, would break between "?" and "!".
         QString phrase;
         {
             m_texte = QStringLiteral("Le petit chat dort.");
@@ -512,8 +513,8 @@ private slots:
                 const QString mots = debut + QStringLiteral(" b") + QStringLiteral("il").repeated(k).left(k);
                 const QString course = QString(mots).remove(u' ');
                 const QStringList pieces = cadre::couper_course(QStringLiteral(" ") + course + fin, fm, droite, droite);
-                if (pieces.size() > 1 && pieces.last() == QStringLiteral("\u00BB"))
-                    phrase = QStringLiteral("« ") + mots + QStringLiteral(". »");
+                if (pieces.size() > 1 && pieces.last() == QStringLiteral("!"))
+                    phrase = QStringLiteral("« ") + mots + QStringLiteral(" ?! »");
             }
         }
         QVERIFY(!phrase.isEmpty());
@@ -530,7 +531,8 @@ private slots:
         const QFontMetricsF fm(w.Image1->police, w.Image1);
         int marques = 0;
         for (int i = 0; i < m.size(); ++i) {
-            QVERIFY2(m[i].texte != QStringLiteral("\u00BB"), "« » » seul");
+            QVERIFY2(m[i].texte != QStringLiteral("!"), "« ! » seul");
+            QVERIFY2(!m[i].texte.contains(QChar(0x00BB)), qPrintable(m[i].texte));
             QVERIFY2(m[i].position.x() + fm.horizontalAdvance(m[i].texte) <= w.Image1->width() + 0.5,
                      qPrintable(m[i].texte));
             if (m[i].texte != fin)

@@ -457,11 +457,10 @@ private slots:
         QVERIFY(!x.corriger());
     }
 
-    // The sentence of a dialogue keeps the mark that closes it: shown run
-    // together with it, and its end mark drawn with that closing mark after
-    // the last word of the correction. A closing mark that ends no sentence
-    // leaves the end mark alone; a sentence without end mark ends with its
-    // last character.
+    // The sentence of a dialogue keeps the mark that closes it, shown run
+    // together with it. The correction shows neither the opening nor the
+    // closing marks: after its last word comes the run of end marks alone,
+    // and nothing when closing marks end a sentence without end mark.
     void espaces_fin_de_replique_data()
     {
         QTest::addColumn<QString>("texte");
@@ -469,19 +468,25 @@ private slots:
         QTest::addColumn<QString>("fin");
         QTest::addColumn<QStringList>("mots");
         QTest::newRow("point et guillemet") << QStringLiteral("« Le petit chat dort. » Il rêve.")
-            << QStringLiteral("«Lepetitchatdort.»") << QStringLiteral(".»")
+            << QStringLiteral("«Lepetitchatdort.»") << QStringLiteral(".")
             << QStringList{"Le", "petit", "chat", "dort"};
         QTest::newRow("question en ligne") << QStringLiteral("« Tu viens avec moi ? »\r\n— Oui.")
-            << QStringLiteral("«Tuviensavecmoi?»") << QStringLiteral("?»")
+            << QStringLiteral("«Tuviensavecmoi?»") << QStringLiteral("?")
             << QStringList{"Tu", "viens", "avec", "moi"};
         QTest::newRow("parenthese") << QStringLiteral("(Le chat dort sur le lit.) Il rêve.")
-            << QStringLiteral("(Lechatdortsurlelit.)") << QStringLiteral(".)")
+            << QStringLiteral("(Lechatdortsurlelit.)") << QStringLiteral(".")
             << QStringList{"Le", "chat", "dort", "sur", "le", "lit"};
         QTest::newRow("guillemet avant le point") << QStringLiteral("Il lit « Le Petit Prince ». Il rêve.")
             << QStringLiteral("Illit«LePetitPrince».") << QStringLiteral(".")
             << QStringList{"Il", "lit", "Le", "Petit", "Prince"};
+        QTest::newRow("loup ce soir") << QStringLiteral("« Le loup vient vers nous ce soir. »")
+            << QStringLiteral("«Leloupvientversnouscesoir.»") << QStringLiteral(".")
+            << QStringList{"Le", "loup", "vient", "vers", "nous", "ce", "soir"};
+        QTest::newRow("deux marques de fin") << QStringLiteral("« Il vient vers nous ?! » Il a peur.")
+            << QStringLiteral("«Ilvientversnous?!»") << QStringLiteral("?!")
+            << QStringList{"Il", "vient", "vers", "nous"};
         QTest::newRow("sans point final") << QStringLiteral("Il dit « le chat dort »")
-            << QStringLiteral("Ildit«lechatdort»") << QStringLiteral("»")
+            << QStringLiteral("Ildit«lechatdort»") << QStringLiteral("")
             << QStringList{"Il", "dit", "le", "chat", "dort"};
     }
     void espaces_fin_de_replique()
