@@ -156,7 +156,11 @@ const QString texte_traits_d_union = QStringLiteral(
     "viendra ? Dis-moi, te souviens-tu de lui ? Lui parlera-t-on ? » "
     "« Dépêche-toi, dit-il, et donne-le-moi, veux-tu ? Va-t’en vite, cours-y ! » "
     "Alors, pensa-t-il, arrivera-t-on avant la nuit, ou faudra-t-il dormir là-bas, "
-    "au-dessus du moulin, chez grand-mère ? « Rentrons-nous ? » demanda-t-il.");
+    "au-dessus du moulin, chez grand-mère ? « Rentrons-nous ? » demanda-t-il.\r\n"
+    "« Vas-y, dit-elle, cherche-le, trouve-le, rapporte-le-moi. » Puis-je entrer ? "
+    "Est-ce vrai ? Sera-t-il là ? Chante-t-elle encore ? Dors-tu, petit frère ? "
+    "Lève-toi, habille-toi, coiffe-toi, dépêche-toi donc ! Rendez-vous demain, "
+    "dirent-ils.");
 // A dialogue of forty-one paragraphs in as many bytes (1 687): too many
 // lines for any screen at a size a pupil still reads; the text scrolls.
 const QString texte_dialogue_defilant = QStringLiteral(
