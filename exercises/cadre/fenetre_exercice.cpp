@@ -2,6 +2,7 @@
 
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "exercises/cadre/dessin.h"
 #include "platform/ecran.h"
 #include "platform/sans_fermeture.h"
 #include "platform/sans_reduction.h"
@@ -73,6 +74,19 @@ void FenetreExercice::proteger_texte(QPlainTextEdit *texte)
 }
 
 void FenetreExercice::apercevoir_touches(QObject *controle) { controle->installEventFilter(this); }
+
+void FenetreExercice::disposer_texte(ZoneTexte *zone, std::function<int(double, int)> mettre_en_lignes,
+                                     std::function<void()> ensuite)
+{
+    m_disposer_texte = [this, zone, mettre_en_lignes = std::move(mettre_en_lignes), ensuite = std::move(ensuite)] {
+        m_place_texte = QSize(largeur_visible(), hauteur_visible());
+        zone->disposer(tailles_texte_exercice(texte_affiche(), m_f), m_place_texte.width(), m_place_texte.height(),
+                       mettre_en_lignes);
+        if (ensuite)
+            ensuite();
+    };
+    m_disposer_texte();
+}
 
 QTimer *FenetreExercice::minuterie(int intervalle_ms, std::function<void()> tic)
 {
@@ -157,6 +171,8 @@ void FenetreExercice::resizeEvent(QResizeEvent *)
     Picture1->setGeometry(0, height() - bande, width(), bande);
     if (m_milieu)
         m_milieu->setGeometry(0, h, width(), qMax(0, height() - bande - h));
+    if (m_disposer_texte && m_place_texte != QSize(largeur_visible(), hauteur_visible()))
+        m_disposer_texte();
 }
 
 void FenetreExercice::closeEvent(QCloseEvent *e)

@@ -16,6 +16,7 @@
 #include "exercises/cadre/cadre.h"
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -31,6 +32,8 @@ class SansFermeture;
 }
 
 namespace cadre {
+
+class ZoneTexte;
 
 class FenetreExercice : public QWidget
 {
@@ -97,6 +100,15 @@ protected:
     void proteger_texte(QPlainTextEdit *texte);
     // Keys typed in the control go to touche() before the control sees them.
     void apercevoir_touches(QObject *controle);
+    // Lays the window's text out in `zone` for what the pupil sees of the
+    // window, at the largest of tailles_texte_exercice at which it fits, else
+    // scrolling (ZoneTexte::disposer with `mettre_en_lignes`), then runs
+    // `ensuite`. Laid out for the screen before the window shows, the text is
+    // laid out again, in the same way, whenever the window comes to show
+    // otherwise: a desktop that shows it smaller than the screen (a task bar,
+    // a window manager that keeps it within its work area).
+    void disposer_texte(ZoneTexte *zone, std::function<int(double taille, int largeur)> mettre_en_lignes,
+                        std::function<void()> ensuite = nullptr);
 
     // A key typed in the window, or in a control given to apercevoir_touches.
     // True: the key is swallowed. The base swallows every key.
@@ -127,6 +139,8 @@ private:
     bool m_fin_en_cours = false;
     bool m_ferme = false;
     QWidget *m_milieu = nullptr;
+    std::function<void()> m_disposer_texte; // the text's layout, run again on a resize
+    QSize m_place_texte;                    // what the pupil saw when the text was laid out
     QList<QPlainTextEdit *> m_proteges;
     QList<QTimer *> m_minuteries;
     plateforme::SansFermeture *m_sans_fermeture = nullptr;

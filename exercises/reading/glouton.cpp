@@ -145,10 +145,7 @@ void glouton::placer_mots()
     // The text at its size if it fits above the strip, else a little smaller
     // each time; at the smallest size a text still too long scrolls, so that
     // every wrong word can be reached.
-    m_place = QSize(largeur_visible(), hauteur_visible());
-    zone->disposer(cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur()), m_place.width(),
-                   m_place.height(),
-                   [this](double taille, int largeur) { return mettre_en_lignes(taille, largeur / m_pt); });
+    disposer_texte(zone, [this](double taille, int largeur) { return mettre_en_lignes(taille, largeur / m_pt); });
 }
 
 int glouton::mettre_en_lignes(double taille, double bord)
@@ -222,15 +219,6 @@ int glouton::mettre_en_lignes(double taille, double bord)
         }
     }
     return int(std::ceil(qMax(bas, surface->bas_du_texte())));
-}
-
-void glouton::resizeEvent(QResizeEvent *e)
-{
-    cadre::FenetreExercice::resizeEvent(e);
-    // Laid out for the screen before the window showed: a window that the
-    // desktop shows smaller (a task bar) lays its text out again.
-    if (!m_place.isEmpty() && m_place != QSize(largeur_visible(), hauteur_visible()))
-        placer_mots();
 }
 
 void glouton::montrer_legende(int k)

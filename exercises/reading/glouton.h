@@ -51,7 +51,6 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void dialogue_change(bool ouvert) override { m_regles.dialogue(ouvert); }
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void placer_mots();
@@ -65,7 +64,6 @@ private:
     TexteErreurs m_regles;
     QFont m_police;
     double m_pt = 4.0 / 3.0; // pixels a point
-    QSize m_place;           // what the pupil saw of the window when the text was laid out
 };
 
 void ouvrir_glouton();

@@ -155,13 +155,27 @@ double fenetre_trous::haut_trou_points(int k) const
 
 void fenetre_trous::dessiner(double x0, double interligne, bool outils)
 {
+    // A new run: the boxes are empty and unmarked.
+    for (QLabel *l : std::as_const(Etiquette1)) {
+        l->clear();
+        QFont f = l->font();
+        f.setUnderline(false);
+        f.setBold(false);
+        l->setFont(f);
+    }
     // The text at its size if it fits above the strip, else a little smaller
-    // each time; at the smallest size a text still too long scrolls, and the
-    // current box is brought into view.
-    zone->disposer(cadre::tailles_texte_exercice(cadre::texte_affiche(), facteur()), largeur_visible(),
-                   hauteur_visible(), [&](double taille, int largeur) {
-                       return mettre_en_lignes(taille, x0, interligne, outils, largeur / m_pt);
-                   });
+    // each time; at the smallest size a text still too long scrolls. Laid out
+    // again when the window shows otherwise, the box the pupil types into
+    // stays in view.
+    disposer_texte(
+        zone,
+        [this, x0, interligne, outils](double taille, int largeur) {
+            return mettre_en_lignes(taille, x0, interligne, outils, largeur / m_pt);
+        },
+        [this] {
+            if (m_regles->trou_actif())
+                zone->montrer(Etiquette1[m_regles->trou_courant()], Etiquette1[m_regles->trou_courant()]->height());
+        });
 }
 
 int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne, bool outils, double bord)
@@ -221,11 +235,14 @@ int fenetre_trous::mettre_en_lignes(double taille, double x0, double interligne,
                 x = surface->ecrire(pieces[p], x, y, x0, hauteur, m_pt);
                 continue;
             }
+            // A box keeps what it shows, the letters typed or the word
+            // judged with its mark, when the text is laid out again.
             QLabel *l = Etiquette1[k];
             QFont fl = police;
             fl.setPointSizeF(m_taille_texte);
+            fl.setUnderline(l->font().underline());
+            fl.setBold(l->font().bold());
             l->setFont(fl);
-            l->setText(QString());
             const int gauche = int(std::lround((x + marge) * m_pt));
             l->setGeometry(gauche, int(std::lround(y * m_pt)), int(std::lround((x + 2 * marge + w) * m_pt)) - gauche,
                            int(std::lround(hauteur * m_pt)));

@@ -27,7 +27,7 @@ namespace {
 // A reading text of at least 100 bytes holding the collected words.
 const QString texte_essai = QStringLiteral(
     "Aujourd'hui, le chat de quelqu'un dort sous l'arbre. D'abord il rêve ; Oh!? puis il saute "
-    "jusqu'aujourd'hui dans l’école, près du chêne.\r\n");
+    "jusqu'aujourd'hui dans l’école, près du chêne. Sa sœur a bon cœur : l'Œuvre est là.\r\n");
 } // namespace
 
 class TestMotsOutils : public QObject
@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("vide") << "  " << "";
         QTest::newRow("élision seule") << "l'" << "l'";
         QTest::newRow("jusqu'") << "jusqu'" << "jusqu'";
+        // The ligature is a letter of the word, small or capital.
+        QTest::newRow("sœur") << "sœur" << "sœur";
+        QTest::newRow("cœur et deux-points") << "cœur :" << "cœur";
+        QTest::newRow("élision et Œ") << "l'Œuvre" << "Œuvre";
     }
     void collecte()
     {
@@ -100,6 +104,10 @@ private slots:
                                           << QStringList{"de", "de", "De"} << QStringList{"de"};
         QTest::newRow("pronom après un tiret") << QStringList{"dit-il|1", "dit-il|3", "dit-il|4"}
                                                << QStringList{"dit", "", "il"} << QStringList{"dit", "il"};
+        // A click on the ligature, or beside it, takes the whole word.
+        QTest::newRow("ligature œ") << QStringList{"sœur|1", "cœur|0", "Œuvre|0", "l'Œuvre|1"}
+                                    << QStringList{"sœur", "cœur", "Œuvre", "l'"}
+                                    << QStringList{"cœur", "l'", "Œuvre", "sœur"};
     }
     void double_clic_dans_le_texte()
     {
@@ -109,7 +117,7 @@ private slots:
         auteur::remplacer_facteur_utilitaire(1.0);
         const QString texte = QStringLiteral(
             "Aujourd'hui, quelqu'un est venu d'abord ; puis d'autres amis de Paul et de Léa. De loin, "
-            "« Oui », dit-il ’ ' bon.\r\nC'est tout.\r\n");
+            "« Oui », dit-il ’ ' bon. Sa sœur a bon cœur : l'Œuvre.\r\nC'est tout.\r\n");
         essai::ecrire(chemin(QStringLiteral("visite.txt")), plateforme::vers_cp1252(texte));
         auteur::FeuilleOutils fenetre;
         fenetre.show();

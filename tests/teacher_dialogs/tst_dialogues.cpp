@@ -203,11 +203,26 @@ private slots:
             {"danger, mot de passe", danger, t.txt_mot_de_passe_incorrect, 0},
             {"danger, groupe courant", danger, t.txt_vous_ne_pouvez_pas_initialiser, 0},
             {"danger, texte court à 8 points", danger, t.txt_ce_texte_est_tres_court, 8},
+            // A message that runs past the design box: the box grows
+            // downwards, past the room the message takes above the button,
+            // to leave the picture its room.
+            {"danger, élève absent du groupe", danger,
+             QStringLiteral("Tes résultats n'ont pas été enregistrés : l'élève MARIE-CHARLOTTE DUPO n'est plus "
+                            "dans le fichier du groupe cm2_classe_de_madame_lefebvre_2025.qtx."),
+             0},
         };
         for (const QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
             for (const Message &m : messages)
                 QTest::addRow("%dx%d, %s", ecran.width(), ecran.height(), m.nom)
                     << ecran << m.image << m.texte << m.points;
+        // The same growth for the robot; on the smallest screen the robot,
+        // narrower than its box, has its room under the message without it.
+        for (const QSize ecran : {QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%dx%d, robot, gagnants aux noms longs", ecran.width(), ecran.height())
+                << ecran << robot
+                << t.txt_bravo + QStringLiteral("MARIE-CHARLOTTE DUPO et JEAN-BAPTISTE MOREA!") + t.txt_tu_as_gagne
+                       + QStringLiteral(" ") + t.txt_tes_resultats_sont_enregistres
+                << 0.0;
     }
 
     // The message window as a caller shows it, with its success or warning
@@ -255,6 +270,12 @@ private slots:
                 defauts << nom + QStringLiteral(" : sur le message ") + essai::decrire(lignes);
             if (place.intersects(m->Command1->geometry()))
                 defauts << nom + QStringLiteral(" : sur le bouton ") + essai::decrire(m->Command1->geometry());
+            // The message ends above the button, the button within the box.
+            if (lignes.bottom() >= m->Command1->y())
+                defauts << QStringLiteral("message %1 jusque sous le haut du bouton %2")
+                               .arg(essai::decrire(lignes), essai::decrire(m->Command1->geometry()));
+            if (!dedans.contains(m->Command1->geometry()))
+                defauts << QStringLiteral("bouton %1 hors de la boîte").arg(essai::decrire(m->Command1->geometry()));
             m->Command1->click();
         });
         core::afficher_message(texte, core::ImageMessage(image), false, points * f);

@@ -36,7 +36,9 @@
 #include "exercises/typing/fenetre_trous.h"
 #include "exercises/typing/wrecons.h"
 #include "platform/ecran.h"
+#include "teacher_dialogs/aide_exo.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -49,6 +51,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -205,6 +208,25 @@ const QString texte_dialogue_defilant = QStringLiteral(
     "– Dans le bois, la chouette ouvre un œil.\r\n"
     "« Hou ! » fait-elle, et tout le monde dort.\r\n"
     "Et le loup, tout seul, boit à la rivière.");
+// A rhyme of seventeen verses of four short lines, a blank line between
+// two verses: at the smallest size a pupil reads, more than twice as high as
+// the text area of every screen.
+QString comptine()
+{
+    const char *const betes[][2] = {
+        {"Le chat", "Miaou"},      {"Le chien", "Ouaf"},        {"Le coq", "Cocorico"},   {"La vache", "Meuh"},
+        {"Le mouton", "Bêê"},      {"La poule", "Cot cot"},     {"Le canard", "Coin coin"}, {"Le cochon", "Groin"},
+        {"L’âne", "Hi-han"},       {"La chèvre", "Mêê"},        {"Le hibou", "Hou hou"},  {"La souris", "Couic"},
+        {"Le corbeau", "Croa"},    {"La grenouille", "Coâ"},    {"Le dindon", "Glou glou"}, {"Le pigeon", "Rou rou"},
+        {"La sœur de Zoé", "Debout"},
+    };
+    QStringList couplets;
+    for (const auto &b : betes)
+        couplets << QStringLiteral("%1 de la ferme\r\nSe lève tôt :\r\n« %2 ! » Et voilà\r\nQue tout le monde s’éveille.")
+                        .arg(QString::fromUtf8(b[0]), QString::fromUtf8(b[1]));
+    return couplets.join(QStringLiteral("\r\n\r\n"));
+}
+
 // Paragraphs that begin with a straight quote, a bracket or a parenthesis,
 // and straight quotes inside the lines, opening and closing.
 const QString texte_marques_en_tete = QStringLiteral(
@@ -652,6 +674,34 @@ std::unique_ptr<cadre::FenetreExercice> ouvrir_texte(const QString &exercice, co
     return w;
 }
 
+// Below the lowest piece of text, box or label of a surface, in pixels.
+double bas_dessine(const cadre::SurfaceTexte *s)
+{
+    double bas = s->bas_du_texte();
+    for (const QLabel *l : s->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->isVisibleTo(s))
+            bas = qMax(bas, double(l->geometry().bottom() + 1));
+    return bas;
+}
+
+// Every box or label over the text of the window's area, empty or not,
+// lies within what the area shows, above the strip: all of the area's
+// width, and down the whole surface when it scrolls.
+void verifier_boites(Constat &c, cadre::FenetreExercice *w, const cadre::ZoneTexte *zone, const QString &etape)
+{
+    const cadre::SurfaceTexte *s = zone->surface();
+    QRectF aire = QRectF(essai::place_dans(zone->viewport(), w)) & QRectF(w->rect())
+                  & QRectF(0, 0, w->width(), essai::place_dans(w->Picture1, w).top());
+    if (zone->defile()) {
+        const QRect surface = essai::place_dans(s, w);
+        aire = QRectF(aire.left(), surface.top(), aire.width(), surface.height());
+    }
+    for (const QLabel *l : s->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->isVisibleTo(s))
+            verifier(c, QRectF(essai::place_dans(l, w)), aire,
+                     etape + QStringLiteral(", case « ") + l->text() + QStringLiteral(" »"));
+}
+
 } // namespace
 
 class TestTextesDansLEcran : public QObject
@@ -1005,6 +1055,160 @@ private slots:
         regarder(c, w.get(), ecran, QStringLiteral("à la fin"), {w->Picture1}, true, QRegularExpression());
         if (!c.fautes.isEmpty())
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+    }
+
+    // A window that the desktop shows smaller than the screen, as a window
+    // manager shows a maximised window over a task bar of 40 pixels: the
+    // text laid out for the whole screen is laid out again for what the
+    // pupil sees. Every piece of it and every box or label lies within the
+    // text area, above the strip; a box already judged or a word already
+    // found keeps what it shows, and, in the cloze and the function words,
+    // each next box is in view as it comes. The text is the longest
+    // beginning of a dialogue that the whole screen shows without scrolling:
+    // laid out for the screen, it would run under the strip of the smaller
+    // window.
+    void fenetre_montree_plus_petite_data() { lignes_exercices_ecrans({"closure", "mots outils", "texte à corriger"}); }
+    void fenetre_montree_plus_petite()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        const int barre_des_taches = 40;
+        DialoguesFactices d;
+        const QStringList paragraphes = texte_dialogue_defilant.split(QStringLiteral("\r\n"));
+        std::unique_ptr<cadre::FenetreExercice> w;
+        cadre::ZoneTexte *zone = nullptr;
+        for (qsizetype n = paragraphes.size(); n > 0 && !w; --n) {
+            poser_texte(ecran, paragraphes.mid(0, n).join(QStringLiteral("\r\n")));
+            HasardPuisSuite hasard(0.5);
+            w = ouvrir_texte(exercice, ecran);
+            QVERIFY(w);
+            zone = w->findChild<cadre::ZoneTexte *>();
+            if (zone->defile())
+                w.reset();
+        }
+        QVERIFY(w);
+        const cadre::SurfaceTexte *s = zone->surface();
+        auto *trous = qobject_cast<saisie::fenetre_trous *>(w.get());
+        auto *g = qobject_cast<lecture::glouton *>(w.get());
+        // The first box judged (a wrong letter typed: it shows its word,
+        // marked), or the first wrong word found. The tutor off: no word help.
+        core::etat().tuteur_coche = false;
+        if (trous)
+            trous->taper(u'x');
+        QLabel *premiere = trous ? trous->Etiquette1[0] : static_cast<QLabel *>(g->Etiquette1[0]);
+        if (trous)
+            trous->juger();
+        else
+            g->cliquer_mot(0);
+        QCoreApplication::processEvents();
+        const QString montre = premiere->text();
+        const QFont marque = premiere->font();
+        QVERIFY(!montre.isEmpty());
+        const double bas = bas_dessine(s);
+
+        w->resize(ecran - QSize(0, barre_des_taches));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->hauteur_visible(), zone->height());
+        // Laid out for the whole screen, the text would run under the strip.
+        QVERIFY2(bas > zone->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 sur %2").arg(bas).arg(zone->viewport()->height())));
+
+        Constat c;
+        const QString etape = QStringLiteral("fenêtre de %1 x %2").arg(w->width()).arg(w->height());
+        regarder(c, w.get(), ecran, etape, {w->Picture1}, true, QRegularExpression());
+        verifier_boites(c, w.get(), zone, etape);
+        QCOMPARE(premiere->text(), montre);
+        QCOMPARE(premiere->font().underline(), marque.underline());
+        QCOMPARE(premiere->font().bold(), marque.bold());
+        if (trous) {
+            // What the area shows of a box: all of it.
+            auto en_vue = [zone](const QWidget *x) {
+                return zone->viewport()->rect().contains(QRect(x->mapTo(zone->viewport(), QPoint(0, 0)), x->size()));
+            };
+            for (int k = 0; trous->regles().trou_actif() && k < 60; ++k) {
+                const int t = trous->regles().trou_courant();
+                QVERIFY2(en_vue(trous->Etiquette1[t]), qPrintable(QStringLiteral("case %1 hors de vue").arg(t)));
+                trous->juger();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(!trous->regles().trou_actif());
+            regarder(c, w.get(), ecran, etape + QStringLiteral(", à la fin"), {w->Picture1}, true,
+                     QRegularExpression());
+            verifier_boites(c, w.get(), zone, etape + QStringLiteral(", à la fin"));
+        }
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+    }
+
+    // The cloze's word help, shown when the tutor is on and the answer is
+    // wrong, stands clear of the box the pupil types into, as the pupil sees
+    // the box: in a text that scrolls, a box far down that the area brought
+    // into view at its bottom, or that the pupil has brought to the top of
+    // the area by dragging the bar. Above a box low on the screen, below a
+    // box near the top of the area.
+    void aide_hors_de_la_case_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("en_haut");
+        for (QSize s : ecrans()) {
+            QTest::addRow("case au bas de la zone, %d x %d", s.width(), s.height()) << s << false;
+            QTest::addRow("case en haut de la zone, %d x %d", s.width(), s.height()) << s << true;
+        }
+    }
+    void aide_hors_de_la_case()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(bool, en_haut);
+        poser_texte(ecran, comptine());
+        DialoguesFactices d;
+        HasardPuisSuite hasard(0.5);
+        std::unique_ptr<cadre::FenetreExercice> w = ouvrir_texte(QStringLiteral("closure"), ecran);
+        QVERIFY(w);
+        auto *trous = qobject_cast<saisie::fenetre_trous *>(w.get());
+        cadre::ZoneTexte *zone = trous->zone;
+        QVERIFY(zone->defile());
+        QScrollBar *barre = zone->verticalScrollBar();
+        // Boxes left empty, judged wrong without the tutor, until the one to
+        // type in starts further down than the area shows at first.
+        core::etat().tuteur_coche = false;
+        auto case_courante = [trous] { return trous->Etiquette1[trous->regles().trou_courant()]; };
+        while (trous->regles().trou_actif() && case_courante()->y() < zone->viewport()->height())
+            trous->juger();
+        QVERIFY(trous->regles().trou_actif());
+        QLabel *boite = case_courante();
+        QVERIFY(barre->value() > 0);
+        if (en_haut) {
+            QVERIFY2(boite->y() <= barre->maximum(), qPrintable(QStringLiteral("case en %1, défilement jusqu'à %2")
+                                                                    .arg(boite->y())
+                                                                    .arg(barre->maximum())));
+            barre->setValue(boite->y());
+            QCOMPARE(boite->mapTo(zone->viewport(), QPoint(0, 0)).y(), 0);
+        }
+        QCoreApplication::processEvents();
+        const QRect case_ecran(boite->mapToGlobal(QPoint(0, 0)), boite->size());
+
+        // The tutor on: the empty answer brings the word help.
+        core::etat().tuteur_coche = true;
+        cadre::remplacer_proposer_mots(nullptr);
+        QRect aide;
+        std::function<void()> guetter = [&] {
+            for (QWidget *x : QApplication::topLevelWidgets())
+                if (auto *a = qobject_cast<aide_exo *>(x); a && a->isVisible()) {
+                    aide = a->geometry();
+                    a->Command1->click();
+                    return;
+                }
+            QTimer::singleShot(10, guetter);
+        };
+        QTimer::singleShot(0, guetter);
+        trous->juger();
+        QVERIFY(!aide.isEmpty());
+        QVERIFY2(!aide.intersects(case_ecran),
+                 qPrintable(QStringLiteral("aide %1 sur la case %2").arg(decrire(aide), decrire(case_ecran))));
+        if (en_haut)
+            QVERIFY2(aide.top() > case_ecran.bottom(), qPrintable(decrire(aide)));
+        else
+            QVERIFY2(aide.bottom() < case_ecran.top(), qPrintable(decrire(aide)));
     }
 
     // A row of marks that ends a paragraph, as a worksheet's line to fill

@@ -339,6 +339,51 @@ private slots:
                  QStringLiteral("un ") + QString(27, QLatin1Char('_')) + QStringLiteral("aaa b"));
     }
 
+    // A hidden word that holds the ligature œ or Œ: the hole covers the
+    // whole word, one underscore a letter, and the word offered among the
+    // proposals, clicked, is judged right.
+    void incomplete_mot_avec_oe_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<int>("rang"); // the hidden word, from 0
+        QTest::addColumn<QString>("mot");
+        QTest::newRow("sœur") << "Ma sœur lit un livre au jardin." << 1 << "sœur";
+        QTest::newRow("cœur") << "« Le loup a bon cœur », dit Zoé." << 4 << "cœur";
+        QTest::newRow("Œufs en tête") << "Œufs et lait sont sur la table." << 0 << "Œufs";
+    }
+    void incomplete_mot_avec_oe()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(int, rang);
+        QFETCH(QString, mot);
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(
+            phrase + QStringLiteral(" Le petit chat gris dort sur le grand lit de la chambre bleue."));
+        const QStringList phrases =
+            cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_incomplete);
+        QCOMPARE(phrases.first(), phrase);
+        const int n = int(cadre::lister_mots(phrase, cadre::VarianteMots::phrase_incomplete).size());
+        // Sentence 0, its word `rang`, then distractors drawn all over the text.
+        HasardFixe garde; // puts the generator back at the end
+        int tirage = 0;
+        const double premiers[] = {0.0, (rang + 0.5) / (n - 1)};
+        core::remplacer_hasard([&] {
+            const int t = tirage++;
+            return t < 2 ? premiers[t] : ((t * 37) % 101) / 101.0;
+        });
+        PhraseIncomplete x;
+        x.charger(phrases);
+        QVERIFY(x.preparer_question());
+        QCOMPARE(x.phrase_complete(), phrase);
+        QCOMPARE(x.mot_juste(), mot);
+        QCOMPARE(x.question(), QString(phrase).replace(mot, QString(mot.size(), u'_')));
+        const int juste = index_proposition(x, mot);
+        QVERIFY2(juste >= 0, qPrintable(x.propositions().join(u'|')));
+        QCOMPARE(x.legende(juste), QStringLiteral(" ") + mot + QStringLiteral(" "));
+        QCOMPARE(x.cliquer(juste), PhraseIncomplete::Clic::juste);
+        QCOMPARE(x.reponses_justes(), 1);
+    }
+
     void incomplete_peu_de_positions()
     {
         // Two word positions for seven distractors: the draw stops at two.
