@@ -16,6 +16,9 @@ class QAbstractItemView;
 class QLabel;
 class QListWidget;
 class QPushButton;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 
 namespace eleves_groupes {
 
@@ -109,7 +112,7 @@ public:
     void remplir(core::ListeTextes noms);
 
     QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr; // the name chosen so far
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // the name chosen so far
     QLabel *Etiquette3 = nullptr;
     QLabel *nenr = nullptr;
     ListeTriee *listenoms = nullptr;

@@ -11,6 +11,9 @@
 #include <cstdint>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 
 namespace eleves_groupes {
@@ -51,9 +54,9 @@ public:
     explicit conseil(QWidget *parent = nullptr);
 
     const eleves_groupes::Conseil &avis() const { return m_avis; }
-    QLabel *Etiquette1 = nullptr;
-    QLabel *ma_vit = nullptr;
-    QLabel *Etiquette2 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *ma_vit = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr;
     QPushButton *Commande1 = nullptr; // OUI
     QPushButton *Command1 = nullptr;  // NON
     QPushButton *Command2 = nullptr;  // Annuler

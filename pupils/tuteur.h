@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 class QTimer;
 
@@ -24,8 +27,8 @@ public:
     QLabel *Dessin2 = nullptr; // doubtful, white lamp
     QLabel *Dessin3 = nullptr; // smiling, yellow lamp
     QLabel *Dessin4 = nullptr; // smiling, white lamp
-    QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr;
     QPushButton *Commande1 = nullptr;
     QTimer *Minuterie1 = nullptr;
 

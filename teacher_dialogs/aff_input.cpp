@@ -16,7 +16,6 @@ aff_input::aff_input(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     Label1 = new plateforme::EtiquetteCoupee(this);
     Label1->setFont(QFont(QStringLiteral("Comic Sans MS")));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
     Image1 = dialogues_prof::image(this, QStringLiteral("question_bulle.png"));
     bouton_oui = new QPushButton(this);
     bouton_non = new QPushButton(this);

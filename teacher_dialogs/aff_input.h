@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 
 class aff_input : public dialogues_prof::CadreDialogue
@@ -18,7 +21,7 @@ public:
     // 1 for OUI, 0 for NON (and 0 until a button is pressed).
     int16_t reponse() const { return m_reponse; }
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QPushButton *bouton_oui;
     QPushButton *bouton_non;
     QLabel *Image1;

@@ -4,6 +4,9 @@
 #include "dialogues_fenetres.h"
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 
 class aff_msg : public dialogues_prof::CadreDialogue
@@ -12,7 +15,7 @@ class aff_msg : public dialogues_prof::CadreDialogue
 public:
     explicit aff_msg(QWidget *parent = nullptr);
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QPushButton *Command1;
     QLabel *danger;       // hidden until a caller shows it
     QLabel *robot_smile;  // hidden until a caller shows it

@@ -3,6 +3,9 @@
 #include "dialogues_fenetres.h"
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +17,7 @@ public:
     // The text exactly as typed when OK was pressed; empty until then.
     QString texte_saisi() const { return m_saisie; }
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QLineEdit *Text1;
     QPushButton *Command1;
     QLabel *Image1;

@@ -10,6 +10,9 @@
 #include <array>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 
 // A hand pointing left (1200 x 555 twips) or down (555 x 1200 twips).
@@ -21,7 +24,7 @@ class aide_exo : public plateforme::PetitDialogue
 public:
     explicit aide_exo(QWidget *parent = nullptr);
 
-    QLabel *Etiquette1 = nullptr;               // heading
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr; // heading
     std::array<QLabel *, 10> Etiquette2{};      // word labels
     QPushButton *Command1 = nullptr;            // OK
     QLabel *Dessin1 = nullptr;                  // smiling robot

@@ -10,6 +10,9 @@
 #include <QString>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 
 class fenetre_aide : public plateforme::PetitDialogue
@@ -27,8 +30,8 @@ public:
     // The main window's exercise menu paints nine of them RGB(217, 239, 34).
     void definir_fond(const QColor &c);
 
-    QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr;   // only recons_aide and flash_aide
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // only recons_aide and flash_aide
     QPushButton *Commande1 = nullptr;
 
 private:

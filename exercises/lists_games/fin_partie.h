@@ -8,6 +8,9 @@
 #include <QStringList>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 class QTimer;
 
@@ -35,9 +38,9 @@ public:
     explicit fenetre_fin_partie(GenreFin genre, QWidget *parent = nullptr);
 
     GenreFin genre() const { return m_genre; }
-    QLabel *Etiquette1 = nullptr;  // heading
-    QLabel *Etiquette2 = nullptr;  // the phrase
-    QLabel *Etiquette3 = nullptr;  // ordi_gagne only
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr; // heading
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // the phrase
+    plateforme::EtiquetteCoupee *Etiquette3 = nullptr; // ordi_gagne only
     QLabel *image_a = nullptr;     // tested first at each tick
     QLabel *image_b = nullptr;
     QPushButton *Commande1 = nullptr;

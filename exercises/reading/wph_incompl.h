@@ -8,6 +8,9 @@
 #include <QVector>
 
 class QLabel;
+namespace plateforme {
+class EtiquetteCoupee;
+}
 class QPushButton;
 class QTimer;
 
@@ -25,7 +28,7 @@ public:
     PhraseIncomplete &regles() { return m_regles; }
 
     // Controls under their design names.
-    QLabel *question = nullptr;
+    plateforme::EtiquetteCoupee *question = nullptr;
     QVector<cadre::ImageCliquable *> rep;
     QPushButton *Finphincompl = nullptr;
     QPushButton *suivante = nullptr;
