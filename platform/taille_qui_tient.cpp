@@ -14,7 +14,7 @@ TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::func
     // is the one a step-down a quarter point at a time writes (a quarter is
     // exact in binary: so are the sizes).
     const int dernier = depuis > plancher ? int(std::ceil((depuis - plancher) / PAS)) : 0;
-    auto taille = [&](int k) { return std::max(plancher, depuis - PAS * k); };
+    auto taille = [&](int k) { return k == 0 ? depuis : std::max(plancher, depuis - PAS * k); };
     if (tient(depuis))
         return {depuis, true};
     // Step `sans` does not fit; step `avec` fits (dernier + 1: none known).
@@ -35,9 +35,14 @@ void tenir_sur_une_ligne(QLabel *etiquette, double points)
 {
     QFont f = etiquette->font();
     const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
+    // Blanks that end the text take no room where it is drawn (a pupil's
+    // name as the group file pads it).
+    QString texte = etiquette->text();
+    while (texte.endsWith(u' '))
+        texte.chop(1);
     const TailleTrouvee t = plus_grande_taille(points, 4, [&](double taille) {
         f.setPointSizeF(taille);
-        return QFontMetricsF(f, etiquette).horizontalAdvance(etiquette->text()) <= largeur;
+        return QFontMetricsF(f, etiquette).horizontalAdvance(texte) <= largeur;
     });
     f.setPointSizeF(t.points);
     etiquette->setFont(f);

@@ -5,6 +5,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/liste_textes.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QColor>
@@ -16,9 +17,6 @@ class QAbstractItemView;
 class QLabel;
 class QListWidget;
 class QPushButton;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 
 namespace eleves_groupes {
 

@@ -5,15 +5,13 @@
 #include <functional>
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QString>
 #include <cstdint>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 
 namespace eleves_groupes {

@@ -2,13 +2,11 @@
 // The tutor's comment after a run: the pupil's name, one sentence on the
 // run's speed and comprehension, and the robot whose lamp blinks, smiling
 // when the run's efficiency is 50 or more.
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 #include <cstdint>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 class QTimer;
 

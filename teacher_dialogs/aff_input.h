@@ -3,11 +3,9 @@
 #include "dialogues_fenetres.h"
 
 #include <cstdint>
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 
 class aff_input : public dialogues_prof::CadreDialogue
@@ -26,7 +24,13 @@ public:
     QPushButton *bouton_non;
     QLabel *Image1;
 
+    // Laid out for the question the caller has set, before it shows.
+    void setVisible(bool visible) override;
+
 private:
+    // The question's box as high as its lines, above the buttons.
+    void disposer();
     void repondre(int16_t r);
     int16_t m_reponse = 0;
+    double m_facteur = 1.0;
 };

@@ -2,11 +2,9 @@
 // aff_msg: a message with an OK button, optionally with the warning picture
 // (errors, refusals) or the smiling robot (success).
 #include "dialogues_fenetres.h"
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 
 class aff_msg : public dialogues_prof::CadreDialogue

@@ -1,11 +1,9 @@
 #pragma once
 // aff_saisie: a prompt with a one-line text box and an OK button.
 #include "dialogues_fenetres.h"
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QLineEdit;
 class QPushButton;
 

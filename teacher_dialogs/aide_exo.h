@@ -5,14 +5,12 @@
 // label): the clicked word without its blanks, or "" after OK.
 #include "teacher_dialogs/robot.h"
 
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 #include <QPixmap>
 #include <array>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 
 // A hand pointing left (1200 x 555 twips) or down (555 x 1200 twips).

@@ -4,15 +4,13 @@
 // words) and an OK button. The quiz (14) has none; the two memory games (12,
 // 13) share mem_aide.
 #include "core/echelle.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QColor>
 #include <QString>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 
 class fenetre_aide : public plateforme::PetitDialogue

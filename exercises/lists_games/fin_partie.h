@@ -3,14 +3,12 @@
 // (the pupil won), ordi_gagne (Robby won) and match_nul (a draw). Each says
 // so in its heading, shows one of its eleven phrases drawn at random and
 // blinks the lamp of Robby's head every 500 ms until "Ok".
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QStringList>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 class QTimer;
 

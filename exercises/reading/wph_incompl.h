@@ -4,13 +4,11 @@
 // order; the pupil clicks the missing word.
 #include "exercises/cadre/fenetre_exercice.h"
 #include "exercises/reading/phrase_incomplete.h"
+#include "platform/etiquette_coupee.h"
 
 #include <QVector>
 
 class QLabel;
-namespace plateforme {
-class EtiquetteCoupee;
-}
 class QPushButton;
 class QTimer;
 
