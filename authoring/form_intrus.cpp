@@ -2,6 +2,8 @@
 
 #include "utilitaire.h"
 
+#include "platform/taille_qui_tient.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -30,6 +32,7 @@ FormIntrus::FormIntrus()
     };
     m_precedente = fleche(Qt::LeftArrow, 120);
     m_theme = etiquette(QString(), 840, 420, 2115, 540, Qt::black, Qt::AlignCenter, 9.75);
+    m_points_theme = 9.75 * facteur_utilitaire();
     m_theme->setFrameShape(QFrame::Box);
     m_suivante = fleche(Qt::RightArrow, 3045);
     etiquette(QStringLiteral("Thème"), 3675, 840, 750, 255, Qt::black, Qt::AlignRight | Qt::AlignTop);
@@ -140,6 +143,9 @@ void FormIntrus::rafraichir()
     else
         m_liste->clearSelection();
     m_theme->setText(m_modele.theme());
+    // A theme is one word, of 25 letters at the most: a long one is written
+    // smaller, on its one line, rather than cut at both ends.
+    plateforme::tenir_sur_une_ligne(m_theme, m_points_theme);
     m_lig_courante->setText(QString::number(m_modele.theme_courant()));
     m_nombre_lig->setText(QString::number(m_modele.nombre_themes()));
     m_nombre_mots->setText(QString::number(mots.size()));

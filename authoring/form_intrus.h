@@ -22,6 +22,7 @@ public:
     bool accepter_fermeture() override { return m_modele.cmd_fin(); }
     QLineEdit *saisie() const { return m_saisie; }
     QListWidget *liste() const { return m_liste; }
+    QLabel *theme() const { return m_theme; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -31,6 +32,7 @@ private:
 
     ListeIntrus m_modele;
     QToolButton *m_precedente = nullptr, *m_suivante = nullptr;
+    double m_points_theme = 0; // the theme's design size at the factor
     QLabel *m_theme = nullptr, *m_lig_courante = nullptr, *m_nombre_lig = nullptr, *m_nombre_mots = nullptr;
     QListWidget *m_liste = nullptr;
     QLineEdit *m_saisie = nullptr;

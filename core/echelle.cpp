@@ -3,11 +3,13 @@
 
 #include "platform/arrondi.h"
 #include "platform/ecran.h"
+#include "platform/taille_qui_tient.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
 
 namespace core {
 
@@ -16,26 +18,18 @@ int px(double twips, double facteur) { return plateforme::twips_en_pixels(twips,
 void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max)
 {
     QFont f = police;
-    etiquette->setFont(f);
-    etiquette->adjustSize();
-    while (etiquette->width() > largeur_max && f.pointSizeF() > 4) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    // The quarter points go down to the first at or under 4 points.
+    const double depuis = police.pointSizeF();
+    const double plancher = depuis > 4 ? depuis - 0.25 * std::ceil((depuis - 4) / 0.25) : depuis;
+    const plateforme::TailleTrouvee t = plateforme::plus_grande_taille(depuis, plancher, [&](double taille) {
+        f.setPointSizeF(taille);
         etiquette->setFont(f);
         etiquette->adjustSize();
-    }
-}
-
-void tenir_sur_une_ligne(QLabel *etiquette, double points)
-{
-    QFont f = etiquette->font();
-    f.setPointSizeF(points);
-    const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
-    while (true) {
-        etiquette->setFont(f);
-        if (QFontMetricsF(f, etiquette).horizontalAdvance(etiquette->text()) <= largeur || f.pointSizeF() <= 4)
-            return;
-        f.setPointSizeF(qMax(4.0, f.pointSizeF() - 0.25));
-    }
+        return etiquette->width() <= largeur_max;
+    });
+    f.setPointSizeF(t.points);
+    etiquette->setFont(f);
+    etiquette->adjustSize();
 }
 
 Ligne::Ligne(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &couleur, int epaisseur)

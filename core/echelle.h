@@ -75,13 +75,9 @@ private:
 int px(double twips, double facteur = 1.0);
 
 // A label sized to its text in `police`; a text wider than `largeur_max`
-// pixels is written smaller, a quarter point at a time, until it fits
-// (4 points at the least).
+// pixels is written at the largest quarter point under it at which it fits
+// (the first at or under 4 points at the least).
 void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max);
-// A label that keeps its place and size: its text is written at `points`,
-// or smaller a quarter point at a time (4 points at the least), until its
-// one line fits within the label's width.
-void tenir_sur_une_ligne(QLabel *etiquette, double points);
 
 // Left (or top) edge in twips that centres a window: the difference rounded
 // half-even, then halved toward zero.

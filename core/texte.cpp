@@ -75,8 +75,6 @@ QChar garder_si_hors_page(QChar origine, QChar change)
 
 } // namespace
 
-const QString caracteres_mot = plateforme::caracteres_mot();
-
 bool est_caractere_mot(QChar c) { return plateforme::est_caractere_mot(c); }
 
 const std::array<bool, 256> &mots_latin1()

@@ -15,7 +15,6 @@ namespace core {
 // × Ø Þ å ÷ ø, the ligatures Œ and œ, the apostrophe and the hyphen-minus.
 // Everything else (the typographic apostrophe, guillemets, blanks...)
 // separates words.
-extern const QString caracteres_mot;
 bool est_caractere_mot(QChar c);
 // The same test as a table of the first 256 characters, for the loops over
 // every character of a text: c is a word character when c < 256 and

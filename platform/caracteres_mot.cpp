@@ -49,8 +49,6 @@ bool apostrophe_interieure(QStringView mot)
     return true;
 }
 
-QString caracteres_mot() { return QString::fromUtf16(lettres_mot); }
-
 namespace {
 
 bool est_d_apostrophe(const QString &mot)

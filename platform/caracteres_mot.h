@@ -16,8 +16,6 @@ bool est_caractere_mot(QChar c);
 // The only word characters above U+00FF, for the loops that look the first
 // 256 characters up in a table of their own.
 constexpr bool est_ligature_oe(char16_t u) { return u == u'\u0152' || u == u'\u0153'; }
-// The 124 characters, in the order of their table.
-QString caracteres_mot();
 
 // The rules by which a run of word characters becomes the words the program
 // keeps, for the main program's splitting and the utility's alike.

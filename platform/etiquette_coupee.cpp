@@ -1,4 +1,5 @@
 #include "etiquette_coupee.h"
+#include "taille_qui_tient.h"
 #include "typographie.h"
 
 #include <QPainter>
@@ -108,12 +109,13 @@ void EtiquetteCoupee::ajuster_hauteur(int hauteur, int hauteur_max)
 void EtiquetteCoupee::tenir_en_hauteur(double points)
 {
     QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-    while (heightForWidth(width()) > height() && f.pointSizeF() > 4) {
-        f.setPointSizeF(qMax(4.0, f.pointSizeF() - 0.25));
+    const TailleTrouvee t = plus_grande_taille(points, 4, [&](double taille) {
+        f.setPointSizeF(taille);
         setFont(f);
-    }
+        return heightForWidth(width()) <= height();
+    });
+    f.setPointSizeF(t.points);
+    setFont(f);
 }
 
 QRectF EtiquetteCoupee::rectangle_texte() const

@@ -25,8 +25,8 @@ public:
     // width takes more, `hauteur_max` at the most: a label that grows
     // downwards into the room its window leaves under it.
     void ajuster_hauteur(int hauteur, int hauteur_max);
-    // Written at `points`, or smaller a quarter point at a time (4 points at
-    // the least), until its text wrapped within its width fits its height.
+    // Written at `points`, or at the largest quarter point under it (4 points
+    // at the least) at which its text wrapped within its width fits its height.
     void tenir_en_hauteur(double points);
     // The place of its text within the label, as it is drawn, and its lines.
     QRectF rectangle_texte() const;

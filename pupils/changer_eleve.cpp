@@ -173,7 +173,6 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     // The chosen name goes on to a second line where it is wider than its
     // box (a name of wide letters).
     Etiquette2 = new plateforme::EtiquetteCoupee(this);
-    Etiquette2->setWordWrap(true);
     Etiquette3 = new QLabel(this);
     nenr = new QLabel(this);
     listenoms = new ListeTriee(this);
@@ -249,8 +248,7 @@ void changer_eleve::montrer_choix(const QString &nom)
     Etiquette2->setText(nom);
     // Its second line takes the room under it, down to the heading of the list.
     const double f = core::etat().facteur_echelle;
-    static_cast<plateforme::EtiquetteCoupee *>(Etiquette2)
-        ->ajuster_hauteur(core::px(372, f), Etiquette3->y() - core::px(45, f) - Etiquette2->y());
+    Etiquette2->ajuster_hauteur(core::px(372, f), Etiquette3->y() - core::px(45, f) - Etiquette2->y());
 }
 
 void changer_eleve::retirer(const QString &nom)

@@ -5,6 +5,7 @@
 #include "core/echelle.h"
 #include "core/etat.h"
 #include "core/liste_textes.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QColor>
@@ -109,7 +110,7 @@ public:
     void remplir(core::ListeTextes noms);
 
     QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr; // the name chosen so far
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // the name chosen so far
     QLabel *Etiquette3 = nullptr;
     QLabel *nenr = nullptr;
     ListeTriee *listenoms = nullptr;

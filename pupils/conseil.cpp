@@ -127,18 +127,14 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
     // The greeting goes on to the next line, at a blank, where the pupil's
     // name makes it longer than its label; the three wrap with their
     // punctuation kept with its word.
-    auto *salutation = new plateforme::EtiquetteCoupee(this);
-    Etiquette1 = salutation;
-    Etiquette1->setWordWrap(true);
+    Etiquette1 = new plateforme::EtiquetteCoupee(this);
     ma_vit = new plateforme::EtiquetteCoupee(this);
     Etiquette2 = new plateforme::EtiquetteCoupee(this);
     Commande1 = new QPushButton(this);
     Command1 = new QPushButton(this);
     Command2 = new QPushButton(this);
-    for (QLabel *l : {ma_vit, Etiquette2}) {
-        l->setWordWrap(true);
+    for (plateforme::EtiquetteCoupee *l : {ma_vit, Etiquette2})
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
     Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QFont gras = font();
@@ -185,7 +181,7 @@ conseil::conseil(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitD
     Etiquette1->setText(m_avis.salutation);
     // Its lines beyond the first take the room under it, beside the robot,
     // down to the speed line.
-    salutation->ajuster_hauteur(Etiquette1->height(),
+    Etiquette1->ajuster_hauteur(Etiquette1->height(),
                                 ma_vit->y() - core::px(30, e.facteur_echelle) - Etiquette1->y());
     Etiquette2->setText(m_avis.proposition);
     e.fiche_eleve.efficacite = m_avis.efficacite;

@@ -5,6 +5,7 @@
 #include <functional>
 #include "core/echelle.h"
 #include "core/etat.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QString>
@@ -51,9 +52,9 @@ public:
     explicit conseil(QWidget *parent = nullptr);
 
     const eleves_groupes::Conseil &avis() const { return m_avis; }
-    QLabel *Etiquette1 = nullptr;
-    QLabel *ma_vit = nullptr;
-    QLabel *Etiquette2 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *ma_vit = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr;
     QPushButton *Commande1 = nullptr; // OUI
     QPushButton *Command1 = nullptr;  // NON
     QPushButton *Command2 = nullptr;  // Annuler

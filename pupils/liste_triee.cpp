@@ -2,6 +2,7 @@
 
 #include "core/cle_tri.h"
 #include "core/tri_francais.h"
+#include "platform/taille_qui_tient.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -188,12 +189,13 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
     const qreal taille = police.pointSizeF();
     if (voulue <= place || voulue <= 0 || taille <= 0)
         return police;
-    // Smaller in proportion, then a quarter point at a time until the
-    // widest line fits: hinting does not shrink a face quite in proportion.
-    // At each step only the lines that were the widest are measured again
-    // (a long list is not measured whole for every quarter point); the size
-    // found is then checked on every line once, and a line that turns out
-    // wider there joins those measured at the next steps.
+    // Smaller in proportion, then the largest quarter point under that at
+    // which the widest line fits: hinting does not shrink a face quite in
+    // proportion. At each size tried only the lines that were the widest
+    // are measured first (a long list is not measured whole for every size
+    // that turns out too large); a size where they fit is then checked on
+    // every line once, and a line that turns out wider there joins those
+    // measured at the next sizes.
     constexpr qsizetype proches_max = 16;
     std::vector<qsizetype> ordre(size_t(largeurs.size()));
     std::iota(ordre.begin(), ordre.end(), qsizetype(0));
@@ -203,8 +205,12 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
     core::ListeTextes proches;
     for (auto i = ordre.begin(); i != milieu; ++i)
         proches.ajouter(lignes.at(*i));
-    for (qreal t = std::floor(taille * place / voulue * 4) / 4; t >= TAILLE_MINIMALE; t -= 0.25) {
-        police.setPointSizeF(t);
+    const qreal depuis = std::floor(taille * place / voulue * 4) / 4;
+    if (depuis < TAILLE_MINIMALE)
+        return police;
+    qreal large_trouvee = voulue;
+    const plateforme::TailleTrouvee t = plateforme::plus_grande_taille(depuis, TAILLE_MINIMALE, [&](double essai) {
+        police.setPointSizeF(essai);
         const QFontMetricsF m(police);
         // Measured as the whole list is below, so that a line found wider
         // there is found wider here too.
@@ -213,18 +219,23 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
         for (qsizetype i = 0; i < proches.size(); ++i)
             l = std::max({l, sommes[i], m.horizontalAdvance(proches.at(i))});
         if (l > place)
-            continue;
+            return false;
         const QVector<qreal> toutes = largeurs_des_lignes(m, lignes);
         l = largeur_la_plus_grande(m, lignes, toutes);
-        if (l <= place) {
-            largeur = l;
-            return police;
+        if (l > place) {
+            proches.ajouter(lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin()));
+            return false;
         }
-        proches.ajouter(lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin()));
-        t += 0.25; // the same size again, with that line
+        large_trouvee = l;
+        return true;
+    });
+    if (!t.tient) {
+        largeur = voulue;
+        return m_police_voulue;
     }
-    largeur = voulue;
-    return m_police_voulue;
+    police.setPointSizeF(t.points);
+    largeur = large_trouvee;
+    return police;
 }
 
 void ListeTriee::remplir(core::ListeTextes lignes)

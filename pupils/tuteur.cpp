@@ -36,12 +36,9 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     Dessin2 = new QLabel(this);
     for (QLabel *d : {Dessin3, Dessin4, Dessin1, Dessin2})
         echelle.ajouter(d, 120, 120, 1050, 975, 0);
-    auto *nom = new plateforme::EtiquetteCoupee(this);
-    Etiquette1 = nom;
-    Etiquette1->setWordWrap(true);
+    Etiquette1 = new plateforme::EtiquetteCoupee(this);
     echelle.ajouter(Etiquette1, 1755, 330, 2460, 350, 12);
     Etiquette2 = new plateforme::EtiquetteCoupee(this); // wraps with its punctuation kept with its word
-    Etiquette2->setWordWrap(true);
     Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette2, 150, 1125, 3615, 810, 9);
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
@@ -75,9 +72,9 @@ tuteur::tuteur(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDia
     // A bold name longer than its label takes the window's free room on its
     // right, up to the margin the robots keep on the left; longer still, it
     // goes on to a second line, at a blank, above the comment.
-    if (nom->heightForWidth(nom->width()) > nom->height()) {
-        nom->resize(width() - core::px(120, f) - nom->x(), nom->height());
-        nom->ajuster_hauteur(nom->height(), Etiquette2->y() - core::px(30, f) - nom->y());
+    if (Etiquette1->heightForWidth(Etiquette1->width()) > Etiquette1->height()) {
+        Etiquette1->resize(width() - core::px(120, f) - Etiquette1->x(), Etiquette1->height());
+        Etiquette1->ajuster_hauteur(Etiquette1->height(), Etiquette2->y() - core::px(30, f) - Etiquette1->y());
     }
     // Caps the speed at 30000 and computes the run's efficiency.
     core::calculer_efficacite();

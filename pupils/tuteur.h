@@ -2,6 +2,7 @@
 // The tutor's comment after a run: the pupil's name, one sentence on the
 // run's speed and comprehension, and the robot whose lamp blinks, smiling
 // when the run's efficiency is 50 or more.
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 #include <cstdint>
 
@@ -24,8 +25,8 @@ public:
     QLabel *Dessin2 = nullptr; // doubtful, white lamp
     QLabel *Dessin3 = nullptr; // smiling, yellow lamp
     QLabel *Dessin4 = nullptr; // smiling, white lamp
-    QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr;
     QPushButton *Commande1 = nullptr;
     QTimer *Minuterie1 = nullptr;
 

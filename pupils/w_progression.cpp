@@ -8,6 +8,7 @@
 #include "platform/curseur.h"
 #include "platform/enregistrements.h"
 #include "platform/fichiers_texte.h"
+#include "platform/taille_qui_tient.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -222,7 +223,10 @@ w_progression::w_progression(double facteur, QWidget *parent) : plateforme::Peti
     m.ajouter(Etiquette8, 2340, 4500, 540, 300, 9);
     m.ajouter(Etiquette13, 2940, 3690, 1830, 300);
     m.ajouter(Etiquette12, 4800, 3690, 540, 300, 9);
-    m.ajouter(Etiquette14, 2955, 3885, 1815, 255);
+    // Under "Efficacité de départ:", its line at the bottom of a box a
+    // little higher than designed: the two lines, each as high as its
+    // font, then share no row, and the one under them keeps clear too.
+    m.ajouter(Etiquette14, 2955, 3885, 1815, 270);
     m.ajouter(Etiquette11, 2940, 4140, 1830, 300);
     m.ajouter(Etiquette10, 4800, 4095, 540, 300, 9);
     m.ajouter(Etiquette15, 3360, 4545, 1410, 300);
@@ -233,9 +237,9 @@ w_progression::w_progression(double facteur, QWidget *parent) : plateforme::Peti
     setFixedSize(size());
     core::centrer_fenetre(this);
 
-    for (QLabel *l : {Label2, Label3, Label4, Etiquette1, Etiquette9, Etiquette7, Etiquette13, Etiquette14, Etiquette11,
-                      Etiquette15})
+    for (QLabel *l : {Label2, Label3, Label4, Etiquette1, Etiquette9, Etiquette7, Etiquette13, Etiquette11, Etiquette15})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette14->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     for (QLabel *l : {Etiquette5, Etiquette6, Etiquette8, Etiquette12, Etiquette10, Etiquette16}) {
         l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -280,6 +284,9 @@ void w_progression::remplir(const Courbe &c)
     m_courbe = c;
     m_dessine = true;
     Etiquette5->setText(e.fiche_eleve.nom);
+    // A name of 20 letters, in capitals, is wider than its box: it is
+    // written smaller, whole on its line.
+    plateforme::tenir_sur_une_ligne(Etiquette5, 9 * m_facteur);
     Etiquette6->setText(e.groupe_courant);
     Etiquette1->setText(e.txt_eleve_prefixe);
     Etiquette9->setText(e.txt_groupe_prefixe);

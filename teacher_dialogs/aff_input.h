@@ -3,6 +3,7 @@
 #include "dialogues_fenetres.h"
 
 #include <cstdint>
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
 class QPushButton;
@@ -18,12 +19,18 @@ public:
     // 1 for OUI, 0 for NON (and 0 until a button is pressed).
     int16_t reponse() const { return m_reponse; }
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QPushButton *bouton_oui;
     QPushButton *bouton_non;
     QLabel *Image1;
 
+    // Laid out for the question the caller has set, before it shows.
+    void setVisible(bool visible) override;
+
 private:
+    // The question's box as high as its lines, above the buttons.
+    void disposer();
     void repondre(int16_t r);
     int16_t m_reponse = 0;
+    double m_facteur = 1.0;
 };

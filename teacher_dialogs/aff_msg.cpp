@@ -30,7 +30,6 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     Label1 = new plateforme::EtiquetteCoupee(this);
     Label1->setFont(QFont(QStringLiteral("Comic Sans MS")));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
     danger = dialogues_prof::image(this, QStringLiteral("danger.png"));
     danger->hide();
     robot_smile = new QLabel(this);
@@ -70,7 +69,7 @@ QRect aff_msg::lignes() const
 {
     if (Label1->text().isEmpty())
         return QRect();
-    const QRect r = static_cast<plateforme::EtiquetteCoupee *>(Label1)->rectangle_texte().toAlignedRect();
+    const QRect r = Label1->rectangle_texte().toAlignedRect();
     return r.translated(Label1->pos());
 }
 
@@ -87,10 +86,9 @@ void aff_msg::disposer()
     const QRectF c_message = m_echelle.conception(Label1);
     const QRectF c_bouton = m_echelle.conception(Command1);
     const int hauteur_conception = core::px(HAUTEUR_CONCEPTION, f);
-    auto *message = static_cast<plateforme::EtiquetteCoupee *>(Label1);
-    message->setGeometry(core::px(c_message.left(), f), core::px(c_message.top(), f), core::px(c_message.width(), f),
-                         core::px(c_message.height(), f));
-    message->ajuster_hauteur(message->height(), QWIDGETSIZE_MAX);
+    Label1->setGeometry(core::px(c_message.left(), f), core::px(c_message.top(), f), core::px(c_message.width(), f),
+                        core::px(c_message.height(), f));
+    Label1->ajuster_hauteur(Label1->height(), QWIDGETSIZE_MAX);
     const QRect texte = lignes();
     int hauteur = hauteur_conception;
     if (!texte.isEmpty()) {

@@ -2,6 +2,7 @@
 // aff_msg: a message with an OK button, optionally with the warning picture
 // (errors, refusals) or the smiling robot (success).
 #include "dialogues_fenetres.h"
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ class aff_msg : public dialogues_prof::CadreDialogue
 public:
     explicit aff_msg(QWidget *parent = nullptr);
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QPushButton *Command1;
     QLabel *danger;       // hidden until a caller shows it
     QLabel *robot_smile;  // hidden until a caller shows it

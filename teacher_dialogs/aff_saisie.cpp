@@ -17,7 +17,6 @@ aff_saisie::aff_saisie(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), paren
     Label1 = new plateforme::EtiquetteCoupee(this);
     Label1->setFont(QFont(QStringLiteral("Comic Sans MS")));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
     Image1 = dialogues_prof::image(this, QStringLiteral("question_bulle.png"));
     Text1 = new QLineEdit(this);
     Text1->setFont(QFont(QStringLiteral("Comic Sans MS")));

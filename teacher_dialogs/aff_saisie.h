@@ -1,6 +1,7 @@
 #pragma once
 // aff_saisie: a prompt with a one-line text box and an OK button.
 #include "dialogues_fenetres.h"
+#include "platform/etiquette_coupee.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +15,7 @@ public:
     // The text exactly as typed when OK was pressed; empty until then.
     QString texte_saisi() const { return m_saisie; }
 
-    QLabel *Label1;
+    plateforme::EtiquetteCoupee *Label1;
     QLineEdit *Text1;
     QPushButton *Command1;
     QLabel *Image1;

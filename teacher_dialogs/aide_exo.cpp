@@ -60,7 +60,6 @@ aide_exo::aide_exo(QWidget *parent) : plateforme::PetitDialogue(plateforme::Peti
     core::MiseEnEchelle echelle;
     Etiquette1 = new plateforme::EtiquetteCoupee(this); // wraps with its punctuation kept with its word
     Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
-    Etiquette1->setWordWrap(true);
     Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette1, 2145, 30, 2700, 240, 9.75);
 

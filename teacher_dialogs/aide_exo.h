@@ -5,6 +5,7 @@
 // label): the clicked word without its blanks, or "" after OK.
 #include "teacher_dialogs/robot.h"
 
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 #include <QPixmap>
 #include <array>
@@ -21,7 +22,7 @@ class aide_exo : public plateforme::PetitDialogue
 public:
     explicit aide_exo(QWidget *parent = nullptr);
 
-    QLabel *Etiquette1 = nullptr;               // heading
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr; // heading
     std::array<QLabel *, 10> Etiquette2{};      // word labels
     QPushButton *Command1 = nullptr;            // OK
     QLabel *Dessin1 = nullptr;                  // smiling robot

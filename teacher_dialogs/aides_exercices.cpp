@@ -76,12 +76,11 @@ void peindre(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
-QLabel *etiquette(QWidget *parent, const char *nom)
+plateforme::EtiquetteCoupee *etiquette(QWidget *parent, const char *nom)
 {
     // Its text wraps with its punctuation kept with its word.
     auto *l = new plateforme::EtiquetteCoupee(parent);
     l->setObjectName(QLatin1String(nom));
-    l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setAttribute(Qt::WA_TranslucentBackground);
     QPalette p = l->palette();

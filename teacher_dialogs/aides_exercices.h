@@ -4,6 +4,7 @@
 // words) and an OK button. The quiz (14) has none; the two memory games (12,
 // 13) share mem_aide.
 #include "core/echelle.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QColor>
@@ -27,8 +28,8 @@ public:
     // The main window's exercise menu paints nine of them RGB(217, 239, 34).
     void definir_fond(const QColor &c);
 
-    QLabel *Etiquette1 = nullptr;
-    QLabel *Etiquette2 = nullptr;   // only recons_aide and flash_aide
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr;
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // only recons_aide and flash_aide
     QPushButton *Commande1 = nullptr;
 
 private:

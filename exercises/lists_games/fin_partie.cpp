@@ -124,19 +124,15 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
 
     // The heading goes on to a second line, at a blank, where the pupil's
     // name makes it longer than its label: the label has room for two.
-    auto *titre = new plateforme::EtiquetteCoupee(this);
-    Etiquette1 = titre;
-    Etiquette1->setWordWrap(true);
+    Etiquette1 = new plateforme::EtiquetteCoupee(this);
     echelle.ajouter(Etiquette1, d.titre[0], d.titre[1], d.titre[2], d.titre[3], 8.25);
     // The phrases wrap in the shared wrapped label, which keeps their
     // punctuation with its word.
     Etiquette2 = new plateforme::EtiquetteCoupee(this);
-    Etiquette2->setWordWrap(true);
     Etiquette2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     echelle.ajouter(Etiquette2, d.phrase[0], d.phrase[1], d.phrase[2], d.phrase[3], 8.25);
     if (genre == GenreFin::ordi_gagne) {
         Etiquette3 = new plateforme::EtiquetteCoupee(this);
-        Etiquette3->setWordWrap(true);
         Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         echelle.ajouter(Etiquette3, 1305, 1110, 2430, 570, 8.25);
     }
@@ -145,7 +141,7 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     echelle.appliquer(this, d.largeur, d.hauteur, f, core::TraitementPolice::police_interface);
     setFixedSize(size());
     core::centrer_fenetre(this);
-    for (QLabel *l : {Etiquette1, Etiquette2, Etiquette3})
+    for (plateforme::EtiquetteCoupee *l : {Etiquette1, Etiquette2, Etiquette3})
         if (l) {
             l->setTextFormat(Qt::PlainText);
             l->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -159,7 +155,7 @@ fenetre_fin_partie::fenetre_fin_partie(GenreFin genre, QWidget *parent)
     Etiquette1->setText(titre_fin_partie(genre));
     // A name of wide letters that fills two lines on its own takes a third
     // one, in the room left above the phrase.
-    titre->ajuster_hauteur(Etiquette1->height(), Etiquette2->y() - core::px(15, f) - Etiquette1->y());
+    Etiquette1->ajuster_hauteur(Etiquette1->height(), Etiquette2->y() - core::px(15, f) - Etiquette1->y());
     if (Etiquette3)
         Etiquette3->setText(e.txt_tu_feras_mieux);
 

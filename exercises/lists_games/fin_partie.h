@@ -3,6 +3,7 @@
 // (the pupil won), ordi_gagne (Robby won) and match_nul (a draw). Each says
 // so in its heading, shows one of its eleven phrases drawn at random and
 // blinks the lamp of Robby's head every 500 ms until "Ok".
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QStringList>
@@ -35,9 +36,9 @@ public:
     explicit fenetre_fin_partie(GenreFin genre, QWidget *parent = nullptr);
 
     GenreFin genre() const { return m_genre; }
-    QLabel *Etiquette1 = nullptr;  // heading
-    QLabel *Etiquette2 = nullptr;  // the phrase
-    QLabel *Etiquette3 = nullptr;  // ordi_gagne only
+    plateforme::EtiquetteCoupee *Etiquette1 = nullptr; // heading
+    plateforme::EtiquetteCoupee *Etiquette2 = nullptr; // the phrase
+    plateforme::EtiquetteCoupee *Etiquette3 = nullptr; // ordi_gagne only
     QLabel *image_a = nullptr;     // tested first at each tick
     QLabel *image_b = nullptr;
     QPushButton *Commande1 = nullptr;

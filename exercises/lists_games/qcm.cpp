@@ -32,12 +32,11 @@ QLabel *etiquette(QWidget *parent, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVC
 // A label whose text wraps within it: the shared wrapped label, which keeps
 // a question's punctuation with its word (the question stays as the series
 // has it).
-QLabel *etiquette_coupee(QWidget *parent)
+plateforme::EtiquetteCoupee *etiquette_coupee(QWidget *parent)
 {
     auto *l = new plateforme::EtiquetteCoupee(parent);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
     l->hide();
     return l;
 }
@@ -118,7 +117,6 @@ qcm::qcm(QWidget *parent) : cadre::FenetreExercice(14, 1065, parent)
         b->setAlignment(Qt::AlignCenter);
         b->setTextFormat(Qt::PlainText);
         b->hide();
-        b->setWordWrap(true);
         connect(b, &cadre::ImageCliquable::clic, this, [this, i] { cliquer_reponse(i); });
         echelle.ajouter(b, 2880, 2280 + i * 840, 6840, 615, 21.75);
         Etiquette10 << b;
@@ -284,7 +282,7 @@ void qcm::afficher_question()
     question->setText(m_quiz.texte_question());
     // A long question is written smaller, just enough for all its lines to
     // show in its box, as a long answer is.
-    static_cast<plateforme::EtiquetteCoupee *>(question)->tenir_en_hauteur(18 * f);
+    question->tenir_en_hauteur(18 * f);
     Etiquette5->setText(QString::number(m_quiz.question_courante()));
     Etiquette6->setText(QString::number(m_quiz.nombre_questions()));
 }

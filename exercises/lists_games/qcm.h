@@ -37,7 +37,7 @@ public:
     QLabel *Etiquette8 = nullptr;
     QLabel *Etiquette6 = nullptr;
     QLabel *Etiquette2 = nullptr;
-    QLabel *question = nullptr;
+    plateforme::EtiquetteCoupee *question = nullptr;
     QVector<cadre::ImageCliquable *> Etiquette10;
     QLabel *bulle = nullptr;
     QLabel *serie = nullptr;      // "série"

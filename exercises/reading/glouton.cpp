@@ -174,8 +174,12 @@ int glouton::mettre_en_lignes(double taille, double bord)
         j.texte.remove(u'\r');
         const double w = largeur(j.texte);
         j.boite = k < choisis.size() && i == choisis[k];
-        j.largeur = j.boite ? qMax(w, largeur(m_regles.legende(k))) : w;
-        j.avance = j.boite ? 1 + j.largeur : w;
+        const double large = j.boite ? qMax(w, largeur(m_regles.legende(k))) : w;
+        j.avance = j.boite ? 1 + large : w;
+        // A label stands a point after the pen, its left edge on the pixel
+        // nearest to that, half a pixel further at the most: it is tested
+        // against the line limit where it ends, so that it ends within it.
+        j.largeur = j.boite ? j.avance + 0.5 / m_pt : w;
         j.tester = t.size() > 2;
         k += j.boite;
     }

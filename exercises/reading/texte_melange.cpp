@@ -34,7 +34,6 @@ texte_melange::texte_melange(QWidget *parent) : cadre::FenetreExercice(15, 1000,
     for (int p = 0; p <= TexteMelange::place_verte; ++p) {
         auto *l = new plateforme::EtiquetteCoupee(zone);
         l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setMargin(2);
         cadre::peindre(l, p == TexteMelange::place_verte ? vert_place : QColor(Qt::white));

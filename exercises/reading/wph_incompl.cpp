@@ -44,7 +44,6 @@ Wph_incompl::Wph_incompl(QWidget *parent) : cadre::FenetreExercice(6, 660, paren
     remplir_milieu(zone);
     question = new plateforme::EtiquetteCoupee(zone);
     question->setTextFormat(Qt::PlainText);
-    question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question->setFrameShape(QFrame::Box);
     question->setMargin(4);

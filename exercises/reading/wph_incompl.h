@@ -4,6 +4,7 @@
 // order; the pupil clicks the missing word.
 #include "exercises/cadre/fenetre_exercice.h"
 #include "exercises/reading/phrase_incomplete.h"
+#include "platform/etiquette_coupee.h"
 
 #include <QVector>
 
@@ -25,7 +26,7 @@ public:
     PhraseIncomplete &regles() { return m_regles; }
 
     // Controls under their design names.
-    QLabel *question = nullptr;
+    plateforme::EtiquetteCoupee *question = nullptr;
     QVector<cadre::ImageCliquable *> rep;
     QPushButton *Finphincompl = nullptr;
     QPushButton *suivante = nullptr;

@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "exercises/typing/feuilles.h"
 #include "platform/curseur.h"
+#include "platform/taille_qui_tient.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -66,7 +67,6 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
     // A player's name goes on to a second line, at a blank, where it is
     // longer than the room left of the answer box.
     quest = new plateforme::EtiquetteCoupee(e.txt_propose_un_mot, Picture1);
-    quest->setWordWrap(true);
     quest->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
     panneau = new SSPanel1(FenetreClavier::recons, Picture1);
     tessais = etiquette(Picture1, e.txt_nombre_d_essais);
@@ -176,7 +176,7 @@ void Wrecons::montrer_joueur(const QString &nom)
     // hold there is written smaller until they do.
     quest->setText(nom);
     quest->setGeometry(quest->x(), 0, quest->width(), panneau->y());
-    static_cast<plateforme::EtiquetteCoupee *>(quest)->tenir_en_hauteur(9.75 * facteur());
+    quest->tenir_en_hauteur(9.75 * facteur());
 }
 
 void Wrecons::placer_joueurs()
@@ -197,7 +197,7 @@ void Wrecons::placer_joueurs()
     for (QLabel *nom : {Label4, Label5}) {
         nom->setGeometry(debut_noms, nom->y(), fin_noms - debut_noms, nom->height());
         nom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        core::tenir_sur_une_ligne(nom, 9 * f);
+        plateforme::tenir_sur_une_ligne(nom, 9 * f);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     QPushButton *fin = nullptr;
     QPushButton *commencer = nullptr;
     QLineEdit *reponse = nullptr;
-    QLabel *quest = nullptr;
+    plateforme::EtiquetteCoupee *quest = nullptr;
     QPushButton *joker = nullptr;
     SSPanel1 *panneau = nullptr; // SSPanel1
     QLabel *tessais = nullptr, *nessais = nullptr, *Etiq_score = nullptr, *score = nullptr;

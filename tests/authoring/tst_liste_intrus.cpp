@@ -5,12 +5,15 @@
 #include "authoring/liste_intrus.h"
 #include "authoring/utilitaire.h"
 #include "exercises/lists_games/intrus.h"
+#include "dessins_essai.h"
+#include "ecrans_essai.h"
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
 
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,7 +58,55 @@ class TestListeIntrus : public QObject
     QString chemin(const QString &nom) const { return m_dossier.filePath(nom); }
 
 private slots:
-    void cleanup() { plateforme::remplacer_cible_impression(QString()); }
+    void cleanup()
+    {
+        plateforme::remplacer_cible_impression(QString());
+        plateforme::remplacer_taille_ecran_twips(QSize());
+    }
+
+    // The theme, the list's first word, shows whole above the list at its
+    // design size, and a word of 25 letters, the longest a list keeps,
+    // written smaller on its one line, on the screens of a school.
+    void theme_entier_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("mot");
+        for (const QSize &s : essai::ecrans())
+            for (const char *mot : {"fruits", "anticonstitutionnellement", "ANTICONSTITUTIONNELLEMENT"})
+                QTest::addRow("%s, %dx%d", mot, s.width(), s.height()) << s << QString::fromUtf8(mot);
+    }
+    void theme_entier()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, mot);
+        essai::poser_ecran(ecran);
+        InteractionsFactices f;
+        auteur::FormIntrus fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.modele().cmd_creer();
+        // Typed in the entry box, as the first word of the list.
+        QTest::keyClicks(fenetre.saisie(), mot);
+        QTest::keyClick(fenetre.saisie(), Qt::Key_Return);
+        QLabel *theme = fenetre.theme();
+        QCOMPARE(theme->text(), mot);
+        const QRect texte = essai::texte_libelle(theme);
+        QVERIFY2(theme->contentsRect().contains(texte),
+                 qPrintable(essai::decrire(texte) + QStringLiteral(" hors de ") + essai::decrire(theme->contentsRect())));
+        const double design = 9.75 * auteur::facteur_utilitaire();
+        const double points = theme->font().pointSizeF();
+        auto largeur_a = [theme](double p) {
+            QFont police = theme->font();
+            police.setPointSizeF(p);
+            return QFontMetricsF(police, theme).horizontalAdvance(theme->text());
+        };
+        if (mot == QStringLiteral("fruits"))
+            QCOMPARE(points, design);
+        else
+            QVERIFY2(points < design && largeur_a(points + 0.25) > theme->contentsRect().width(),
+                     qPrintable(QString::number(points)));
+        QVERIFY(theme->font().bold());
+    }
 
     void theme_de_douze_mots_aller_retour()
     {

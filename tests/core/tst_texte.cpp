@@ -404,13 +404,34 @@ private slots:
         QCOMPARE(core::en_minuscules(QStringLiteral("ÉTÉ ŒUF Ÿ")), QStringLiteral("été œuf ÿ"));
         // µ has a capital only outside the code page: it stays as it is.
         QCOMPARE(core::majuscule(QChar(0xB5)), QChar(0xB5));
-        QCOMPARE(core::caracteres_mot.size(), 124);
-        for (QChar c : {QChar(u'œ'), QChar(u'Œ')}) {
-            QVERIFY(core::caracteres_mot.contains(c));
-            QVERIFY(core::est_caractere_mot(c));
+    }
+
+    void caracteres_des_mots()
+    {
+        // The 124 word characters: digits, A-Z, a-z, the Latin-1 letters
+        // but × Ø Þ å ÷ ø, Œ and œ, the apostrophe and the hyphen-minus.
+        QString attendus = QStringLiteral("0123456789");
+        for (char16_t u = u'A'; u <= u'Z'; ++u) {
+            attendus += QChar(u);
+            attendus += QChar(char16_t(u + (u'a' - u'A')));
         }
-        for (QChar c : {QChar(u'’'), QChar(u'ø'), QChar(0x0151), QChar(0x0154)})
-            QVERIFY(!core::est_caractere_mot(c));
+        for (char16_t u = 0xC0; u <= 0xFF; ++u)
+            if (!QStringLiteral("×ØÞå÷ø").contains(QChar(u)))
+                attendus += QChar(u);
+        attendus += QStringLiteral("Œœ'-");
+        QCOMPARE(attendus.size(), 124);
+        // Every other character of the 65 536 separates words: the
+        // typographic apostrophe, guillemets, blanks, ø, letters of other
+        // code pages.
+        QString mots, separateurs;
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar c{char16_t(u)};
+            const bool mot = core::est_caractere_mot(c);
+            if (mot != attendus.contains(c))
+                (mot ? mots : separateurs) += c;
+        }
+        QCOMPARE(mots, QString());        // taken for word characters, wrongly
+        QCOMPARE(separateurs, QString()); // word characters missed
     }
 };
 

@@ -2,6 +2,7 @@
 // rules, and the dialog seam with the real windows behind it.
 #include "dessins_essai.h"
 #include "platform/boite_message.h"
+#include "platform/etiquette_coupee.h"
 #include "teacher_dialogs/aff_input.h"
 #include "teacher_dialogs/aff_msg.h"
 #include "teacher_dialogs/aff_saisie.h"
@@ -609,7 +610,8 @@ private slots:
     }
 
     // A long message wraps inside the label's box, and the answer still
-    // comes back: the question's window keeps its size, the message's grows
+    // comes back: the question's window keeps its size, its label growing
+    // downwards into the room above the buttons; the message's window grows
     // downwards to hold the message above its button.
     void message_long()
     {
@@ -621,12 +623,16 @@ private slots:
         core::etat().facteur_echelle = f;
         const QString texte = QStringLiteral("Le fichier du groupe est utilisé sur un autre poste. ").repeated(8);
         QSize taille, libelle_taille, libelle_design;
+        int libelle_bas = 0, haut_bouton = 0;
         bool retour = false;
         quand_modal([&](QWidget *w) {
             auto *d = static_cast<QDialog *>(w);
             taille = d->size();
             libelle_taille = libelle(d)->size();
-            retour = libelle(d)->wordWrap() && libelle(d)->text() == texte;
+            libelle_bas = libelle(d)->geometry().bottom();
+            haut_bouton = bouton(d)->y();
+            auto *coupee = dynamic_cast<plateforme::EtiquetteCoupee *>(libelle(d));
+            retour = coupee && coupee->lignes().size() > 1 && libelle(d)->text() == texte;
             bouton(d)->click();
         });
         auto d = creer(fenetre);
@@ -642,7 +648,8 @@ private slots:
             QVERIFY(taille.height() > core::px(base.height(), f));
         } else {
             QCOMPARE(taille.height(), core::px(base.height(), f));
-            QCOMPARE(libelle_taille, libelle_design);
+            QVERIFY(libelle_taille.height() > libelle_design.height());
+            QVERIFY2(libelle_bas < haut_bouton, qPrintable(QStringLiteral("%1 / %2").arg(libelle_bas).arg(haut_bouton)));
         }
         core::installer_dialogues(nullptr);
     }

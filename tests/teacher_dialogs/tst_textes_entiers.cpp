@@ -4,8 +4,9 @@
 // comment after one, the reconstruction played by two pupils before and
 // after "Commencer", the pupil window's chosen name, the group results'
 // headings, the reconstruction's answer box over its accent keys, the main
-// window's text over its picture bar, the quiz's long questions and the
-// message of a save that could not be made.
+// window's text over its picture bar, the quiz's long questions, the
+// question whether to save and the message of a save that could not be
+// made, and the progress chart.
 // Each window is shown as the pupil meets it, with the names a group file
 // holds at their longest (20 characters, in capitals too) and, where a name
 // can be anything typed, 20 wide letters: every text is drawn whole inside
@@ -38,6 +39,7 @@
 #include "pupils/conseil.h"
 #include "pupils/resultats_groupe.h"
 #include "pupils/tuteur.h"
+#include "pupils/w_progression.h"
 #include "teacher_dialogs/aff_input.h"
 #include "teacher_dialogs/aff_msg.h"
 #include "teacher_dialogs/dialogues_fenetres.h"
@@ -46,6 +48,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -256,6 +259,7 @@ private slots:
             {"reconstitution à deux avant Commencer", true},
             {"reconstitution à deux après une réponse", true},
             {"élèves du groupe", true},
+            {"progression", true},
         };
         for (const QSize &s : ecrans())
             for (const auto &[fenetre, larges] : fenetres_nom) {
@@ -273,6 +277,9 @@ private slots:
             for (const Noms &n : noms_ordinaires)
                 QTest::addRow("message long, %dx%d, %s", s.width(), s.height(), n.genre)
                     << QStringLiteral("message long") << s << n.nom << n.autre;
+            for (const Noms &n : noms_ordinaires)
+                QTest::addRow("enregistrer ses résultats, %dx%d, %s", s.width(), s.height(), n.genre)
+                    << QStringLiteral("enregistrer ses résultats") << s << n.nom << n.autre;
         }
     }
 
@@ -358,6 +365,54 @@ private slots:
             QTest::mouseClick(w.listenoms->viewport(), Qt::LeftButton, {}, w.listenoms->visualRect(ligne).center());
             QCOMPARE(w.Etiquette2->text(), nom_stocke(nom));
             fautes << defauts(&w, pieces(&w), w.rect().adjusted(1, 1, -1, -1));
+        } else if (cas == QStringLiteral("progression")) {
+            // The chart of a pupil with six saved results.
+            e.fiche_eleve.nom = nom_stocke(nom);
+            e.fiche_eleve.efficacite = 150;
+            QList<core::FicheProgression> fiches;
+            for (int v : {100, 110, 120, 130, 140, 150})
+                fiches << core::FicheProgression{nom_stocke(nom), v, QStringLiteral("cm2.qtx").leftJustified(12)};
+            w_progression w(f);
+            w.remplir(eleves_groupes::calculer_courbe(fiches, e.fiche_eleve.nom, 150, e.groupe_courant));
+            montrer(&w);
+            QCOMPARE(w.Etiquette5->text(), nom_stocke(nom));
+            QCOMPARE(w.Etiquette8->text(), QStringLiteral("6"));
+            // The name keeps its box, and its design size where it fits;
+            // where it does not, it is written just small enough to fit.
+            QCOMPARE(w.Etiquette5->geometry(), QRect(core::px(900, f), core::px(3705, f), core::px(1980, f), core::px(300, f)));
+            QCOMPARE(w.Etiquette5->font().family(), w.Etiquette6->font().family());
+            auto largeur_a = [&w](double points) {
+                QFont police = w.Etiquette5->font();
+                police.setPointSizeF(points);
+                return QFontMetricsF(police, w.Etiquette5).horizontalAdvance(w.Etiquette5->text().trimmed());
+            };
+            const int place = w.Etiquette5->contentsRect().width();
+            const double points = w.Etiquette5->font().pointSizeF();
+            if (nom == QStringLiteral("Léa Martin"))
+                QCOMPARE(points, 9 * f);
+            if (largeur_a(9 * f) <= place)
+                QCOMPARE(points, 9 * f);
+            else
+                QVERIFY2(points < 9 * f && largeur_a(points + 0.25) > place,
+                         qPrintable(QStringLiteral("%1 points").arg(points)));
+            // The scale's figures have their labels at the window's left
+            // edge, under its border: their texts, as every text, stand
+            // inside the border.
+            const QList<Piece> l = pieces(&w);
+            fautes << defauts(&w, l, w.rect());
+            // "Efficacité de départ:", "(moyenne val 1 à 5)" under it and
+            // "Efficacité actuelle:" under that: their lines, as high as
+            // their font's, share no row.
+            auto ligne = [&w](QLabel *x) {
+                return x->fontMetrics().boundingRect(x->contentsRect(), essai::drapeaux_texte(x), x->text()).translated(x->pos());
+            };
+            for (auto [haut, bas] : {std::pair{w.Etiquette13, w.Etiquette14}, std::pair{w.Etiquette14, w.Etiquette11}})
+                if (ligne(haut).bottom() >= ligne(bas).top())
+                    fautes << QStringLiteral("« %1 » %2 sur « %3 » %4")
+                                  .arg(haut->text(), decrire(ligne(haut)), bas->text(), decrire(ligne(bas)));
+            for (const Piece &p : l)
+                if (p.genre == Piece::texte && !w.rect().adjusted(1, 1, -1, -1).contains(p.rect))
+                    fautes << p.nom + QStringLiteral(" sur le bord de la fenêtre ") + decrire(w.rect());
         } else if (cas == QStringLiteral("résultats du groupe")) {
             ecrire(e.groupe_courant, QByteArray());
             resultats_groupe w;
@@ -429,8 +484,7 @@ private slots:
             maximiser(w, ecran);
             w->choisir_serie(QStringLiteral("loup.qcm"));
             QCoreApplication::processEvents();
-            auto *question = dynamic_cast<plateforme::EtiquetteCoupee *>(w->question);
-            QVERIFY(question);
+            plateforme::EtiquetteCoupee *question = w->question;
             QCOMPARE(question->text(), texte);
             // Every word shows, each line within the box, the lines within its height.
             QCOMPARE(question->lignes().join(QString()).replace(QChar(0x00A0), u' '), texte);
@@ -444,7 +498,6 @@ private slots:
                 QFont police = question->font();
                 police.setPointSizeF(points);
                 essai.setFont(police);
-                essai.setWordWrap(true);
                 essai.setAlignment(question->alignment());
                 essai.setText(question->text());
                 essai.resize(question->size());
@@ -468,6 +521,45 @@ private slots:
                          qPrintable(QStringLiteral("%1 points tiendraient aussi").arg(points + 0.25)));
             }
             fautes << defauts(w, pieces(w, {w->bulle}), w->rect());
+        } else if (cas == QStringLiteral("enregistrer ses résultats")) {
+            // The end of a run: the pupil is asked, by name, whether the
+            // results are to be saved, over a window of the screen's size.
+            e.eleve_courant = nom_stocke(nom);
+            e.fiche_eleve.nom = nom_stocke(nom);
+            e.resultats_en_attente = 1;
+            QWidget fond;
+            fond.setGeometry(QRect(QPoint(0, 0), ecran));
+            fond.show();
+            fond.activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&fond));
+            dialogues_prof::DialoguesFenetres dialogues;
+            core::installer_dialogues(&dialogues);
+            bool vu = false;
+            quand_ouvert<aff_input>([&](aff_input *q) {
+                QCoreApplication::processEvents();
+                vu = true;
+                const QString attendu = nom + QStringLiteral(":\n") + e.txt_veux_tu_enregistrer_tes_resultats;
+                if (q->Label1->text() != attendu)
+                    fautes << QStringLiteral("question « %1 »").arg(q->Label1->text());
+                // Every line within the question's box, the box within the
+                // window's border and above the buttons.
+                const QRect lignes = q->Label1->rectangle_texte().toAlignedRect();
+                if (!q->Label1->rect().contains(lignes))
+                    fautes << QStringLiteral("lignes %1 hors de leur boîte %2 (%3 lignes)")
+                                  .arg(decrire(lignes), decrire(q->Label1->rect()))
+                                  .arg(q->Label1->lignes().size());
+                // Every word of it on its lines.
+                if (q->Label1->lignes().join(QString()).replace(QChar(0x00A0), u' ').remove(u'\n') != QString(attendu).remove(u'\n'))
+                    fautes << QStringLiteral("lignes %1").arg(q->Label1->lignes().join(u'|'));
+                fautes << defauts(q, pieces(q), q->rect().adjusted(1, 1, -1, -1));
+                for (QPushButton *b : {q->bouton_oui, q->bouton_non})
+                    if (!q->rect().adjusted(1, 1, -1, -1).contains(b->geometry()))
+                        fautes << QStringLiteral("bouton %1 hors de la fenêtre %2").arg(decrire(b->geometry()), decrire(q->rect()));
+                q->bouton_non->click();
+            });
+            QVERIFY(!core::enregistrer_resultats());
+            QVERIFY(vu);
+            QCOMPARE(e.resultats_en_attente, 0);
         } else if (cas == QStringLiteral("message long")) {
             // A save of a pupil who has left the group file meanwhile, in a
             // group of a long name; the message's box shows over a window of

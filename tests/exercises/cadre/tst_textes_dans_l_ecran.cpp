@@ -450,8 +450,9 @@ void verifier_chevauchements(Constat &c, const cadre::SurfaceTexte *s, const QSt
 // them (a box or a label stands a point further in). A word on a label of
 // the text with errors is a word of the text: the label, whether it shows
 // the wrong form or the word, ends within the line limit (480 points times
-// the factor), as every word of three letters or more does.
-void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi)
+// the factor), as every word of three letters or more does, give or take
+// `jeu` pixels.
+void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &quoi, double jeu = 1)
 {
     const QList<QList<Trace>> lignes = lignes_affichees(s);
     std::optional<double> marge;
@@ -474,7 +475,7 @@ void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
     const double pt = s->logicalDpiY() / 72.0;
     const double limite = 480 * core::etat().facteur_echelle * pt;
     for (const QLabel *l : s->findChildren<cadre::ImageCliquable *>(Qt::FindDirectChildrenOnly))
-        if (l->isVisibleTo(s) && l->x() + fm.horizontalAdvance(l->text()) > limite + 1)
+        if (l->isVisibleTo(s) && l->x() + fm.horizontalAdvance(l->text()) > limite + jeu)
             c.fautes << QStringLiteral("%1 : « %2 » finit en %3, après la limite des lignes en %4")
                             .arg(quoi, l->text())
                             .arg(l->x() + fm.horizontalAdvance(l->text()))
@@ -1265,6 +1266,63 @@ private slots:
         QCOMPARE(marques, int(e.texte_courant.count(rangee.front())));
         // No text area scrolls for so short a text.
         QVERIFY(!w->findChild<cadre::ZoneTexte *>()->defile());
+    }
+
+    // The labels of the wrong words of the text with errors, whether they
+    // show the wrong form or the word once found, end within the line
+    // limit on dialogues, whose lines end on « », —, l’ and "dit-il": a
+    // label stands a point after the pen and on whole pixels, and the line
+    // rule makes room for both. The paragraph is the same, once or twice,
+    // after a few words more or less, so that a wrong word ends a line
+    // just at the limit ("dit" of "dit-il", "rôde", "faim"), drawn three
+    // times.
+    void etiquettes_dans_la_limite_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        const QString paragraphe = QStringLiteral(
+            "« Viens ici, l’amie, dit-il. Entre vite, la nuit tombe sur le moulin. » — Je veux bien, répond Zoé, "
+            "mais l’ogre rôde près d’Anne, dit-elle. « L’ogre ? Il dort, il rêve, il ronfle, dis-je. » — Alors "
+            "j’entre, dit-elle en riant, car elle n’a plus peur du tout. « Bonjour ! » « Bonsoir ! » crient les "
+            "enfants du moulin, et l’ogre, aura-t-il faim ce soir ? demande sa sœur. — Non, dit-il, il a mangé. ");
+        const struct {
+            QSize ecran;
+            const char *avant; // the word before the paragraph, and how many times
+            int fois;
+            int paragraphes;
+        } lignes[] = {
+            {QSize(800, 600), "la", 14, 2},
+            {QSize(800, 600), "la", 18, 2},
+            {QSize(1024, 768), "la", 18, 2},
+            {QSize(1280, 1024), "Zoé", 47, 1},
+            {QSize(1280, 1024), "dit-il", 59, 1},
+        };
+        for (const auto &l : lignes)
+            QTest::addRow("dialogue après %d « %s », %d x %d", l.fois, l.avant, l.ecran.width(), l.ecran.height())
+                << l.ecran
+                << QStringLiteral("Le conte\r\n") + (QString::fromUtf8(l.avant) + u' ').repeated(l.fois)
+                       + paragraphe.repeated(l.paragraphes);
+    }
+    void etiquettes_dans_la_limite()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        Constat c;
+        for (uint32_t graine = 1; graine <= 3; ++graine) {
+            poser_texte(ecran, texte);
+            DialoguesFactices d;
+            HasardGraine h(graine);
+            std::unique_ptr<cadre::FenetreExercice> w = ouvrir_texte(QStringLiteral("texte à corriger"), ecran);
+            QVERIFY(w);
+            auto *g = static_cast<lecture::glouton *>(w.get());
+            const QString tirage = QStringLiteral("tirage %1").arg(graine);
+            verifier_marges(c, g->surface, tirage + QStringLiteral(", formes fausses"), 0);
+            for (int k = 0; k < g->Etiquette1.size(); ++k)
+                g->cliquer_mot(k);
+            verifier_marges(c, g->surface, tirage + QStringLiteral(", mots trouvés"), 0);
+        }
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
 
     // A wrong form wider than its word ("mani" for "mini") that would pass

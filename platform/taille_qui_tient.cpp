@@ -1,0 +1,51 @@
+#include "taille_qui_tient.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <cmath>
+
+namespace plateforme {
+
+TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::function<bool(double)> &tient)
+{
+    constexpr double PAS = 0.25;
+    // Step k is the size `depuis` - k quarter points, `plancher` at the
+    // least; the last step is the first that reaches `plancher`. Each size
+    // is the one a step-down a quarter point at a time writes (a quarter is
+    // exact in binary: so are the sizes).
+    const int dernier = depuis > plancher ? int(std::ceil((depuis - plancher) / PAS)) : 0;
+    auto taille = [&](int k) { return k == 0 ? depuis : std::max(plancher, depuis - PAS * k); };
+    if (tient(depuis))
+        return {depuis, true};
+    // Step `sans` does not fit; step `avec` fits (dernier + 1: none known).
+    int sans = 0, avec = dernier + 1;
+    while (avec - sans > 1) {
+        const int milieu = sans + (avec - sans) / 2;
+        if (tient(taille(milieu)))
+            avec = milieu;
+        else
+            sans = milieu;
+    }
+    if (avec > dernier)
+        return {taille(dernier), false};
+    return {taille(avec), true};
+}
+
+void tenir_sur_une_ligne(QLabel *etiquette, double points)
+{
+    QFont f = etiquette->font();
+    const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
+    // Blanks that end the text take no room where it is drawn (a pupil's
+    // name as the group file pads it).
+    QString texte = etiquette->text();
+    while (texte.endsWith(u' '))
+        texte.chop(1);
+    const TailleTrouvee t = plus_grande_taille(points, 4, [&](double taille) {
+        f.setPointSizeF(taille);
+        return QFontMetricsF(f, etiquette).horizontalAdvance(texte) <= largeur;
+    });
+    f.setPointSizeF(t.points);
+    etiquette->setFont(f);
+}
+
+} // namespace plateforme
