@@ -1291,11 +1291,11 @@ private slots:
             int fois;
             int paragraphes;
         } lignes[] = {
-            {QSize(800, 600), "la", 14, 2},
+            {QSize(800, 600), "la", 28, 2},
             {QSize(800, 600), "la", 18, 2},
             {QSize(1024, 768), "la", 18, 2},
             {QSize(1280, 1024), "Zoé", 47, 1},
-            {QSize(1280, 1024), "dit-il", 59, 1},
+            {QSize(1024, 768), "dit-il", 9, 2},
         };
         for (const auto &l : lignes)
             QTest::addRow("dialogue après %d « %s », %d x %d", l.fois, l.avant, l.ecran.width(), l.ecran.height())
