@@ -122,6 +122,8 @@ private slots:
         pied_de_page += texte_des_mots_longs();
         for (double largeur : {0.0, 60.0, 40.0}) {
             const QString l = largeur > 0 ? QString::number(largeur) : QStringLiteral("page");
+            // A text's lines end in more places on a narrow page.
+            const int balayage = largeur > 0 ? 12 : 32;
             auto ligne = [&](const char *nom, Sorte s) -> QTestData & {
                 return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromUtf8(nom), l)))
                         << int(s) << largeur;
@@ -130,23 +132,28 @@ private slots:
             ligne("texte, paragraphe de points", texte_seul)
                 << paragraphe_de_points << QStringList() << QString() << 0.0 << 1;
             ligne("texte, 120 guillemets en tete", texte_seul) << guillemets << QStringList() << QString() << 0.0 << 1;
-            ligne("texte, 300 guillemets en tete", texte_seul) << guillemets_300 << QStringList() << QString() << 0.0 << 1;
-            ligne("texte, dialogue", texte_seul) << dialogue_des_traits() << QStringList() << QString() << 0.25 << 32;
+            ligne("texte, 300 guillemets en tete", texte_seul)
+                << guillemets_300 << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, dialogue", texte_seul)
+                << dialogue_des_traits() << QStringList() << QString() << 0.25 << balayage;
             ligne("reconstitution, points", reconstitution)
                 << points << QStringList{QStringLiteral("Nom")} << QString() << 0.0 << 1;
             ligne("reconstitution, dialogue", reconstitution)
-                << dialogue_des_traits() << traits_caches << QString() << 0.25 << 32;
-            ligne("reconstitution, mots longs", reconstitution) << texte_des_mots_longs() << mots_longs << QString() << 0.25 << 32;
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
+            ligne("reconstitution, mots longs", reconstitution)
+                << texte_des_mots_longs() << mots_longs << QString() << 0.25 << balayage;
             ligne("closure, paragraphe de points", closure)
                 << paragraphe_de_points << QStringList{QStringLiteral("nom")} << QString() << 0.0 << 1;
-            ligne("closure, dialogue", closure) << dialogue_des_traits() << traits_caches << QString() << 0.25 << 32;
+            ligne("closure, dialogue", closure)
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
             ligne("closure, mots longs", closure) << texte_des_mots_longs() << mots_longs << QString() << 0.25 << 8;
             ligne("closure, mots longs au pied de la page", closure)
                 << pied_de_page << mots_longs << QStringLiteral("Il pleut.\r\n") << 0.0
                 << (largeur > 0 ? 40 : 24);
             ligne("outils, guillemets en tete", outils)
                 << guillemets << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
-            ligne("outils, dialogue", outils) << dialogue_des_traits() << traits_caches << QString() << 0.25 << 32;
+            ligne("outils, dialogue", outils)
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
         }
     }
     void dans_la_page()
@@ -239,7 +246,8 @@ private slots:
                 if (regle < j.size() && l.page == j[regle].page && l.ligne == j[regle].ligne)
                     continue; // the rule, as many underscores as the page has columns
                 const QString t = l.texte().trimmed();
-                const QString ligne = QStringLiteral("%1, page %2 rang %3 « %4 »").arg(ici).arg(l.page).arg(l.ligne).arg(t);
+                const QString ligne =
+                    QStringLiteral("%1, page %2 rang %3 « %4 »").arg(ici).arg(l.page).arg(l.ligne).arg(t);
                 if (t.isEmpty())
                     fautes << ligne + QStringLiteral(" : vide");
                 if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && (t[1].isLetter() || t[1] == u'_'))
@@ -254,7 +262,8 @@ private slots:
                         dessin.chop(1);
                     const double fin = p.colonne + imp.largeur_texte(dessin);
                     if (p.colonne < 0 || fin > W + 1e-6)
-                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
+                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3")
+                                              .arg(dessin).arg(fin).arg(W);
                 }
             }
             // The body: its first line on its first row, the next ones
@@ -279,7 +288,8 @@ private slots:
                 vu += sans_blancs(corps[n].texte());
             }
             if (vu != sans_blancs(imprimes.join(QString())))
-                fautes << QStringLiteral("%1, imprimé :\n%2\nattendu :\n%3").arg(ici, vu, sans_blancs(imprimes.join(QString())));
+                fautes << QStringLiteral("%1, imprimé :\n%2\nattendu :\n%3")
+                              .arg(ici, vu, sans_blancs(imprimes.join(QString())));
             // The cloze's list: under the rule, on its page, broken between
             // its words after their ", ".
             if (regle < j.size()) {
