@@ -113,9 +113,10 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
 
     // The tokens as the line rule of the exercise texts sees them, in
     // columns. A token is tested against the margin by its length in
-    // characters, one column each, whatever it is printed as; an attached
-    // token never moves by its own length, a single blank and a token that
-    // holds a line feed are not tested. The pen moves on by what is drawn.
+    // characters, one column each, a blank by the underscores it is drawn
+    // with (longer than its word on the reconstruction); an attached token
+    // never moves by its own length, a single blank and a token that holds
+    // a line feed are not tested. The pen moves on by what is drawn.
     const double W = imp.largeur_imprimable();
     QVector<JetonLigne> mise(n);
     for (int p = 0; p < n; ++p) {
@@ -124,7 +125,7 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
         j.texte = t;
         j.texte.remove(u'\r');
         const bool accroche = jeton_accroche(t);
-        j.largeur = accroche ? 0 : t.size();
+        j.largeur = en_blanc[p] ? longueur_blanc(t) : accroche ? 0 : t.size();
         j.avance = imp.largeur_texte(en_blanc[p] ? QString(longueur_blanc(t), u'_') : t);
         j.tester = !accroche && t != QStringLiteral(" ") && !t.contains(u'\n');
         j.boite = en_blanc[p];
@@ -148,6 +149,14 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
         }
         imp.position(colonne, ligne);
         debut = true;
+    };
+    // The next line, unless the line holds nothing yet: no line is left
+    // empty.
+    auto ligne_suivante = [&](double colonne) {
+        if (debut)
+            imp.definir_x(colonne);
+        else
+            nouvelle_ligne(colonne);
     };
     auto imprimer = [&](const QString &morceau) {
         imp.imprimer_suite(morceau);
@@ -183,21 +192,58 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
             // The end of a paragraph stays on its line. What opens the next
             // one, "«", a dash, also an opening mark left before the line
             // feed, starts the new line at column 1, its word at column 3.
-            const QString fin = sans_blancs_finaux(t.left(t.indexOf(u'\n')));
+            // A row of marks that no line holds (dots to write a name on,
+            // before the line feed or as a paragraph of its own) is cut
+            // where the line ends, as on the screen.
+            const QStringList pieces = decouper_jeton(mise, p, imp.x(), lignes, fm, pt);
+            // Each piece starts a line, and so does each line feed in one;
+            // the paragraph ends on the line of the first line feed.
+            QStringList rangs;
+            qsizetype fin_paragraphe = -1;
+            for (const QString &m : pieces) {
+                if (fin_paragraphe < 0 && m.contains(u'\n'))
+                    fin_paragraphe = rangs.size();
+                rangs << m.split(u'\n');
+            }
+            QString ouverture = rangs.takeLast();
+            const QString fin = sans_blancs_finaux(rangs[fin_paragraphe]);
             const qsizetype o = debut_des_ouvrantes(fin);
-            const QString ouverture = (o >= 0 ? fin.mid(o) : QString()) + t.mid(t.lastIndexOf(u'\n') + 1);
-            if (ouverture.trimmed().isEmpty()) {
+            if (o >= 0) {
+                ouverture.prepend(fin.mid(o));
+                rangs[fin_paragraphe] = fin.left(o);
+                // The words after them see the marks where they are printed:
+                // a run that the new line cannot hold breaks.
+                mise[p].texte = u'\n' + ouverture;
+            }
+            bool vides = true; // the lines between the line feeds hold nothing
+            for (qsizetype r = fin_paragraphe + 1; r < rangs.size(); ++r)
+                vides = vides && rangs[r].trimmed().isEmpty();
+            if (pieces.size() == 1 && vides && ouverture.trimmed().isEmpty()) {
                 imprimer(t);
                 nouvelle_ligne(1);
                 continue;
             }
-            imprimer(sans_blancs_finaux(o >= 0 ? fin.left(o) : fin));
-            nouvelle_ligne(1);
+            for (qsizetype r = 0; r < rangs.size(); ++r) {
+                const QString rang = sans_blancs_finaux(rangs[r]);
+                if (r > 0) {
+                    if (rang.trimmed().isEmpty())
+                        continue; // an empty line is no line
+                    ligne_suivante(1);
+                }
+                imprimer(r > 0 ? rang.trimmed() : rang);
+            }
+            ligne_suivante(1);
+            if (ouverture.trimmed().isEmpty())
+                continue;
             // The marks without the blanks around them; the blank after
             // them still keeps the word off a dash as wide as two columns.
-            const QString marques = sans_blancs_finaux(ouverture);
-            imprimer(marques.trimmed());
-            const QString apres = ouverture.mid(marques.size());
+            const QString marques = sans_blancs_finaux(ouverture).trimmed();
+            const QStringList morceaux =
+                couper_course(marques, fm, (W - imp.x()) * pt, (W - lignes.debut) * pt);
+            imprimer(morceaux.first());
+            for (qsizetype i = 1; i < morceaux.size(); ++i)
+                ouvrir_ligne(morceaux[i]);
+            const QString apres = ouverture.mid(sans_blancs_finaux(ouverture).size());
             imp.definir_x(qMax(3.0, imp.x() + imp.largeur_texte(apres)));
             continue;
         }

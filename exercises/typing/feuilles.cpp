@@ -34,14 +34,32 @@ bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
     e.nombre_mots = int16_t(f.nombre_blancs);
     if (f.genre == Feuille::closure) {
         imp.imprimer(QString());
-        // The rule and the list under it stay together on the page.
-        if (imp.y() + 2 * imp.hauteur_ligne() > imp.hauteur_imprimable()) {
+        // The list goes on over as many lines as the page's width needs,
+        // broken between its words, after their ", ".
+        imp.definir_taille(12);
+        const double largeur = imp.largeur_imprimable();
+        QList<QStringList> lignes;
+        double x = 0;
+        for (const QString &m : f.mots_otes) {
+            if (lignes.isEmpty() || (x > 0 && x + imp.largeur_texte(m.trimmed()) > largeur)) {
+                lignes.append(QStringList());
+                x = 0;
+            }
+            lignes.last() << m;
+            x += imp.largeur_texte(m);
+        }
+        // The rule and the whole list under it stay together on the page.
+        if (imp.y() + (1 + qMax<qsizetype>(1, lignes.size())) * imp.hauteur_ligne() > imp.hauteur_imprimable()) {
             imp.nouvelle_page();
             imp.position(0, cadre::ligne_suite_page);
         }
         cadre::imprimer_trait(imp);
-        for (const QString &m : f.mots_otes)
-            imp.imprimer_suite(m);
+        for (qsizetype l = 0; l < lignes.size(); ++l) {
+            if (l > 0)
+                imp.imprimer(QString());
+            for (const QString &m : lignes[l])
+                imp.imprimer_suite(m);
+        }
     }
     const bool envoye = imp.fin_document();
     plateforme::curseur_attente(false);

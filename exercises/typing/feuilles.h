@@ -2,7 +2,7 @@
 // The worksheets of the typing exercises: a one-page copy of the running
 // exercise, the text double-spaced with the words to find printed as runs
 // of underscores, under a short header. The cloze adds the sorted list of
-// the removed words.
+// the removed words, on as many lines as the page's width needs.
 #include "exercises/cadre/impression.h"
 
 #include <QString>

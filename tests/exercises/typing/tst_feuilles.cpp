@@ -255,13 +255,20 @@ private slots:
             return;
         }
         // Under the rule after the body, the removed words in French order,
-        // each once for each hole, on one line from column 0.
+        // each once for each hole, from column 0, on as many lines as the
+        // width needs: each line starts at column 0 under the one before.
         QCOMPARE(j[fin].texte, QString(int(std::nearbyint(imp.largeur_imprimable())), u'_'));
         QCOMPARE(j[fin].ligne, lignes.last().ligne + imp.hauteur_ligne());
         QStringList liste;
+        double rang = j[fin].ligne + imp.hauteur_ligne();
         for (int i = fin + 1; i < j.size(); ++i) {
             liste << j[i].texte;
-            QCOMPARE(j[i].ligne, j[fin].ligne + imp.hauteur_ligne());
+            if (j[i].ligne != rang) {
+                rang += imp.hauteur_ligne();
+                QCOMPARE(j[i].colonne, 0.0);
+            }
+            QCOMPARE(j[i].ligne, rang);
+            QVERIFY(j[i].colonne + imp.largeur_texte(j[i].texte.trimmed()) <= imp.largeur_imprimable());
         }
         QCOMPARE(j[fin + 1].colonne, 0.0);
         QCOMPARE(liste, f.mots_otes);

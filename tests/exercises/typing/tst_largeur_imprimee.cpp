@@ -1,0 +1,347 @@
+// What a class prints stays on the paper: the text print and the three
+// worksheets of the typing exercises, on the page and on narrower ones,
+// with the texts that try the right margin hardest (rows of dots to fill
+// in, a row of quotes, dialogues full of "dit-il", blanks longer than their
+// words, a long list of removed words). Read back from the printer's record
+// and from the PDF itself.
+#include "dialogue_imprime.h"
+#include "pdf_lu.h"
+
+#include "core/etat.h"
+#include "core/police.h"
+#include "core/segmentation.h"
+#include "core/textes_interface.h"
+#include "core/tri_francais.h"
+#include "exercises/cadre/impression.h"
+#include "exercises/typing/feuilles.h"
+#include "platform/imprimante.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace saisie;
+
+namespace {
+
+// What is printed: the main window's text print (its body from row 5), or a
+// worksheet.
+enum Sorte { texte_seul, reconstitution, closure, outils };
+
+// A dialogue as a class reads it, its joined words where lines end.
+QString dialogue_des_traits()
+{
+    return QStringLiteral(
+        "« Sers-toi, sers-toi encore, dit la fée. Aura-t-il à manger ? demanda-t-elle à l’ogre. "
+        "Viendra-t-il ? Dort-il ? Mange-t-il ? »\r\n"
+        "— Dis-le-moi, dit-il, où est-il ? Venait-il ce matin ? répondit-elle. Est-il là-bas ? "
+        "Entends-tu ? Vois-tu ? Écoute-moi, dit-elle.\r\n"
+        "— Je ne sais pas, dis-je. Peut-être viendra-t-il demain, dit-elle en riant. Crois-tu ? "
+        "Sait-elle ? Chante-t-il ? Danse-t-elle ? Lève-toi, assieds-toi, tais-toi !\r\n"
+        "– Regarde-toi, lève-toi ! Va-t-elle enfin parler ? » s’écria l’enfant. Rends-le-moi, "
+        "donne-le-lui, prête-la-moi, dit-il.");
+}
+
+// Ten words too long to sit on one line together.
+const QStringList mots_longs{QStringLiteral("extraordinairement"), QStringLiteral("incompréhensiblement"),
+                             QStringLiteral("particulièrement"),   QStringLiteral("majestueusement"),
+                             QStringLiteral("chuchotements"),      QStringLiteral("reconnaissance"),
+                             QStringLiteral("bibliothécaire"),     QStringLiteral("responsabilités"),
+                             QStringLiteral("photographiques"),    QStringLiteral("anticonstitutionnellement")};
+
+QString texte_des_mots_longs()
+{
+    QString t = QStringLiteral("Le");
+    for (const QString &m : mots_longs)
+        t += QStringLiteral(" ") + m;
+    return t + QStringLiteral(".");
+}
+
+QString sans_blancs(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+} // namespace
+
+class TestLargeurImprimee : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dossier;
+
+    QString pdf() const { return m_dossier.filePath(QStringLiteral("impression.pdf")); }
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().police_ecran = QStringLiteral("Arial");
+        plateforme::remplacer_cible_impression(pdf());
+    }
+    void cleanup()
+    {
+        plateforme::imprimante().fin_document();
+        plateforme::remplacer_cible_impression(QString());
+        plateforme::remplacer_largeur_imprimable(0);
+    }
+
+    // Each text is printed as it is, then `variantes` - 1 times more, each
+    // time on a page of another width or with `avant` once more before it.
+    // On every
+    // page: every piece ends within the printable width, on the record and
+    // in the PDF; no line starts with the hyphen of a joined word; the first
+    // line is the body's first row and the lines follow double-spaced, none
+    // empty; every character prints once and in order, a blank as its
+    // underscores. The cloze's rule is as wide as the page, its list of
+    // removed words under it on the same page, within the width, broken
+    // between its words.
+    void dans_la_page_data()
+    {
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("caches"); // the words printed as blanks
+        QTest::addColumn<QString>("avant");  // written once more before the text at each next print
+        QTest::addColumn<double>("pas");     // columns taken off the width at each next print
+        QTest::addColumn<int>("variantes");
+        const QString points =
+            QStringLiteral("Nom : ") + QString(200, u'.') + QStringLiteral("\r\nClasse : CE1.");
+        const QString paragraphe_de_points =
+            QStringLiteral("Écris ton nom sur la ligne.\r\n") + QString(150, u'.') + QStringLiteral("\r\nMerci.");
+        const QString guillemets = QString(120, QChar(0x00AB)) + QStringLiteral("\r\nViens ici, dit-il.");
+        const QString guillemets_300 = QString(300, QChar(0x00AB)) + QStringLiteral("\r\n« Viens. »");
+        const QStringList traits_caches{QStringLiteral("toi"), QStringLiteral("il"), QStringLiteral("elle"),
+                                        QStringLiteral("Venait"), QStringLiteral("le"), QStringLiteral("moi")};
+        QString pied_de_page;
+        for (int k = 0; k < 20; ++k)
+            pied_de_page += QStringLiteral("Le chat gris dort sur le lit.\r\n");
+        pied_de_page += texte_des_mots_longs();
+        for (double largeur : {0.0, 60.0, 40.0}) {
+            const QString l = largeur > 0 ? QString::number(largeur) : QStringLiteral("page");
+            // A text's lines end in more places on a narrow page.
+            const int balayage = largeur > 0 ? 12 : 32;
+            auto ligne = [&](const char *nom, Sorte s) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromUtf8(nom), l)))
+                        << int(s) << largeur;
+            };
+            ligne("texte, points apres Nom", texte_seul) << points << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, paragraphe de points", texte_seul)
+                << paragraphe_de_points << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, 120 guillemets en tete", texte_seul) << guillemets << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, 300 guillemets en tete", texte_seul)
+                << guillemets_300 << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, dialogue", texte_seul)
+                << dialogue_des_traits() << QStringList() << QString() << 0.25 << balayage;
+            ligne("reconstitution, points", reconstitution)
+                << points << QStringList{QStringLiteral("Nom")} << QString() << 0.0 << 1;
+            ligne("reconstitution, dialogue", reconstitution)
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
+            ligne("reconstitution, mots longs", reconstitution)
+                << texte_des_mots_longs() << mots_longs << QString() << 0.25 << balayage;
+            ligne("closure, paragraphe de points", closure)
+                << paragraphe_de_points << QStringList{QStringLiteral("nom")} << QString() << 0.0 << 1;
+            ligne("closure, dialogue", closure)
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
+            ligne("closure, mots longs", closure) << texte_des_mots_longs() << mots_longs << QString() << 0.25 << 8;
+            ligne("closure, mots longs au pied de la page", closure)
+                << pied_de_page << mots_longs << QStringLiteral("Il pleut.\r\n") << 0.0
+                << (largeur > 0 ? 40 : 24);
+            ligne("outils, guillemets en tete", outils)
+                << guillemets << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
+            ligne("outils, dialogue", outils)
+                << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
+        }
+    }
+    void dans_la_page()
+    {
+        QFETCH(int, sorte);
+        QFETCH(double, largeur);
+        QFETCH(QString, texte);
+        QFETCH(QStringList, caches);
+        QFETCH(QString, avant);
+        QFETCH(double, pas);
+        QFETCH(int, variantes);
+        core::Etat &e = core::etat();
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        plateforme::remplacer_largeur_imprimable(largeur);
+        const double page = imp.largeur_imprimable();
+        imp.fin_document(); // the next document measures its page again
+        bool liste_sur_la_page_suivante = false;
+        for (int v = 0; v < variantes; ++v) {
+            const QString ici = QStringLiteral("variante %1").arg(v);
+            // Every line of the text ends a little further on (the page's
+            // own width a little further back) each time, so that each of
+            // its joined words and blanks comes to a line's end once.
+            const double colonnes = v == 0 || pas <= 0 ? largeur : largeur > 0 ? largeur + v * pas : page - v * pas;
+            plateforme::remplacer_largeur_imprimable(colonnes);
+            e.texte_courant = core::normaliser_espaces(avant.repeated(v) + texte);
+            e.nombre_phrases = 1;
+            core::segmenter_texte(e.texte_courant);
+            const QStringList jetons = e.listemot;
+            // The blanks, as the exercises give them.
+            FeuilleExercice f;
+            f.genre = sorte == reconstitution ? Feuille::reconstitution
+                      : sorte == outils       ? Feuille::outils
+                                              : Feuille::closure;
+            if (sorte == reconstitution) {
+                f.blancs.genre = cadre::RegleBlancs::reconstitution;
+                f.blancs.mots_caches = u' ' + caches.join(u' ') + u' ';
+            } else if (sorte != texte_seul) {
+                f.blancs.genre = cadre::RegleBlancs::etiquettes;
+                f.blancs.capacite = sorte == closure ? 10 : 40;
+                for (int p = 0; p < jetons.size() && f.blancs.indices.size() < f.blancs.capacite; ++p)
+                    if (caches.contains(jetons[p]))
+                        f.blancs.indices << p;
+            }
+            // The body as it must print, the blanks as their underscores.
+            QStringList imprimes, otes;
+            for (const QString &t : jetons) {
+                const bool cache = sorte == reconstitution ? caches.contains(t)
+                                                           : sorte != texte_seul && caches.contains(t)
+                                                                 && otes.size() < f.blancs.capacite;
+                const int longueur = sorte == reconstitution ? int(std::nearbyint(t.size() * 1.3)) : int(t.size());
+                imprimes << (cache ? QString(longueur, u'_') : t);
+                if (cache)
+                    otes << t + QStringLiteral(", ");
+            }
+            QVERIFY2(sorte == texte_seul || !otes.isEmpty(), qPrintable(ici));
+            int depart;
+            if (sorte == texte_seul) {
+                // The main window's text print, under its heading.
+                imp.definir_police(core::police_texte());
+                imp.definir_taille(12);
+                imp.definir_gras(false);
+                imp.position(5, 1);
+                imp.imprimer(QStringLiteral("texte.txt"));
+                cadre::imprimer_trait(imp);
+                depart = 5;
+                cadre::imprimer_corps_texte(imp, jetons, depart);
+            } else {
+                depart = 6;
+                QVERIFY(imprimer_feuille(imp, f));
+            }
+            const auto j = imp.journal();
+            const double W = imp.largeur_imprimable();
+            if (colonnes > 0)
+                QVERIFY(std::abs(W - colonnes) < 0.13); // the page is measured to 1/100 inch
+            const double bas = imp.hauteur_imprimable();
+            const double hauteur = imp.hauteur_ligne();
+            const int debut = sorte == texte_seul ? 2 : 3;
+            // The cloze ends with its rule and its list.
+            int regle = int(j.size());
+            if (f.genre == Feuille::closure && sorte != texte_seul) {
+                regle = int(j.size()) - 1;
+                while (regle > debut && !j[regle].texte.startsWith(QStringLiteral("____")))
+                    --regle;
+                QCOMPARE(j[regle].texte, QString(int(std::nearbyint(W)), u'_'));
+            }
+            QStringList fautes;
+            // Every piece within the page, none on an empty line of its own.
+            const auto lignes = essai::lignes_du_corps(j, debut);
+            for (const auto &l : lignes) {
+                if (regle < j.size() && l.page == j[regle].page && l.ligne == j[regle].ligne)
+                    continue; // the rule, as many underscores as the page has columns
+                const QString t = l.texte().trimmed();
+                const QString ligne =
+                    QStringLiteral("%1, page %2 rang %3 « %4 »").arg(ici).arg(l.page).arg(l.ligne).arg(t);
+                if (t.isEmpty())
+                    fautes << ligne + QStringLiteral(" : vide");
+                if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && (t[1].isLetter() || t[1] == u'_'))
+                    fautes << ligne + QStringLiteral(" : commence par un trait d'union");
+                if (l.ligne + hauteur > bas)
+                    fautes << ligne + QStringLiteral(" : sous le bas de la page");
+                for (const auto &p : l.pieces) {
+                    QString dessin = p.texte;
+                    dessin.remove(u'\n');
+                    dessin.remove(u'\r');
+                    while (!dessin.isEmpty() && dessin.back().isSpace())
+                        dessin.chop(1);
+                    const double fin = p.colonne + imp.largeur_texte(dessin);
+                    if (p.colonne < 0 || fin > W + 1e-6)
+                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3")
+                                              .arg(dessin).arg(fin).arg(W);
+                }
+            }
+            // The body: its first line on its first row, the next ones
+            // double-spaced, every character once and in order.
+            const auto corps = essai::lignes_du_corps(j, debut, regle);
+            QVERIFY2(!corps.isEmpty(), qPrintable(ici));
+            double rang = depart;
+            int page = 1;
+            QString vu;
+            for (int n = 0; n < corps.size(); ++n) {
+                if (n > 0) {
+                    rang += 2;
+                    if (rang + hauteur > bas) {
+                        ++page;
+                        rang = cadre::ligne_suite_page;
+                    }
+                }
+                if (corps[n].page != page || corps[n].ligne != rang)
+                    fautes << QStringLiteral("%1, ligne %2 « %3 » : page %4 rang %5, attendu page %6 rang %7")
+                                  .arg(ici).arg(n + 1).arg(corps[n].texte()).arg(corps[n].page).arg(corps[n].ligne)
+                                  .arg(page).arg(rang);
+                vu += sans_blancs(corps[n].texte());
+            }
+            if (vu != sans_blancs(imprimes.join(QString())))
+                fautes << QStringLiteral("%1, imprimé :\n%2\nattendu :\n%3")
+                              .arg(ici, vu, sans_blancs(imprimes.join(QString())));
+            // The cloze's list: under the rule, on its page, broken between
+            // its words after their ", ".
+            if (regle < j.size()) {
+                std::sort(otes.begin(), otes.end(),
+                          [](const QString &a, const QString &b) { return core::comparer_francais(a, b) < 0; });
+                QCOMPARE(f.mots_otes, otes);
+                const auto liste = essai::lignes_du_corps(j, regle + 1);
+                QString lu;
+                double rang_liste = j[regle].ligne;
+                for (const auto &l : liste) {
+                    rang_liste += hauteur;
+                    if (l.page != j[regle].page || std::abs(l.ligne - rang_liste) > 1e-6)
+                        fautes << QStringLiteral("%1, liste « %2 » : page %3 rang %4 sous la règle page %5 rang %6")
+                                      .arg(ici).arg(l.texte()).arg(l.page).arg(l.ligne).arg(j[regle].page)
+                                      .arg(j[regle].ligne);
+                    if (!l.texte().endsWith(QStringLiteral(", ")))
+                        fautes << QStringLiteral("%1, liste « %2 » : coupée dans un mot").arg(ici, l.texte());
+                    lu += l.texte();
+                }
+                if (lu != otes.join(QString()))
+                    fautes << QStringLiteral("%1, liste « %2 »").arg(ici, lu);
+                liste_sur_la_page_suivante = liste_sur_la_page_suivante || j[regle].page > j[regle - 1].page;
+            }
+            QVERIFY(imp.fin_document());
+            // On paper: every word ends within the printable area (the left
+            // margin is a quarter of an inch, a column 6 points).
+            if (pdf_lu::outil_disponible()) {
+                const double droite = 18 + 6 * W;
+                // The rules across the page aside: as many underscores as
+                // the page has columns, wider than a column each.
+                QList<QPair<int, double>> regles;
+                for (const auto &p : j)
+                    if (p.texte == QString(int(std::nearbyint(W)), u'_'))
+                        regles << qMakePair(p.page, 18 + 12 * p.ligne);
+                auto sur_une_regle = [&](const pdf_lu::Mot &m) {
+                    for (const auto &r : regles)
+                        if (m.page == r.first && m.haut < r.second + 12 * hauteur && m.bas > r.second)
+                            return true;
+                    return false;
+                };
+                for (const pdf_lu::Mot &m : pdf_lu::mots(pdf()))
+                    if (m.droite > droite + 0.5 && !sur_une_regle(m))
+                        fautes << QStringLiteral("%1, PDF page %2 : « %3 » finit à %4 points sur %5")
+                                      .arg(ici).arg(m.page).arg(m.texte.left(40)).arg(m.droite).arg(droite);
+            }
+            QVERIFY2(essai::sans_fautes(fautes), qPrintable(ici));
+        }
+        // The text that fills its page brings the list to the next page once.
+        if (QByteArray(QTest::currentDataTag()).contains("pied"))
+            QVERIFY(liste_sur_la_page_suivante);
+    }
+};
+
+QTEST_MAIN(TestLargeurImprimee)
+#include "tst_largeur_imprimee.moc"
