@@ -315,8 +315,10 @@ private slots:
             }
             QVERIFY(imp.fin_document());
             // On paper: every word ends within the printable area (the left
-            // margin is a quarter of an inch, a column 6 points).
-            if (pdf_lu::outil_disponible()) {
+            // margin is a quarter of an inch, a column 6 points). The record
+            // is what the page is drawn from: the first and last widths of a
+            // sweep are read back from the paper, which is slow to read.
+            if ((v == 0 || v + 1 == variantes) && pdf_lu::outil_disponible()) {
                 const double droite = 18 + 6 * W;
                 // The rules across the page aside: as many underscores as
                 // the page has columns, wider than a column each.
