@@ -54,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 
 #include <memory>
@@ -293,6 +294,21 @@ private slots:
         core::Etat &e = core::etat();
         const double f = e.facteur_echelle;
         QStringList fautes;
+        // The end of a run, over a window of the screen's size: the pupil is
+        // asked, by name, whether the results are to be saved.
+        std::optional<QWidget> fond;
+        std::optional<dialogues_prof::DialoguesFenetres> dialogues;
+        if (cas == QStringLiteral("enregistrer ses résultats") || cas == QStringLiteral("message long")) {
+            e.eleve_courant = nom_stocke(nom);
+            e.fiche_eleve.nom = nom_stocke(nom);
+            e.resultats_en_attente = 1;
+            fond.emplace();
+            fond->setGeometry(QRect(QPoint(0, 0), ecran));
+            fond->show();
+            fond->activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&*fond));
+            core::installer_dialogues(&dialogues.emplace());
+        }
 
         if (cas == QStringLiteral("fin de partie gagnée")) {
             e.eleve_courant = nom_stocke(nom);
@@ -522,18 +538,6 @@ private slots:
             }
             fautes << defauts(w, pieces(w, {w->bulle}), w->rect());
         } else if (cas == QStringLiteral("enregistrer ses résultats")) {
-            // The end of a run: the pupil is asked, by name, whether the
-            // results are to be saved, over a window of the screen's size.
-            e.eleve_courant = nom_stocke(nom);
-            e.fiche_eleve.nom = nom_stocke(nom);
-            e.resultats_en_attente = 1;
-            QWidget fond;
-            fond.setGeometry(QRect(QPoint(0, 0), ecran));
-            fond.show();
-            fond.activateWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(&fond));
-            dialogues_prof::DialoguesFenetres dialogues;
-            core::installer_dialogues(&dialogues);
             bool vu = false;
             quand_ouvert<aff_input>([&](aff_input *q) {
                 QCoreApplication::processEvents();
@@ -568,16 +572,6 @@ private slots:
             core::FicheEleve paul;
             paul.nom = nom_stocke(QStringLiteral("Paul"));
             ecrire(e.groupe_courant, core::fiche_vers_octets(paul));
-            e.eleve_courant = nom_stocke(nom);
-            e.fiche_eleve.nom = nom_stocke(nom);
-            e.resultats_en_attente = 1;
-            QWidget fond;
-            fond.setGeometry(QRect(QPoint(0, 0), ecran));
-            fond.show();
-            fond.activateWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(&fond));
-            dialogues_prof::DialoguesFenetres dialogues;
-            core::installer_dialogues(&dialogues);
             bool vu = false;
             quand_ouvert<aff_input>([&](aff_input *question) {
                 quand_ouvert<aff_msg>([&](aff_msg *m) {
