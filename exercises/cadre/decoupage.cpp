@@ -50,8 +50,6 @@ ReglagesPhrases reglages(VariantePhrases v)
 // ended.
 bool est_blanc(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
 
-bool est_fermante(QChar c) { return marque_fermante(c); }
-
 // Position of the last character that the sentence ended at `i` takes
 // after its end mark (`i` itself when it takes none). `guillemets` counts
 // the straight quotes up to `i` and is brought up to the position returned.
@@ -71,7 +69,7 @@ int fin_des_fermantes(const QString &texte, int i, int &guillemets)
             if (guillemets % 2 == 0 || suivi_d_un_mot)
                 break;
             ++guillemets;
-        } else if (!est_fermante(c)) {
+        } else if (!marque_fermante(c)) {
             break;
         }
         fin = k;
@@ -180,7 +178,7 @@ QString fin_de_phrase(const QString &phrase)
     // The closing marks are not shown without the marks that opened them,
     // which the correction leaves out with the commas.
     int k = int(phrase.size()) - 1;
-    while (k >= 0 && (est_blanc(phrase.at(k)) || est_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
+    while (k >= 0 && (est_blanc(phrase.at(k)) || marque_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
         --k;
     if (k == phrase.size() - 1 && (k < 0 || !marques_de_fin.contains(phrase.at(k))))
         return phrase.right(1);
