@@ -1,9 +1,31 @@
 #pragma once
-// French typography on the screen: a blank before ? ! : ; » or after «
-// keeps the mark with its word when a label wraps its text.
+// French typography: the marks that open, close and end what a text says,
+// one list each for every rule that looks at them (the line breaks of the
+// exercise texts and prints, the sentence splits, the wrapped labels); and a
+// blank before ? ! : ; » or after « that keeps the mark with its word when a
+// label wraps its text.
+#include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace plateforme {
+
+// Marks that open what follows them.
+inline constexpr QStringView marques_ouvrantes = u"\u00AB([\u201C\u2018\u2039";   // « ( [ “ ‘ ‹
+// Marks that close what an opening mark opened.
+inline constexpr QStringView marques_fermantes = u"\u00BB)]\u201D\u2019\u203A";   // » ) ] ” ’ ›
+// Marks that end a sentence.
+inline constexpr QStringView marques_de_fin = u".?!;";
+// Punctuation that stays with the word before it: no line starts with it.
+inline constexpr QStringView ponctuation = u".,;:!?\u2026";                      // . , ; : ! ? …
+// The high marks that French writes after a blank.
+inline constexpr QStringView ponctuation_haute = u"?!:;";
+inline constexpr QChar guillemet_ouvrant(0x00AB);
+inline constexpr QChar guillemet_fermant(0x00BB);
+
+inline bool marque_ouvrante(QChar c) { return marques_ouvrantes.contains(c); }
+inline bool marque_fermante(QChar c) { return marques_fermantes.contains(c); }
+inline bool marque_de_fin(QChar c) { return marques_de_fin.contains(c); }
 
 // The text as a wrapped label shows it: each ordinary blank (one or more)
 // directly before ? ! : ; » and directly after « becomes a no-break space

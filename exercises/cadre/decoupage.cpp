@@ -22,16 +22,17 @@ struct ReglagesPhrases {
 
 ReglagesPhrases reglages(VariantePhrases v)
 {
+    const QString fins_et_cr = plateforme::marques_de_fin.toString() + u'\r';
     switch (v) {
     case VariantePhrases::phrase_incomplete:
-        return {QStringLiteral(".?!;"), false, false, QStringLiteral("!?.")};
+        return {plateforme::marques_de_fin.toString(), false, false, QStringLiteral("!?.")};
     case VariantePhrases::texte_melange:
-        return {QStringLiteral(".?!;\r"), true, true, QStringLiteral(".?!;\r")};
+        return {fins_et_cr, true, true, fins_et_cr};
     case VariantePhrases::phrase_melangee:
     case VariantePhrases::phrase_sans_espaces:
         break;
     }
-    return {QStringLiteral(".?!;\r"), true, false, QStringLiteral(".?!;\r")};
+    return {fins_et_cr, true, false, fins_et_cr};
 }
 
 // A sentence keeps the marks that close it. After the end mark of a
@@ -76,8 +77,6 @@ int fin_des_fermantes(const QString &texte, int i, int &guillemets)
     }
     return fin;
 }
-
-const QString marques_de_fin = QStringLiteral(".?!;");
 
 QString sans_espaces_devant(const QString &s)
 {
@@ -130,7 +129,7 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
             // that sentence's ("Quoi ?!", "Oui...", "Quoi ? !"), not a piece
             // too short to keep: no character of the sentence is lost.
             const bool suite_de_fin = vient_de_finir && morceau.size() <= 1 && morceau.trimmed().isEmpty()
-                && marques_de_fin.contains(lu) && !phrases.isEmpty();
+                && plateforme::marque_de_fin(lu) && !phrases.isEmpty();
             if (suite_de_fin)
                 phrases.last() += morceau + lu;
             bool stockee = false;
@@ -155,7 +154,7 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
                 }
                 stockee = true;
             }
-            vient_de_finir = (stockee || suite_de_fin) && marques_de_fin.contains(lu);
+            vient_de_finir = (stockee || suite_de_fin) && plateforme::marque_de_fin(lu);
             morceau.clear();
             if (vient_de_finir) {
                 const int k = fin_des_fermantes(texte, i, guillemets);
@@ -180,10 +179,10 @@ QString fin_de_phrase(const QString &phrase)
     int k = int(phrase.size()) - 1;
     while (k >= 0 && (est_blanc(phrase.at(k)) || marque_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
         --k;
-    if (k == phrase.size() - 1 && (k < 0 || !marques_de_fin.contains(phrase.at(k))))
+    if (k == phrase.size() - 1 && (k < 0 || !plateforme::marque_de_fin(phrase.at(k))))
         return phrase.right(1);
     QString fin;
-    for (; k >= 0 && (marques_de_fin.contains(phrase.at(k)) || est_blanc(phrase.at(k))); --k)
+    for (; k >= 0 && (plateforme::marque_de_fin(phrase.at(k)) || est_blanc(phrase.at(k))); --k)
         if (!est_blanc(phrase.at(k)))
             fin.prepend(phrase.at(k));
     return fin;

@@ -189,10 +189,6 @@ void ZoneTexte::montrer(QWidget *w, int marge)
         b->setValue(haut + w->height() + m - vue);
 }
 
-bool marque_ouvrante(QChar c) { return QStringView(u"\u00AB([\u201C\u2018\u2039").contains(c); }
-
-bool marque_fermante(QChar c) { return QStringView(u"\u00BB)]\u201D\u2019\u203A").contains(c); }
-
 bool trait_d_union(const QString &jeton)
 {
     // The hyphen-minus of a typed text, and the hyphen and non-breaking
@@ -225,7 +221,7 @@ QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double 
 namespace {
 
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
-bool fermant(QChar c) { return marque_fermante(c) || QStringView(u".,;:!?\u2026").contains(c); }
+bool fermant(QChar c) { return marque_fermante(c) || plateforme::ponctuation.contains(c); }
 
 // Character k of token t opens what follows it. A straight quote is either
 // mark: it opens where it stands after a blank, a line start or another

@@ -5,6 +5,7 @@
 // text laid out word by word, the clickable picture (a label that keeps its
 // text within it) and the print picture.
 #include "platform/etiquette_coupee.h"
+#include "platform/typographie.h"
 
 #include <QColor>
 #include <QFont>
@@ -106,11 +107,8 @@ private:
     SurfaceTexte *m_surface;
 };
 
-// The marks that open what follows them: « ( [ “ ‘ ‹.
-bool marque_ouvrante(QChar c);
-// The marks that close what an opening mark opened: » ) ] ” ’ ›. A
-// sentence keeps those that follow its end mark; no line starts with one.
-bool marque_fermante(QChar c);
+using plateforme::marque_fermante;
+using plateforme::marque_ouvrante;
 // A hyphen that joins the word before it to the word after it ("dis-je",
 // "aura-t-il"): the token is the hyphen alone, between two words.
 bool trait_d_union(const QString &jeton);
