@@ -189,11 +189,19 @@ void ZoneTexte::montrer(QWidget *w, int marge)
         b->setValue(haut + w->height() + m - vue);
 }
 
-bool trait_d_union(const QString &jeton)
+bool trait_d_union(const QVector<JetonLigne> &jetons, int i)
 {
-    // The hyphen-minus of a typed text, and the hyphen and non-breaking
-    // hyphen of a pasted one.
-    return jeton.size() == 1 && QStringView(u"-\u2010\u2011").contains(jeton[0]);
+    // Token i is a hyphen alone, the hyphen-minus of a typed text or the
+    // hyphen and non-breaking hyphen of a pasted one, and it stands between
+    // a letter and a letter, no blank on either side: "dis-je", "aura-t-il".
+    // A hyphen with a blank beside it ("Nom : - - -", " - Oui") is a dash.
+    if (i <= 0 || i + 1 >= jetons.size())
+        return false;
+    const QString &t = jetons[i].texte;
+    const QString &avant = jetons[i - 1].texte;
+    const QString &apres = jetons[i + 1].texte;
+    return t.size() == 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && !avant.isEmpty() && avant.back().isLetter()
+        && !apres.isEmpty() && apres.front().isLetter();
 }
 
 QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double reste, double ligne)
@@ -223,15 +231,52 @@ namespace {
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return marque_fermante(c) || plateforme::ponctuation.contains(c); }
 
-// Character k of token t opens what follows it. A straight quote is either
-// mark: it opens where it stands after a blank, a line start or another
-// opening mark, right before the word of the next token; elsewhere it
-// closes.
-bool ouvre(const QString &t, qsizetype k)
+bool tiret(QChar c) { return QStringView(u"-\u2010\u2011\u2013\u2014").contains(c); }
+
+// Character k of `t` opens what follows it; `avant` is the character before
+// `t` in the text, `apres` the first one after it that is not a blank (a
+// line feed at the text's start and end). A straight quote is either mark:
+// it opens where it stands after a blank, a line start or another opening
+// mark, right before the word of the next token; elsewhere it closes. A
+// dash (- – —) opens a reply where a blank or a line start stands before
+// it and a word (or an opening mark) comes after it, blanks between: " - ",
+// " — " and " – " go with the words they open; a dash among dashes ("Nom :
+// - - -") opens nothing, so that a row of them may end a line.
+bool ouvre(const QString &t, qsizetype k, QChar avant, QChar apres)
 {
     if (marque_ouvrante(t[k]))
         return true;
-    return t[k] == u'"' && k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || marque_ouvrante(t[k - 1]));
+    if (t[k] == u'"')
+        return k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || marque_ouvrante(t[k - 1]));
+    if (!tiret(t[k]))
+        return false;
+    const QChar precedent = k > 0 ? t[k - 1] : avant;
+    if (!precedent.isSpace() && !marque_ouvrante(precedent))
+        return false;
+    qsizetype s = k + 1;
+    while (s < t.size() && blanc(t[s]))
+        ++s;
+    const QChar suivant = s < t.size() ? t[s] : apres;
+    return suivant.isLetterOrNumber() || marque_ouvrante(suivant);
+}
+
+// What stands around token i in the text: the character before its first
+// one, and the first character after it that is not a blank; a line feed
+// at the text's start and end, empty tokens passed over.
+QChar avant_le_jeton(const QVector<JetonLigne> &jetons, int i)
+{
+    for (int k = i - 1; k >= 0; --k)
+        if (!jetons[k].texte.isEmpty())
+            return jetons[k].texte.back();
+    return u'\n';
+}
+QChar apres_le_jeton(const QVector<JetonLigne> &jetons, int i)
+{
+    for (int k = i + 1; k < jetons.size(); ++k)
+        for (QChar c : jetons[k].texte)
+            if (!blanc(c))
+                return c;
+    return u'\n';
 }
 
 // What a piece of a token ends with on its line: up to its first line feed,
@@ -248,12 +293,9 @@ QString fin_de_ligne(const QString &t)
 
 // Its first character that is not a blank, before any line feed, closes:
 // the token stays with the one before it. A straight quote right after the
-// word before it closes. The hyphen of a joined word stays with the word
-// before it: no line starts with "-je".
-bool reste_avec_le_precedent(const QString &t)
+// word before it closes.
+bool commence_par_une_fermante(const QString &t)
 {
-    if (trait_d_union(t))
-        return true;
     for (qsizetype k = 0; k < t.size(); ++k) {
         const QChar c = t[k];
         if (c == u'\n')
@@ -262,6 +304,13 @@ bool reste_avec_le_precedent(const QString &t)
             return fermant(c) || (c == u'"' && k == 0);
     }
     return false;
+}
+
+// Token i stays with the one before it: it begins with a closing mark, or
+// it is the hyphen of a joined word, so that no line starts with "-je".
+bool reste_avec_le_precedent(const QVector<JetonLigne> &jetons, int i)
+{
+    return trait_d_union(jetons, i) || commence_par_une_fermante(jetons[i].texte);
 }
 
 // Token i ends with an apostrophe (l' l’), or with an opening mark and
@@ -277,7 +326,7 @@ bool va_avec_le_suivant(const QVector<JetonLigne> &jetons, int i)
         while (n > 0 && blanc(t[n - 1]))
             --n;
         if (n > 0)
-            return ouvre(t, n - 1);
+            return ouvre(t, n - 1, avant_le_jeton(jetons, i), apres_le_jeton(jetons, i));
     }
     return false;
 }
@@ -285,7 +334,7 @@ bool va_avec_le_suivant(const QVector<JetonLigne> &jetons, int i)
 // Tokens i and i + 1 go together.
 bool ensemble(const QVector<JetonLigne> &jetons, int i)
 {
-    return reste_avec_le_precedent(jetons[i + 1].texte) || va_avec_le_suivant(jetons, i);
+    return reste_avec_le_precedent(jetons, i + 1) || va_avec_le_suivant(jetons, i);
 }
 
 // A token drawn on the text that ends with opening marks after a blank,
@@ -293,16 +342,17 @@ bool ensemble(const QVector<JetonLigne> &jetons, int i)
 // blanks only or beginning with a closing mark (" « ", " [", " « (",
 // " ! » « ", ' : "'): where its opening part begins, the place it may break
 // at; -1 for any other.
-qsizetype coupure_interieure(const JetonLigne &j)
+qsizetype coupure_interieure(const QVector<JetonLigne> &jetons, int i)
 {
+    const JetonLigne &j = jetons[i];
     const QString &t = j.texte;
     if (j.boite || t.contains(u'\n'))
         return -1;
-    const qsizetype d = debut_des_ouvrantes(t);
+    const qsizetype d = debut_des_ouvrantes(t, avant_le_jeton(jetons, i), apres_le_jeton(jetons, i));
     if (d <= 0)
         return -1;
     const QString avant = t.left(d);
-    return avant.trimmed().isEmpty() || reste_avec_le_precedent(avant) ? d : -1;
+    return avant.trimmed().isEmpty() || commence_par_une_fermante(avant) ? d : -1;
 }
 
 bool est_mot(const JetonLigne &j) { return !j.texte.isEmpty() && core::est_caractere_mot(j.texte[0]); }
@@ -335,7 +385,7 @@ bool passe_ensemble(const QVector<JetonLigne> &jetons, int i, qsizetype debut, d
         // opening marks brings what comes before them only.
         QString morceau = j.texte.mid(k == i ? debut : 0);
         bool dernier = k + 1 >= n || morceau.contains(u'\n');
-        if (const qsizetype c = coupure_interieure(j); k > i && c >= 0) {
+        if (const qsizetype c = coupure_interieure(jetons, k); k > i && c >= 0) {
             morceau.truncate(c);
             dernier = true;
         }
@@ -370,7 +420,7 @@ bool course_trop_longue(const QVector<JetonLigne> &jetons, int i, const LignesTe
         const QString &t = jetons[s].texte;
         // A run begins after a line feed, or with the opening part of a
         // token that may break before it.
-        if (const qsizetype c = coupure_interieure(jetons[s]); c >= 0) {
+        if (const qsizetype c = coupure_interieure(jetons, s); c >= 0) {
             debut = c;
             break;
         }
@@ -453,14 +503,14 @@ qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, con
 
 } // namespace
 
-qsizetype debut_des_ouvrantes(const QString &t)
+qsizetype debut_des_ouvrantes(const QString &t, QChar avant, QChar apres)
 {
     qsizetype n = t.size();
     while (n > 0 && blanc(t[n - 1]))
         --n;
     qsizetype d = -1;
     for (qsizetype k = n; k > 0; --k) {
-        if (ouvre(t, k - 1))
+        if (ouvre(t, k - 1, avant, apres))
             d = k - 1;
         else if (!blanc(t[k - 1]))
             break;
@@ -499,7 +549,7 @@ qsizetype regle_de_ligne(const QVector<JetonLigne> &jetons, int i, double x, con
     // A run of tokens that go together and that no line can hold breaks
     // between its tokens, each tested as it would be alone.
     const bool lie = i > 0 && ensemble(jetons, i - 1) && !course_trop_longue(jetons, i, lignes, fm, pt);
-    const qsizetype c = coupure_interieure(j);
+    const qsizetype c = coupure_interieure(jetons, i);
     if (c >= 0) {
         // What comes before its opening part stays on the line: blanks,
         // which take no room at its end, or closing marks that stay with

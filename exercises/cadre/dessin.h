@@ -109,15 +109,13 @@ private:
 
 using plateforme::marque_fermante;
 using plateforme::marque_ouvrante;
-// A hyphen that joins the word before it to the word after it ("dis-je",
-// "aura-t-il"): the token is the hyphen alone, between two words.
-bool trait_d_union(const QString &jeton);
-
 // Where the opening marks that end `t` begin, blanks between and after them
 // allowed, when they stand at its start or after a blank ("« ", " « (",
-// ' : "'); -1 when it ends otherwise. A straight quote opens only as its
-// last character.
-qsizetype debut_des_ouvrantes(const QString &t);
+// ' : "', " — "); -1 when it ends otherwise. A straight quote opens only as
+// its last character. A dash opens where a blank stands before it and a
+// word after it: `avant` is the character before `t` in the text, `apres`
+// the first one after it that is not a blank (a line feed: none).
+qsizetype debut_des_ouvrantes(const QString &t, QChar avant = u'\n', QChar apres = u'\n');
 
 // The pieces of a run too long for its line, in pixels of the font: the
 // first as wide as `reste` allows, each next one as wide as `ligne`; every
@@ -133,6 +131,10 @@ struct JetonLigne {
     bool tester = false;  // the exercise's own rule tests it against the limit
     bool boite = false;   // shown whole on a box or label of its own, blanks too
 };
+
+// Token i of `jetons` is the hyphen of a joined word: a hyphen alone
+// (- U+2010 U+2011) right between two letters ("dis-je", "aura-t-il").
+bool trait_d_union(const QVector<JetonLigne> &jetons, int i);
 
 // The lines of such a text, in points.
 struct LignesTexte {
@@ -153,12 +155,15 @@ struct LignesTexte {
 // joined by it ("dis-je": the line breaks after the hyphen, or the word goes
 // to the next line whole). A token that ends with an apostrophe (the
 // word "l'", the ’ of "l’") or with an opening mark and blanks (« ( [ “ ‘,
-// or a straight quote after a blank right before a word), and the blank
-// after it, goes with the token after it, so that no line ends with one. A
-// line feed ends such a run. A token drawn on the text that ends with
-// opening marks after a blank, with or without blanks between them (" [",
-// " « ", " « (", " ! » « "), breaks, when it must, before its opening
-// marks: its blanks, and the closing marks before them, stay on the line.
+// a straight quote after a blank right before a word, a dash after a blank
+// before a word), and the blank after it, goes with the token after it, so
+// that no line ends with one: " - Oui", " — Te voilà" start the next line
+// together. A line feed ends such a run. A token drawn on the text that
+// ends with opening marks after a blank, with or without blanks between
+// them (" [", " « ", " « (", " ! » « ", " ? » — "), breaks, when it must,
+// before its opening marks: its blanks, and the closing marks before them,
+// stay on the line. A dash among dashes opens nothing: a row of them to
+// write on ("Nom : - - - -") breaks as any row of marks.
 //
 // A run of tokens that go together goes to the next line when one of them,
 // at the place it would be drawn, would pass: a word, and a token the

@@ -251,6 +251,22 @@ private slots:
         QTest::newRow("sers-toi entre guillemets")
             << QStringLiteral("« Tiens, sers-toi. »") << 13.0 << 13.5
             << QStringList{QStringLiteral("« Tiens, "), QStringLiteral("sers-toi. »")};
+        // A hyphen joins only two letters: spaced, it is a dash. A row of
+        // dashes to write on breaks as any row of marks; a dash after a
+        // blank goes to the next line with the words it opens.
+        QTest::newRow("tirets espacés à remplir")
+            << QStringLiteral("Nom : - - - - - - - - - - - fin") << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : - - "), QStringLiteral("- - - - - "), QStringLiteral("- - - "),
+                           QStringLiteral("- fin")};
+        QTest::newRow("réplique - dans le paragraphe")
+            << QStringLiteral("te dis-je. - Marc : oui") << 16.0 << 20.0
+            << QStringList{QStringLiteral("te dis-je. "), QStringLiteral("- Marc : oui")};
+        QTest::newRow("réplique — dans le paragraphe")
+            << QStringLiteral("contente ? » — Te voilà !") << 16.0 << 20.0
+            << QStringList{QStringLiteral("contente ? » "), QStringLiteral("— Te voilà !")};
+        QTest::newRow("réplique – dans le paragraphe")
+            << QStringLiteral("Oui, dit-il. – Non !") << 17.0 << 20.0
+            << QStringList{QStringLiteral("Oui, dit-il. "), QStringLiteral("– Non !")};
         // A paragraph's line feed and its opening mark: nothing of the next
         // paragraph at the end of a line.
         QTest::newRow("tiret en tête de paragraphe")
