@@ -167,28 +167,32 @@ int glouton::mettre_en_lignes(double taille, double bord)
     // nothing after it whichever it shows.
     const int n = cadre::nombre_jetons();
     QVector<cadre::JetonLigne> jetons(n);
+    // The label of each chosen token. An empty word (on each side of a
+    // hyphen that stands alone, " - ") has nothing to show and nowhere to
+    // stand: it takes no room on the line, and its label stays hidden.
+    QVector<int> etiquette(n, -1);
     for (int i = 0, k = 0; i < n; ++i) {
         const QString t = cadre::jeton(i);
         cadre::JetonLigne &j = jetons[i];
         j.texte = t;
         j.texte.remove(u'\r');
         const double w = largeur(j.texte);
-        j.boite = k < choisis.size() && i == choisis[k];
-        const double large = j.boite ? qMax(w, largeur(m_regles.legende(k))) : w;
+        if (k < choisis.size() && i == choisis[k])
+            etiquette[i] = k++;
+        j.boite = etiquette[i] >= 0 && !t.isEmpty();
+        const double large = j.boite ? qMax(w, largeur(m_regles.legende(etiquette[i]))) : w;
         j.avance = j.boite ? 1 + large : w;
         // A label stands a point after the pen, its left edge on the pixel
         // nearest to that, half a pixel further at the most: it is tested
         // against the line limit where it ends, so that it ends within it.
         j.largeur = j.boite ? j.avance + 0.5 / m_pt : w;
         j.tester = t.size() > 2;
-        k += j.boite;
     }
     const cadre::LignesTexte lignes{6, limite, bord, false};
     double x = 6, y = 0;
     double bas = 0; // below the lowest label placed
-    int k = 0;
     surface->effacer();
-    places_points.clear();
+    places_points = QVector<QPointF>(choisis.size());
     for (int i = 0; i < n; ++i) {
         const QStringList pieces = cadre::decouper_jeton(jetons, i, x, lignes, fm, m_pt);
         for (int p = 0; p < pieces.size(); ++p) {
@@ -204,6 +208,7 @@ int glouton::mettre_en_lignes(double taille, double bord)
                 x = surface->ecrire(pieces[p], x, y, 6, hauteur, m_pt);
                 continue;
             }
+            const int k = etiquette[i];
             cadre::ImageCliquable *l = Etiquette1[k];
             QFont f = m_police;
             f.setBold(false);
@@ -211,7 +216,7 @@ int glouton::mettre_en_lignes(double taille, double bord)
             l->move(int(std::lround((x + 1) * m_pt)), int(std::lround((y - 0.3) * m_pt)));
             static_cast<EtiquetteMot *>(l)->haut_ligne = y * m_pt - l->y();
             montrer_legende(k);
-            places_points << QPointF(x + 1, y - 0.3);
+            places_points[k] = QPointF(x + 1, y - 0.3);
             bas = qMax(bas, double(l->geometry().bottom() + 1));
             // Past the label's last pixel as placed, whichever of its two
             // texts it shows.
@@ -219,7 +224,6 @@ int glouton::mettre_en_lignes(double taille, double bord)
             const int large = int(std::ceil(qMax(fm.horizontalAdvance(m_regles.legende(k)),
                                                  fm.horizontalAdvance(QString(mot).remove(u'\r')))));
             x = qMax(x + jetons[i].avance, (l->x() + large) / m_pt);
-            ++k;
         }
     }
     return int(std::ceil(qMax(bas, surface->bas_du_texte())));

@@ -39,7 +39,8 @@ public:
     QLabel *Dessin1 = nullptr;
     QTimer *Minuterie2 = nullptr;
 
-    // Drawing places in points (tests): the top-left of each placed label.
+    // Drawing places in points (tests): the top-left of label k, for each
+    // chosen token; (0, 0) for the label of an empty word, never shown.
     QVector<QPointF> places_points;
 
     // The events, callable by tests.

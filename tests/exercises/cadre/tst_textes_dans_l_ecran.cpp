@@ -164,6 +164,21 @@ const QString texte_traits_d_union = QStringLiteral(
     "Est-ce vrai ? Sera-t-il là ? Chante-t-elle encore ? Dors-tu, petit frère ? "
     "Lève-toi, habille-toi, coiffe-toi, dépêche-toi donc ! Rendez-vous demain, "
     "dirent-ils.");
+// A dialogue whose replies open with a dash inside their paragraph (" - ",
+// " — ", " – "), among words joined by their hyphens, and a row of spaced
+// hyphens to write a name on: each dash at the line limit on every screen.
+const QString texte_repliques = QStringLiteral(
+    "Le renard et le corbeau\r\n"
+    "Le renard lève la tête. Que fais-tu là-haut ? - Je mange mon fromage. - Il a l'air bon, "
+    "dis-moi. - Il est très bon, dit-il. - Aura-t-il encore du goût demain ? - Oui, sûrement. "
+    "- Montre-le-moi, veux-tu ? - Non, je le garde pour moi, répond le corbeau. - Tant pis, "
+    "dit le renard. Chante-t-il bien, ton cousin ? - Très bien ! — Et toi, chantes-tu ? — Un "
+    "peu, dit-il. — Alors chante, je t'en prie ! — D'accord, écoute-moi. – Quelle belle voix, "
+    "ami ! – Merci, renard. – Encore, encore ! – Le fromage tombe alors au pied de l'arbre. "
+    "- Ah ! crie le corbeau. - Trop tard, dit le renard, il est à moi. - Rends-le-moi ! - Non, "
+    "et retiens la leçon : tout flatteur vit aux dépens de celui qui l'écoute.\r\n"
+    "Nom : - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\r\n"
+    "Classe : - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -");
 // A dialogue of forty-one paragraphs in as many bytes (1 687): too many
 // lines for any screen at a size a pupil still reads; the text scrolls.
 const QString texte_dialogue_defilant = QStringLiteral(
@@ -482,6 +497,13 @@ void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
                             .arg(limite);
 }
 
+// A line (trimmed) ends with a dash that stands after a blank.
+bool tiret_ouvrant_en_fin(const QString &t)
+{
+    return !t.isEmpty() && QStringView(u"-\u2010\u2011\u2013\u2014").contains(t.back())
+           && (t.size() == 1 || t[t.size() - 2].isSpace());
+}
+
 // What reads together stays together: no line ends with an apostrophe or an
 // opening mark, no line starts with a closing mark or a punctuation mark. A
 // straight quote opens after a blank before a word, and closes right after
@@ -509,6 +531,21 @@ void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
             c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par un guillemet fermant").arg(quoi, t);
         if (t.size() > 1 && t[0] == u'-' && t[1].isLetter())
             c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par le trait d'union d'un mot").arg(quoi, t);
+        // A dash after a blank opens the words after it: they start the
+        // next line together.
+        if (tiret_ouvrant_en_fin(t) && i + 1 < lignes.size()) {
+            const QString suite = texte_de_ligne(lignes[i + 1]).trimmed();
+            // A paragraph ends after the dash: its line feed is in the text.
+            const QString mot = suite.section(QRegularExpression(QStringLiteral("\\W"),
+                                                                 QRegularExpression::UseUnicodePropertiesOption),
+                                              0, 0);
+            const QRegularExpression fin_de_paragraphe(QRegularExpression::escape(t.back()) + QStringLiteral("\\s*\n\\s*")
+                                                       + QRegularExpression::escape(mot));
+            if (!suite.isEmpty() && suite.front().isLetterOrNumber()
+                && !fin_de_paragraphe.match(QString(core::etat().texte_courant).remove(u'\r')).hasMatch())
+                c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par le tiret qui ouvre « %3 »")
+                                .arg(quoi, t, suite);
+        }
         c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
     }
 }
@@ -777,6 +814,9 @@ private slots:
             // Words joined by their hyphens at the line limit: some line
             // starts with one of them, none with its hyphen.
             {"traits d'union à la limite", texte_traits_d_union, QStringLiteral("^\\w+-\\w")},
+            // Replies that open with a dash inside their paragraph: the dash
+            // starts a line with its words.
+            {"répliques au tiret", texte_repliques, QStringLiteral("^[-\u2014\u2013]\\s\\w")},
             // Too long for a line: they break between their tokens, within
             // the screen, where nothing else can be done.
             {"trop longs pour une ligne", texte_trop_longs, QString(), false},

@@ -28,6 +28,15 @@
 #include <stdexcept>
 
 namespace {
+// A dialogue whose replies open with " - " inside their paragraph, among
+// words joined by their hyphens.
+const QString texte_repliques = QStringLiteral(
+    "Le renard lève la tête. Que fais-tu là-haut ? - Je mange mon fromage. - Il a l'air bon, "
+    "dis-moi. - Il est très bon, dit-il. - Aura-t-il encore du goût demain ? - Oui, sûrement. "
+    "- Montre-le-moi, veux-tu ? - Non, je le garde pour moi, répond le corbeau. - Tant pis, "
+    "dit le renard. Chante-t-il bien, ton cousin ? - Très bien ! - Et toi, chantes-tu ? - Un "
+    "peu, dit-il. - Alors chante, je t'en prie ! - D'accord, écoute-moi.");
+
 const QString texte_court = QStringLiteral(
     "Le petit chat gris dort sur le lit.\r\nLa chambre est calme et les enfants jouent dehors.\r\n"
     "Plus tard, ils rentrent pour goûter avec leur grand-mère qui prépare des crêpes.");
@@ -146,22 +155,28 @@ private slots:
     // 1280 x 1024 screen. Each click finds its word, once.
     void glouton_clics_aux_places_dessinees_data()
     {
-        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("anagrammes");
         QTest::addColumn<uint>("graine");
         for (const char *f : {"la_pluie.txt", "le_marche.txt", "la_cabane.txt", "le_chat_et_la_pelote.txt"})
             for (int a : {1, 0})
                 for (uint g : {3u, 41u})
                     QTest::addRow("%s, %s, tirage %u", f, a ? "anagrammes" : "lettres", g)
-                        << QString::fromLatin1(f) << a << g;
+                        << essai::texte_fourni(QString::fromLatin1(f)) << a << g;
+        // Replies that open with " - " inside their paragraph: a hyphen
+        // alone has an empty word on each side, which the draws choose too.
+        for (int a : {1, 0})
+            for (uint g : {1u, 2u, 5u})
+                QTest::addRow("répliques au tiret, %s, tirage %u", a ? "anagrammes" : "lettres", g)
+                    << texte_repliques << a << g;
     }
     void glouton_clics_aux_places_dessinees()
     {
-        QFETCH(QString, fichier);
+        QFETCH(QString, texte);
         QFETCH(int, anagrammes);
         QFETCH(uint, graine);
         core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(essai::texte_fourni(fichier));
+        e.texte_courant = core::preparer_texte(texte);
         e.facteur_echelle = core::calculer_facteur_echelle(QSize(1280, 1024) * 15);
         e.erreurs_anagrammes = int16_t(anagrammes);
         e.correction_erreurs = 0;
@@ -186,21 +201,37 @@ private slots:
             const QPointF milieu = coin + QPointF(fm.horizontalAdvance(r.legende(k)) / 2, fm.height() / 2);
             milieux << w->surface->mapTo(w, milieu.toPoint());
         }
+        // The empty word on either side of a hyphen alone shows nothing.
+        int vides = 0;
+        for (int k = 0; k < n; ++k)
+            if (r.etiquette(k).isEmpty()) {
+                QVERIFY(!w->Etiquette1[k]->isVisible());
+                ++vides;
+            }
+        if (texte == texte_repliques)
+            QVERIFY2(vides > 0, "aucun mot vide tiré");
+        int trouves = 0;
         for (int k = 0; k < n; ++k) {
             const QString mot = r.etiquette(k);
+            if (mot.isEmpty())
+                continue;
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[k]);
             QVERIFY2(r.etat(k) == lecture::TexteErreurs::Etat::trouve,
                      qPrintable(QStringLiteral("« %1 » (%2) en (%3, %4) n'est pas trouvé")
                                     .arg(r.legende(k), mot).arg(milieux[k].x()).arg(milieux[k].y())));
-            QCOMPARE(w->err_trouvee->text(), QString::number(k + 1));
-            QCOMPARE(w->aff_nessais->text(), QString::number(k + 1));
+            ++trouves;
+            QCOMPARE(w->err_trouvee->text(), QString::number(trouves));
+            QCOMPARE(w->aff_nessais->text(), QString::number(trouves));
             QCOMPARE(w->Etiquette1[k]->text(), mot);
         }
         QVERIFY(r.fini());
         QVERIFY(w->Dessin1->isVisible());
         // Clicked again, a found word is found no second time.
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[0]);
-        QCOMPARE(w->err_trouvee->text(), QString::number(n));
+        int k0 = 0;
+        while (r.etat(k0) != lecture::TexteErreurs::Etat::trouve)
+            ++k0;
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[k0]);
+        QCOMPARE(w->err_trouvee->text(), QString::number(trouves));
         w->fermer();
         core::remplacer_hasard(nullptr);
     }
