@@ -434,15 +434,27 @@ bool course_trop_longue(const QVector<JetonLigne> &jetons, int i, const LignesTe
     return passe_ensemble(jetons, s, debut, l.debut, l, fm, pt);
 }
 
+// What of a piece of a token stands on a line (up to its first line feed)
+// passes the line limit even from the start of a line.
+bool trop_long_pour_une_ligne(const QString &t, const LignesTexte &l, const QFontMetricsF &fm, double pt)
+{
+    return passe_la_limite(l.debut + fm.horizontalAdvance(fin_de_ligne(t)) / pt, l);
+}
+
 // A token that is no word and that no line can hold (a long row of marks,
 // also one that ends a paragraph, before its line feed): how much of it
-// stays on the line from x, broken after a blank where one lets it, else
-// where the line limit comes; 0 when nothing of it fits after what the line
-// already holds. A line holds at least one character. The cut comes before
-// the token's line feed.
+// stays on the line from x; 0 when nothing of it fits after what the line
+// already holds. A row of marks that no line holds by itself (dots to write
+// a name on after "Nom : ") fills the line and goes on on the next one,
+// unless it opens the word after it (« « « Viens),
+// never leaving fewer than three of its marks on a line ("." or ".." alone
+// would read as a full stop); what a line holds whole goes to the next line
+// after its blank. A line holds at least one character. The cut comes
+// before the token's line feed.
 qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte &l, const QFontMetricsF &fm,
                                 double pt)
 {
+    constexpr qsizetype marques_au_moins = 3;
     const QString &t = j.texte;
     auto tient = [&](qsizetype k) { return !passe_la_limite(x + fm.horizontalAdvance(fin_de_ligne(t.left(k))) / pt, l); };
     auto entier = [&](qsizetype k) { return k < t.size() && t[k].isLowSurrogate(); };
@@ -457,20 +469,32 @@ qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte
         if (blanc(t[k - 1]) && !blanc(t[k]))
             apres_blanc = k;
     }
+    if (dernier > apres_blanc) {
+        // The line ends within a row of marks: from after the blank before
+        // it to the blank or the line feed after it.
+        qsizetype debut = dernier, fin = dernier;
+        while (debut > 0 && !blanc(t[debut - 1]))
+            --debut;
+        while (fin < saut && !blanc(t[fin]))
+            ++fin;
+        // Opening marks that open the word after them keep their last ones
+        // for it: the row goes to the next line after its blank.
+        const bool ouvre_la_suite = fin == t.size() && marque_ouvrante(t[fin - 1]);
+        if (!ouvre_la_suite && trop_long_pour_une_ligne(t.mid(debut, fin - debut), l, fm, pt)) {
+            qsizetype c = qMin(dernier, fin - marques_au_moins);
+            if (entier(c))
+                --c;
+            if (c - debut >= marques_au_moins)
+                return c;
+        }
+    }
     if (apres_blanc > 0)
         return apres_blanc;
-    if (dernier > 0)
-        return dernier;
     if (x > l.debut)
         return 0;
+    if (dernier > 0)
+        return dernier;
     return entier(1) ? 2 : 1;
-}
-
-// What of a piece of a token stands on a line (up to its first line feed)
-// passes the line limit even from the start of a line.
-bool trop_long_pour_une_ligne(const QString &t, const LignesTexte &l, const QFontMetricsF &fm, double pt)
-{
-    return passe_la_limite(l.debut + fm.horizontalAdvance(fin_de_ligne(t)) / pt, l);
 }
 
 // The lines after the line feeds of a piece start at the margin: a row of

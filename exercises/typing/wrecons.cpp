@@ -4,6 +4,7 @@
 #include "exercises/typing/feuilles.h"
 #include "platform/curseur.h"
 #include "platform/taille_qui_tient.h"
+#include "platform/typographie.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -203,7 +204,9 @@ void Wrecons::placer_joueurs()
 
 void Wrecons::afficher_texte(const QString &texte)
 {
-    QString t = texte;
+    // A mark keeps to its word, hidden or not, as in every wrapped text:
+    // no line starts with the "?" of "_____ ?".
+    QString t = plateforme::espaces_insecables(texte);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(t);
 }

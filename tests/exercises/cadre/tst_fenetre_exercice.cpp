@@ -220,14 +220,24 @@ private slots:
             << QStringLiteral("le chat dort. Il rêve") << 12.0 << 12.5
             << QStringList{QStringLiteral("le chat "), QStringLiteral("dort. Il "), QStringLiteral("rêve")};
         // A row of marks that ends a paragraph is cut as within it, its
-        // line feed after it; the mark before the row stays with its word.
+        // line feed after it; the mark before the row stays with its word,
+        // and the row starts on that line, filling it. No line holds fewer
+        // than three of its marks.
         QTest::newRow("points en fin de paragraphe")
             << (QStringLiteral("Nom : ") + QString(30, u'.') + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
-            << QStringList{QStringLiteral("Nom : "), QString(10, u'.'), QString(10, u'.'), QString(10, u'.'),
-                           QStringLiteral("Fin.")};
+            << QStringList{QStringLiteral("Nom : ") + QString(4, u'.'), QString(10, u'.'), QString(10, u'.'),
+                           QString(6, u'.'), QStringLiteral("Fin.")};
+        QTest::newRow("points en fin de paragraphe, trois au moins sur une ligne")
+            << (QStringLiteral("Nom : ") + QString(25, u'.') + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : ") + QString(4, u'.'), QString(10, u'.'), QString(8, u'.'),
+                           QString(3, u'.'), QStringLiteral("Fin.")};
+        QTest::newRow("points dans la phrase")
+            << (QStringLiteral("Nom : ") + QString(16, u'.') + QStringLiteral(" Fin.")) << 10.0 << 12.0
+            << QStringList{QStringLiteral("Nom : ") + QString(4, u'.'), QString(9, u'.'),
+                           QString(3, u'.') + QStringLiteral(" Fin.")};
         QTest::newRow("« en fin de paragraphe")
             << (QStringLiteral("Nom : ") + QString(14, QChar(0x00AB)) + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
-            << QStringList{QStringLiteral("Nom : "), QString(10, QChar(0x00AB)), QString(4, QChar(0x00AB)),
+            << QStringList{QStringLiteral("Nom : ") + QString(4, QChar(0x00AB)), QString(10, QChar(0x00AB)),
                            QStringLiteral("Fin.")};
         QTest::newRow("étoiles et blancs en fin de paragraphe")
             << (QStringLiteral("Nom :") + QStringLiteral(" *").repeated(8) + QStringLiteral("\r\nFin.")) << 10.0 << 12.0
