@@ -16,6 +16,13 @@ QString espaces_insecables(const QString &texte)
         } else if (c == guillemet_ouvrant) {
             for (qsizetype j = i + 1; j < n && t.at(j) == blanc; ++j)
                 t[j] = insecable;
+        } else if (tirets.contains(c) && (i == 0 || t.at(i - 1).isSpace())) {
+            qsizetype j = i + 1;
+            while (j < n && t.at(j) == blanc)
+                ++j;
+            if (j > i + 1 && j < n && t.at(j).isLetterOrNumber())
+                for (qsizetype k = i + 1; k < j; ++k)
+                    t[k] = insecable;
         }
     }
     return t;

@@ -20,6 +20,8 @@ inline constexpr QStringView marques_de_fin = u".?!;";
 inline constexpr QStringView ponctuation = u".,;:!?\u2026";                      // . , ; : ! ? …
 // The high marks that French writes after a blank.
 inline constexpr QStringView ponctuation_haute = u"?!:;";
+// Dashes, and the hyphens that stand for one where a blank is beside them.
+inline constexpr QStringView tirets = u"-\u2010\u2011\u2013\u2014";             // - ‐ ‑ – —
 inline constexpr QChar guillemet_ouvrant(0x00AB);
 inline constexpr QChar guillemet_fermant(0x00BB);
 
@@ -30,7 +32,10 @@ inline bool marque_de_fin(QChar c) { return marques_de_fin.contains(c); }
 // The text as a wrapped label shows it: each ordinary blank (one or more)
 // directly before ? ! : ; » and directly after « becomes a no-break space
 // (U+00A0), as wide as the blank, so that no line starts with such a mark
-// and none ends with «. Every other character stays as it is, at its place:
+// and none ends with «; so does the blank after a dash that opens a reply
+// (a blank or a line start before it, a word after it: " - Oui", "— Non"),
+// so that no line ends with it. A dash among dashes ("- - -") opens
+// nothing. Every other character stays as it is, at its place:
 // the text keeps its length, and a place in it is a place in the text it was
 // made from. Only what is shown changes; the text itself (a file's line, an
 // answer to check) is kept as it was.

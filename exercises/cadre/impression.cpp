@@ -37,11 +37,11 @@ int cas_jeton(const QString &t)
 
 bool jeton_accroche(const QString &t)
 {
-    static const QString marques = QStringLiteral("!:;.,?'");
+    static const QString marques = QStringLiteral("!:;.,?");
     for (QChar c : t)
         if (marques.contains(c))
             return true;
-    return false;
+    return t.contains(u'\'') && !(t.size() > 0 && t[0].isLetterOrNumber());
 }
 
 void imprimer_trait(plateforme::Imprimante &imp)
@@ -96,9 +96,58 @@ QString sans_blancs_finaux(QString t)
 
 } // namespace
 
-int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
-                         const RegleBlancs &r, QStringList *mots_otes)
+namespace {
+
+// The pen a body is laid out with: on the printer, or only following where
+// it would print, on a page with no bottom, to measure what a body takes.
+class Plume
 {
+public:
+    Plume(plateforme::Imprimante &imp, bool mesure) : m_imp(imp), m_mesure(mesure) {}
+    double x() const { return m_x; }
+    void position(double colonne, double ligne)
+    {
+        m_x = colonne;
+        if (!m_mesure)
+            m_imp.position(colonne, ligne);
+    }
+    void definir_x(double colonne)
+    {
+        m_x = colonne;
+        if (!m_mesure)
+            m_imp.definir_x(colonne);
+    }
+    void imprimer_suite(const QString &t)
+    {
+        if (m_mesure) {
+            m_x += m_imp.largeur_texte(t);
+        } else {
+            m_imp.imprimer_suite(t);
+            m_x = m_imp.x();
+        }
+    }
+    // A line at row `ligne` would pass the bottom of the page.
+    bool sous_le_bas(double ligne) { return !m_mesure && ligne + m_imp.hauteur_ligne() > m_imp.hauteur_imprimable(); }
+    void nouvelle_page()
+    {
+        ++pages;
+        if (!m_mesure)
+            m_imp.nouvelle_page();
+    }
+    int pages = 0;
+
+private:
+    plateforme::Imprimante &m_imp;
+    bool m_mesure;
+    double m_x = 0;
+};
+
+CorpsImprime disposer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne,
+                            double ligne_depart, const Disposition &d, const RegleBlancs &r,
+                            QStringList *mots_otes, bool mesure)
+{
+    Plume plume(imp, mesure);
+    const double marge = d.marge;
     const int n = jetons.size();
     // The blanks: the gap labels are consulted in the order the blanks come.
     QVector<bool> en_blanc(n);
@@ -133,51 +182,52 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
     // A token moves when it would reach W - 5 (just short of it is still
     // on the line); marks and blanks may run into the margin, up to the
     // printable width.
-    const LignesTexte lignes{1, std::nextafter(W - 5, -HUGE_VAL), W, false};
+    const LignesTexte lignes{marge, std::nextafter(W - 5, -HUGE_VAL), W, false};
     const QFontMetricsF fm = imp.metriques();
     const double pt = imp.unites_colonne();
 
-    int ligne = ligne_depart;
+    double ligne = ligne_depart;
     bool debut = true; // nothing printed yet on the line
-    auto nouvelle_ligne = [&](double colonne) {
-        ligne += 2;
+    auto nouvelle_ligne = [&](double col) {
+        ligne += d.interligne;
         // A page that fills up goes on at the top of the next one: a long
         // dialogue or a poem has more lines than a page holds.
-        if (ligne + imp.hauteur_ligne() > imp.hauteur_imprimable()) {
-            imp.nouvelle_page();
+        if (plume.sous_le_bas(ligne)) {
+            plume.nouvelle_page();
             ligne = ligne_suite_page;
         }
-        imp.position(colonne, ligne);
+        plume.position(col, ligne);
         debut = true;
     };
     // The next line, unless the line holds nothing yet: no line is left
     // empty.
-    auto ligne_suivante = [&](double colonne) {
+    auto ligne_suivante = [&](double col) {
         if (debut)
-            imp.definir_x(colonne);
+            plume.definir_x(col);
         else
-            nouvelle_ligne(colonne);
+            nouvelle_ligne(col);
     };
     auto imprimer = [&](const QString &morceau) {
-        imp.imprimer_suite(morceau);
+        plume.imprimer_suite(morceau);
         debut = debut && morceau.isEmpty();
     };
-    // What opens a line with "«" hangs in column 0, its word at column 3.
+    // What opens a line with "«" hangs a column before the margin, its word
+    // two columns after it.
     auto ouvrir_ligne = [&](const QString &morceau) {
         const bool guillemet = morceau.startsWith(QChar(0x00AB));
-        nouvelle_ligne(guillemet ? 0 : 1);
+        nouvelle_ligne(guillemet ? marge - 1 : marge);
         imprimer(morceau);
-        if (guillemet && imp.x() < 3)
-            imp.definir_x(3);
+        if (guillemet && plume.x() < marge + 2)
+            plume.definir_x(marge + 2);
     };
-    imp.position(1, ligne);
+    plume.position(colonne, ligne);
     int k = 0;
     for (int p = 0; p < n; ++p) {
         const QString &t = jetons[p];
         if (en_blanc[p]) {
             // A blank goes to the next line whole or not at all.
-            if (!debut && !t.contains(u'\n') && a_la_ligne(mise, p, imp.x(), lignes, fm, pt) == 0)
-                nouvelle_ligne(1);
+            if (!debut && !t.contains(u'\n') && a_la_ligne(mise, p, plume.x(), lignes, fm, pt) == 0)
+                nouvelle_ligne(marge);
             imprimer(QString(longueur_blanc(t), u'_'));
             ++k;
             if (mots_otes)
@@ -185,17 +235,17 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
                 // words stand with their letter, not after "z".
                 core::inserer_trie(*mots_otes, t + QStringLiteral(", "));
             if (cas_jeton(t) == 0 && t.contains(u'\n'))
-                nouvelle_ligne(1);
+                nouvelle_ligne(marge);
             continue;
         }
         if (t.contains(u'\n')) {
             // The end of a paragraph stays on its line. What opens the next
             // one, "«", a dash, also an opening mark left before the line
-            // feed, starts the new line at column 1, its word at column 3.
-            // A row of marks that no line holds (dots to write a name on,
-            // before the line feed or as a paragraph of its own) is cut
-            // where the line ends, as on the screen.
-            const QStringList pieces = decouper_jeton(mise, p, imp.x(), lignes, fm, pt);
+            // feed, starts the new line at the margin, its word two columns
+            // further. A row of marks that no line holds (dots to write a
+            // name on, before the line feed or as a paragraph of its own) is
+            // cut where the line ends, as on the screen.
+            const QStringList pieces = decouper_jeton(mise, p, plume.x(), lignes, fm, pt);
             // Each piece starts a line, and so does each line feed in one;
             // the paragraph ends on the line of the first line feed.
             QStringList rangs;
@@ -220,7 +270,7 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
                 vides = vides && rangs[r].trimmed().isEmpty();
             if (pieces.size() == 1 && vides && ouverture.trimmed().isEmpty()) {
                 imprimer(t);
-                nouvelle_ligne(1);
+                nouvelle_ligne(marge);
                 continue;
             }
             for (qsizetype r = 0; r < rangs.size(); ++r) {
@@ -228,26 +278,26 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
                 if (r > 0) {
                     if (rang.trimmed().isEmpty())
                         continue; // an empty line is no line
-                    ligne_suivante(1);
+                    ligne_suivante(marge);
                 }
                 imprimer(r > 0 ? rang.trimmed() : rang);
             }
-            ligne_suivante(1);
+            ligne_suivante(marge);
             if (ouverture.trimmed().isEmpty())
                 continue;
             // The marks without the blanks around them; the blank after
             // them still keeps the word off a dash as wide as two columns.
             const QString marques = sans_blancs_finaux(ouverture).trimmed();
             const QStringList morceaux =
-                couper_course(marques, fm, (W - imp.x()) * pt, (W - lignes.debut) * pt);
+                couper_course(marques, fm, (W - plume.x()) * pt, (W - lignes.debut) * pt);
             imprimer(morceaux.first());
             for (qsizetype i = 1; i < morceaux.size(); ++i)
                 ouvrir_ligne(morceaux[i]);
             const QString apres = ouverture.mid(sans_blancs_finaux(ouverture).size());
-            imp.definir_x(qMax(3.0, imp.x() + imp.largeur_texte(apres)));
+            plume.definir_x(qMax(marge + 2, plume.x() + imp.largeur_texte(apres)));
             continue;
         }
-        QStringList pieces = decouper_jeton(mise, p, imp.x(), lignes, fm, pt);
+        QStringList pieces = decouper_jeton(mise, p, plume.x(), lignes, fm, pt);
         if (debut && pieces.size() > 1 && pieces.first().isEmpty())
             pieces.removeFirst(); // a line that holds nothing yet keeps what comes
         if (pieces.size() == 1) {
@@ -259,7 +309,27 @@ int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons,
         for (int i = 1; i < pieces.size(); ++i)
             ouvrir_ligne(pieces[i]);
     }
-    return k;
+    return {k, ligne, plume.pages};
+}
+
+} // namespace
+
+CorpsImprime imprimer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
+                            const Disposition &d, const RegleBlancs &r, QStringList *mots_otes)
+{
+    return disposer_corps(imp, jetons, colonne, ligne, d, r, mots_otes, false);
+}
+
+CorpsImprime mesurer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
+                           const Disposition &d)
+{
+    return disposer_corps(imp, jetons, colonne, ligne, d, RegleBlancs(), nullptr, true);
+}
+
+int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
+                         const RegleBlancs &r, QStringList *mots_otes)
+{
+    return imprimer_corps(imp, jetons, 1, ligne_depart, Disposition(), r, mots_otes).blancs;
 }
 
 int imprimer_corps_texte(int ligne_depart, const RegleBlancs &regle, QStringList *mots_otes)

@@ -39,20 +39,49 @@ struct RegleBlancs {
 
 // Layout case of a token (0 to 6): whether a token that holds a line feed
 // ends the line when it is printed as a blank (case 0 only). And the
-// attached-token test: a token that holds ! : ; . , ? or ' never moves to
-// the next line by its own length.
+// attached-token test: a token that holds ! : ; . , ? never moves to the
+// next line by its own length, nor one that holds ' and is no word (a
+// straight quote); a word that holds ' ("aujourd'hui", "presqu'") is a word
+// like any other, tested by its length, so that it never runs past the
+// page.
 int cas_jeton(const QString &t);
 bool jeton_accroche(const QString &t);
 
 // The row a body goes on at, at the top of each page after the first.
 constexpr int ligne_suite_page = 1;
 
-// Prints the tokens from (1, start row), double-spaced; a line that would
-// pass the bottom of the page starts the next page at ligne_suite_page.
-// The printer is set up by the caller (font, 12 points) and the caller ends
-// the document. Returns the number of blanks printed. When mots_otes is
-// given, each blanked token is added to it followed by ", ", keeping the
-// list sorted with case ignored.
+// How the lines of a body stand: the column each line starts at (a "«"
+// that opens a line hangs one column before it, the word after an opening
+// mark two columns after it), and the rows from one line to the next.
+struct Disposition {
+    double marge = 1;
+    double interligne = 2;
+};
+
+// What a body took: the blanks it printed, the row of its last line, the
+// pages it turned.
+struct CorpsImprime {
+    int blancs = 0;
+    double ligne = 0;
+    int pages = 0;
+};
+
+// Prints the tokens from (colonne, ligne), the first line from `colonne`,
+// the next ones from the margin, by the line rule of the exercise texts;
+// a line that would pass the bottom of the page starts the next page at
+// ligne_suite_page. The printer is set up by the caller (font, size), who
+// ends the document. When mots_otes is given, each blanked token is added
+// to it followed by ", ", keeping the list sorted with case ignored.
+CorpsImprime imprimer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
+                            const Disposition &d, const RegleBlancs &r = RegleBlancs(),
+                            QStringList *mots_otes = nullptr);
+// What the same tokens would take on a page with no bottom, in the
+// printer's current font, nothing printed: the row of their last line.
+CorpsImprime mesurer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
+                           const Disposition &d);
+
+// The body of a text or a worksheet: the tokens from (1, start row),
+// double-spaced. Returns the number of blanks printed.
 int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
                          const RegleBlancs &regle = RegleBlancs(), QStringList *mots_otes = nullptr);
 

@@ -5,6 +5,7 @@
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/hasard.h"
+#include "core/segmentation.h"
 #include "exercises/cadre/cadre.h"
 #include "exercises/cadre/impression.h"
 #include "platform/arrondi.h"
@@ -43,7 +44,7 @@ QString dossier_du_groupe()
     return plateforme::chemin_sans_casse(e.dossier_programme, base) + QStringLiteral("/");
 }
 
-// One printed line; a line that would run past the bottom of the page goes
+// A line of the worksheet that would run past the bottom of the page goes
 // on the next one, as a full page continues on paper.
 void ligne(plateforme::Imprimante &imp, const QString &texte)
 {
@@ -51,6 +52,37 @@ void ligne(plateforme::Imprimante &imp, const QString &texte)
         imp.nouvelle_page();
     imp.imprimer(texte);
 }
+
+// A question or an answer as the worksheet prints it: `debut` (its number,
+// the box to tick) from column 0, then its text from where that ends, on as
+// many lines as it needs, each next line from the same column, one line of
+// the font below the one before, broken as the text print breaks its
+// lines.
+struct Paragraphe {
+    QString debut;
+    QString texte;
+
+    // The rows it takes, in the printer's current font.
+    double rangs(plateforme::Imprimante &imp) const
+    {
+        const double x = imp.largeur_texte(debut);
+        return cadre::mesurer_corps(imp, jetons(), x, 0, {x, imp.hauteur_ligne()}).ligne + imp.hauteur_ligne();
+    }
+    void imprimer(plateforme::Imprimante &imp) const
+    {
+        if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable())
+            imp.nouvelle_page();
+        const double y = imp.y();
+        imp.definir_x(0);
+        imp.imprimer_suite(debut);
+        const double x = imp.x();
+        const cadre::CorpsImprime c = cadre::imprimer_corps(imp, jetons(), x, y, {x, imp.hauteur_ligne()});
+        imp.position(0, c.ligne + imp.hauteur_ligne());
+    }
+
+private:
+    QStringList jetons() const { return core::decouper_texte(texte, 1).elements; }
+};
 
 } // namespace
 
@@ -240,13 +272,25 @@ bool Quiz::imprimer(plateforme::Imprimante &imp) const
     imp.imprimer(e.txt_quiz + QStringLiteral(":  ") + m_nom_serie);
     cadre::imprimer_trait(imp);
     for (int n = 1; n <= m_table.size(); ++n) {
+        const Paragraphe question{plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" "), m_table[n - 1][0]};
+        QList<Paragraphe> reponses;
+        for (int c : tirer_colonnes_reponses())
+            reponses.append({QStringLiteral("  O  "), m_table[n - 1][c - 1]});
+        // A question and its four answers stay on one page: a page that
+        // cannot hold them all ends before them.
+        imp.definir_gras(true);
+        double hauteur = imp.hauteur_ligne() + question.rangs(imp);
+        imp.definir_gras(false);
+        for (const Paragraphe &r : std::as_const(reponses))
+            hauteur += r.rangs(imp);
+        if (imp.y() + hauteur > imp.hauteur_imprimable() && imp.y() > 0)
+            imp.nouvelle_page();
         imp.definir_gras(true);
         ligne(imp, QString());
-        ligne(imp, plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" ") + m_table[n - 1][0]);
+        question.imprimer(imp);
         imp.definir_gras(false);
-        const std::array<int, 4> colonnes = tirer_colonnes_reponses();
-        for (int c : colonnes)
-            ligne(imp, QStringLiteral("  O  ") + m_table[n - 1][c - 1]);
+        for (const Paragraphe &r : std::as_const(reponses))
+            r.imprimer(imp);
     }
     const bool envoye = imp.fin_document();
     plateforme::curseur_attente(false);

@@ -148,10 +148,11 @@ bool TexteMelange::imprimer_feuille(plateforme::Imprimante &imp) const
     const core::Etat &e = core::etat();
     imp.definir_police(core::police_texte());
     cadre::imprimer_entete(imp, e.txt_range_les_morceaux);
-    const double largeur = imp.largeur_imprimable();
     const double bas = imp.hauteur_imprimable();
     double r = 6;
-    static const QString attachants = QStringLiteral("!:;.,?'");
+    // Each sentence from column 5, its lines one row apart, broken as the
+    // text print breaks its lines.
+    const cadre::Disposition phrase{5, 1};
     for (int p = 0; p < m_nombre_places; ++p) {
         const QStringList jetons = cadre::decouper_mots(m_textes[p]);
         // A sentence that would start below the page goes on the next one.
@@ -160,26 +161,7 @@ bool TexteMelange::imprimer_feuille(plateforme::Imprimante &imp) const
             r = 1;
         }
         imp.cercle(2, r + 1, 1.5);
-        imp.position(5, r);
-        for (int k = 0; k <= jetons.size(); ++k) {
-            imp.imprimer_suite(jetons.value(k));
-            const double x = imp.x();
-            const QString suivant = jetons.value(k + 1);
-            bool accroche = suivant == QStringLiteral(" ");
-            for (QChar c : attachants)
-                accroche = accroche || suivant.contains(c);
-            if (!accroche && x + suivant.size() >= largeur - 5) {
-                r += 1;
-                if (r + 1 > bas) {
-                    imp.nouvelle_page();
-                    r = 1;
-                }
-                imp.position(5, r);
-            }
-        }
-        for (int i = 0; i < 3; ++i)
-            imp.imprimer(QString());
-        r += 3;
+        r = cadre::imprimer_corps(imp, jetons, 5, r, phrase).ligne + 3;
         imp.position(1, r);
     }
     return imp.fin_document();

@@ -1,6 +1,7 @@
 #include "feuilles.h"
 
 #include "core/police.h"
+#include "exercises/cadre/dessin.h"
 #include "core/dialogues.h"
 #include "core/etat.h"
 #include "platform/curseur.h"
@@ -40,13 +41,24 @@ bool imprimer_feuille(plateforme::Imprimante &imp, FeuilleExercice &f)
         const double largeur = imp.largeur_imprimable();
         QList<QStringList> lignes;
         double x = 0;
+        const QFontMetricsF fm = imp.metriques();
+        const double pt = imp.unites_colonne();
         for (const QString &m : f.mots_otes) {
             if (lignes.isEmpty() || (x > 0 && x + imp.largeur_texte(m.trimmed()) > largeur)) {
                 lignes.append(QStringList());
                 x = 0;
             }
-            lignes.last() << m;
-            x += imp.largeur_texte(m);
+            // A word longer than a line is cut where the line ends, as a run
+            // of letters is in the text.
+            QString reste = m;
+            while (imp.largeur_texte(reste.trimmed()) > largeur) {
+                const QString morceau = cadre::couper_course(reste, fm, largeur * pt, largeur * pt).first();
+                lignes.last() << morceau;
+                lignes.append(QStringList());
+                reste = reste.mid(morceau.size());
+            }
+            lignes.last() << reste;
+            x = imp.largeur_texte(lignes.last().join(QString()));
         }
         // The rule and the whole list under it stay together on the page.
         if (imp.y() + (1 + qMax<qsizetype>(1, lignes.size())) * imp.hauteur_ligne() > imp.hauteur_imprimable()) {

@@ -36,6 +36,15 @@ private slots:
         QTest::newRow("fin de ligne") << "ferme\r\n? oui" << "ferme\r\n? oui";
         QTest::newRow("déjà insécable") << QStringLiteral("ferme\u00A0?") << "ferme_?";
         QTest::newRow("vide") << "" << "";
+        // A dash that opens a reply keeps its words; a row of dashes to
+        // write on, and a hyphen that joins two words, do not.
+        QTest::newRow("réplique au tiret") << "te dis-je. - Oui, dit-il." << "te dis-je. -_Oui, dit-il.";
+        QTest::newRow("réplique au cadratin") << "contente ? » — Te voilà" << "contente_?_» —_Te voilà";
+        QTest::newRow("réplique au demi-cadratin") << "Oui. – Non" << "Oui. –_Non";
+        QTest::newRow("tiret en tête de ligne") << "— Viens\r\n— Non" << "—_Viens\r\n—_Non";
+        QTest::newRow("tirets à remplir") << "Nom : - - - - fin" << "Nom_: - - - -_fin";
+        QTest::newRow("tiret collé à son mot") << "Il dit -Bonjour" << "Il dit -Bonjour";
+        QTest::newRow("tiret en fin de texte") << "Oui -" << "Oui -";
     }
     void espaces_insecables()
     {

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("fermant, fin de ligne, ouvrant") << QString(fg) + "\n" + og << 5 << false;
         QTest::newRow("fin de ligne puis tiret") << QString(".\n-") << 6 << true;
         QTest::newRow("apostrophe") << "'" << 0 << true;
+        // A word that holds a straight apostrophe is a word: it moves.
+        QTest::newRow("aujourd'hui") << "aujourd'hui" << 0 << false;
+        QTest::newRow("presqu'") << "presqu'" << 0 << false;
+        QTest::newRow("guillemet droit simple") << " '" << 0 << true;
     }
     void cas_des_jetons()
     {

@@ -1,6 +1,7 @@
 // The quiz without its window: reading a series with its limits, the
 // folder rule, the random order of questions and answers, the marks and
 // the worksheet printed to a PDF file.
+#include "dialogue_imprime.h"
 #include "dialogues_factices.h"
 #include "tirages_jeux.h"
 #include "fichiers_essai.h"
@@ -245,21 +246,23 @@ private slots:
         QVERIFY(q.charger(decouper_serie_qcm(serie(6)), QStringLiteral("animaux.qcm")));
         QVERIFY(q.imprimer(plateforme::imprimante()));
         QVERIFY(QFileInfo(pdf).size() > 0);
-        const auto &j = plateforme::imprimante().journal();
+        // The pieces gathered into the lines they print on.
+        const QList<essai::LigneImprimee> j = essai::lignes_du_corps(plateforme::imprimante().journal(), 0);
         QStringList lignes;
-        for (const auto &p : j)
-            lignes << p.texte;
+        for (const auto &l : j)
+            lignes << l.texte();
         QCOMPARE(lignes.value(0), QStringLiteral("Quiz:  animaux.qcm"));
         QVERIFY(lignes.value(1).startsWith(QStringLiteral("____")));
-        QCOMPARE(j[0].colonne, 1.0);
+        QCOMPARE(j[0].pieces.first().colonne, 1.0);
         // An empty line only moves down: it leaves nothing on paper.
         QCOMPARE(lignes.size(), 2 + 6 * 5);
         for (int n = 1; n <= 6; ++n) {
             const int b = 2 + (n - 1) * 5;
             QCOMPARE(lignes[b], QStringLiteral(" %1 Question %1, \"entre guillemets\"").arg(n));
-            QVERIFY(j[b].gras);
+            for (const auto &p : j[b].pieces)
+                QVERIFY(p.gras);
             QVERIFY(j[b].ligne > j[b - 1].ligne + 1.5);
-            QVERIFY(!j[b + 1].gras);
+            QVERIFY(!j[b + 1].pieces.first().gras);
             QStringList reponses = lignes.mid(b + 1, 4);
             for (const QString &r : reponses)
                 QVERIFY(r.startsWith(QStringLiteral("  O  ")));
@@ -272,14 +275,14 @@ private slots:
         Quiz longue;
         QVERIFY(longue.charger(decouper_serie_qcm(serie(50)), QStringLiteral("longue.qcm")));
         QVERIFY(longue.imprimer(plateforme::imprimante()));
-        const auto &jl = plateforme::imprimante().journal();
+        const QList<essai::LigneImprimee> jl = essai::lignes_du_corps(plateforme::imprimante().journal(), 0);
         QCOMPARE(jl.size(), 2 + 50 * 5);
         QVERIFY(plateforme::imprimante().pages() > 1);
-        QCOMPARE(jl.last().texte.left(5), QStringLiteral("  O  "));
+        QCOMPARE(jl.last().texte().left(5), QStringLiteral("  O  "));
         const double bas = plateforme::imprimante().hauteur_imprimable();
         const double h = plateforme::imprimante().hauteur_ligne();
-        for (const auto &p : jl)
-            QVERIFY(p.ligne + h <= bas + 1e-9);
+        for (const auto &l : jl)
+            QVERIFY(l.ligne + h <= bas + 1e-9);
         plateforme::remplacer_cible_impression(QString());
         // No series: nothing printed.
         Quiz vide;
