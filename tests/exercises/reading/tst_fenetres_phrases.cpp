@@ -480,29 +480,37 @@ private slots:
 
     // The correction of a dialogue's sentence draws its end marks together,
     // right after the last word, on every screen, without the closing mark
-    // (its opening mark is not shown either); also where the pupil's run of
+    // (its opening mark is not shown either), also where the closing mark
+    // stands between two end marks ("! »."); also where the pupil's run of
     // letters, too long for a line, breaks at the box's edge between the
     // two marks: "?!" is never cut, and takes the last letter of the run
     // along to the next line.
     void espaces_marque_fermante_data()
     {
         QTest::addColumn<QSize>("ecran");
-        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
+        QTest::addColumn<QString>("queue"); // what follows the sentence's last word
+        QTest::addColumn<QString>("fin");   // the marks drawn after it
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+            QTest::addRow("« ?! », %d x %d", ecran.width(), ecran.height())
+                << ecran << QStringLiteral(" ?! »") << QStringLiteral("?!");
+            QTest::addRow("« ! ». , %d x %d", ecran.width(), ecran.height())
+                << ecran << QStringLiteral(" ! ».") << QStringLiteral("!.");
+        }
     }
     void espaces_marque_fermante()
     {
         QFETCH(QSize, ecran);
+        QFETCH(QString, queue);
+        QFETCH(QString, fin);
         plateforme::remplacer_taille_ecran_twips(ecran * 15);
         core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         HasardFixe h({0.0});
         DialoguesFactices d;
-        const QString fin = QStringLiteral("?!");
         const QString debut = QStringLiteral(
             "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
             "particulièrement boueux");
         // The last word made longer a letter at a time, until the run, drawn
-        // at the box's width, would break between "?" and "!".
+        // at the box's width, would break between the two marks.
         QString phrase;
         {
             m_texte = QStringLiteral("Le petit chat dort.");
@@ -513,8 +521,8 @@ private slots:
                 const QString mots = debut + QStringLiteral(" b") + QStringLiteral("il").repeated(k).left(k);
                 const QString course = QString(mots).remove(u' ');
                 const QStringList pieces = cadre::couper_course(QStringLiteral(" ") + course + fin, fm, droite, droite);
-                if (pieces.size() > 1 && pieces.last() == QStringLiteral("!"))
-                    phrase = QStringLiteral("« ") + mots + QStringLiteral(" ?! »");
+                if (pieces.size() > 1 && pieces.last() == fin.right(1))
+                    phrase = QStringLiteral("« ") + mots + queue;
             }
         }
         QVERIFY(!phrase.isEmpty());
@@ -531,7 +539,7 @@ private slots:
         const QFontMetricsF fm(w.Image1->police, w.Image1);
         int marques = 0;
         for (int i = 0; i < m.size(); ++i) {
-            QVERIFY2(m[i].texte != QStringLiteral("!"), "« ! » seul");
+            QVERIFY2(m[i].texte != fin.right(1), qPrintable(QStringLiteral("« %1 » seul").arg(fin.right(1))));
             QVERIFY2(!m[i].texte.contains(QChar(0x00BB)), qPrintable(m[i].texte));
             QVERIFY2(m[i].position.x() + fm.horizontalAdvance(m[i].texte) <= w.Image1->width() + 0.5,
                      qPrintable(m[i].texte));

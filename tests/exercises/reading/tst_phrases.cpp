@@ -577,6 +577,28 @@ private slots:
         QTest::newRow("sans point final") << QStringLiteral("Il dit « le chat dort »")
             << QStringLiteral("Ildit«lechatdort»") << QStringLiteral("")
             << QStringList{"Il", "dit", "le", "chat", "dort"};
+        // Closing marks among the end marks: the run is drawn whole, the
+        // closing marks and blanks left out.
+        QTest::newRow("viens et point") << QStringLiteral("Le loup crie : « Viens ! ». Il part.")
+            << QStringLiteral("Leloupcrie:«Viens!».") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens"};
+        QTest::newRow("blanc avant le point") << QStringLiteral("Le loup crie : « Viens ! » . Il part.")
+            << QStringLiteral("Leloupcrie:«Viens!».") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens"};
+        QTest::newRow("guillemet et parenthese avant le point")
+            << QStringLiteral("Le loup crie (très fort : « Viens ! »). Il part.")
+            << QStringLiteral("Leloupcrie(trèsfort:«Viens!»).") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "très", "fort", "Viens"};
+        QTest::newRow("guillemet droit avant le point") << QStringLiteral("Le loup crie : \"Viens vite !\". Il part.")
+            << QStringLiteral("Leloupcrie:\"Viensvite!\".") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens", "vite"};
+        QTest::newRow("parenthese entre deux marques") << QStringLiteral("Il a dit (mais pourquoi ?) ! Il part.")
+            << QStringLiteral("Iladit(maispourquoi?)!") << QStringLiteral("?!")
+            << QStringList{"Il", "a", "dit", "mais", "pourquoi"};
+        QTest::newRow("points de suspension apres le guillemet")
+            << QStringLiteral("Le loup demande : « Qui est là ? »... Il part.")
+            << QStringLiteral("Leloupdemande:«Quiestlà?»...") << QStringLiteral("?...")
+            << QStringList{"Le", "loup", "demande", "Qui", "est", "là"};
     }
     void espaces_fin_de_replique()
     {
