@@ -217,7 +217,7 @@ double taille_texte_exercice(const QString &texte, double facteur)
 QList<double> tailles_texte_exercice(const QString &texte, double facteur)
 {
     QList<double> tailles;
-    for (int points = int(taille_texte_exercice(texte, 1.0)); points >= 9; --points)
+    for (int points = int(taille_texte_exercice(texte, 1.0)); points >= taille_texte_minimale; --points)
         tailles << points * facteur;
     return tailles;
 }

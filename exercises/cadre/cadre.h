@@ -108,10 +108,14 @@ QString texte_affiche();
 
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);
+// The smallest size an exercise writes a text at to make it fit, in points
+// before the factor: three quarters of the size of a long text, which a
+// pupil still reads easily.
+inline constexpr double taille_texte_minimale = 9;
 // The sizes an exercise that lays a whole text out on the screen tries, one
 // after the other, until the text fits above the strip: its own size, then
-// one point (times the factor) smaller each time, down to 9 points, three
-// quarters of the size of a long text, which a pupil still reads easily.
+// one point (times the factor) smaller each time, down to
+// taille_texte_minimale.
 QList<double> tailles_texte_exercice(const QString &texte, double facteur);
 
 // The exercise help menus show the windows of the main window's help module

@@ -175,15 +175,18 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
 QString fin_de_phrase(const QString &phrase)
 {
     // The closing marks are not shown without the marks that opened them,
-    // which the correction leaves out with the commas.
+    // which the correction leaves out with the commas; wherever they stand
+    // in the run of end marks ("! ».", "? ) !"), the run is read through
+    // them, and through its blanks, to its first end mark.
+    auto passee = [](QChar c) { return est_blanc(c) || marque_fermante(c) || c == u'"'; };
     int k = int(phrase.size()) - 1;
-    while (k >= 0 && (est_blanc(phrase.at(k)) || marque_fermante(phrase.at(k)) || phrase.at(k) == u'"'))
+    while (k >= 0 && passee(phrase.at(k)))
         --k;
     if (k == phrase.size() - 1 && (k < 0 || !plateforme::marque_de_fin(phrase.at(k))))
         return phrase.right(1);
     QString fin;
-    for (; k >= 0 && (plateforme::marque_de_fin(phrase.at(k)) || est_blanc(phrase.at(k))); --k)
-        if (!est_blanc(phrase.at(k)))
+    for (; k >= 0 && (plateforme::marque_de_fin(phrase.at(k)) || passee(phrase.at(k))); --k)
+        if (plateforme::marque_de_fin(phrase.at(k)))
             fin.prepend(phrase.at(k));
     return fin;
 }

@@ -35,9 +35,10 @@ enum class VariantePhrases {
 // and "« Pourquoi ? »".
 QStringList decouper_phrases(const QString &texte, VariantePhrases variante);
 // What ends a sentence as its last word is followed: its run of end marks
-// ("?!", "..."), blanks left out; the closing marks after them are left out
-// too, as the opening marks are not shown ("?!" for "« Quoi ?! »", "" for
-// "« Viens »"). A sentence that ends otherwise gives its last character.
+// ("?!", "..."), blanks left out; the closing marks after them or among them
+// are left out too, as the opening marks are not shown ("?!" for
+// "« Quoi ?! »", "!." for "« Viens ! ».", "" for "« Viens »"). A sentence
+// that ends otherwise gives its last character.
 QString fin_de_phrase(const QString &phrase);
 
 // ---- the lister_mots variants ----

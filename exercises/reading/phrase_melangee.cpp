@@ -4,6 +4,7 @@
 #include "core/hasard.h"
 #include "core/segmentation.h"
 #include "platform/arrondi.h"
+#include "platform/typographie.h"
 
 namespace lecture {
 
@@ -11,6 +12,18 @@ const QString PhraseMelangee::emplacement_vide = QStringLiteral("        ");
 
 namespace {
 QString legende(const QString &mot) { return QStringLiteral(" ") + mot + QStringLiteral(" "); }
+
+// The tokens of a sentence, the end marks that follow an end mark
+// ("...", "?!", "! »." once the closing mark is dropped) left out: the
+// sentence counted as it was when only its first end mark ended it.
+int longueur_jugee(const QStringList &jetons)
+{
+    auto marque_de_fin = [](const QString &j) { return j.size() == 1 && plateforme::marque_de_fin(j.at(0)); };
+    int n = 0;
+    for (int i = 0; i < jetons.size(); ++i)
+        n += i > 0 && marque_de_fin(jetons[i]) && marque_de_fin(jetons[i - 1]) ? 0 : 1;
+    return n;
+}
 
 int tirage_indice(int n)
 {
@@ -57,8 +70,11 @@ bool PhraseMelangee::preparer_phrase()
         for (const QString &j : listes.listmot)
             mots += jeton_preplace(j) ? 0 : 1;
         // A sentence with nothing to place could not be marked: it is
-        // passed over like one of the wrong length.
-        if (t >= 4 && t <= capacite && mots > 0)
+        // passed over like one of the wrong length. Its length counts a run
+        // of end marks as the one mark that ended it: "Mayenne...." is as
+        // short as "Mayenne."; all its tokens must still have a slot.
+        const int longueur = longueur_jugee(listes.listmot);
+        if (longueur >= 4 && longueur <= capacite && t <= capacite && mots > 0)
             break;
     }
     m_jetons = listes.listmot;

@@ -23,7 +23,8 @@ public:
     void charger(const QStringList &phrases);
 
     // Chooses the next sentence from indice_phrase on. False when no
-    // sentence of the text has 4 to 32 tokens with a word to place
+    // sentence of the text has 4 to 32 tokens with a word to place, a run
+    // of end marks counting as one token ("Oui..." has two)
     // (texte_incompatible; the window shows the message and closes).
     bool preparer_phrase();
     bool incompatible() const { return m_incompatible; }

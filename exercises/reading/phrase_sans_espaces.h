@@ -31,7 +31,8 @@ public:
     const QStringList &mots_phrase() const { return m_mots; }           // listmot
     QString chaine_mots_phrase() const { return m_chaine; }
     // What follows the last word in the correction: the sentence's last
-    // character, or its end mark with the closing marks after it ("!»").
+    // character, or its run of end marks without the closing marks among and
+    // after them ("!." for "« Viens ! »."), as cadre::fin_de_phrase reads it.
     QString dernier_caractere() const { return m_dernier; }
     int indice_phrase() const { return m_indice; }
 

@@ -8,6 +8,7 @@
 #include "exercises/reading/controles.h"
 #include "platform/curseur.h"
 #include "platform/fichiers_texte.h"
+#include "platform/taille_qui_tient.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -15,7 +16,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <cmath>
 
 namespace lecture {
 
@@ -53,8 +56,9 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     cadre::peindre(Texte1, Qt::white);
     apercevoir_touches(Texte1);
     Texte1->viewport()->installEventFilter(this);
-    Image1 = new cadre::SurfaceTexte(zone);
+    Image1 = new cadre::SurfaceTexte(nullptr);
     cadre::peindre(Image1, Qt::white);
+    vue_correction = new cadre::ZoneTexte(zone, Image1);
 
     Commande1 = bouton(Picture1, e.txt_fin);
     correction = bouton(Picture1, e.txt_correction);
@@ -66,7 +70,7 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
 
     core::MiseEnEchelle m;
     m.ajouter(Texte1, 480, 456, 9075, 3975, 18);
-    m.ajouter(Image1, 480, 456, 9075, 3975, 0);
+    m.ajouter(vue_correction, 480, 456, 9075, 3975, 0);
     m.ajouter(Commande1, 8475, 45, 1100, 372, 9.75);
     m.ajouter(correction, 6510, 45, 1275, 375, 9.75);
     m.ajouter(Suivante, 6675, 45, 1164, 372, 9.75);
@@ -80,10 +84,13 @@ Wespaces::Wespaces(QWidget *parent) : cadre::FenetreExercice(7, 660, parent)
     fi.setPointSizeF(14 * facteur());
     fi.setBold(false);
     Image1->police = fi;
+    // The picture takes its box's size at once: what is drawn on it is
+    // measured against its width before the window first shows.
+    Image1->resize(vue_correction->size());
     colorer(fond_phrases);
     for (QWidget *w : {static_cast<QWidget *>(Suivante), static_cast<QWidget *>(Etiquette2),
                        static_cast<QWidget *>(affscore), static_cast<QWidget *>(Etiquette3),
-                       static_cast<QWidget *>(totscore), static_cast<QWidget *>(Image1)})
+                       static_cast<QWidget *>(totscore), static_cast<QWidget *>(vue_correction)})
         w->hide();
 
     connect(Commande1, &QPushButton::clicked, this, &Wespaces::terminer);
@@ -198,12 +205,28 @@ void Wespaces::corriger()
 
 void Wespaces::dessiner_correction()
 {
+    // Written at 14 points times the factor, or, for a sentence too long for
+    // its box, as much smaller as it needs, down to the smallest size of the
+    // exercise texts; longer still, the box scrolls down to its end.
+    const double f = facteur();
+    const int largeur = vue_correction->width();
+    const int hauteur = vue_correction->height();
+    const auto en_lignes = [this](double taille, int l) { return mettre_correction_en_lignes(taille, l); };
+    const plateforme::TailleTrouvee t = plateforme::plus_grande_taille(
+        14 * f, cadre::taille_texte_minimale * f, [&](double taille) { return en_lignes(taille, largeur) <= hauteur; });
+    vue_correction->disposer({t.points}, largeur, hauteur, en_lignes);
+    vue_correction->verticalScrollBar()->setValue(0);
+    vue_correction->show();
+    vue_correction->raise();
+}
+
+int Wespaces::mettre_correction_en_lignes(double taille, int largeur)
+{
     Image1->effacer();
-    Image1->show();
-    Image1->raise();
+    Image1->police.setPointSizeF(taille);
     const QFontMetricsF fm(Image1->police, Image1);
     const double limite = core::px(8000, facteur());
-    const double droite = Image1->width();
+    const double droite = largeur;
     double x = 0, y = 0;
     // One line of words, ending once past 8000 twips, the final mark right
     // after the last word in its colour. Nothing goes past the box's right
@@ -262,11 +285,12 @@ void Wespaces::dessiner_correction()
         justes.append({m, 2});
     ligne(justes);
     Image1->update();
+    return int(std::ceil(y));
 }
 
 void Wespaces::cliquer_suivante()
 {
-    Image1->hide();
+    vue_correction->hide();
     for (QWidget *w : {Etiquette2, affscore, Etiquette3, totscore})
         w->hide();
     correction->show();

@@ -12,6 +12,7 @@ class QTimer;
 
 namespace cadre {
 class SurfaceTexte;
+class ZoneTexte;
 }
 
 namespace lecture {
@@ -26,6 +27,9 @@ public:
     // Controls under their design names.
     QPlainTextEdit *Texte1 = nullptr;
     cadre::SurfaceTexte *Image1 = nullptr;
+    // The place of Image1 in front of Texte1: it shows the whole correction,
+    // and scrolls down to a correction too long for it at the smallest size.
+    cadre::ZoneTexte *vue_correction = nullptr;
     QPushButton *Commande1 = nullptr;
     QPushButton *correction = nullptr;
     QPushButton *Suivante = nullptr;
@@ -47,6 +51,9 @@ protected:
 private:
     void montrer_texte();
     void dessiner_correction();
+    // The correction drawn on Image1 at `taille` points for a box `largeur`
+    // pixels wide; the height it takes, in pixels.
+    int mettre_correction_en_lignes(double taille, int largeur);
 
     PhraseSansEspaces m_regles;
 };

@@ -274,6 +274,17 @@ const QString texte_mots_longs = QStringLiteral(
     "prudemment d'immenses forêts marécageuses pratiquement inconnues. Les scientifiques "
     "enthousiastes découvraient régulièrement d'étonnantes espèces complètement inconnues.");
 
+// A sentence of 55 words: its correction in the sentence without spaces,
+// the pupil's words above the sentence's own, is too long for its box at
+// the design size on every screen.
+const QString texte_phrase_longue = QStringLiteral(
+    "Pendant les vacances estivales, nos courageux explorateurs infatigables traversèrent "
+    "successivement d'immenses forêts tropicales, d'interminables marécages boueux, plusieurs "
+    "montagnes escarpées et quelques déserts brûlants, photographiant soigneusement chaque animal "
+    "extraordinaire rencontré, notamment des hippopotames gigantesques, des crocodiles menaçants, "
+    "des perroquets multicolores et des papillons magnifiques, puis rentrèrent tranquillement "
+    "chez eux, fatigués mais émerveillés par leurs découvertes étonnantes.");
+
 // Draws a given first value, then a long reproducible sequence.
 struct HasardPuisSuite {
     double premier;
@@ -793,6 +804,11 @@ private slots:
         for (QSize s : ecrans())
             QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
                 << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString() << true;
+        // A correction too long for its box at the design size: written
+        // smaller, it stays inside the box.
+        for (QSize s : ecrans())
+            QTest::addRow("phrase sans espaces, phrase de 55 mots, %d x %d", s.width(), s.height())
+                << QStringLiteral("phrase sans espaces") << -1 << s << texte_phrase_longue << QString() << true;
         // The exercises that lay out a text word by word, on texts that bring
         // what reads together to the line limit.
         const struct {
@@ -913,8 +929,30 @@ private slots:
         } else if (exercice == QStringLiteral("phrase sans espaces")) {
             auto *f = ouvrir(new lecture::Wespaces);
             etapes = 12;
-            // The correction of the sentence left run together, then the next one.
-            jouer = [f](int etape) { etape % 2 == 0 ? f->corriger() : f->cliquer_suivante(); };
+            // The correction of the sentence left run together, then the next
+            // one; every other sentence first spaced as it is written, a
+            // space key at each place, so that the pupil's words are the
+            // sentence's.
+            jouer = [f](int etape) {
+                if (etape % 2 == 1) {
+                    f->cliquer_suivante();
+                    return;
+                }
+                if (etape % 4 == 2) {
+                    QString cible = f->regles().phrase_courante().remove(u',');
+                    while (cible.startsWith(u' '))
+                        cible.remove(0, 1);
+                    for (int i = 0; i < cible.size(); ++i)
+                        if (const QString t = f->Texte1->toPlainText(); cible[i] == u' ' && (i >= t.size() || t[i] != u' ')) {
+                            QTextCursor c = f->Texte1->textCursor();
+                            c.setPosition(i);
+                            f->Texte1->setTextCursor(c);
+                            QTest::keyClick(f->Texte1, Qt::Key_Space);
+                        }
+                    QCOMPARE(f->Texte1->toPlainText(), cible);
+                }
+                f->corriger();
+            };
         } else if (exercice == QStringLiteral("phrase mélangée")) {
             auto *f = ouvrir(new lecture::Wph_melangee);
             etapes = 12;

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -480,29 +482,37 @@ private slots:
 
     // The correction of a dialogue's sentence draws its end marks together,
     // right after the last word, on every screen, without the closing mark
-    // (its opening mark is not shown either); also where the pupil's run of
+    // (its opening mark is not shown either), also where the closing mark
+    // stands between two end marks ("! »."); also where the pupil's run of
     // letters, too long for a line, breaks at the box's edge between the
     // two marks: "?!" is never cut, and takes the last letter of the run
     // along to the next line.
     void espaces_marque_fermante_data()
     {
         QTest::addColumn<QSize>("ecran");
-        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
+        QTest::addColumn<QString>("queue"); // what follows the sentence's last word
+        QTest::addColumn<QString>("fin");   // the marks drawn after it
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+            QTest::addRow("« ?! », %d x %d", ecran.width(), ecran.height())
+                << ecran << QStringLiteral(" ?! »") << QStringLiteral("?!");
+            QTest::addRow("« ! ». , %d x %d", ecran.width(), ecran.height())
+                << ecran << QStringLiteral(" ! ».") << QStringLiteral("!.");
+        }
     }
     void espaces_marque_fermante()
     {
         QFETCH(QSize, ecran);
+        QFETCH(QString, queue);
+        QFETCH(QString, fin);
         plateforme::remplacer_taille_ecran_twips(ecran * 15);
         core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         HasardFixe h({0.0});
         DialoguesFactices d;
-        const QString fin = QStringLiteral("?!");
         const QString debut = QStringLiteral(
             "Les hippopotames extraordinaires barbotaient tranquillement dans d'interminables marécages "
             "particulièrement boueux");
         // The last word made longer a letter at a time, until the run, drawn
-        // at the box's width, would break between "?" and "!".
+        // at the box's width, would break between the two marks.
         QString phrase;
         {
             m_texte = QStringLiteral("Le petit chat dort.");
@@ -513,8 +523,8 @@ private slots:
                 const QString mots = debut + QStringLiteral(" b") + QStringLiteral("il").repeated(k).left(k);
                 const QString course = QString(mots).remove(u' ');
                 const QStringList pieces = cadre::couper_course(QStringLiteral(" ") + course + fin, fm, droite, droite);
-                if (pieces.size() > 1 && pieces.last() == QStringLiteral("!"))
-                    phrase = QStringLiteral("« ") + mots + QStringLiteral(" ?! »");
+                if (pieces.size() > 1 && pieces.last() == fin.right(1))
+                    phrase = QStringLiteral("« ") + mots + queue;
             }
         }
         QVERIFY(!phrase.isEmpty());
@@ -531,7 +541,7 @@ private slots:
         const QFontMetricsF fm(w.Image1->police, w.Image1);
         int marques = 0;
         for (int i = 0; i < m.size(); ++i) {
-            QVERIFY2(m[i].texte != QStringLiteral("!"), "« ! » seul");
+            QVERIFY2(m[i].texte != fin.right(1), qPrintable(QStringLiteral("« %1 » seul").arg(fin.right(1))));
             QVERIFY2(!m[i].texte.contains(QChar(0x00BB)), qPrintable(m[i].texte));
             QVERIFY2(m[i].position.x() + fm.horizontalAdvance(m[i].texte) <= w.Image1->width() + 0.5,
                      qPrintable(m[i].texte));
@@ -545,6 +555,60 @@ private slots:
             QCOMPARE(m[i].couleur, m[i - 1].couleur);
         }
         QCOMPARE(marques, 2);
+    }
+
+    // A sentence as long as a text may be (300 words) does not fit the box
+    // of the correction even at the smallest size of the exercise texts:
+    // written at that size, no smaller, the correction goes on below the
+    // box, and the box scrolls down to its last line; nothing is drawn
+    // past the picture's edges.
+    void espaces_correction_defilante_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
+    }
+    void espaces_correction_defilante()
+    {
+        QFETCH(QSize, ecran);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        const double f = core::calculer_facteur_echelle(ecran * 15);
+        core::etat().facteur_echelle = f;
+        m_texte = QStringLiteral("Le ")
+                  + QStringLiteral("petit chat de la voisine court dans le jardin puis ").repeated(30)
+                  + QStringLiteral("dort.");
+        QVERIFY(m_texte.size() <= 1700);
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wespaces;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.Texte1, Qt::Key_Return);
+        QVERIFY(w.Image1->isVisible());
+        QVERIFY(w.Image1->police.pointSizeF() >= 9 * f - 1e-9);
+        const QFontMetricsF fm(w.Image1->police, w.Image1);
+        const auto &m = w.Image1->morceaux;
+        QVERIFY(m.size() > 300); // the sentence's own words, at least
+        for (const auto &x : m) {
+            const QRectF r(x.position, QSizeF(fm.horizontalAdvance(x.texte), fm.height()));
+            QVERIFY2(QRectF(w.Image1->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r),
+                     qPrintable(QStringLiteral("« %1 » en (%2, %3), hors de %4 x %5")
+                                    .arg(x.texte).arg(r.x()).arg(r.y()).arg(w.Image1->width()).arg(w.Image1->height())));
+        }
+        // The box is where it was designed; scrolled to its end, it shows the
+        // last line, the sentence's last word and its dot.
+        auto *vue = qobject_cast<QScrollArea *>(w.Image1->parentWidget()->parentWidget());
+        QVERIFY(vue);
+        QCOMPARE(vue->geometry(), QRect(core::px(480, f), core::px(456, f), core::px(9075, f), core::px(3975, f)));
+        QVERIFY(w.Image1->height() > vue->viewport()->height());
+        vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(m.last().texte, QStringLiteral("."));
+        const QRect dernier(w.Image1->mapTo(vue->viewport(), m.last().position.toPoint()),
+                            QSize(int(fm.horizontalAdvance(m.last().texte)), int(fm.height())));
+        QVERIFY2(vue->viewport()->rect().contains(dernier), qPrintable(QStringLiteral("%1, %2")
+                                                                          .arg(dernier.y()).arg(vue->viewport()->height())));
     }
 
     void espaces_texte_incompatible()

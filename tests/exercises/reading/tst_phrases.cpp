@@ -223,6 +223,50 @@ private slots:
         QVERIFY(x.complete());
     }
 
+    // A sentence keeps the end marks that follow its own ("Mayenne....",
+    // "Quoi ?!"), but its length is judged as when only its first end mark
+    // ended it: a run of end marks, closing marks among them or not, counts
+    // as one token. The sentences of the text offered in turn, from the
+    // first one.
+    void melangee_longueur_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("offertes"); // empty: the text does not suit
+        QTest::newRow("Mayenne et le peuple")
+            << QStringLiteral("Mayenne.... Le peuple.... Le peuple de Mayenne se lève.... Il a faim.")
+            << QStringList{"Le peuple de Mayenne se lève....", "Il a faim."};
+        QTest::newRow("une phrase de trois mots suivie de points")
+            << QStringLiteral("Mayenne.... Le peuple chante....") << QStringList{"Le peuple chante...."};
+        QTest::newRow("rien que des phrases d'un ou deux mots")
+            << QStringLiteral("Mayenne....\r\nLe peuple....\r\nOui... Non.") << QStringList{};
+        QTest::newRow("marques fermantes parmi les marques de fin")
+            << QStringLiteral("« Viens ici ! ». « Il vient ?! » (Pourquoi donc ?) ! "
+                              "« Viens ici, mon ami ! ».")
+            << QStringList{"« Viens ici, mon ami ! »."};
+    }
+    void melangee_longueur()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, offertes);
+        HasardFixe h({0.0});
+        const QStringList phrases = cadre::decouper_phrases(texte, cadre::VariantePhrases::phrase_melangee);
+        PhraseMelangee x;
+        x.charger(phrases);
+        QStringList vues;
+        bool ok = x.preparer_phrase();
+        while (ok) {
+            const QString phrase = phrases.value((x.indice_phrase() + phrases.size() - 1) % phrases.size());
+            if (vues.contains(phrase))
+                break;
+            vues << phrase;
+            // The sentence is shown as it stands, its end marks in their slots.
+            QCOMPARE(x.jetons(), core::segmenter_phrase(phrase).listmot);
+            ok = x.suivante();
+        }
+        QCOMPARE(vues, offertes);
+        QCOMPARE(x.incompatible(), offertes.isEmpty());
+    }
+
     // ---- incomplete sentence ----
 
     void incomplete_question()
@@ -533,6 +577,28 @@ private slots:
         QTest::newRow("sans point final") << QStringLiteral("Il dit « le chat dort »")
             << QStringLiteral("Ildit«lechatdort»") << QStringLiteral("")
             << QStringList{"Il", "dit", "le", "chat", "dort"};
+        // Closing marks among the end marks: the run is drawn whole, the
+        // closing marks and blanks left out.
+        QTest::newRow("viens et point") << QStringLiteral("Le loup crie : « Viens ! ». Il part.")
+            << QStringLiteral("Leloupcrie:«Viens!».") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens"};
+        QTest::newRow("blanc avant le point") << QStringLiteral("Le loup crie : « Viens ! » . Il part.")
+            << QStringLiteral("Leloupcrie:«Viens!».") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens"};
+        QTest::newRow("guillemet et parenthese avant le point")
+            << QStringLiteral("Le loup crie (très fort : « Viens ! »). Il part.")
+            << QStringLiteral("Leloupcrie(trèsfort:«Viens!»).") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "très", "fort", "Viens"};
+        QTest::newRow("guillemet droit avant le point") << QStringLiteral("Le loup crie : \"Viens vite !\". Il part.")
+            << QStringLiteral("Leloupcrie:\"Viensvite!\".") << QStringLiteral("!.")
+            << QStringList{"Le", "loup", "crie", "Viens", "vite"};
+        QTest::newRow("parenthese entre deux marques") << QStringLiteral("Il a dit (mais pourquoi ?) ! Il part.")
+            << QStringLiteral("Iladit(maispourquoi?)!") << QStringLiteral("?!")
+            << QStringList{"Il", "a", "dit", "mais", "pourquoi"};
+        QTest::newRow("points de suspension apres le guillemet")
+            << QStringLiteral("Le loup demande : « Qui est là ? »... Il part.")
+            << QStringLiteral("Leloupdemande:«Quiestlà?»...") << QStringLiteral("?...")
+            << QStringList{"Le", "loup", "demande", "Qui", "est", "là"};
     }
     void espaces_fin_de_replique()
     {
