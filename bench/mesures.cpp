@@ -10,6 +10,10 @@
 //                             one of those lists opened once in a program just
 //                             started (its main window shown), as a pupil opens
 //                             it in the morning, against the same read
+//                             (liste_resultats_majuscules: the group results of
+//                             a class whose names are in capitals, whose lines
+//                             are too wide for the list's own size and are
+//                             written smaller; the figure fails when they are not)
 //   mesures export <n>        the export of that group, against a read of the
 //                             group file and a write of the export's bytes
 //                             flushed to the disk (what the export does too)
@@ -103,6 +107,7 @@ QStringList noms_eleves(int n)
                                          u"vi", u"vo", u"ça", u"lé", u"ni", u"cœ", u"bou", u"quet"};
     const int np = int(std::size(prenoms)), ns = int(std::size(syllabes));
     QStringList noms;
+    noms.reserve(n);
     for (int k = 0; noms.size() < n; ++k) {
         const int p = k % np, r = k / np;
         QString famille = QString::fromUtf16(syllabes[r % ns]) + QString::fromUtf16(syllabes[(r / ns) % ns]);
@@ -161,6 +166,14 @@ QByteArray lire(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same names in capitals, as some schools type them.
+QStringList en_capitales(QStringList noms)
+{
+    for (QString &nom : noms)
+        nom = core::en_majuscules(nom);
+    return noms;
 }
 
 void preparer_etat(const QString &dossier, const QString &groupe)
@@ -236,18 +249,21 @@ int texte(const QString &chemin)
     return 0;
 }
 
-// Time from the command to the end of the first paint of its list.
-double jusqu_a_la_peinture(const std::function<void()> &commande)
+// Time from the command to the end of the first paint of its list; POINTS:
+// the size of the list's font then.
+double jusqu_a_la_peinture(const std::function<void()> &commande, double *points = nullptr)
 {
     struct Guet : QObject {
         QElapsedTimer horloge;
         double fin = -1;
+        double points = 0;
         bool eventFilter(QObject *o, QEvent *e) override
         {
             // The paint of the list of the window the command opened.
             auto *vue = o->parent() ? qobject_cast<QAbstractItemView *>(o->parent()) : nullptr;
             if (fin < 0 && e->type() == QEvent::Paint && vue && o == vue->viewport()
                 && vue->window() == QApplication::activeModalWidget()) {
+                points = vue->font().pointSizeF();
                 // The paint and the flush to the screen end before queued calls run.
                 QTimer::singleShot(0, this, [this] {
                     if (fin >= 0)
@@ -264,50 +280,73 @@ double jusqu_a_la_peinture(const std::function<void()> &commande)
     guet.horloge.start();
     commande();
     qApp->removeEventFilter(&guet);
+    if (points)
+        *points = guet.points;
     return guet.fin;
 }
 
-// The three lists, each with the command that opens it.
+// The three lists, each with the command that opens it, and the group
+// results again over a class whose names are in capitals.
 struct Liste {
     const char *nom;
     void (*commande)();
+    bool capitales = false; // the class's names in capitals
+    // The size the window gives the list's font, before the scale factor,
+    // when the lines must be written smaller than it (0: whatever size).
+    double points_plus_grands = 0;
 };
 const Liste les_listes[] = {
     {"liste_eleves", eleves_groupes::afficher_eleves},
     {"liste_changer_eleve", eleves_groupes::afficher_changer_eleve},
     {"liste_resultats_groupe", eleves_groupes::afficher_resultats_groupe},
+    {"liste_resultats_majuscules", eleves_groupes::afficher_resultats_groupe, true, 11},
 };
 
 // Writes a group of n pupils as cm2.qtx into DOSSIER, makes it the current
 // group and gives the median time of a plain read of its file.
-bool preparer_groupe(const QString &dossier, int n, double &plancher)
+bool preparer_groupe(const QString &dossier, int n, double &plancher, bool capitales = false)
 {
     const QString chemin = dossier + QStringLiteral("/cm2.qtx");
-    if (!ecrire(chemin, groupe_octets(noms_eleves(n)), false))
+    const QStringList noms = noms_eleves(n);
+    if (!ecrire(chemin, groupe_octets(capitales ? en_capitales(noms) : noms), false))
         return false;
     preparer_etat(dossier, QStringLiteral("cm2.qtx"));
     plancher = chronometrer([&] { lire(chemin); }, 21);
     return true;
 }
 
-// Every pupil listed, or the figure would mean nothing.
-bool tous_listes(const Liste &l, int n)
+// Every pupil listed, and the lines written smaller where that is the case
+// measured, or the figure would mean nothing.
+bool tous_listes(const Liste &l, int n, double points)
 {
-    if (core::etat().nombre_eleves == n)
-        return true;
-    std::fprintf(stderr, "mesures: %s montre %d élèves sur %d\n", l.nom, int(core::etat().nombre_eleves), n);
-    return false;
+    if (core::etat().nombre_eleves != n) {
+        std::fprintf(stderr, "mesures: %s montre %d élèves sur %d\n", l.nom, int(core::etat().nombre_eleves), n);
+        return false;
+    }
+    const double propres = l.points_plus_grands * core::etat().facteur_echelle;
+    if (l.points_plus_grands > 0 && !(points < propres)) {
+        std::fprintf(stderr, "mesures: %s écrite à %.2f points, sa taille propre (%.2f)\n", l.nom, points, propres);
+        return false;
+    }
+    return true;
 }
 
 int listes(int n)
 {
     QTemporaryDir dossier;
     double p = 0;
-    if (!preparer_groupe(dossier.path(), n, p))
+    bool capitales = false;
+    if (!preparer_groupe(dossier.path(), n, p, capitales))
         return 1;
     for (const Liste &l : les_listes) {
-        jusqu_a_la_peinture(l.commande);
-        if (!tous_listes(l, n))
+        if (l.capitales != capitales) {
+            capitales = l.capitales;
+            if (!preparer_groupe(dossier.path(), n, p, capitales))
+                return 1;
+        }
+        double points = 0;
+        jusqu_a_la_peinture(l.commande, &points);
+        if (!tous_listes(l, n, points))
             return 1;
         std::vector<double> durees;
         for (int i = 0; i < 7; ++i)
@@ -333,7 +372,7 @@ int premiere(int n, const QString &nom)
     plateforme::remplacer_dossier_executable(dossier.path());
     plateforme::remplacer_dossier_donnees(donnees.path());
     double p = 0;
-    if (!preparer_groupe(dossier.path(), n, p))
+    if (!preparer_groupe(dossier.path(), n, p, liste->capitales))
         return 1;
     // The class is the default group: the start reads it (its means) as a
     // school's program does.
@@ -353,8 +392,9 @@ int premiere(int n, const QString &nom)
     attente.start();
     while (attente.elapsed() < 300)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const double m = jusqu_a_la_peinture(liste->commande);
-    if (!tous_listes(*liste, n) || m < 0)
+    double points = 0;
+    const double m = jusqu_a_la_peinture(liste->commande, &points);
+    if (!tous_listes(*liste, n, points) || m < 0)
         return 1;
     afficher(qPrintable(QLatin1String(liste->nom) + QLatin1String("_premiere")), m, p);
     return 0;

@@ -177,25 +177,38 @@ int ListeTriee::largeur_pour_le_texte() const
     return maximumViewportSize().width() - barre - 2 * marge;
 }
 
-QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &largeur) const
+qreal plus_grande_largeur(const QFont &police, const core::ListeTextes &lignes)
 {
-    QFont police = m_police_voulue;
     const QFontMetricsF mesure(police);
+    return largeur_la_plus_grande(mesure, lignes, largeurs_des_lignes(mesure, lignes));
+}
+
+PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place)
+{
+    PoliceDesLignes trouvee{voulue};
+    const QFontMetricsF mesure(voulue);
     const QVector<qreal> largeurs = largeurs_des_lignes(mesure, lignes);
-    const qreal voulue = largeur_la_plus_grande(mesure, lignes, largeurs);
-    largeur = voulue;
-    // A pixel spare: the row's width is rounded up from its text's.
-    const int place = largeur_pour_le_texte() - 1;
-    const qreal taille = police.pointSizeF();
-    if (voulue <= place || voulue <= 0 || taille <= 0)
-        return police;
+    const qreal plus_large = largeur_la_plus_grande(mesure, lignes, largeurs);
+    trouvee.largeur = plus_large;
+    const qreal taille = voulue.pointSizeF();
+    if (plus_large <= place || plus_large <= 0 || taille <= 0)
+        return trouvee;
     // Smaller in proportion, then the largest quarter point under that at
     // which the widest line fits: hinting does not shrink a face quite in
-    // proportion. At each size tried only the lines that were the widest
-    // are measured first (a long list is not measured whole for every size
-    // that turns out too large); a size where they fit is then checked on
-    // every line once, and a line that turns out wider there joins those
-    // measured at the next sizes.
+    // proportion.
+    const qreal depuis = std::floor(taille * place / plus_large * 4) / 4;
+    if (depuis < TAILLE_MINIMALE)
+        return trouvee;
+    // The search tries each size on the lines that were the widest in the
+    // list's own size, and only the size it finds by them is checked on
+    // every line: a long list is measured whole once, not at each of the
+    // sizes the search tries. It finds what measuring every line at each
+    // size would: where one of those lines is too wide, so is the list;
+    // and once every line fits the size found, every line fits the smaller
+    // sizes the search went through too (a size under one that fits fits,
+    // as the search has it). Should a line outside them be too wide at the
+    // size found, it joins them and the search runs again, that size now
+    // known too wide.
     constexpr qsizetype proches_max = 16;
     std::vector<qsizetype> ordre(size_t(largeurs.size()));
     std::iota(ordre.begin(), ordre.end(), qsizetype(0));
@@ -204,38 +217,34 @@ QFont ListeTriee::police_qui_tient(const core::ListeTextes &lignes, qreal &large
                       [&largeurs](qsizetype a, qsizetype b) { return largeurs[a] > largeurs[b]; });
     core::ListeTextes proches;
     for (auto i = ordre.begin(); i != milieu; ++i)
-        proches.ajouter(lignes.at(*i));
-    const qreal depuis = std::floor(taille * place / voulue * 4) / 4;
-    if (depuis < TAILLE_MINIMALE)
-        return police;
-    qreal large_trouvee = voulue;
-    const plateforme::TailleTrouvee t = plateforme::plus_grande_taille(depuis, TAILLE_MINIMALE, [&](double essai) {
-        police.setPointSizeF(essai);
+        proches.ajouter(lignes.vue(*i));
+    std::vector<qreal> trop_larges; // sizes at which every line was measured, too wide
+    QFont police = voulue;
+    for (;;) {
+        const plateforme::TailleTrouvee t =
+            plateforme::plus_grande_taille(depuis, TAILLE_MINIMALE, [&](double essai) {
+                if (std::find(trop_larges.begin(), trop_larges.end(), essai) != trop_larges.end())
+                    return false;
+                police.setPointSizeF(essai);
+                // Summed as the whole list is: a line wider here is wider there.
+                const QVector<qreal> sommes = largeurs_des_lignes(QFontMetricsF(police), proches);
+                return *std::max_element(sommes.begin(), sommes.end()) <= place;
+            });
+        if (!t.tient)
+            return trouvee;
+        police.setPointSizeF(t.points);
         const QFontMetricsF m(police);
-        // Measured as the whole list is below, so that a line found wider
-        // there is found wider here too.
-        const QVector<qreal> sommes = largeurs_des_lignes(m, proches);
-        qreal l = 0;
-        for (qsizetype i = 0; i < proches.size(); ++i)
-            l = std::max({l, sommes[i], m.horizontalAdvance(proches.at(i))});
-        if (l > place)
-            return false;
         const QVector<qreal> toutes = largeurs_des_lignes(m, lignes);
-        l = largeur_la_plus_grande(m, lignes, toutes);
-        if (l > place) {
-            proches.ajouter(lignes.at(std::max_element(toutes.begin(), toutes.end()) - toutes.begin()));
-            return false;
+        ++trouvee.mesures_de_toute_la_liste;
+        const qreal l = largeur_la_plus_grande(m, lignes, toutes);
+        if (l <= place) {
+            trouvee.police = police;
+            trouvee.largeur = l;
+            return trouvee;
         }
-        large_trouvee = l;
-        return true;
-    });
-    if (!t.tient) {
-        largeur = voulue;
-        return m_police_voulue;
+        trop_larges.push_back(t.points);
+        proches.ajouter(lignes.vue(std::max_element(toutes.begin(), toutes.end()) - toutes.begin()));
     }
-    police.setPointSizeF(t.points);
-    largeur = large_trouvee;
-    return police;
 }
 
 void ListeTriee::remplir(core::ListeTextes lignes)
@@ -244,10 +253,11 @@ void ListeTriee::remplir(core::ListeTextes lignes)
     // smaller one an earlier filling chose.
     if (!m_police_choisie || font() != *m_police_choisie)
         m_police_voulue = font();
-    qreal largeur = 0;
-    setFont(police_qui_tient(lignes, largeur));
+    // A pixel spare: the row's width is rounded up from its text's.
+    const PoliceDesLignes trouvee = police_pour_les_lignes(m_police_voulue, lignes, largeur_pour_le_texte() - 1);
+    setFont(trouvee.police);
     m_police_choisie = font();
-    static_cast<LignesUniformes *>(itemDelegate())->largeur_texte = largeur;
+    static_cast<LignesUniformes *>(itemDelegate())->largeur_texte = trouvee.largeur;
     std::vector<qsizetype> ordre = core::ordre_francais(lignes);
     const QSignalBlocker bloque(this);
     m_modele->remplacer(std::move(lignes), std::move(ordre));

@@ -25,6 +25,28 @@
 
 class ModeleLignes;
 
+// The widest of LIGNES written in POLICE, in pixels: each line as the sum of
+// its characters' advances, the widest of them as the font draws it whole
+// when that takes more.
+qreal plus_grande_largeur(const QFont &police, const core::ListeTextes &lignes);
+
+// The font a list writes its lines in so that they fit PLACE pixels.
+struct PoliceDesLignes {
+    QFont police;     // VOULUE, or smaller
+    qreal largeur = 0; // the widest line in it
+    // How many times every line was measured at a size under VOULUE's:
+    // none when VOULUE is kept, else once however long the list, twice
+    // or more only when the line widest at the size found was not among
+    // the widest in VOULUE.
+    int mesures_de_toute_la_liste = 0;
+};
+// VOULUE when every line fits in it; else the largest quarter point under
+// VOULUE's size in proportion (4 points at the least) at which the widest
+// line fits; VOULUE still when none does. The size is the one
+// `plateforme::plus_grande_taille` finds measuring every line at each size
+// it tries.
+PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place);
+
 class ListeTriee : public QListView
 {
     Q_OBJECT
@@ -61,9 +83,6 @@ signals:
 private:
     // The width a row's text can take beside the vertical scroll bar.
     int largeur_pour_le_texte() const;
-    // The window's font for the list, or a smaller one in which every line
-    // fits that width; LARGEUR: the widest line in it.
-    QFont police_qui_tient(const core::ListeTextes &lignes, qreal &largeur) const;
 
     ModeleLignes *m_modele = nullptr;
     QFont m_police_voulue;  // as the window set it

@@ -9,7 +9,9 @@
 #   - the roster import, the three pupil lists and the export with 30 000
 #     pupils, against plain reads and writes of the same bytes; each list
 #     opened first in a program just started (one process a figure) and
-#     reopened in one program.
+#     reopened in one program; the group results again for a class whose
+#     names are in capitals and whose lines are written smaller than the
+#     list's own size (the figure fails when they are not).
 # The windows are timed on a virtual display (Xvfb) from the start of the
 # program to the first paint of the window. Each figure is the median of
 # several runs (BENCH_FOIS, 9 by default); the machine should be otherwise idle.
@@ -105,7 +107,7 @@ mesures=build/bench/mesures
 
 # The first opening of each list, one started program a figure; a run that
 # fails leaves its figure out.
-listes=(liste_eleves liste_changer_eleve liste_resultats_groupe)
+listes=(liste_eleves liste_changer_eleve liste_resultats_groupe liste_resultats_majuscules)
 : >"$travail/premieres.txt"
 for _ in $(seq "$fois"); do
     for l in "${listes[@]}"; do
@@ -145,11 +147,19 @@ for l in "${listes[@]}"; do
     case "$l" in
         liste_eleves) titre="Liste des élèves (barre), $eleves élèves" ;;
         liste_changer_eleve) titre="Liste des élèves (menu), $eleves élèves" ;;
-        *) titre="Résultats du groupe, $eleves élèves" ;;
+        liste_resultats_groupe) titre="Résultats du groupe, $eleves élèves" ;;
+        *) titre="" ;;
     esac
-    echo "$titre"
-    ligne "  première ouverture" "$(valeur "${l}_premiere" 2)" "$(valeur "${l}_premiere" 3)" ms 1000 "< 100 ms"
-    ligne "  rouverte" "$(valeur "$l" 2)" "$(valeur "$l" 3)" ms 1000 "< 100 ms"
+    if [ -n "$titre" ]; then
+        echo "$titre"
+        ligne "  première ouverture" "$(valeur "${l}_premiere" 2)" "$(valeur "${l}_premiere" 3)" ms 1000 "< 100 ms"
+        ligne "  rouverte" "$(valeur "$l" 2)" "$(valeur "$l" 3)" ms 1000 "< 100 ms"
+    else
+        # Beside the figures above: the same window, its lines written smaller.
+        echo "  noms en capitales, lignes écrites plus petit"
+        ligne "    première ouverture" "$(valeur "${l}_premiere" 2)" "$(valeur "${l}_premiere" 3)" ms 1000 "< 100 ms"
+        ligne "    rouverte" "$(valeur "$l" 2)" "$(valeur "$l" 3)" ms 1000 "< 100 ms"
+    fi
 done
 ligne "Export .xls, $eleves élèves" "$(valeur export 2)" "$(valeur export 3)" ms 1000 "< 100 ms"
 echo
@@ -157,5 +167,6 @@ echo "Planchers : une fenêtre Qt nue (une ligne de texte) ; une copie du texte 
 echo "caractères de mot ; la lecture du fichier du groupe (listes), la lecture de la liste et l'écriture"
 echo "du fichier du groupe (import), la lecture du groupe et l'écriture de l'export mise sur le disque (export)."
 echo "Listes : première ouverture dans un programme qui vient de démarrer (sa fenêtre principale montrée,"
-echo "un lancement par mesure), puis rouverte dans le même programme."
+echo "un lancement par mesure), puis rouverte dans le même programme ; les résultats du groupe aussi pour"
+echo "une classe aux noms en capitales, dont les lignes sont écrites plus petit que la taille de la liste."
 echo "Médianes de $fois lancements ; écran virtuel $DISPLAY de 1280 x 1024."

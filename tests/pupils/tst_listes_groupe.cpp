@@ -12,10 +12,12 @@
 #include "core/fichier_groupe.h"
 #include "core/sortie.h"
 #include "core/textes_interface.h"
+#include "core/texte.h"
 #include "core/tri_francais.h"
 #include "dialogues_factices.h"
 #include "groupes_essai.h"
 #include "platform/ecran.h"
+#include "platform/taille_qui_tient.h"
 #include "pupils/changer_eleve.h"
 #include "pupils/eleves.h"
 #include "pupils/liste_triee.h"
@@ -31,6 +33,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -157,9 +160,63 @@ QRectF texte_etiquette(const QLabel *l)
     return QRectF(l->mapTo(l->window(), QPointF(gauche, 0)), QSizeF(largeur, l->height()));
 }
 
+// The lists whose lines a list writes smaller to fit them.
+enum class Lignes {
+    // Forty names of twenty narrow capitals, and names of wide ones that
+    // blanks pad to twenty: the widest line is not the longest in characters.
+    capitales,
+    // Sixteen names as wide as one another, the widest at the list's own
+    // size, and one a little narrower there that turns out the widest at the
+    // size they fit at.
+    autre_plus_large,
+    // The group results of such a class, each with the widest figures.
+    resultats,
+};
+
+// A name as the group file holds it: capitals, blanks up to twenty.
+QString en_capitales(const QString &nom) { return core::nom_stocke(core::en_majuscules(nom)); }
+
+core::ListeTextes lignes_a_tenir(Lignes quoi)
+{
+    std::mt19937 hasard(20261216);
+    QStringList noms;
+    if (quoi == Lignes::autre_plus_large) {
+        // Each name the letters of the first, turned round.
+        const QString larges = QStringLiteral("FEXCBPAMY");
+        for (int k = 0; k < 16; ++k)
+            noms << en_capitales(larges.mid(k % larges.size()) + larges.left(k % larges.size()));
+        noms << en_capitales(QStringLiteral("CJVKCQURA"));
+    } else {
+        const QString etroites = QStringLiteral("IJLFTEÏÎ");
+        for (int k = 0; k < 40; ++k) {
+            QString nom;
+            while (nom.size() < core::LARGEUR_NOM)
+                nom += nom.size() == 9 ? QChar(u' ') : etroites.at(int(hasard() % etroites.size()));
+            noms << nom;
+        }
+        for (const char16_t *large : {u"Mmmmmmmmmmmm", u"Wawa Œdipe", u"Éloïse Martin", u"Léa"})
+            noms.insert(int(hasard() % noms.size()), en_capitales(QString::fromUtf16(large)));
+    }
+    core::ListeTextes lignes;
+    for (const QString &nom : std::as_const(noms)) {
+        if (quoi != Lignes::resultats) {
+            lignes.ajouter(nom);
+            continue;
+        }
+        core::FicheEleve f;
+        f.nom = nom;
+        f.vitesse = 30000;
+        f.comprehension = 100;
+        f.efficacite = 161;
+        lignes.ajouter(ligne_resultats(f));
+    }
+    return lignes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fenetre)
+Q_DECLARE_METATYPE(Lignes)
 
 class TstListesGroupe : public QObject
 {
@@ -320,6 +377,92 @@ private slots:
         QCOMPARE(c.listenoms->font(), voulue);
         c.remplir(noms({QStringLiteral("Léa"), QString(core::LARGEUR_NOM, u'W')}));
         QVERIFY(c.listenoms->font().pointSizeF() < voulue.pointSizeF());
+    }
+
+    // Lines too wide for their list are written at the size that a search
+    // measuring every line at each size it tries finds: the largest quarter
+    // point, from the list's own size taken down in proportion, at which
+    // the widest line fits; the list's own font when none does. A long list
+    // is measured whole once on the way (after its measure at its own
+    // size), however many sizes the search tries; twice when the line
+    // widest at the size found was not among the widest at the list's own
+    // size.
+    void taille_des_lignes_data()
+    {
+        QTest::addColumn<QString>("famille");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<Lignes>("quoi");
+        QTest::addColumn<int>("place"); // in pixels; -1: the lines' own width
+        // The size found is under the one in proportion to the place: the
+        // search went down from there.
+        QTest::addColumn<bool>("sous_la_proportion");
+        QTest::addColumn<int>("mesures"); // of every line, under the list's size
+        const QString arial = QStringLiteral("Arial"), courier = QStringLiteral("Courier New");
+        // Among them the sizes of the quick picker (21.375), the pupil
+        // window (12.375) and the group results (16.5) at the scale 1.5.
+        QTest::newRow("capitales, 21,375 points, 195 pixels") << arial << 21.375 << Lignes::capitales << 195 << true << 1;
+        QTest::newRow("capitales, 21,375 points, 108 pixels") << arial << 21.375 << Lignes::capitales << 108 << true << 1;
+        QTest::newRow("capitales, 12,375 points, 97 pixels") << arial << 12.375 << Lignes::capitales << 97 << true << 1;
+        QTest::newRow("capitales, 12,375 points, 84 pixels") << arial << 12.375 << Lignes::capitales << 84 << true << 1;
+        QTest::newRow("capitales, 16,5 points, 265 pixels") << arial << 16.5 << Lignes::capitales << 265 << true << 1;
+        QTest::newRow("capitales, 12,375 points, 200 pixels") << arial << 12.375 << Lignes::capitales << 200 << false << 1;
+        QTest::newRow("capitales, à leur taille") << arial << 12.375 << Lignes::capitales << -1 << false << 0;
+        QTest::newRow("capitales, sous 4 points") << arial << 21.375 << Lignes::capitales << 40 << false << 0;
+        QTest::newRow("une autre la plus large, 12,375 points") << arial << 12.375 << Lignes::autre_plus_large << 92 << true << 2;
+        QTest::newRow("une autre la plus large, 20,25 points") << arial << 20.25 << Lignes::autre_plus_large << 92 << true << 2;
+        QTest::newRow("résultats, 16,5 points, 520 pixels") << courier << 16.5 << Lignes::resultats << 520 << true << 1;
+        QTest::newRow("résultats, 20,25 points, 310 pixels") << courier << 20.25 << Lignes::resultats << 310 << true << 1;
+    }
+    void taille_des_lignes()
+    {
+        QFETCH(QString, famille);
+        QFETCH(qreal, points);
+        QFETCH(Lignes, quoi);
+        QFETCH(int, place);
+        QFETCH(bool, sous_la_proportion);
+        QFETCH(int, mesures);
+        const core::ListeTextes lignes = lignes_a_tenir(quoi);
+        QVERIFY(lignes.size() > 16);
+        for (const QString &l : lignes)
+            QCOMPARE(l.size(), quoi == Lignes::resultats ? DEBUTS_CHAMPS[3] + 4 : core::LARGEUR_NOM);
+        QFont voulue(famille);
+        voulue.setPointSizeF(points);
+        auto largeur_a = [&](qreal taille) {
+            QFont f = voulue;
+            f.setPointSizeF(taille);
+            return plus_grande_largeur(f, lignes);
+        };
+        const qreal propre = plus_grande_largeur(voulue, lignes);
+        if (place < 0)
+            place = qCeil(propre);
+        if (quoi == Lignes::capitales) {
+            // The widest line is one that blanks pad.
+            qsizetype la_plus_large = 0;
+            for (qsizetype i = 1; i < lignes.size(); ++i)
+                if (plus_grande_largeur(voulue, {lignes.at(i)}) > plus_grande_largeur(voulue, {lignes.at(la_plus_large)}))
+                    la_plus_large = i;
+            QVERIFY(lignes.at(la_plus_large).endsWith(u' '));
+        }
+
+        // The search measuring every line at each size it tries.
+        qreal attendue = points, largeur = propre;
+        const qreal depuis = std::floor(points * place / propre * 4) / 4;
+        if (propre > place && depuis >= 4) {
+            const plateforme::TailleTrouvee t =
+                plateforme::plus_grande_taille(depuis, 4, [&](double essai) { return largeur_a(essai) <= place; });
+            if (t.tient) {
+                attendue = t.points;
+                largeur = largeur_a(t.points);
+            }
+        }
+        QCOMPARE(attendue < depuis, sous_la_proportion);
+        QCOMPARE(attendue < points, mesures > 0);
+
+        const PoliceDesLignes trouvee = police_pour_les_lignes(voulue, lignes, place);
+        QCOMPARE(trouvee.police.pointSizeF(), attendue);
+        QCOMPARE(trouvee.police.family(), voulue.family());
+        QCOMPARE(trouvee.largeur, largeur);
+        QCOMPARE(trouvee.mesures_de_toute_la_liste, mesures);
     }
 
     void lignes_data()
