@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
 #include <cmath>
 
 namespace plateforme {
@@ -35,11 +36,15 @@ void tenir_sur_une_ligne(QLabel *etiquette, double points)
 {
     QFont f = etiquette->font();
     const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
-    // Blanks that end the text take no room where it is drawn (a pupil's
-    // name as the group file pads it).
+    // A label lays its line out with the blanks that end it: centred or
+    // ended on the right, the letters stand where the whole line puts them.
+    // Started on the left, the blanks come after the letters, where nothing
+    // shows.
     QString texte = etiquette->text();
-    while (texte.endsWith(u' '))
-        texte.chop(1);
+    const Qt::Alignment a = QStyle::visualAlignment(etiquette->layoutDirection(), etiquette->alignment());
+    if (!(a & (Qt::AlignHCenter | Qt::AlignRight)))
+        while (texte.endsWith(u' '))
+            texte.chop(1);
     const TailleTrouvee t = plus_grande_taille(points, 4, [&](double taille) {
         f.setPointSizeF(taille);
         return QFontMetricsF(f, etiquette).horizontalAdvance(texte) <= largeur;

@@ -24,7 +24,10 @@ TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::func
 
 // A label that keeps its place and size: its text is written at `points`,
 // or at the largest quarter point under it (4 points at the least) at which
-// its one line, blanks that end it aside, fits within the label's width.
+// its one line fits within the label's width, as the label draws it: the
+// blanks that end it (a pupil's name as the group file pads it) take room
+// in a label that centres its text or ends it on the right, and none in one
+// that starts it on the left.
 void tenir_sur_une_ligne(QLabel *etiquette, double points);
 
 } // namespace plateforme
