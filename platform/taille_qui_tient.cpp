@@ -7,9 +7,12 @@
 
 namespace plateforme {
 
+namespace {
+constexpr double PAS = 0.25; // a quarter point
+} // namespace
+
 TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::function<bool(double)> &tient)
 {
-    constexpr double PAS = 0.25;
     // Step k is the size `depuis` - k quarter points, `plancher` at the
     // least; the last step is the first that reaches `plancher`. Each size
     // is the one a step-down a quarter point at a time writes (a quarter is
@@ -30,6 +33,12 @@ TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::func
     if (avec > dernier)
         return {taille(dernier), false};
     return {taille(avec), true};
+}
+
+double plancher_en_quarts(double depuis)
+{
+    constexpr double PLANCHER = 4;
+    return depuis > PLANCHER ? depuis - PAS * std::ceil((depuis - PLANCHER) / PAS) : depuis;
 }
 
 void tenir_sur_une_ligne(QLabel *etiquette, double points)
