@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
-#include <cmath>
 
 namespace core {
 
@@ -18,9 +17,8 @@ int px(double twips, double facteur) { return plateforme::twips_en_pixels(twips,
 void tenir_dans(QLabel *etiquette, const QFont &police, int largeur_max)
 {
     QFont f = police;
-    // The quarter points go down to the first at or under 4 points.
     const double depuis = police.pointSizeF();
-    const double plancher = depuis > 4 ? depuis - 0.25 * std::ceil((depuis - 4) / 0.25) : depuis;
+    const double plancher = plateforme::plancher_en_quarts(depuis);
     const plateforme::TailleTrouvee t = plateforme::plus_grande_taille(depuis, plancher, [&](double taille) {
         f.setPointSizeF(taille);
         etiquette->setFont(f);

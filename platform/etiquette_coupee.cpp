@@ -34,11 +34,20 @@ double disposer_lignes(QTextLayout &mise, double largeur, Qt::Alignment aligneme
 
 } // namespace
 
-bool EtiquetteCoupee::dessin_ordinaire() const
+EtiquetteCoupee::EtiquetteCoupee(QWidget *parent, Qt::WindowFlags f) : QLabel(parent, f)
 {
-    return !pixmap().isNull() || text().isEmpty() || textFormat() == Qt::RichText
-           || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    // A label left to guess would take a text that holds a tag for rich
+    // text (a group named "<b>cm2") and write it on one line past its edges.
+    setTextFormat(Qt::PlainText);
 }
+
+EtiquetteCoupee::EtiquetteCoupee(const QString &texte, QWidget *parent, Qt::WindowFlags f)
+    : EtiquetteCoupee(parent, f)
+{
+    setText(texte);
+}
+
+bool EtiquetteCoupee::dessin_ordinaire() const { return !pixmap().isNull() || text().isEmpty(); }
 
 QRect EtiquetteCoupee::zone_texte(const QRect &contenu) const
 {

@@ -10,12 +10,14 @@ namespace plateforme {
 // breaks where the line ends; a blank before ? ! : ; » or after « never
 // breaks it, though its text keeps the blank as it was given. A text that
 // fits on one line is drawn as a plain label draws it. A picture is shown
-// as a plain label shows it.
+// as a plain label shows it. Its text is plain text whatever it holds: a
+// name with "<b>" in it is shown as typed, and wraps as any other.
 class EtiquetteCoupee : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit EtiquetteCoupee(QWidget *parent = nullptr, Qt::WindowFlags f = {});
+    explicit EtiquetteCoupee(const QString &texte, QWidget *parent = nullptr, Qt::WindowFlags f = {});
     bool hasHeightForWidth() const override;
     int heightForWidth(int largeur) const override;
     // Sized to its text on one line, and never wider than `largeur_max`
@@ -38,7 +40,7 @@ protected:
 private:
     // Where a plain label puts its text within the contents rectangle.
     QRect zone_texte(const QRect &contenu) const;
-    // A picture, or a text that a plain label draws as it is.
+    // A picture, or no text: what a plain label draws.
     bool dessin_ordinaire() const;
     // Pixels the widest of its lines takes, unwrapped.
     double largeur_lignes() const;

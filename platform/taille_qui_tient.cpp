@@ -2,13 +2,17 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
 #include <cmath>
 
 namespace plateforme {
 
+namespace {
+constexpr double PAS = 0.25; // a quarter point
+} // namespace
+
 TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::function<bool(double)> &tient)
 {
-    constexpr double PAS = 0.25;
     // Step k is the size `depuis` - k quarter points, `plancher` at the
     // least; the last step is the first that reaches `plancher`. Each size
     // is the one a step-down a quarter point at a time writes (a quarter is
@@ -31,15 +35,25 @@ TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::func
     return {taille(avec), true};
 }
 
+double plancher_en_quarts(double depuis)
+{
+    constexpr double PLANCHER = 4;
+    return depuis > PLANCHER ? depuis - PAS * std::ceil((depuis - PLANCHER) / PAS) : depuis;
+}
+
 void tenir_sur_une_ligne(QLabel *etiquette, double points)
 {
     QFont f = etiquette->font();
     const int largeur = etiquette->contentsRect().width() - 2 * etiquette->margin();
-    // Blanks that end the text take no room where it is drawn (a pupil's
-    // name as the group file pads it).
+    // A label lays its line out with the blanks that end it: centred or
+    // ended on the right, the letters stand where the whole line puts them.
+    // Started on the left, the blanks come after the letters, where nothing
+    // shows.
     QString texte = etiquette->text();
-    while (texte.endsWith(u' '))
-        texte.chop(1);
+    const Qt::Alignment a = QStyle::visualAlignment(etiquette->layoutDirection(), etiquette->alignment());
+    if (!(a & (Qt::AlignHCenter | Qt::AlignRight)))
+        while (texte.endsWith(u' '))
+            texte.chop(1);
     const TailleTrouvee t = plus_grande_taille(points, 4, [&](double taille) {
         f.setPointSizeF(taille);
         return QFontMetricsF(f, etiquette).horizontalAdvance(texte) <= largeur;

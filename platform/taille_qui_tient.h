@@ -22,9 +22,17 @@ struct TailleTrouvee {
 // must hold at every size below one where it holds.
 TailleTrouvee plus_grande_taille(double depuis, double plancher, const std::function<bool(double)> &tient);
 
+// The last of `depuis`, `depuis` - 0.25, `depuis` - 0.5 ... that a text
+// written a quarter point smaller at a time reaches: the first at or under
+// 4 points (`depuis` itself when it is at or under 4 points already).
+double plancher_en_quarts(double depuis);
+
 // A label that keeps its place and size: its text is written at `points`,
 // or at the largest quarter point under it (4 points at the least) at which
-// its one line, blanks that end it aside, fits within the label's width.
+// its one line fits within the label's width, as the label draws it: the
+// blanks that end it (a pupil's name as the group file pads it) take room
+// in a label that centres its text or ends it on the right, and none in one
+// that starts it on the left.
 void tenir_sur_une_ligne(QLabel *etiquette, double points);
 
 } // namespace plateforme

@@ -163,6 +163,14 @@ void afficher_changer_eleve() { afficher_liste_eleves<changer_eleve>(); }
 
 using namespace eleves_groupes;
 
+namespace {
+
+// The chosen name's box is designed one line high, in twips; a name that
+// goes on to a second line makes it grow from there.
+constexpr double HAUTEUR_CHOIX = 372;
+
+} // namespace
+
 changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::titre, parent)
 {
     core::Etat &e = core::etat();
@@ -189,7 +197,7 @@ changer_eleve::changer_eleve(QWidget *parent) : plateforme::PetitDialogue(platef
     // 1. Scaling (design font, bold cleared), list height again, centred.
     core::MiseEnEchelle m;
     m.ajouter(Etiquette1, 240, 120, 1515, 255);
-    m.ajouter(Etiquette2, 240, 360, 2292, 372);
+    m.ajouter(Etiquette2, 240, 360, 2292, HAUTEUR_CHOIX);
     m.ajouter(Etiquette3, 240, 840, 1695, 255);
     m.ajouter(nenr, 2040, 840, 492, 372);
     m.ajouter(listenoms, 240, 1080, 2295, 1950);
@@ -248,7 +256,7 @@ void changer_eleve::montrer_choix(const QString &nom)
     Etiquette2->setText(nom);
     // Its second line takes the room under it, down to the heading of the list.
     const double f = core::etat().facteur_echelle;
-    Etiquette2->ajuster_hauteur(core::px(372, f), Etiquette3->y() - core::px(45, f) - Etiquette2->y());
+    Etiquette2->ajuster_hauteur(core::px(HAUTEUR_CHOIX, f), Etiquette3->y() - core::px(45, f) - Etiquette2->y());
 }
 
 void changer_eleve::retirer(const QString &nom)

@@ -284,8 +284,10 @@ void w_progression::remplir(const Courbe &c)
     m_courbe = c;
     m_dessine = true;
     Etiquette5->setText(e.fiche_eleve.nom);
-    // A name of 20 letters, in capitals, is wider than its box: it is
-    // written smaller, whole on its line.
+    // The name as the group file holds it, padded with blanks to 20
+    // characters: the label centres the whole of it, blanks included. A name
+    // of capitals is wider than its box with them: it is written smaller,
+    // whole on its line.
     plateforme::tenir_sur_une_ligne(Etiquette5, 9 * m_facteur);
     Etiquette6->setText(e.groupe_courant);
     Etiquette1->setText(e.txt_eleve_prefixe);

@@ -26,8 +26,7 @@ aff_input::aff_input(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     plateforme::colorer_bouton(bouton_oui, rgb(255, 0, 0));
     plateforme::colorer_bouton(bouton_non, rgb(0, 255, 0));
 
-    const double f = e.facteur_echelle;
-    m_facteur = f;
+    const double f = m_facteur;
     m_echelle.ajouter(Label1, 120, 120, 3345, 1425, 15.75);
     m_echelle.ajouter(bouton_oui, 105, 1770, 1635, 570, 9.75);
     m_echelle.ajouter(bouton_non, 2980, 1770, 1635, 570, 9.75);
@@ -47,25 +46,13 @@ aff_input::aff_input(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     connect(bouton_non, &QPushButton::clicked, this, [this] { repondre(0); });
 }
 
-void aff_input::setVisible(bool visible)
-{
-    if (visible)
-        disposer();
-    CadreDialogue::setVisible(visible);
-}
-
 void aff_input::disposer()
 {
     // The window keeps its design size. Its question's box holds three
     // lines as designed; a pupil's name of 20 capitals before the save
     // question makes four: the box grows downwards as far as its lines go,
     // into the room left above the buttons.
-    const double f = m_facteur;
-    const QRectF c_question = m_echelle.conception(Label1);
-    Label1->setGeometry(core::px(c_question.left(), f), core::px(c_question.top(), f),
-                        core::px(c_question.width(), f), core::px(c_question.height(), f));
-    const int bas = qMin(bouton_oui->y(), bouton_non->y()) - core::px(45, f);
-    Label1->ajuster_hauteur(Label1->height(), bas - Label1->y());
+    allonger_message(Label1, qMin(bouton_oui->y(), bouton_non->y()) - core::px(45, m_facteur));
 }
 
 void aff_input::couleurs_sauvegarde()

@@ -24,13 +24,9 @@ public:
     QPushButton *bouton_non;
     QLabel *Image1;
 
-    // Laid out for the question the caller has set, before it shows.
-    void setVisible(bool visible) override;
-
 private:
     // The question's box as high as its lines, above the buttons.
-    void disposer();
+    void disposer() override;
     void repondre(int16_t r);
     int16_t m_reponse = 0;
-    double m_facteur = 1.0;
 };

@@ -1,6 +1,5 @@
 #include "aff_msg.h"
 
-#include "core/etat.h"
 #include "platform/bouton_plat.h"
 #include "platform/ecran.h"
 #include "platform/etiquette_coupee.h"
@@ -42,7 +41,6 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
     Command1->setFont(QFont(QStringLiteral("Arial")));
     plateforme::colorer_bouton(Command1, rgb(217, 239, 34));
 
-    m_facteur = core::etat().facteur_echelle;
     m_echelle.ajouter(Label1, 30, 75, 3285, 1500, 11.25);
     m_echelle.ajouter(Command1, 2430, 1170, 870, 375, 12);
     m_echelle.ajouter(danger, 135, 675, 1000, 1000, 0);
@@ -54,15 +52,6 @@ aff_msg::aff_msg(QWidget *parent) : CadreDialogue(rgb(255, 233, 10), parent)
 
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, [this] { fermer(); });
-}
-
-void aff_msg::setVisible(bool visible)
-{
-    // The caller has set the message (its text, alignment and size) by now;
-    // the box takes its size before it is centred and shown.
-    if (visible)
-        disposer();
-    CadreDialogue::setVisible(visible);
 }
 
 QRect aff_msg::lignes() const
@@ -83,12 +72,9 @@ void aff_msg::disposer()
     // least; never higher than the screen.
     const double f = m_facteur;
     const int marge = core::px(45, f);
-    const QRectF c_message = m_echelle.conception(Label1);
     const QRectF c_bouton = m_echelle.conception(Command1);
     const int hauteur_conception = core::px(HAUTEUR_CONCEPTION, f);
-    Label1->setGeometry(core::px(c_message.left(), f), core::px(c_message.top(), f), core::px(c_message.width(), f),
-                        core::px(c_message.height(), f));
-    Label1->ajuster_hauteur(Label1->height(), QWIDGETSIZE_MAX);
+    allonger_message(Label1, QWIDGETSIZE_MAX);
     const QRect texte = lignes();
     int hauteur = hauteur_conception;
     if (!texte.isEmpty()) {

@@ -18,15 +18,11 @@ public:
     QLabel *danger;       // hidden until a caller shows it
     QLabel *robot_smile;  // hidden until a caller shows it
 
-    // Laid out for the message the caller has set, before it shows.
-    void setVisible(bool visible) override;
-
 private:
     // The box as high as its message takes, with room for the picture.
-    void disposer();
+    void disposer() override;
     // Each picture whole in the room the message leaves it.
     void placer_images();
     // Where the message's lines are drawn, in the window (empty without text).
     QRect lignes() const;
-    double m_facteur = 1.0;
 };

@@ -3,6 +3,7 @@
 #include "aff_msg.h"
 #include "aff_saisie.h"
 #include "motpasse.h"
+#include "core/etat.h"
 #include "platform/boite_message.h"
 
 
@@ -33,7 +34,8 @@ void colorer_fond(QWidget *w, const QColor &fond)
 }
 
 CadreDialogue::CadreDialogue(const QColor &fond, QWidget *parent)
-    : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent)
+    : plateforme::PetitDialogue(plateforme::PetitDialogue::Cadre::sans_bord, parent),
+      m_facteur(core::etat().facteur_echelle)
 {
     // The program's font and palette whatever window opens it: nothing of the
     // opener's font or colours passes to the window.
@@ -50,6 +52,21 @@ void CadreDialogue::definir_titre(const QString &titre)
     m_titre = true;
     montrer_titre();
     setWindowTitle(titre);
+}
+
+void CadreDialogue::setVisible(bool visible)
+{
+    if (visible)
+        disposer();
+    plateforme::PetitDialogue::setVisible(visible);
+}
+
+void CadreDialogue::allonger_message(plateforme::EtiquetteCoupee *message, int bas)
+{
+    const QRectF c = m_echelle.conception(message);
+    message->setGeometry(core::px(c.left(), m_facteur), core::px(c.top(), m_facteur), core::px(c.width(), m_facteur),
+                         core::px(c.height(), m_facteur));
+    message->ajuster_hauteur(message->height(), bas - message->y());
 }
 
 void CadreDialogue::keyPressEvent(QKeyEvent *e)

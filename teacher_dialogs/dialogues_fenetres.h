@@ -5,6 +5,7 @@
 // doing nothing.
 #include "core/dialogues.h"
 #include "core/echelle.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/petit_dialogue.h"
 
 #include <QDialog>
@@ -30,10 +31,20 @@ public:
     // A caption gives the window a title bar (still without close box).
     void definir_titre(const QString &titre);
 
+    // Before it shows, the window lays itself out for what its caller has
+    // set by then (a message, its alignment and size): `disposer`.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // The window's layout for what its caller has set; none by default.
+    virtual void disposer() {}
+    // A message's box back at its design place and size, then as high as
+    // its wrapped lines take, down to row `bas` of the window at the most.
+    void allonger_message(plateforme::EtiquetteCoupee *message, int bas);
     core::MiseEnEchelle m_echelle;
+    const double m_facteur; // the scale factor the window was laid out at
 
 private:
     bool m_titre = false;

@@ -270,14 +270,15 @@ void qcm::afficher_question()
 {
     const double f = facteur();
     for (int i = 0; i < 4; ++i) {
-        QLabel *b = Etiquette10[i];
+        cadre::ImageCliquable *b = Etiquette10[i];
         b->setEnabled(true);
         const QString r = m_quiz.reponse(i);
         b->setText(r);
         couleur_texte(b, cadre::couleur_palette(0));
-        QFont police = b->font();
-        police.setPointSizeF(Quiz::taille_reponse(r, f));
-        b->setFont(police);
+        // A long answer wraps in its box, which keeps its place and size:
+        // where its lines do not fit the box's height at the answer's size,
+        // it is written smaller, just enough for all of them to show.
+        b->tenir_en_hauteur(Quiz::taille_reponse(r, f));
     }
     question->setText(m_quiz.texte_question());
     // A long question is written smaller, just enough for all its lines to

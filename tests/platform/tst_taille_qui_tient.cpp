@@ -53,8 +53,9 @@ private slots:
                 QTest::addRow("%g pt, %g pt au plus", depuis, seuil) << depuis << 4.0 << seuil;
         // The sizes of a label fitted to a width: down to the first step at
         // or under 4 points, not 4 itself.
-        QTest::addRow("10.536 pt jusqu'à 3.786 pt, 3.9 au plus") << 10.536 << 10.536 - 0.25 * 27 << 3.9;
-        QTest::addRow("10.536 pt jusqu'à 3.786 pt, 3.7 au plus") << 10.536 << 10.536 - 0.25 * 27 << 3.7;
+        const double plancher_etiquette = plateforme::plancher_en_quarts(10.536);
+        QTest::addRow("10.536 pt jusqu'à 3.786 pt, 3.9 au plus") << 10.536 << plancher_etiquette << 3.9;
+        QTest::addRow("10.536 pt jusqu'à 3.786 pt, 3.7 au plus") << 10.536 << plancher_etiquette << 3.7;
         // A size at or under the least: the one size tried.
         QTest::addRow("3.5 pt, tient") << 3.5 << 4.0 << 5.0;
         QTest::addRow("3.5 pt, ne tient pas") << 3.5 << 4.0 << 3.0;
@@ -90,6 +91,34 @@ private slots:
         // Every size measured is one the step-down could write.
         for (double m : std::as_const(mesurees))
             QVERIFY2(m == plancher || std::fmod(depuis - m, 0.25) == 0, qPrintable(QString::number(m)));
+    }
+
+    // The last size a step-down a quarter point at a time reaches from a
+    // size: the first at or under 4 points.
+    void plancher_en_quarts_data()
+    {
+        QTest::addColumn<double>("depuis");
+        QTest::addColumn<double>("plancher");
+        QTest::newRow("10.536 pt") << 10.536 << 10.536 - 0.25 * 27;
+        QTest::newRow("9 x 1.18577 pt") << 9 * 1.18577 << 9 * 1.18577 - 0.25 * 27;
+        QTest::newRow("22 pt") << 22.0 << 4.0;
+        QTest::newRow("4.25 pt") << 4.25 << 4.0;
+        QTest::newRow("4.1 pt") << 4.1 << 4.1 - 0.25;
+        QTest::newRow("4 pt") << 4.0 << 4.0;
+        QTest::newRow("3.5 pt") << 3.5 << 3.5;
+    }
+
+    void plancher_en_quarts()
+    {
+        QFETCH(double, depuis);
+        QFETCH(double, plancher);
+        const double p = plateforme::plancher_en_quarts(depuis);
+        QCOMPARE(p, plancher);
+        // As a step-down reaches it.
+        double t = depuis;
+        while (t > 4)
+            t -= 0.25;
+        QCOMPARE(p, t);
     }
 
     // A text that fits at a size and not at one above, at every size: the

@@ -102,14 +102,13 @@ inline bool separe(const QStringList &lignes, QChar marque)
 }
 
 // Words of `mots` put before `fin` one by one, and one of a few words of
-// different lengths just before `fin`, until the text shown, laid out at
-// `largeur` with its ordinary blanks, parts `marque` (in `fin`) from its
-// word, as the line breaks at the blank next to it; "" when none does. The
-// text shown is what `montre` makes of the text found, when it is given
-// (the text found may be one part of a longer text).
+// different lengths just before `fin`, until the lines that `lignes_de`
+// lays a text out on, with its ordinary blanks, part `marque` (in `fin`)
+// from its word, as a line breaks at the blank next to it; "" when none
+// does. For a label that writes a long text smaller, `lignes_de` lays the
+// text out at the size the label takes for it.
 inline QString texte_a_la_limite(const QString &debut, const QStringList &mots, const QString &fin, QChar marque,
-                                 const QFont &police, double largeur, QPaintDevice *appareil = nullptr,
-                                 const std::function<QString(const QString &)> &montre = {})
+                                 const std::function<QStringList(const QString &)> &lignes_de)
 {
     const QStringList avant_la_fin{QString(),           QStringLiteral(" ici"),     QStringLiteral(" bien"),
                                    QStringLiteral(" donc"), QStringLiteral(" alors"), QStringLiteral(" encore"),
@@ -119,13 +118,25 @@ inline QString texte_a_la_limite(const QString &debut, const QStringList &mots, 
     for (int k = 0; k <= mots.size(); ++k) {
         for (const QString &mot : avant_la_fin) {
             const QString essai = texte + mot + fin;
-            if (separe(lignes_a_la_largeur(montre ? montre(essai) : essai, police, largeur, appareil), marque))
+            if (separe(lignes_de(essai), marque))
                 return essai;
         }
         if (k < mots.size())
             texte += u' ' + mots[k];
     }
     return QString();
+}
+
+// The same, the text laid out at `largeur` in `police`. The text shown is
+// what `montre` makes of the text found, when it is given (the text found
+// may be one part of a longer text).
+inline QString texte_a_la_limite(const QString &debut, const QStringList &mots, const QString &fin, QChar marque,
+                                 const QFont &police, double largeur, QPaintDevice *appareil = nullptr,
+                                 const std::function<QString(const QString &)> &montre = {})
+{
+    return texte_a_la_limite(debut, mots, fin, marque, [&](const QString &essai) {
+        return lignes_a_la_largeur(montre ? montre(essai) : essai, police, largeur, appareil);
+    });
 }
 
 // What is wrong with the lines a label shows `texte` on, "" when nothing

@@ -4,9 +4,9 @@
 // comment after one, the reconstruction played by two pupils before and
 // after "Commencer", the pupil window's chosen name, the group results'
 // headings, the reconstruction's answer box over its accent keys, the main
-// window's text over its picture bar, the quiz's long questions, the
-// question whether to save and the message of a save that could not be
-// made, and the progress chart.
+// window's text over its picture bar, the quiz's long questions and long
+// answers, the question whether to save and the message of a save that could
+// not be made, and the progress chart.
 // Each window is shown as the pupil meets it, with the names a group file
 // holds at their longest (20 characters, in capitals too) and, where a name
 // can be anything typed, 20 wide letters: every text is drawn whole inside
@@ -80,6 +80,16 @@ const QList<Noms> noms_ordinaires{
 // A name of wide letters, which a pupil may type for a game or a teacher
 // give a pupil.
 const Noms noms_larges{"20 lettres larges", QString(20, u'W'), QString(20, u'M')};
+// Names in capitals shorter than the 20 characters of the group file, which
+// pads them with blanks.
+const QList<Noms> noms_capitales{
+    {"14 capitales", QStringLiteral("AURÉLIEN BLANC"), QString()},
+    {"15 capitales", QStringLiteral("NOÉMIE ROUSSEAU"), QString()},
+    {"16 capitales", QStringLiteral("GWENDOLINE MARCH"), QString()},
+    {"17 capitales", QStringLiteral("ALEXANDRE MERCIER"), QString()},
+    {"18 capitales", QStringLiteral("MARIE-CHARLOTTE DU"), QString()},
+    {"19 capitales", QStringLiteral("MAXIMILIEN LEFEBVRE"), QString()},
+};
 
 // The quiz's questions: as a series holds them, short, of four lines at the
 // largest screen, and as long as a line of a file may be.
@@ -90,6 +100,16 @@ const QString question_longue = QStringLiteral(
     "Dans la fable, le loup affamé rencontre un agneau qui se désaltère dans le courant d’une onde pure ; "
     "il l’accuse de troubler son breuvage, de médire de lui l’an passé, puis d’être le frère ou le "
     "parent d’un autre agneau. Que répond l’agneau à chacune de ces accusations, et que fait le loup ?");
+// Answers of a quiz on the same fable, of 60 to 130 characters: the right
+// one first.
+const QStringList reponses_longues{
+    QStringLiteral("Il répond qu’il se désaltère vingt pas plus bas que le loup."),
+    QStringLiteral("Il dit qu’il n’était pas né l’an passé, puisqu’il tette encore sa mère, le pauvre."),
+    QStringLiteral("Il répond qu’il n’a pas de frère ; le loup l’emporte au fond des forêts, "
+                   "puis le mange sans autre procès."),
+    QStringLiteral("L’agneau dit qu’il se désaltère vingt pas plus bas, qu’il n’était pas né l’an passé "
+                   "et qu’il n’a pas de frères ; le loup le mange."),
+};
 
 // A reading text of short lines: longer than the main window's text view on
 // every screen.
@@ -251,6 +271,8 @@ private slots:
         QTest::addColumn<QSize>("ecran");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("autre");
+        QTest::addColumn<QString>("police"); // the interface font, police_ecran
+        const QString arial = QStringLiteral("Arial");
         // The windows that show a pupil's name, with every name; those where
         // the name may be anything typed or given, with wide letters too.
         const QList<QPair<const char *, bool>> fenetres_nom{
@@ -267,20 +289,34 @@ private slots:
                 QList<Noms> noms = noms_ordinaires;
                 if (larges)
                     noms << noms_larges;
+                // The chart centres the name as the group file holds it.
+                if (qstrcmp(fenetre, "progression") == 0)
+                    noms << noms_capitales;
                 for (const Noms &n : noms)
                     QTest::addRow("%s, %dx%d, %s", fenetre, s.width(), s.height(), n.genre)
-                        << QString::fromUtf8(fenetre) << s << n.nom << n.autre;
+                        << QString::fromUtf8(fenetre) << s << n.nom << n.autre << arial;
             }
         for (const QSize &s : ecrans()) {
             for (const char *cas : {"résultats du groupe", "réponse et touches", "texte de la fenêtre principale",
-                                    "question courte", "question de quatre lignes", "question longue"})
-                QTest::addRow("%s, %dx%d", cas, s.width(), s.height()) << QString::fromUtf8(cas) << s << QString() << QString();
+                                    "question courte", "question de quatre lignes", "question longue",
+                                    "réponses longues"})
+                QTest::addRow("%s, %dx%d", cas, s.width(), s.height())
+                    << QString::fromUtf8(cas) << s << QString() << QString() << arial;
             for (const Noms &n : noms_ordinaires)
                 QTest::addRow("message long, %dx%d, %s", s.width(), s.height(), n.genre)
-                    << QStringLiteral("message long") << s << n.nom << n.autre;
+                    << QStringLiteral("message long") << s << n.nom << n.autre << arial;
+            // A group named with what a label would take for a tag.
+            QTest::addRow("message long, groupe « <b> », %dx%d", s.width(), s.height())
+                << QStringLiteral("message long, groupe <b>") << s << noms_ordinaires.last().nom << QString() << arial;
             for (const Noms &n : noms_ordinaires)
                 QTest::addRow("enregistrer ses résultats, %dx%d, %s", s.width(), s.height(), n.genre)
-                    << QStringLiteral("enregistrer ses résultats") << s << n.nom << n.autre;
+                    << QStringLiteral("enregistrer ses résultats") << s << n.nom << n.autre << arial;
+            // The chart in the face a Debian desktop gives its windows,
+            // which a teacher may take for the program's: taller for its
+            // size than Arial.
+            QTest::addRow("progression, %dx%d, %s, DejaVu Sans", s.width(), s.height(), noms_ordinaires.last().genre)
+                << QStringLiteral("progression") << s << noms_ordinaires.last().nom << QString()
+                << QStringLiteral("DejaVu Sans");
         }
     }
 
@@ -290,15 +326,17 @@ private slots:
         QFETCH(QSize, ecran);
         QFETCH(QString, nom);
         QFETCH(QString, autre);
+        QFETCH(QString, police);
         essai::poser_ecran(ecran);
         core::Etat &e = core::etat();
+        e.police_ecran = police;
         const double f = e.facteur_echelle;
         QStringList fautes;
         // The end of a run, over a window of the screen's size: the pupil is
         // asked, by name, whether the results are to be saved.
         std::optional<QWidget> fond;
         std::optional<dialogues_prof::DialoguesFenetres> dialogues;
-        if (cas == QStringLiteral("enregistrer ses résultats") || cas == QStringLiteral("message long")) {
+        if (cas == QStringLiteral("enregistrer ses résultats") || cas.startsWith(QStringLiteral("message long"))) {
             e.eleve_courant = nom_stocke(nom);
             e.fiche_eleve.nom = nom_stocke(nom);
             e.resultats_en_attente = 1;
@@ -397,20 +435,32 @@ private slots:
             // where it does not, it is written just small enough to fit.
             QCOMPARE(w.Etiquette5->geometry(), QRect(core::px(900, f), core::px(3705, f), core::px(1980, f), core::px(300, f)));
             QCOMPARE(w.Etiquette5->font().family(), w.Etiquette6->font().family());
-            auto largeur_a = [&w](double points) {
-                QFont police = w.Etiquette5->font();
+            // What the label draws: the name centred with the blanks that pad
+            // it, from where its line starts to where its last blank ends,
+            // and every pixel of its letters; all of it inside the box's
+            // border.
+            QLabel *const etiquette_nom = w.Etiquette5;
+            const QRect dedans = etiquette_nom->contentsRect();
+            auto dessine_a = [etiquette_nom](double points) {
+                const QFont avant = etiquette_nom->font();
+                QFont police = avant;
                 police.setPointSizeF(points);
-                return QFontMetricsF(police, w.Etiquette5).horizontalAdvance(w.Etiquette5->text().trimmed());
+                etiquette_nom->setFont(police);
+                const QRect r = essai::texte_libelle(etiquette_nom);
+                etiquette_nom->setFont(avant);
+                return r;
             };
-            const int place = w.Etiquette5->contentsRect().width();
-            const double points = w.Etiquette5->font().pointSizeF();
+            const double points = etiquette_nom->font().pointSizeF();
+            const QRect nom_dessine = dessine_a(points);
+            if (!dedans.contains(nom_dessine))
+                fautes << QStringLiteral("nom « %1 » à %2 points en %3 hors de sa boîte %4")
+                              .arg(etiquette_nom->text()).arg(points).arg(decrire(nom_dessine), decrire(dedans));
             if (nom == QStringLiteral("Léa Martin"))
                 QCOMPARE(points, 9 * f);
-            if (largeur_a(9 * f) <= place)
-                QCOMPARE(points, 9 * f);
-            else
-                QVERIFY2(points < 9 * f && largeur_a(points + 0.25) > place,
-                         qPrintable(QStringLiteral("%1 points").arg(points)));
+            const bool tient = dedans.contains(dessine_a(9 * f));
+            if ((tient && points != 9 * f)
+                || (!tient && (points >= 9 * f || dedans.contains(dessine_a(points + 0.25)))))
+                fautes << QStringLiteral("nom à %1 points, %2 au plus").arg(points).arg(9 * f);
             // The scale's figures have their labels at the window's left
             // edge, under its border: their texts, as every text, stand
             // inside the border.
@@ -486,6 +536,89 @@ private slots:
             QCOMPARE(barre.bottom(), ecran.height() - 1);
             fautes << essai::cache_sous_la_bande(w->Texte1(), w, barre.top());
             fautes << defauts(w, pieces(w), w->rect());
+        } else if (cas == QStringLiteral("réponses longues")) {
+            QByteArray serie;
+            const QString crlf = QStringLiteral("\r\n");
+            for (int k = 1; k <= 5; ++k)
+                serie += plateforme::vers_cp1252(question_courte + crlf + reponses_longues.join(crlf) + crlf);
+            ecrire(QStringLiteral("loup.qcm"), serie);
+            e.nom_texte_courant = QStringLiteral("loup.txt");
+            DialoguesFactices d;
+            auto *w = new jeux::qcm;
+            maximiser(w, ecran);
+            w->choisir_serie(QStringLiteral("loup.qcm"));
+            QCoreApplication::processEvents();
+            // Each answer in its box as designed, wrapped, every word of it
+            // drawn inside the box's border: at its design size where its
+            // lines fit the box's height, else just small enough for them to.
+            auto lignes_a = [](plateforme::EtiquetteCoupee *b, double points) {
+                const QFont avant = b->font();
+                QFont police = avant;
+                police.setPointSizeF(points);
+                b->setFont(police);
+                const QRect r = essai::texte_libelle(b);
+                b->setFont(avant);
+                return r;
+            };
+            QStringList montrees;
+            cadre::ImageCliquable *bonne = nullptr, *fausse = nullptr;
+            for (int i = 0; i < 4; ++i) {
+                cadre::ImageCliquable *b = w->Etiquette10[i];
+                const QString r = b->text();
+                montrees << r;
+                QVERIFY(b->isVisible() && b->isEnabled());
+                QCOMPARE(b->geometry(), QRect(core::px(2880, f), core::px(2280 + i * 840, f), core::px(6840, f),
+                                              core::px(615, f)));
+                QCOMPARE(b->lignes().join(QString()).replace(QChar(0x00A0), u' '), r);
+                const double design = jeux::Quiz::taille_reponse(r, f);
+                QCOMPARE(design, 14 * f);
+                const double points = b->font().pointSizeF();
+                const QRect dedans = b->contentsRect();
+                const QRect lignes = lignes_a(b, points);
+                if (!dedans.contains(lignes))
+                    fautes << QStringLiteral("réponse de %1 caractères à %2 points en %3 hors de sa boîte %4 (%5 lignes)")
+                                  .arg(r.size())
+                                  .arg(points)
+                                  .arg(decrire(lignes), decrire(dedans))
+                                  .arg(b->lignes().size());
+                const bool tient = dedans.contains(lignes_a(b, design));
+                if ((tient && points != design)
+                    || (!tient && (points >= design || dedans.contains(lignes_a(b, points + 0.25)))))
+                    fautes << QStringLiteral("réponse de %1 caractères à %2 points, %3 au plus")
+                                  .arg(r.size()).arg(points).arg(design);
+                (r == reponses_longues.first() ? bonne : fausse) = b;
+            }
+            montrees.sort();
+            QStringList attendues = reponses_longues;
+            attendues.sort();
+            QCOMPARE(montrees, attendues);
+            fautes << defauts(w, pieces(w, {w->bulle}), w->rect());
+            // A click on a wrong answer, in the middle of its lines: its box
+            // turns light red and the right one's green; both keep their
+            // size and their lines.
+            QVERIFY(bonne && fausse);
+            const double points_bonne = bonne->font().pointSizeF(), points_fausse = fausse->font().pointSizeF();
+            QTest::mouseClick(fausse, Qt::LeftButton, {}, lignes_a(fausse, points_fausse).center());
+            QCoreApplication::processEvents();
+            QVERIFY(w->quiz().reponse_donnee());
+            QVERIFY(w->Suivante->isVisible());
+            auto encre_de = [](QWidget *b, const QColor &c) {
+                const QImage image = b->grab().toImage();
+                int n = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        n += QColor(image.pixel(x, y)) == c;
+                return n;
+            };
+            QVERIFY(encre_de(fausse, cadre::couleur_palette(12)) > 0);
+            QVERIFY(encre_de(bonne, cadre::couleur_palette(2)) > 0);
+            QCOMPARE(fausse->font().pointSizeF(), points_fausse);
+            QCOMPARE(bonne->font().pointSizeF(), points_bonne);
+            for (plateforme::EtiquetteCoupee *b : {static_cast<plateforme::EtiquetteCoupee *>(bonne),
+                                                   static_cast<plateforme::EtiquetteCoupee *>(fausse)})
+                if (!b->contentsRect().contains(essai::texte_libelle(b)))
+                    fautes << QStringLiteral("après le clic, « %1 » en %2 hors de sa boîte %3")
+                                  .arg(b->text(), decrire(essai::texte_libelle(b)), decrire(b->contentsRect()));
         } else if (cas.startsWith(QStringLiteral("question"))) {
             const QString texte = cas == QStringLiteral("question courte")       ? question_courte
                                   : cas == QStringLiteral("question longue") ? question_longue
@@ -564,11 +697,14 @@ private slots:
             QVERIFY(!core::enregistrer_resultats());
             QVERIFY(vu);
             QCOMPARE(e.resultats_en_attente, 0);
-        } else if (cas == QStringLiteral("message long")) {
+        } else if (cas.startsWith(QStringLiteral("message long"))) {
             // A save of a pupil who has left the group file meanwhile, in a
-            // group of a long name; the message's box shows over a window of
-            // the screen's size.
-            e.groupe_courant = QStringLiteral("cm2_classe_de_madame_lefebvre_2025.qtx");
+            // group of a long name (or of one that holds what a label would
+            // take for a tag); the message's box shows over a window of the
+            // screen's size.
+            e.groupe_courant = cas.endsWith(QStringLiteral("<b>"))
+                                   ? QStringLiteral("cm2_<b>madame_lefebvre.qtx")
+                                   : QStringLiteral("cm2_classe_de_madame_lefebvre_2025.qtx");
             core::FicheEleve paul;
             paul.nom = nom_stocke(QStringLiteral("Paul"));
             ecrire(e.groupe_courant, core::fiche_vers_octets(paul));
@@ -581,6 +717,11 @@ private slots:
                                                    + nom + QStringLiteral(" n'est plus dans le fichier du groupe ")
                                                    + e.groupe_courant + QStringLiteral("."));
                     QVERIFY(m->danger->isVisible());
+                    // Its words as they were given, on lines that wrap within
+                    // the box.
+                    const QStringList lignes = m->Label1->lignes();
+                    if (lignes.size() < 2 || lignes.join(QString()).replace(QChar(0x00A0), u' ') != m->Label1->text())
+                        fautes << QStringLiteral("message en %1 lignes : %2").arg(lignes.size()).arg(lignes.join(u'|'));
                     const QRect boite = m->geometry();
                     if (!QRect(QPoint(0, 0), ecran).contains(boite))
                         fautes << QStringLiteral("boîte %1 hors de l'écran").arg(decrire(boite));

@@ -547,14 +547,22 @@ private slots:
                                "avec les œufs de ses poules et le miel de ses abeilles pendant que le fermier "
                                "conduit son tracteur dans les champs de blé et de maïs jusqu'à la nuit")
                     .split(u' ');
-            QLabel *l = en_reponse ? w->Etiquette10[0] : w->question;
-            QFont police = l->font();
-            if (en_reponse) // an answer of 25 characters or more
-                police.setPointSizeF(Quiz::taille_reponse(QString(25, u'x'), e.facteur_echelle));
             QString &texte = en_reponse ? juste : question;
-            texte = ponctuation::texte_a_la_limite(en_reponse ? QStringLiteral("La vache, celle qu'on appelle")
-                                                              : QStringLiteral("Quel animal"),
-                                                   mots, fin, marque, police, ponctuation::largeur_texte(l), l);
+            if (en_reponse) {
+                // An answer of 25 characters or more, as its box writes it:
+                // smaller where its lines do not fit the box's height.
+                plateforme::EtiquetteCoupee *l = w->Etiquette10[0];
+                texte = ponctuation::texte_a_la_limite(
+                    QStringLiteral("La vache, celle qu'on appelle"), mots, fin, marque, [&](const QString &essai) {
+                        l->setText(essai);
+                        l->tenir_en_hauteur(Quiz::taille_reponse(essai, e.facteur_echelle));
+                        return ponctuation::lignes_a_la_largeur(essai, l->font(), ponctuation::largeur_texte(l), l);
+                    });
+            } else {
+                QLabel *l = w->question;
+                texte = ponctuation::texte_a_la_limite(QStringLiteral("Quel animal"), mots, fin, marque, l->font(),
+                                                       ponctuation::largeur_texte(l), l);
+            }
             QVERIFY(!texte.isEmpty());
             nom = QStringLiteral("essai.qcm");
             essai::ecrire(m_dossier.filePath(nom),
