@@ -15,6 +15,7 @@
 #include "ecrans_essai.h"
 #include "dialogues_factices.h"
 #include "hasard_fixe.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/demarrage.h"
 #include "core/etat.h"
@@ -508,13 +509,6 @@ void verifier_marges(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
                             .arg(limite);
 }
 
-// A line (trimmed) ends with a dash that stands after a blank.
-bool tiret_ouvrant_en_fin(const QString &t)
-{
-    return !t.isEmpty() && QStringView(u"-\u2010\u2011\u2013\u2014").contains(t.back())
-           && (t.size() == 1 || t[t.size() - 2].isSpace());
-}
-
 // What reads together stays together: no line ends with an apostrophe or an
 // opening mark, no line starts with a closing mark or a punctuation mark. A
 // straight quote opens after a blank before a word, and closes right after
@@ -540,25 +534,15 @@ void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
             c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par un guillemet ouvrant").arg(quoi, t);
         if (droit_fermant.match(t).hasMatch())
             c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par un guillemet fermant").arg(quoi, t);
-        if (t.size() > 1 && t[0] == u'-' && t[1].isLetter())
-            c.fautes << QStringLiteral("%1 : la ligne « %2 » commence par le trait d'union d'un mot").arg(quoi, t);
-        // A dash after a blank opens the words after it: they start the
-        // next line together.
-        if (tiret_ouvrant_en_fin(t) && i + 1 < lignes.size()) {
-            const QString suite = texte_de_ligne(lignes[i + 1]).trimmed();
-            // A paragraph ends after the dash: its line feed is in the text.
-            const QString mot = suite.section(QRegularExpression(QStringLiteral("\\W"),
-                                                                 QRegularExpression::UseUnicodePropertiesOption),
-                                              0, 0);
-            const QRegularExpression fin_de_paragraphe(QRegularExpression::escape(t.back()) + QStringLiteral("\\s*\n\\s*")
-                                                       + QRegularExpression::escape(mot));
-            if (!suite.isEmpty() && suite.front().isLetterOrNumber()
-                && !fin_de_paragraphe.match(QString(core::etat().texte_courant).remove(u'\r')).hasMatch())
-                c.fautes << QStringLiteral("%1 : la ligne « %2 » finit par le tiret qui ouvre « %3 »")
-                                .arg(quoi, t, suite);
-        }
         c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
     }
+    // No line starts with the hyphen of a joined word; a dash after a blank
+    // starts the next line with the words it opens.
+    QStringList textes;
+    for (const QList<Trace> &l : lignes)
+        textes << texte_de_ligne(l);
+    for (const QString &f : a_la_ligne::fautes_de_tirets(textes, core::etat().texte_courant))
+        c.fautes << quoi + QStringLiteral(" : ") + f;
 }
 
 // Every word of the window's text area where the window shows it, against
@@ -1532,6 +1516,65 @@ private slots:
         if (!c.fautes.isEmpty())
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
         QVERIFY(au_bord > 0);
+    }
+    // The texts that try the line rule hardest (spaced hyphens to write on,
+    // replies opened by a dash inside their paragraph, joined words, a
+    // question mark after a hidden word), each laid out again with a few
+    // words more before it, so that every dash and hyphen comes to a line's
+    // end: every word within the screen, above the strip; no line starts
+    // with the hyphen of a joined word, none ends with a dash whose words
+    // start the next line, none starts with a closing mark.
+    void tirets_a_la_ligne_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        for (const a_la_ligne::TexteEssai &t : a_la_ligne::textes())
+            for (const char *ex : {"closure", "mots outils", "texte à corriger", "reconstitution"})
+                for (QSize s : ecrans())
+                    QTest::addRow("%s, %s, %d x %d", ex, t.nom, s.width(), s.height())
+                        << QString::fromUtf8(ex) << s << t.texte;
+    }
+    void tirets_a_la_ligne()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        DialoguesFactices d;
+        Constat c;
+        for (int decalage = 0; decalage < 5; ++decalage) {
+            poser_texte(ecran, a_la_ligne::decale(texte, decalage));
+            HasardPuisSuite hasard(0.5);
+            const QString etape = QStringLiteral("%1 mots devant").arg(decalage);
+            if (exercice == QStringLiteral("reconstitution")) {
+                saisie::Wrecons w;
+                w.show();
+                w.resize(ecran);
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                w.cliquer_commencer();
+                QCoreApplication::processEvents();
+                regarder(c, &w, ecran, etape, {w.Picture1}, false, QRegularExpression());
+                // The lines the text box shows the hidden text on.
+                QStringList lignes;
+                for (QTextBlock b = w.Texte->document()->begin(); b.isValid(); b = b.next())
+                    for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
+                        lignes << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
+                QVERIFY(lignes.size() > 1);
+                for (const QString &f : a_la_ligne::fautes_de_tirets(lignes, core::etat().texte_courant))
+                    c.fautes << etape + QStringLiteral(" : ") + f;
+                for (const QString &l : std::as_const(lignes)) {
+                    const QString t = l.trimmed();
+                    if (!t.isEmpty() && QStringView(u"?!:;\u00BB").contains(t.front()))
+                        c.fautes << etape + QStringLiteral(" : la ligne « %1 » commence par « %2 »").arg(t, t.front());
+                }
+                continue;
+            }
+            std::unique_ptr<cadre::FenetreExercice> w = ouvrir_texte(exercice, ecran);
+            QVERIFY(w);
+            regarder(c, w.get(), ecran, etape, {w->Picture1}, true, QRegularExpression());
+        }
+        if (!c.fautes.isEmpty())
+            QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
     // The exercises that show the reading text in a text box before their
     // start (cloze, function words, reconstruction, speed reading): the box

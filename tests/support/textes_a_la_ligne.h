@@ -1,0 +1,106 @@
+#pragma once
+// The texts that try the line rule hardest, shared by the screen and the
+// paper: a row of spaced hyphens to write on, replies that open with " - ",
+// " — " or " – " inside their paragraph, words joined by their hyphens, a
+// question mark after a hidden word. Each is laid out again with a few words
+// before it, so that every dash and hyphen comes to a line's end; and what
+// the lines, as shown or printed, must not do with them.
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace a_la_ligne {
+
+struct TexteEssai {
+    const char *nom;
+    QString texte;
+    QStringList caches; // the words a worksheet prints as blanks
+};
+
+inline QList<TexteEssai> textes()
+{
+    return {
+        {"tirets espacés à remplir",
+         QStringLiteral("Écris ton nom sur la ligne : - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+                        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - puis "
+                        "ta classe : - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+                        "- - - - - - - - - et la date : - - - - - - - - - - - - - - - - - - - - - - - - - - - - fin."),
+         {QStringLiteral("classe"), QStringLiteral("date")}},
+        {"répliques au tiret",
+         QStringLiteral("Le renard lève la tête. Que fais-tu là-haut ? - Je mange mon fromage. - Il a l'air bon, "
+                        "dis-moi. - Il est très bon, dit-il. - Aura-t-il encore du goût demain ? - Oui, sûrement. - "
+                        "Montre-le-moi, veux-tu ? - Non, je le garde pour moi, répond le corbeau. - Tant pis, dit le "
+                        "renard. - Chante-t-il bien, ton cousin ? - Très bien ! - Et toi ? - Un peu. - Alors chante ! "
+                        "- D'accord. - Le fromage tombe. - Ah ! - Trop tard, il est à moi. - Rends-le-moi ! - Non."),
+         {QStringLiteral("fromage"), QStringLiteral("renard"), QStringLiteral("corbeau")}},
+        {"répliques au cadratin",
+         QStringLiteral("« Tu es contente ? » — Te voilà ! — Oui, me voilà, dit Zoé. — Entre vite, il pleut. — Je "
+                        "veux bien, répond-elle. — Assieds-toi là. — Merci, tu es gentil. — As-tu faim ? — Un peu. — "
+                        "Alors mange ce pain. — Il est encore chaud ! — Je l’ai fait ce matin. — Bravo ! — Et toi, "
+                        "as-tu fini tes devoirs ? — Presque. — Montre-les-moi. — Les voici. — C’est très bien."),
+         {QStringLiteral("pain"), QStringLiteral("devoirs"), QStringLiteral("matin")}},
+        {"répliques au demi-cadratin",
+         QStringLiteral("Le loup demande : « Qui va là ? » – C’est moi, l’agneau. – Que fais-tu ici ? – Je bois à la "
+                        "rivière. – Tu troubles mon eau ! – Non, Sire, je bois plus bas. – Et l’an dernier ? – Je "
+                        "n’étais pas né. – Alors c’est ton frère. – Je n’en ai pas. – C’est donc un des tiens ! – "
+                        "Pardon, Sire. – Va-t’en vite ! – Merci. – Reviendras-tu ? – Jamais."),
+         {QStringLiteral("rivière"), QStringLiteral("frère"), QStringLiteral("agneau")}},
+        {"mots joints",
+         QStringLiteral("Que mangera-t-il ce soir ? Dis-le-moi, dit-elle. Viendra-t-il ? Aura-t-il assez à manger ? "
+                        "Sers-toi, sers-toi encore, te dis-je. Crois-tu qu’il viendra ? Lève-toi, habille-toi, "
+                        "dépêche-toi ! Rends-le-moi, donne-le-lui, prête-la-moi. Va-t-elle enfin parler ? "
+                        "Dort-il ? Chante-t-elle ? Entends-tu ? Vois-tu ? Écoute-moi, dit-il."),
+         {QStringLiteral("moi"), QStringLiteral("il"), QStringLiteral("elle")}},
+        {"question après un mot caché",
+         QStringLiteral("Le loup aura-t-il assez ? Le renard aura-t-il froid ? La chèvre mange-t-elle assez ? Les "
+                        "enfants viendront-ils demain ? Le chat dormira-t-il encore ? Le meunier aura-t-il assez "
+                        "de farine ? La fermière aura-t-elle assez de lait ? Le berger trouvera-t-il ses moutons ? "
+                        "La maîtresse lira-t-elle assez ? Le vent soufflera-t-il encore ?"),
+         {QStringLiteral("assez"), QStringLiteral("encore"), QStringLiteral("demain")}},
+    };
+}
+
+// The text with `mots` words before it: each line ends a little further on
+// in the text.
+inline QString decale(const QString &texte, int mots)
+{
+    static const QStringList devant{QStringLiteral("Oui."), QStringLiteral("Ah !"), QStringLiteral("Bon."),
+                                    QStringLiteral("Eh bien,"), QStringLiteral("Alors")};
+    QString t;
+    for (int k = 0; k < mots; ++k)
+        t += devant[k % devant.size()] + u' ';
+    return t + texte;
+}
+
+inline bool tiret(QChar c) { return QStringView(u"-\u2010\u2011\u2013\u2014").contains(c); }
+
+// What lines shown or printed in order (each trimmed or not) do wrong with
+// dashes and hyphens: a line that starts with a hyphen right before a
+// letter (the hyphen of a joined word, "-il"); a line that ends with a dash
+// after a blank while the next line starts with a word, which the dash
+// opened, unless the text ends its paragraph there. `texte` is the text the
+// lines show (its line feeds say where paragraphs end).
+inline QStringList fautes_de_tirets(const QStringList &lignes, const QString &texte)
+{
+    const QString sans_cr = QString(texte).remove(u'\r');
+    QStringList fautes;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QString t = lignes[i].trimmed();
+        if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && t[1].isLetter())
+            fautes << QStringLiteral("la ligne « %1 » commence par le trait d'union d'un mot").arg(t);
+        if (t.isEmpty() || !tiret(t.back()) || (t.size() > 1 && !t[t.size() - 2].isSpace()) || i + 1 >= lignes.size())
+            continue;
+        const QString suite = lignes[i + 1].trimmed();
+        if (suite.isEmpty() || !suite.front().isLetterOrNumber())
+            continue;
+        const QString mot = suite.section(
+            QRegularExpression(QStringLiteral("\\W"), QRegularExpression::UseUnicodePropertiesOption), 0, 0);
+        const QRegularExpression fin_de_paragraphe(QRegularExpression::escape(t.back()) + QStringLiteral("\\s*\\n\\s*")
+                                                   + QRegularExpression::escape(mot));
+        if (!fin_de_paragraphe.match(sans_cr).hasMatch())
+            fautes << QStringLiteral("la ligne « %1 » finit par le tiret qui ouvre « %2 »").arg(t, suite);
+    }
+    return fautes;
+}
+
+} // namespace a_la_ligne
