@@ -167,7 +167,7 @@ inline QStringList fautes_du_corps(const QStringList &imprimes, const QList<Lign
             fin = p.colonne + p.largeur;
             if (p.colonne < 0 || p.colonne + mesure(dessin) > W + 1e-6)
                 fautes << ici + QStringLiteral(" : « %1 » hors de la page").arg(p.texte);
-            const bool mot = !dessin.isEmpty() && core::est_caractere_mot(dessin[0]) && !dessin.contains(u'\'');
+            const bool mot = !dessin.isEmpty() && dessin[0].isLetterOrNumber();
             if (mot && k > 0 && p.colonne > 3 && p.colonne + dessin.size() >= W - 5)
                 fautes << ici + QStringLiteral(" : « %1 » atteint la marge").arg(p.texte);
         }

@@ -6,6 +6,7 @@
 // and from the PDF itself.
 #include "dialogue_imprime.h"
 #include "pdf_lu.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/etat.h"
 #include "core/police.h"
@@ -57,6 +58,18 @@ QString texte_des_mots_longs()
     for (const QString &m : mots_longs)
         t += QStringLiteral(" ") + m;
     return t + QStringLiteral(".");
+}
+
+// Words with a straight apostrophe, where lines end: none may run past the
+// page.
+QString texte_des_apostrophes()
+{
+    return QStringLiteral(
+        "Aujourd'hui, quelqu'un chante sur la presqu'île. Aujourd'hui, quelqu'une danse d'abord. "
+        "Jusqu'à aujourd'hui, quelqu'un a chanté. Aujourd'hui quelqu'un. Aujourd'hui, quelqu'une "
+        "dort. Lorsqu'aujourd'hui quelqu'un arrive, quelqu'une part d'abord. Aujourd'hui et "
+        "aujourd'hui, quelqu'un rit. Puisqu'aujourd'hui quelqu'un lit, aujourd'hui quelqu'une écrit. "
+        "Aujourd'hui, quelqu'un d'autre, aujourd'hui, quelqu'une encore, aujourd'hui.");
 }
 
 QString sans_blancs(QString t)
@@ -154,7 +167,32 @@ private slots:
                 << guillemets << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
             ligne("outils, dialogue", outils)
                 << dialogue_des_traits() << traits_caches << QString() << 0.25 << balayage;
+            // Words with a straight apostrophe at every line's end.
+            ligne("texte, apostrophes droites", texte_seul)
+                << texte_des_apostrophes() << QStringList() << QString() << 0.25 << balayage;
+            ligne("closure, apostrophes droites", closure)
+                << texte_des_apostrophes() << QStringList{QStringLiteral("chante"), QStringLiteral("dort")}
+                << QString() << 0.25 << balayage;
+            ligne("outils, apostrophes droites", outils)
+                << texte_des_apostrophes() << QStringList{QStringLiteral("la"), QStringLiteral("on")} << QString()
+                << 0.25 << balayage;
         }
+        // A removed word longer than the line: cut at the width in the list.
+        QTest::newRow("closure, mot ôté plus long que la ligne 30")
+            << int(closure) << 30.0
+            << QStringLiteral("LA CONSTITUTION\r\nLe mot ANTICONSTITUTIONNELLEMENT est très long.")
+            << QStringList{QStringLiteral("ANTICONSTITUTIONNELLEMENT"), QStringLiteral("mot")} << QString() << 0.0 << 1;
+        // The texts that try the line rule hardest, with one word more
+        // before them at each next print: every dash and hyphen comes to a
+        // line's end.
+        for (const a_la_ligne::TexteEssai &t : a_la_ligne::textes())
+            for (double largeur : {0.0, 40.0})
+                for (const auto &[nom, sorte] : {std::pair{"texte", texte_seul}, std::pair{"reconstitution", reconstitution},
+                                                 std::pair{"closure", closure}, std::pair{"outils", outils}})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3")
+                                                 .arg(QString::fromUtf8(nom), QString::fromUtf8(t.nom),
+                                                      largeur > 0 ? QString::number(largeur) : QStringLiteral("page"))))
+                        << int(sorte) << largeur << t.texte << t.caches << QStringLiteral("Oui. ") << 0.0 << 6;
     }
     void dans_la_page()
     {
@@ -287,11 +325,19 @@ private slots:
                                   .arg(page).arg(rang);
                 vu += sans_blancs(corps[n].texte());
             }
+            // No line starts with the hyphen of a joined word; a dash that
+            // opens a reply starts its line with its words.
+            QStringList textes_corps;
+            for (const auto &l : corps)
+                textes_corps << l.texte();
+            for (const QString &f : a_la_ligne::fautes_de_tirets(textes_corps, e.texte_courant))
+                fautes << ici + QStringLiteral(", ") + f;
             if (vu != sans_blancs(imprimes.join(QString())))
                 fautes << QStringLiteral("%1, imprimé :\n%2\nattendu :\n%3")
                               .arg(ici, vu, sans_blancs(imprimes.join(QString())));
             // The cloze's list: under the rule, on its page, broken between
-            // its words after their ", ".
+            // its words after their ", "; a word longer than the line is cut
+            // where the line ends.
             if (regle < j.size()) {
                 std::sort(otes.begin(), otes.end(),
                           [](const QString &a, const QString &b) { return core::comparer_francais(a, b) < 0; });
@@ -305,7 +351,11 @@ private slots:
                         fautes << QStringLiteral("%1, liste « %2 » : page %3 rang %4 sous la règle page %5 rang %6")
                                       .arg(ici).arg(l.texte()).arg(l.page).arg(l.ligne).arg(j[regle].page)
                                       .arg(j[regle].ligne);
-                    if (!l.texte().endsWith(QStringLiteral(", ")))
+                    // Only a word longer than the line is cut, where the line ends.
+                    bool trop_long = false;
+                    for (const QString &o : std::as_const(otes))
+                        trop_long = trop_long || (o.contains(l.texte()) && imp.largeur_texte(o.trimmed()) > W);
+                    if (!l.texte().endsWith(QStringLiteral(", ")) && !(trop_long && !l.texte().contains(u',')))
                         fautes << QStringLiteral("%1, liste « %2 » : coupée dans un mot").arg(ici, l.texte());
                     lu += l.texte();
                 }
