@@ -5,6 +5,7 @@
 // words, a long list of removed words). Read back from the printer's record
 // and from the PDF itself.
 #include "dialogue_imprime.h"
+#include "hasard_fixe.h"
 #include "pdf_lu.h"
 #include "textes_a_la_ligne.h"
 
@@ -14,6 +15,8 @@
 #include "core/textes_interface.h"
 #include "core/tri_francais.h"
 #include "exercises/cadre/impression.h"
+#include "exercises/lists_games/quiz.h"
+#include "exercises/reading/texte_melange_regles.h"
 #include "exercises/typing/feuilles.h"
 #include "platform/imprimante.h"
 
@@ -392,6 +395,175 @@ private slots:
         // The text that fills its page brings the list to the next page once.
         if (QByteArray(QTest::currentDataTag()).contains("pied"))
             QVERIFY(liste_sur_la_page_suivante);
+    }
+
+    // The worksheets of the mixed-up text and of the quiz, on the page and on
+    // a narrow one, each line end moved a quarter column at a time: every
+    // piece within the printable width, on the record and in the PDF; every
+    // character once and in order; no line ends with an elided word parted
+    // from its word, none holds only "." or "..", none starts with the
+    // hyphen of a joined word or ends with a dash whose words start the next
+    // line. A question of the quiz and its four answers stand on one page.
+    void feuilles_phrases_et_quiz_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::addColumn<QStringList>("lignes"); // the sentences, or the series' lines (5 a question)
+        QTest::addColumn<int>("variantes");
+        const QStringList points{QStringLiteral("Nom : ") + QString(200, u'.'),
+                                 QStringLiteral("Écris ta classe : ") + QString(60, u'.'),
+                                 QStringLiteral("Puis lis le texte.")};
+        const QStringList elisions{
+            QStringLiteral("Ce matin, Lucie s'habille, s'arrête, s'assoit et s'en va jusqu'à l'école d'Anne."),
+            QStringLiteral("Lorsqu'il pleut, qu'il vente ou qu'il neige, l'enfant s'amuse d'abord dans l'herbe."),
+            QStringLiteral("Puis l\u2019ogre s\u2019endort et l\u2019enfant s\u2019échappe jusqu\u2019à l\u2019orée d\u2019un bois."),
+            QStringLiteral("Aujourd'hui, quelqu'un s'étonne qu'on n'entende qu'à peine l'horloge d'en face.")};
+        QStringList dialogue;
+        for (const a_la_ligne::TexteEssai &t : a_la_ligne::textes().mid(1, 3))
+            dialogue << t.texte;
+        // Ten questions of a series too long for one page, each longer than
+        // a line, their answers of 60 to 130 characters.
+        QStringList serie;
+        const QString question = QStringLiteral(
+            "Que fait l'ours brun pendant l'hiver, quand la neige couvre la forêt, que les rivières gèlent et que "
+            "la nourriture manque dans la montagne ? (%1)");
+        for (int n = 1; n <= 10; ++n)
+            serie << question.arg(n)
+                  << QStringLiteral("Il dort tout l'hiver au fond d'une grotte, sans manger ni boire.")
+                  << QStringLiteral("Il part vers le sud avec les oiseaux migrateurs, au-dessus de la mer, pour retrouver "
+                                    "le soleil et la chaleur.")
+                  << QStringLiteral("Il pêche des saumons dans la rivière gelée en cassant la glace avec ses pattes, "
+                                    "puis il les mange aussitôt - dit-on.")
+                  << QStringLiteral("Il construit une cabane de branches.");
+        for (double largeur : {0.0, 40.0}) {
+            const QString l = largeur > 0 ? QString::number(largeur) : QStringLiteral("page");
+            const int balayage = largeur > 0 ? 12 : 32;
+            QTest::newRow(qPrintable(QStringLiteral("texte mélangé, points après Nom ") + l))
+                << false << largeur << points << balayage;
+            QTest::newRow(qPrintable(QStringLiteral("texte mélangé, élisions ") + l))
+                << false << largeur << elisions << balayage;
+            QTest::newRow(qPrintable(QStringLiteral("texte mélangé, répliques ") + l))
+                << false << largeur << dialogue << balayage;
+            QTest::newRow(qPrintable(QStringLiteral("quiz, questions longues ") + l)) << true << largeur << serie << 8;
+        }
+    }
+    void feuilles_phrases_et_quiz()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(double, largeur);
+        QFETCH(QStringList, lignes);
+        QFETCH(int, variantes);
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        plateforme::remplacer_largeur_imprimable(largeur);
+        const double page = imp.largeur_imprimable();
+        imp.fin_document();
+        bool sur_deux_pages = false;
+        for (int v = 0; v < variantes; ++v) {
+            const QString ici = QStringLiteral("variante %1").arg(v);
+            plateforme::remplacer_largeur_imprimable(v == 0 ? largeur : largeur > 0 ? largeur + v * 0.25 : page - v * 0.25);
+            // What must print, blanks aside: the heading's instruction, then
+            // the sentences in their places; or each question, then its
+            // answers in the order drawn.
+            QString attendu;
+            QList<QStringList> blocs; // the quiz: each question and its answers
+            if (quiz) {
+                QVector<jeux::QuestionQcm> questions;
+                for (int n = 0; n + 5 <= lignes.size(); n += 5)
+                    questions.append({lignes[n], lignes[n + 1], lignes[n + 2], lignes[n + 3], lignes[n + 4]});
+                jeux::Quiz q;
+                QVERIFY(q.charger(questions, QStringLiteral("ours.qcm")));
+                HasardGraine h(7 + v);
+                QVERIFY(q.imprimer(imp));
+                for (const jeux::QuestionQcm &x : std::as_const(questions))
+                    blocs << QStringList{x[0], x[1], x[2], x[3], x[4]};
+            } else {
+                lecture::TexteMelange x;
+                HasardFixe h({0.0});
+                x.charger(lignes);
+                QVERIFY(x.imprimer_feuille(imp));
+                attendu = core::etat().txt_range_les_morceaux;
+                for (int p = 0; p < x.nombre_places(); ++p)
+                    attendu += x.texte(p);
+            }
+            QVERIFY(imp.pages() >= 1);
+            const double W = imp.largeur_imprimable();
+            QVector<plateforme::PieceImprimee> textes;
+            for (const auto &p : imp.journal())
+                if (p.genre == plateforme::PieceImprimee::Texte)
+                    textes << p;
+            const auto imprimees = essai::lignes_du_corps(textes, 0);
+            QStringList fautes, vues;
+            QString vu;
+            for (const auto &l : imprimees) {
+                const QString t = l.texte().trimmed();
+                const QString ligne = QStringLiteral("%1, page %2 rang %3 « %4 »").arg(ici).arg(l.page).arg(l.ligne).arg(t);
+                if (t.startsWith(QStringLiteral("____")))
+                    continue; // the rules across the page
+                vues << t;
+                vu += sans_blancs(t);
+                if (!t.isEmpty() && (t.back() == u'\'' || t.back() == QChar(0x2019)))
+                    fautes << ligne + QStringLiteral(" : finit par un mot élidé");
+                if (t == QStringLiteral(".") || t == QStringLiteral(".."))
+                    fautes << ligne + QStringLiteral(" : rien que des points");
+                for (const auto &p : l.pieces) {
+                    QString dessin = p.texte;
+                    while (!dessin.isEmpty() && dessin.back().isSpace())
+                        dessin.chop(1);
+                    imp.definir_taille(p.taille);
+                    imp.definir_gras(p.gras);
+                    const double fin = p.colonne + imp.largeur_texte(dessin);
+                    if (p.colonne < 0 || fin > W + 1e-6)
+                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
+                }
+            }
+            for (const QString &f : a_la_ligne::fautes_de_tirets(vues, lignes.join(u'\n')))
+                fautes << ici + QStringLiteral(", ") + f;
+            if (quiz) {
+                // Each question and its answers: on one page, whole, in order.
+                int n = 0;
+                for (int k = 0; k < imprimees.size(); ++k) {
+                    const auto &l = imprimees[k];
+                    if (!l.pieces.first().gras || l.texte().trimmed().isEmpty()
+                        || (k > 0 && imprimees[k - 1].pieces.first().gras))
+                        continue;
+                    // The question's lines, then its answers' up to the next question.
+                    QString bloc;
+                    int fin = k;
+                    while (fin < imprimees.size() && (fin == k || !imprimees[fin].pieces.first().gras || imprimees[fin - 1].pieces.first().gras)) {
+                        if (imprimees[fin].page != l.page)
+                            fautes << QStringLiteral("%1, question %2 : « %3 » page %4, la question page %5")
+                                          .arg(ici).arg(n + 1).arg(imprimees[fin].texte()).arg(imprimees[fin].page).arg(l.page);
+                        bloc += sans_blancs(imprimees[fin].texte());
+                        ++fin;
+                    }
+                    if (n < blocs.size()) {
+                        const QString q = sans_blancs(QString::number(n + 1) + blocs[n][0]);
+                        if (!bloc.startsWith(q))
+                            fautes << QStringLiteral("%1, question %2 imprimée « %3 »").arg(ici).arg(n + 1).arg(bloc.left(80));
+                        for (int r = 1; r < 5; ++r)
+                            if (!bloc.contains(u'O' + sans_blancs(blocs[n][r])))
+                                fautes << QStringLiteral("%1, question %2 : la réponse « %3 » manque").arg(ici).arg(n + 1).arg(blocs[n][r]);
+                    }
+                    ++n;
+                }
+                if (n != blocs.size())
+                    fautes << QStringLiteral("%1 : %2 questions imprimées sur %3").arg(ici).arg(n).arg(blocs.size());
+                sur_deux_pages = sur_deux_pages || imp.pages() > 1;
+            } else if (vu != sans_blancs(attendu)) {
+                fautes << QStringLiteral("%1, imprimé :\n%2\nattendu :\n%3").arg(ici, vu, sans_blancs(attendu));
+            }
+            QVERIFY(imp.fin_document());
+            if ((v == 0 || v + 1 == variantes) && pdf_lu::outil_disponible()) {
+                const double droite = 18 + 6 * W;
+                for (const pdf_lu::Mot &m : pdf_lu::mots(pdf()))
+                    if (m.droite > droite + 0.5 && !m.texte.startsWith(QStringLiteral("____")))
+                        fautes << QStringLiteral("%1, PDF page %2 : « %3 » finit à %4 points sur %5")
+                                      .arg(ici).arg(m.page).arg(m.texte.left(40)).arg(m.droite).arg(droite);
+            }
+            QVERIFY2(essai::sans_fautes(fautes), qPrintable(ici));
+        }
+        if (quiz)
+            QVERIFY(sur_deux_pages);
     }
 };
 
