@@ -20,7 +20,7 @@ QString espaces_insecables(const QString &texte)
             qsizetype j = i + 1;
             while (j < n && t.at(j) == blanc)
                 ++j;
-            if (j > i + 1 && j < n && t.at(j).isLetterOrNumber())
+            if (j > i + 1 && j < n && (t.at(j).isLetterOrNumber() || t.at(j) == u'_'))
                 for (qsizetype k = i + 1; k < j; ++k)
                     t[k] = insecable;
         }

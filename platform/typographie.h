@@ -33,7 +33,8 @@ inline bool marque_de_fin(QChar c) { return marques_de_fin.contains(c); }
 // directly before ? ! : ; » and directly after « becomes a no-break space
 // (U+00A0), as wide as the blank, so that no line starts with such a mark
 // and none ends with «; so does the blank after a dash that opens a reply
-// (a blank or a line start before it, a word after it: " - Oui", "— Non"),
+// (a blank or a line start before it, a word or the blank of a hidden
+// word after it: " - Oui", "— Non", "— ____"),
 // so that no line ends with it. A dash among dashes ("- - -") opens
 // nothing. Every other character stays as it is, at its place:
 // the text keeps its length, and a place in it is a place in the text it was

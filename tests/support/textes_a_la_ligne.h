@@ -72,11 +72,29 @@ inline QString decale(const QString &texte, int mots)
     return t + texte;
 }
 
+// The text with a short sentence before each of its paragraphs, about
+// `lettres` letters long, one letter more at each step: each line of every
+// paragraph ends a little further on.
+inline QString decale_lettres(const QString &texte, int lettres)
+{
+    static const QStringList devant{QString(),          QStringLiteral("A. "),      QStringLiteral("Ah. "),
+                                    QStringLiteral("Oui. "), QStringLiteral("Ohé. "),    QStringLiteral("Voilà. "),
+                                    QStringLiteral("Alors. "), QStringLiteral("Bonjour. "), QStringLiteral("Eh bien. "),
+                                    QStringLiteral("Au revoir. "), QStringLiteral("Ah oui, bon. "),
+                                    QStringLiteral("Bon, eh bien. ")};
+    const QString avant = devant[lettres % devant.size()];
+    return avant + QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\r\n") + avant);
+}
+
 inline bool tiret(QChar c) { return QStringView(u"-\u2010\u2011\u2013\u2014").contains(c); }
+// A letter, or what stands for a hidden word: a box on the screen (drawn
+// as "□" when empty), the underscores of a worksheet's blank.
+inline bool lettre(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == QChar(0x25A1); }
 
 // What lines shown or printed in order (each trimmed or not) do wrong with
 // dashes and hyphens: a line that starts with a hyphen right before a
-// letter (the hyphen of a joined word, "-il"); a line that ends with a dash
+// letter or a hidden word (the hyphen of a joined word, "-il"); a line that
+// ends with a dash
 // after a blank while the next line starts with a word, which the dash
 // opened, unless the text ends its paragraph there. `texte` is the text the
 // lines show (its line feeds say where paragraphs end).
@@ -86,15 +104,18 @@ inline QStringList fautes_de_tirets(const QStringList &lignes, const QString &te
     QStringList fautes;
     for (int i = 0; i < lignes.size(); ++i) {
         const QString t = lignes[i].trimmed();
-        if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && t[1].isLetter())
+        if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && lettre(t[1]))
             fautes << QStringLiteral("la ligne « %1 » commence par le trait d'union d'un mot").arg(t);
         if (t.isEmpty() || !tiret(t.back()) || (t.size() > 1 && !t[t.size() - 2].isSpace()) || i + 1 >= lignes.size())
             continue;
         const QString suite = lignes[i + 1].trimmed();
-        if (suite.isEmpty() || !suite.front().isLetterOrNumber())
+        if (suite.isEmpty() || !lettre(suite.front()))
             continue;
-        const QString mot = suite.section(
-            QRegularExpression(QStringLiteral("\\W"), QRegularExpression::UseUnicodePropertiesOption), 0, 0);
+        const QString mot = suite.front().isLetterOrNumber()
+                                ? suite.section(QRegularExpression(QStringLiteral("\\W"),
+                                                                   QRegularExpression::UseUnicodePropertiesOption),
+                                                0, 0)
+                                : QString();
         const QRegularExpression fin_de_paragraphe(QRegularExpression::escape(t.back()) + QStringLiteral("\\s*\\n\\s*")
                                                    + QRegularExpression::escape(mot));
         if (!fin_de_paragraphe.match(sans_cr).hasMatch())

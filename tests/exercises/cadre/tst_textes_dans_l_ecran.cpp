@@ -741,100 +741,11 @@ class TestTextesDansLEcran : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void init()
+    // One text of a row of mots_dans_la_zone, played and looked at; counts
+    // in `paires` the lines that start with the row's pair.
+    void mots_dans_la_zone_du_texte(const QString &exercice, int course_choisie, const QSize &ecran,
+                                    const QString &texte, const QString &paire, bool lier, int &paires)
     {
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::etat().police_ecran = QStringLiteral("Arial");
-        core::horloge_manuelle(true);
-        core::fenetres().reafficher_fenetre_principale = [] {};
-        core::fenetres().activer_minuterie1 = [](bool) {};
-        core::fenetres().texte_affiche = nullptr;
-        cadre::remplacer_tuteur([] {});
-        cadre::remplacer_aide_exercice([](int, QWidget *) {});
-    }
-    void cleanup()
-    {
-        plateforme::remplacer_taille_ecran_twips(QSize());
-        core::horloge_manuelle(false);
-        cadre::remplacer_tuteur(nullptr);
-        cadre::remplacer_aide_exercice(nullptr);
-        core::fenetres().reafficher_fenetre_principale = nullptr;
-        core::fenetres().activer_minuterie1 = nullptr;
-    }
-
-    void mots_dans_la_zone_data()
-    {
-        QTest::addColumn<QString>("exercice");
-        QTest::addColumn<int>("course_choisie"); // -1: no say; 0 / 1: the run is not / is in a box or label
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<QString>("paire"); // what some line after the first starts with
-        QTest::addColumn<bool>("lier");     // what reads together is looked at
-        const QList<QPair<const char *, int>> exercices = {
-            {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
-            {"lecture rapide", -1}, {"texte à corriger", 0}, {"texte à corriger", 1},
-            {"phrase sans espaces", -1}, {"phrase mélangée", -1}, {"phrase incomplète", -1},
-            {"texte mélangé", -1}, {"ordre alphabétique", 1}};
-        for (const auto &[ex, course] : exercices)
-            for (QSize s : ecrans())
-                QTest::addRow("%s%s, %d x %d", ex,
-                              course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
-                              s.width(), s.height())
-                    << QString::fromUtf8(ex) << course << s << texte_essai << QString() << true;
-        // The correction of the sentence without spaces, where long words
-        // reach the box's edge.
-        for (QSize s : ecrans())
-            QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
-                << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString() << true;
-        // A correction too long for its box at the design size: written
-        // smaller, it stays inside the box.
-        for (QSize s : ecrans())
-            QTest::addRow("phrase sans espaces, phrase de 55 mots, %d x %d", s.width(), s.height())
-                << QStringLiteral("phrase sans espaces") << -1 << s << texte_phrase_longue << QString() << true;
-        // The exercises that lay out a text word by word, on texts that bring
-        // what reads together to the line limit.
-        const struct {
-            const char *nom;
-            QString texte;
-            QString paire;
-            bool lier = true;
-        } paires[] = {
-            {"« l' » à la limite", texte_apostrophes, QStringLiteral("^\\w+'\\s*\\w")},
-            {"« l’ » à la limite", texte_apostrophes_typographiques, QStringLiteral("^\\w+\u2019\\s*\\w")},
-            {"« [ » à la limite", texte_crochets, QStringLiteral("^[\\[(]\\s*\\w")},
-            {"« » » à la limite", texte_guillemets, QStringLiteral("^(\u00AB\\s*)?\\w+\\s*[!?.,]?\\s*\u00BB")},
-            // Paragraphs that begin with a mark: the mark, then its word.
-            {"dialogue", texte_dialogue, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
-            // As long as a text may be: every line above the strip.
-            {"dialogue long", texte_dialogue_long, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
-            {"marques en tête", texte_marques_en_tete, QStringLiteral("^[\"(\\[]\\s*\\w")},
-            {"mots avant les virgules", texte_virgules, QString()},
-            // Words joined by their hyphens at the line limit: some line
-            // starts with one of them, none with its hyphen.
-            {"traits d'union à la limite", texte_traits_d_union, QStringLiteral("^\\w+-\\w")},
-            // Replies that open with a dash inside their paragraph: the dash
-            // starts a line with its words.
-            {"répliques au tiret", texte_repliques, QStringLiteral("^[-\u2014\u2013]\\s\\w")},
-            // Too long for a line: they break between their tokens, within
-            // the screen, where nothing else can be done.
-            {"trop longs pour une ligne", texte_trop_longs, QString(), false},
-        };
-        for (const auto &p : paires)
-            for (const char *ex : {"closure", "mots outils", "texte à corriger"})
-                for (QSize s : ecrans())
-                    QTest::addRow("%s, %s, %d x %d", ex, p.nom, s.width(), s.height())
-                        << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire << p.lier;
-    }
-    void mots_dans_la_zone()
-    {
-        QFETCH(QString, exercice);
-        QFETCH(int, course_choisie);
-        QFETCH(QSize, ecran);
-        QFETCH(QString, texte);
-        QFETCH(QString, paire);
-        QFETCH(bool, lier);
         poser_texte(ecran, texte);
         core::Etat &e = core::etat();
         DialoguesFactices d;
@@ -1026,9 +937,118 @@ private slots:
         if (!c.fautes.isEmpty())
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n')
                              + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
+        paires += c.paires;
+    }
+
+
+private slots:
+    void init()
+    {
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::etat().police_ecran = QStringLiteral("Arial");
+        core::horloge_manuelle(true);
+        core::fenetres().reafficher_fenetre_principale = [] {};
+        core::fenetres().activer_minuterie1 = [](bool) {};
+        core::fenetres().texte_affiche = nullptr;
+        cadre::remplacer_tuteur([] {});
+        cadre::remplacer_aide_exercice([](int, QWidget *) {});
+    }
+    void cleanup()
+    {
+        plateforme::remplacer_taille_ecran_twips(QSize());
+        core::horloge_manuelle(false);
+        cadre::remplacer_tuteur(nullptr);
+        cadre::remplacer_aide_exercice(nullptr);
+        core::fenetres().reafficher_fenetre_principale = nullptr;
+        core::fenetres().activer_minuterie1 = nullptr;
+    }
+
+    void mots_dans_la_zone_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<int>("course_choisie"); // -1: no say; 0 / 1: the run is not / is in a box or label
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("paire"); // what some line after the first starts with
+        QTest::addColumn<bool>("lier");     // what reads together is looked at
+        QTest::addColumn<int>("decalages"); // the text laid out again with 0, 1 ... letters more before it
+        const QList<QPair<const char *, int>> exercices = {
+            {"closure", 0}, {"closure", 1}, {"mots outils", -1}, {"reconstitution", -1},
+            {"lecture rapide", -1}, {"texte à corriger", 0}, {"texte à corriger", 1},
+            {"phrase sans espaces", -1}, {"phrase mélangée", -1}, {"phrase incomplète", -1},
+            {"texte mélangé", -1}, {"ordre alphabétique", 1}};
+        for (const auto &[ex, course] : exercices)
+            for (QSize s : ecrans())
+                QTest::addRow("%s%s, %d x %d", ex,
+                              course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
+                              s.width(), s.height())
+                    << QString::fromUtf8(ex) << course << s << texte_essai << QString() << true << 1;
+        // The correction of the sentence without spaces, where long words
+        // reach the box's edge.
+        for (QSize s : ecrans())
+            QTest::addRow("phrase sans espaces, mots longs au bord, %d x %d", s.width(), s.height())
+                << QStringLiteral("phrase sans espaces") << -1 << s << texte_mots_longs << QString() << true << 1;
+        // A correction too long for its box at the design size: written
+        // smaller, it stays inside the box.
+        for (QSize s : ecrans())
+            QTest::addRow("phrase sans espaces, phrase de 55 mots, %d x %d", s.width(), s.height())
+                << QStringLiteral("phrase sans espaces") << -1 << s << texte_phrase_longue << QString() << true << 1;
+        // The exercises that lay out a text word by word, on texts that bring
+        // what reads together to the line limit.
+        const struct {
+            const char *nom;
+            QString texte;
+            QString paire;
+            bool lier = true;
+            int decalages = 1;
+        } paires[] = {
+            {"« l' » à la limite", texte_apostrophes, QStringLiteral("^\\w+'\\s*\\w")},
+            {"« l’ » à la limite", texte_apostrophes_typographiques, QStringLiteral("^\\w+\u2019\\s*\\w")},
+            {"« [ » à la limite", texte_crochets, QStringLiteral("^[\\[(]\\s*\\w")},
+            {"« » » à la limite", texte_guillemets, QStringLiteral("^(\u00AB\\s*)?\\w+\\s*[!?.,]?\\s*\u00BB")},
+            // Paragraphs that begin with a mark: the mark, then its word.
+            {"dialogue", texte_dialogue, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
+            // As long as a text may be: every line above the strip.
+            {"dialogue long", texte_dialogue_long, QStringLiteral("^[\u00AB\u2014\u2013]\\s*\\w")},
+            {"marques en tête", texte_marques_en_tete, QStringLiteral("^[\"(\\[]\\s*\\w")},
+            {"mots avant les virgules", texte_virgules, QString()},
+            // Words joined by their hyphens at the line limit: some line
+            // starts with one of them, none with its hyphen. Laid out again
+            // a letter further each time, every line end comes to a hyphen.
+            {"traits d'union à la limite", texte_traits_d_union, QStringLiteral("^\\w+-\\w"), true, 12},
+            // Replies that open with a dash inside their paragraph: the dash
+            // starts a line with its words.
+            {"répliques au tiret", texte_repliques, QStringLiteral("^[-\u2014\u2013]\\s\\w")},
+            // Too long for a line: they break between their tokens, within
+            // the screen, where nothing else can be done.
+            {"trop longs pour une ligne", texte_trop_longs, QString(), false},
+        };
+        for (const auto &p : paires)
+            for (const char *ex : {"closure", "mots outils", "texte à corriger"})
+                for (QSize s : ecrans())
+                    QTest::addRow("%s, %s, %d x %d", ex, p.nom, s.width(), s.height())
+                        << QString::fromUtf8(ex) << -1 << s << p.texte << p.paire << p.lier << p.decalages;
+    }
+    void mots_dans_la_zone()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(int, course_choisie);
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        QFETCH(QString, paire);
+        QFETCH(bool, lier);
+        QFETCH(int, decalages);
+        int paires = 0;
+        for (int k = 0; k < decalages; ++k) {
+            mots_dans_la_zone_du_texte(exercice, course_choisie, ecran, a_la_ligne::decale_lettres(texte, k), paire,
+                                       lier, paires);
+            if (QTest::currentTestFailed())
+                return;
+        }
         // The text brought its pair to the line limit: some line starts with it.
         if (!paire.isEmpty())
-            QVERIFY2(c.paires > 0, qPrintable(paire));
+            QVERIFY2(paires > 0, qPrintable(paire));
     }
 
     // A text too long for the screen at the smallest size a pupil reads
@@ -1167,6 +1187,13 @@ private slots:
         const QString montre = premiere->text();
         const QFont marque = premiere->font();
         QVERIFY(!montre.isEmpty());
+        // The box to type in: the last one, far down the text, where the
+        // window shown smaller does not reach before it scrolls.
+        if (trous)
+            while (trous->regles().trou_courant() + 1 < trous->regles().nombre_trous()) {
+                trous->juger();
+                QCoreApplication::processEvents();
+            }
         const double bas = bas_dessine(s);
 
         w->resize(ecran - QSize(0, barre_des_taches));
@@ -1188,6 +1215,14 @@ private slots:
             auto en_vue = [zone](const QWidget *x) {
                 return zone->viewport()->rect().contains(QRect(x->mapTo(zone->viewport(), QPoint(0, 0)), x->size()));
             };
+            // Shown smaller still, the text laid out again: the box to type
+            // in is brought back into view.
+            const int t = trous->regles().trou_courant();
+            w->resize(ecran.width(), ecran.height() * 3 / 5);
+            QCoreApplication::processEvents();
+            QVERIFY2(en_vue(trous->Etiquette1[t]), qPrintable(QStringLiteral("case %1 hors de vue").arg(t)));
+            w->resize(ecran - QSize(0, barre_des_taches));
+            QCoreApplication::processEvents();
             for (int k = 0; trous->regles().trou_actif() && k < 60; ++k) {
                 const int t = trous->regles().trou_courant();
                 QVERIFY2(en_vue(trous->Etiquette1[t]), qPrintable(QStringLiteral("case %1 hors de vue").arg(t)));

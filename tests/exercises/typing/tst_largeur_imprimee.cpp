@@ -130,6 +130,10 @@ private slots:
             QStringLiteral("Écris ton nom sur la ligne.\r\n") + QString(150, u'.') + QStringLiteral("\r\nMerci.");
         const QString guillemets = QString(120, QChar(0x00AB)) + QStringLiteral("\r\nViens ici, dit-il.");
         const QString guillemets_300 = QString(300, QChar(0x00AB)) + QStringLiteral("\r\n« Viens. »");
+        const QString guillemets_courts = QString(3, QChar(0x00AB)) + QStringLiteral("\r\nViens ici, dit-il.");
+        const QString guillemets_paragraphe = QStringLiteral("Il dit : ") + QString(50, QChar(0x00AB))
+                                              + QStringLiteral("\r\n") + QString(50, QChar(0x00AB))
+                                              + QStringLiteral(" Viens ici, dit-il.");
         const QStringList traits_caches{QStringLiteral("toi"), QStringLiteral("il"), QStringLiteral("elle"),
                                         QStringLiteral("Venait"), QStringLiteral("le"), QStringLiteral("moi")};
         QString pied_de_page;
@@ -150,6 +154,16 @@ private slots:
             ligne("texte, 120 guillemets en tete", texte_seul) << guillemets << QStringList() << QString() << 0.0 << 1;
             ligne("texte, 300 guillemets en tete", texte_seul)
                 << guillemets_300 << QStringList() << QString() << 0.0 << 1;
+            // A short row of « before the first line feed starts the first
+            // line, not one line down; the « that open a paragraph, those
+            // before its line feed with those after it, are cut where the
+            // line ends when no line holds them.
+            ligne("texte, guillemets courts en tete", texte_seul)
+                << guillemets_courts << QStringList() << QString() << 0.0 << 1;
+            ligne("outils, guillemets courts en tete", outils)
+                << guillemets_courts << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
+            ligne("texte, guillemets en tete de paragraphe", texte_seul)
+                << guillemets_paragraphe << QStringList() << QString() << 0.0 << 1;
             ligne("texte, dialogue", texte_seul)
                 << dialogue_des_traits() << QStringList() << QString() << 0.25 << balayage;
             ligne("reconstitution, points", reconstitution)
