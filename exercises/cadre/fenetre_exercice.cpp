@@ -79,8 +79,8 @@ void FenetreExercice::disposer_texte(ZoneTexte *zone, std::function<int(double, 
                                      std::function<void()> ensuite)
 {
     m_disposer_texte = [this, zone, mettre_en_lignes = std::move(mettre_en_lignes), ensuite = std::move(ensuite)] {
-        m_place_texte = QSize(largeur_visible(), hauteur_visible());
-        zone->disposer(tailles_texte_exercice(texte_affiche(), m_f), m_place_texte.width(), m_place_texte.height(),
+        m_vue_disposee = QSize(largeur_visible(), hauteur_visible());
+        zone->disposer(tailles_texte_exercice(texte_affiche(), m_f), m_vue_disposee.width(), m_vue_disposee.height(),
                        mettre_en_lignes);
         if (ensuite)
             ensuite();
@@ -171,7 +171,7 @@ void FenetreExercice::resizeEvent(QResizeEvent *)
     Picture1->setGeometry(0, height() - bande, width(), bande);
     if (m_milieu)
         m_milieu->setGeometry(0, h, width(), qMax(0, height() - bande - h));
-    if (m_disposer_texte && m_place_texte != QSize(largeur_visible(), hauteur_visible()))
+    if (m_disposer_texte && m_vue_disposee != QSize(largeur_visible(), hauteur_visible()))
         m_disposer_texte();
 }
 

@@ -140,7 +140,7 @@ private:
     bool m_ferme = false;
     QWidget *m_milieu = nullptr;
     std::function<void()> m_disposer_texte; // the text's layout, run again on a resize
-    QSize m_place_texte;                    // what the pupil saw when the text was laid out
+    QSize m_vue_disposee;                   // what the pupil saw when the text was laid out
     QList<QPlainTextEdit *> m_proteges;
     QList<QTimer *> m_minuteries;
     plateforme::SansFermeture *m_sans_fermeture = nullptr;

@@ -305,6 +305,8 @@ private slots:
                     QStringLiteral("%1, page %2 rang %3 « %4 »").arg(ici).arg(l.page).arg(l.ligne).arg(t);
                 if (t.isEmpty())
                     fautes << ligne + QStringLiteral(" : vide");
+                if (t == QStringLiteral(".") || t == QStringLiteral(".."))
+                    fautes << ligne + QStringLiteral(" : rien que des points");
                 if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && (t[1].isLetter() || t[1] == u'_'))
                     fautes << ligne + QStringLiteral(" : commence par un trait d'union");
                 if (l.ligne + hauteur > bas)
