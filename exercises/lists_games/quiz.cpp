@@ -5,10 +5,10 @@
 #include "core/etat.h"
 #include "core/fichier_groupe.h"
 #include "core/hasard.h"
-#include "core/segmentation.h"
 #include "exercises/cadre/cadre.h"
 #include "exercises/cadre/impression.h"
 #include "platform/arrondi.h"
+#include "platform/caracteres_mot.h"
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
@@ -81,7 +81,20 @@ struct Paragraphe {
     }
 
 private:
-    QStringList jetons() const { return core::decouper_texte(texte, 1).elements; }
+    // Its words and what stands between them, the text kept as the file has
+    // it ("l'hiver" stays whole): the line rule keeps an elided word with
+    // the word after it and the hyphen of "dit-il" with the word before it.
+    QStringList jetons() const
+    {
+        QStringList j;
+        int fin = 0;
+        for (const plateforme::MotLu &m : plateforme::mots_du_texte(texte)) {
+            j << texte.mid(fin, m.debut - fin) << texte.mid(m.debut, m.fin - m.debut);
+            fin = m.fin;
+        }
+        j << texte.mid(fin);
+        return j;
+    }
 };
 
 } // namespace

@@ -543,21 +543,24 @@ private slots:
                         || (k > 0 && imprimees[k - 1].pieces.first().gras))
                         continue;
                     // The question's lines, then its answers' up to the next question.
-                    QString bloc;
+                    QString lu;
                     int fin = k;
                     while (fin < imprimees.size() && (fin == k || !imprimees[fin].pieces.first().gras || imprimees[fin - 1].pieces.first().gras)) {
                         if (imprimees[fin].page != l.page)
                             fautes << QStringLiteral("%1, question %2 : « %3 » page %4, la question page %5")
                                           .arg(ici).arg(n + 1).arg(imprimees[fin].texte()).arg(imprimees[fin].page).arg(l.page);
-                        bloc += sans_blancs(imprimees[fin].texte());
+                        lu += imprimees[fin].texte() + u' ';
                         ++fin;
                     }
+                    // Each question and answer as the file has it, a line
+                    // end standing for a blank.
+                    lu = lu.simplified();
                     if (n < blocs.size()) {
-                        const QString q = sans_blancs(QString::number(n + 1) + blocs[n][0]);
-                        if (!bloc.startsWith(q))
-                            fautes << QStringLiteral("%1, question %2 imprimée « %3 »").arg(ici).arg(n + 1).arg(bloc.left(80));
+                        const QString q = QStringLiteral("%1 %2").arg(n + 1).arg(blocs[n][0]).simplified();
+                        if (!lu.startsWith(q))
+                            fautes << QStringLiteral("%1, question %2 imprimée « %3 »").arg(ici).arg(n + 1).arg(lu.left(q.size()));
                         for (int r = 1; r < 5; ++r)
-                            if (!bloc.contains(u'O' + sans_blancs(blocs[n][r])))
+                            if (!lu.contains(QStringLiteral("O ") + blocs[n][r].simplified()))
                                 fautes << QStringLiteral("%1, question %2 : la réponse « %3 » manque").arg(ici).arg(n + 1).arg(blocs[n][r]);
                     }
                     ++n;
