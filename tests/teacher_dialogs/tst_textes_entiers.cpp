@@ -223,6 +223,20 @@ class TestTextesEntiers : public QObject
         QCoreApplication::processEvents();
     }
 
+    // The quiz maximised over the screen, on a series of five questions,
+    // each `question` (its five lines with CR LF), read from the program
+    // folder as the pupil chooses it.
+    jeux::qcm *ouvrir_quiz(const QString &question, const QSize &ecran)
+    {
+        ecrire(QStringLiteral("loup.qcm"), plateforme::vers_cp1252(question.repeated(5)));
+        core::etat().nom_texte_courant = QStringLiteral("loup.txt");
+        auto *w = new jeux::qcm;
+        maximiser(w, ecran);
+        w->choisir_serie(QStringLiteral("loup.qcm"));
+        QCoreApplication::processEvents();
+        return w;
+    }
+
     // An exercise window maximised over the screen.
     static void maximiser(QWidget *w, const QSize &taille)
     {
@@ -537,17 +551,9 @@ private slots:
             fautes << essai::cache_sous_la_bande(w->Texte1(), w, barre.top());
             fautes << defauts(w, pieces(w), w->rect());
         } else if (cas == QStringLiteral("réponses longues")) {
-            QByteArray serie;
             const QString crlf = QStringLiteral("\r\n");
-            for (int k = 1; k <= 5; ++k)
-                serie += plateforme::vers_cp1252(question_courte + crlf + reponses_longues.join(crlf) + crlf);
-            ecrire(QStringLiteral("loup.qcm"), serie);
-            e.nom_texte_courant = QStringLiteral("loup.txt");
             DialoguesFactices d;
-            auto *w = new jeux::qcm;
-            maximiser(w, ecran);
-            w->choisir_serie(QStringLiteral("loup.qcm"));
-            QCoreApplication::processEvents();
+            auto *w = ouvrir_quiz(question_courte + crlf + reponses_longues.join(crlf) + crlf, ecran);
             // Each answer in its box as designed, wrapped, every word of it
             // drawn inside the box's border: at its design size where its
             // lines fit the box's height, else just small enough for them to.
@@ -623,16 +629,8 @@ private slots:
             const QString texte = cas == QStringLiteral("question courte")       ? question_courte
                                   : cas == QStringLiteral("question longue") ? question_longue
                                                                             : question_quatre_lignes;
-            QByteArray serie;
-            for (int k = 1; k <= 5; ++k)
-                serie += plateforme::vers_cp1252(texte + QStringLiteral("\r\nRien\r\nTout\r\nUn peu\r\nBeaucoup\r\n"));
-            ecrire(QStringLiteral("loup.qcm"), serie);
-            e.nom_texte_courant = QStringLiteral("loup.txt");
             DialoguesFactices d;
-            auto *w = new jeux::qcm;
-            maximiser(w, ecran);
-            w->choisir_serie(QStringLiteral("loup.qcm"));
-            QCoreApplication::processEvents();
+            auto *w = ouvrir_quiz(texte + QStringLiteral("\r\nRien\r\nTout\r\nUn peu\r\nBeaucoup\r\n"), ecran);
             plateforme::EtiquetteCoupee *question = w->question;
             QCOMPARE(question->text(), texte);
             // Every word shows, each line within the box, the lines within its height.
