@@ -2,18 +2,20 @@
 // The body of a printed text: the token list laid out on the character-cell
 // printer, double-spaced, and some tokens printed as runs of underscores (the
 // blanks of a worksheet). The main window's text print uses it without
-// blanks.
+// blanks; the mixed-up text and quiz worksheets lay out their sentences,
+// questions and answers with it, one row apart, from a margin of their own.
 //
 // Lines break as the exercise texts do on the screen: an elided word (l',
-// l’) and an opening mark go with the word after them, a closing mark or a
-// point stays with the word before it, and so does the hyphen of a joined
-// word ("dis-je"). A word moves to the next line when it would reach 5
-// columns short of the printable width, counting one column a character (a
-// blank, one an underscore). A paragraph's end stays on its line; what opens
-// the next one (« — – -) starts the new line at column 1, its word at column
-// 3 or, after a wider mark, one blank further. A row of marks that no line
-// holds (dots to write on) is cut where the line ends, whether it ends a
-// paragraph or is one.
+// l’) and an opening mark go with the word after them, and so does a dash
+// that opens a reply (" - Oui", " — Non"); a closing mark or a point stays
+// with the word before it, and so does the hyphen of a joined word
+// ("dis-je"). A word moves to the next line when it would reach 5 columns
+// short of the printable width, counting one column a character (a blank,
+// one an underscore). A paragraph's end stays on its line; what opens the
+// next one (« — – -) starts the new line at the margin (column 1), its word
+// two columns further or, after a wider mark, one blank further. A row of
+// marks that no line holds (dots to write on) fills the line and is cut
+// where the line ends, whether it ends a paragraph or is one.
 #include <QList>
 #include <QString>
 #include <QStringList>
