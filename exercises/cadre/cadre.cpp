@@ -1,4 +1,5 @@
 #include "cadre.h"
+#include "platform/typographie.h"
 
 #include "core/dialogues.h"
 #include "core/etat.h"
@@ -207,6 +208,24 @@ QString texte_affiche()
 {
     const core::Fenetres &f = core::fenetres();
     return f.texte_affiche ? f.texte_affiche() : core::etat().texte_courant;
+}
+
+QString texte_de_boite(const QString &texte)
+{
+    QString t = plateforme::espaces_insecables(texte);
+    for (qsizetype i = t.size() - 2; i >= 0; --i)
+        if (QStringView(u"-\u2010\u2013").contains(t[i]) && t[i + 1] == QChar(0x00A0) && (i == 0 || t[i - 1].isSpace()))
+            t.insert(i + 1, QChar(0x2060));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+int place_sans_liants(const QString &montre, int position)
+{
+    int p = position;
+    for (int i = 0; i < position && i < montre.size(); ++i)
+        p -= montre[i] == QChar(0x2060);
+    return p;
 }
 
 double taille_texte_exercice(const QString &texte, double facteur)

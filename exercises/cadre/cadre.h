@@ -106,6 +106,16 @@ void signaler_texte_protege();
 // there. The exercises show and work on this text.
 QString texte_affiche();
 
+// A text (CR LF line ends) as the text box of an exercise shows it to be
+// read: line feeds; a mark kept with its word by no-break spaces ("?" after
+// a word, hidden or not; the words after a dash that opens a reply); and,
+// after a hyphen or an en dash that opens a reply, a word joiner, drawn as
+// nothing, since a line may break after them even before a no-break space.
+QString texte_de_boite(const QString &texte);
+// A place in such a shown text as the place in the same text with line
+// feeds and without its word joiners.
+int place_sans_liants(const QString &montre, int position);
+
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);
 // The smallest size an exercise writes a text at to make it fit, in points

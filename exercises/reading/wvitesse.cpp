@@ -85,9 +85,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     if (!e.police_ecran.isEmpty())
         ft.setFamily(e.police_ecran);
     Texte1->setFont(ft);
-    QString affiche = m_texte;
-    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Texte1->setPlainText(affiche);
+    Texte1->setPlainText(cadre::texte_de_boite(m_texte));
     Texte1->setEnabled(false);
 
     m_utilisable = m_regles.charger();
@@ -124,7 +122,10 @@ void Wvitesse::commencer()
 
 void Wvitesse::appuyer(int position_affichee)
 {
-    const int p = LectureRapide::position_modele(m_texte, position_affichee);
+    // The word joiners the box shows after some dashes are no characters
+    // of the text.
+    const int p = LectureRapide::position_modele(
+        m_texte, cadre::place_sans_liants(Texte1->toPlainText(), position_affichee));
     selection->setText(LectureRapide::fenetre_appui(m_texte, p));
     const LectureRapide::Appui a = m_regles.appuyer(m_texte, p);
     QTextCursor c = Texte1->textCursor();

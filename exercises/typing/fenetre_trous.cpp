@@ -120,9 +120,7 @@ void fenetre_trous::charger()
     ft.setPointSizeF(taille);
     Texte1->setFont(ft);
     m_taille_texte = double(plateforme::arrondi_entier(taille));
-    QString affiche = cadre::texte_affiche();
-    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Texte1->setPlainText(affiche);
+    Texte1->setPlainText(cadre::texte_de_boite(cadre::texte_affiche()));
     commencer->show();
     Commande1->show();
     Commande2->hide();

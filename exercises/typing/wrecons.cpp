@@ -4,7 +4,6 @@
 #include "exercises/typing/feuilles.h"
 #include "platform/curseur.h"
 #include "platform/taille_qui_tient.h"
-#include "platform/typographie.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -204,18 +203,10 @@ void Wrecons::placer_joueurs()
 
 void Wrecons::afficher_texte(const QString &texte)
 {
-    // A mark keeps to its word, hidden or not, as in every wrapped text:
-    // no line starts with the "?" of "_____ ?", and a dash that opens a
-    // reply starts its line with its words. A line may still break after a
-    // hyphen or an en dash, even before a no-break space: a word joiner,
-    // drawn as nothing, keeps them with what follows.
-    QString t = plateforme::espaces_insecables(texte);
-    for (qsizetype i = t.size() - 2; i >= 0; --i)
-        if (QStringView(u"-\u2010\u2013").contains(t[i]) && t[i + 1] == QChar(0x00A0)
-            && (i == 0 || t[i - 1].isSpace()))
-            t.insert(i + 1, QChar(0x2060));
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Texte->setPlainText(t);
+    // A mark keeps to its word, hidden or not: no line starts with the "?"
+    // of "_____ ?", and a dash that opens a reply starts its line with its
+    // words.
+    Texte->setPlainText(cadre::texte_de_boite(texte));
 }
 
 void Wrecons::afficher_compteurs()

@@ -1565,7 +1565,8 @@ private slots:
         QTest::addColumn<QSize>("ecran");
         QTest::addColumn<QString>("texte");
         for (const a_la_ligne::TexteEssai &t : a_la_ligne::textes())
-            for (const char *ex : {"closure", "mots outils", "texte à corriger", "reconstitution"})
+            for (const char *ex : {"closure", "mots outils", "texte à corriger", "reconstitution",
+                                   "closure avant de commencer", "lecture rapide"})
                 for (QSize s : ecrans())
                     QTest::addRow("%s, %s, %d x %d", ex, t.nom, s.width(), s.height())
                         << QString::fromUtf8(ex) << s << t.texte;
@@ -1581,22 +1582,40 @@ private slots:
             poser_texte(ecran, a_la_ligne::decale(texte, decalage));
             HasardPuisSuite hasard(0.5);
             const QString etape = QStringLiteral("%1 mots devant").arg(decalage);
+            // The text boxes that show the text to be read: the hidden text
+            // of the reconstruction, the cloze's text before its start, the
+            // speed reading's text.
+            std::unique_ptr<cadre::FenetreExercice> f;
+            QPlainTextEdit *boite = nullptr;
             if (exercice == QStringLiteral("reconstitution")) {
-                saisie::Wrecons w;
-                w.show();
-                w.resize(ecran);
-                QVERIFY(QTest::qWaitForWindowExposed(&w));
-                w.cliquer_commencer();
+                auto *r = new saisie::Wrecons;
+                f.reset(r);
+                boite = r->Texte;
+            } else if (exercice == QStringLiteral("closure avant de commencer")) {
+                auto *c = new saisie::newclosure;
+                f.reset(c);
+                boite = c->Texte1;
+            } else if (exercice == QStringLiteral("lecture rapide")) {
+                auto *v = new lecture::Wvitesse;
+                f.reset(v);
+                boite = v->Texte1;
+            }
+            if (boite) {
+                f->show();
+                f->resize(ecran);
+                QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+                if (auto *r = qobject_cast<saisie::Wrecons *>(f.get()))
+                    r->cliquer_commencer();
                 QCoreApplication::processEvents();
-                regarder(c, &w, ecran, etape, {w.Picture1}, false, QRegularExpression());
-                // The lines the text box shows the hidden text on.
+                regarder(c, f.get(), ecran, etape, {f->Picture1}, false, QRegularExpression());
+                // The lines the text box shows the text on.
                 QStringList lignes;
-                for (QTextBlock b = w.Texte->document()->begin(); b.isValid(); b = b.next())
+                for (QTextBlock b = boite->document()->begin(); b.isValid(); b = b.next())
                     for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
                         lignes << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
                 QVERIFY(lignes.size() > 1);
-                for (const QString &f : a_la_ligne::fautes_de_tirets(lignes, core::etat().texte_courant))
-                    c.fautes << etape + QStringLiteral(" : ") + f;
+                for (const QString &faute : a_la_ligne::fautes_de_tirets(lignes, core::etat().texte_courant))
+                    c.fautes << etape + QStringLiteral(" : ") + faute;
                 for (const QString &l : std::as_const(lignes)) {
                     const QString t = l.trimmed();
                     if (!t.isEmpty() && QStringView(u"?!:;\u00BB").contains(t.front()))

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -73,10 +74,20 @@ private slots:
 
     // A press on the asked word in the shown text (line feeds only) is
     // judged on the CR LF text; ten presses, then the end records the run.
+    // The word joiners that keep a reply's dash with its words are no
+    // characters of the text.
+    void vitesse_run_a_la_souris_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("texte court") << texte_court;
+        QTest::newRow("répliques au tiret")
+            << QStringLiteral("Oui, dit-il. - Non. – Si. - Bon. – Va. - Viens !\r\n") + texte_court;
+    }
     void vitesse_run_a_la_souris()
     {
+        QFETCH(QString, texte);
         DialoguesFactices d;
-        poser_texte(texte_court);
+        poser_texte(texte);
         HasardFixe h({0.3});
         auto *w = new lecture::Wvitesse;
         QPointer<lecture::Wvitesse> garde(w);
@@ -91,15 +102,25 @@ private slots:
         QCOMPARE(w->quest->text(), " " + mot + " ");
         const QString affiche = w->Texte1->toPlainText();
         QVERIFY(!affiche.contains(u'\r'));
-        // A word after the first line break: the positions differ by one.
-        const int ou = int(affiche.indexOf(mot, affiche.indexOf(u'\n')));
+        QCOMPARE(affiche.count(QChar(0x2060)), texte.count(QStringLiteral(" - ")) + texte.count(QStringLiteral(" – ")));
+        // A word after the first line break: the positions differ by one;
+        // or after a word joiner, which the text does not hold.
+        const int apres = int(affiche.contains(QChar(0x2060)) ? affiche.indexOf(QChar(0x2060)) : affiche.indexOf(u'\n'));
+        const QRegularExpression re_mot(QStringLiteral("\\b%1\\b").arg(mot));
+        const int ou = int(affiche.indexOf(re_mot, apres));
+        // The same word in the text: the first after the first line break,
+        // or after the first dash.
+        const int dans_le_texte =
+            int(texte.indexOf(re_mot, texte.contains(QStringLiteral(" - ")) ? texte.indexOf(QStringLiteral(" - "))
+                                                                           : texte.indexOf(u'\n')));
         QVERIFY(ou > 0);
         for (int k = 0; k < 10; ++k) {
             core::avancer_horloge(3);
             tic(w->Minuterie1);
             appuyer_sur(w->Texte1, ou + 1);
             QCOMPARE(w->score->text(), QString::number(k + 1));
-            QVERIFY(w->selection->text().contains(mot));
+            // What the press took is the text around the word pressed.
+            QCOMPARE(w->selection->text(), lecture::LectureRapide::fenetre_appui(texte, dans_le_texte + 1));
         }
         QVERIFY(w->quest->isHidden());
         QVERIFY(!w->Minuterie1->isActive());
