@@ -20,6 +20,9 @@ inline constexpr QStringView marques_de_fin = u".?!;";
 inline constexpr QStringView ponctuation = u".,;:!?\u2026";                      // . , ; : ! ? …
 // The high marks that French writes after a blank.
 inline constexpr QStringView ponctuation_haute = u"?!:;";
+// The hyphens that join two words ("dis-je"): the hyphen-minus of a typed
+// text, the hyphen and the non-breaking hyphen of a pasted one.
+inline constexpr QStringView traits_d_union = u"-\u2010\u2011";                  // - ‐ ‑
 // Dashes, and the hyphens that stand for one where a blank is beside them.
 inline constexpr QStringView tirets = u"-\u2010\u2011\u2013\u2014";             // - ‐ ‑ – —
 inline constexpr QChar guillemet_ouvrant(0x00AB);

@@ -191,16 +191,16 @@ void ZoneTexte::montrer(QWidget *w, int marge)
 
 bool trait_d_union(const QVector<JetonLigne> &jetons, int i)
 {
-    // Token i is a hyphen alone, the hyphen-minus of a typed text or the
-    // hyphen and non-breaking hyphen of a pasted one, and it stands between
-    // a letter and a letter, no blank on either side: "dis-je", "aura-t-il".
-    // A hyphen with a blank beside it ("Nom : - - -", " - Oui") is a dash.
+    // Token i is a hyphen alone (of a typed or a pasted text), and it stands
+    // between a letter and a letter, no blank on either side: "dis-je",
+    // "aura-t-il". A hyphen with a blank beside it ("Nom : - - -", " - Oui")
+    // is a dash.
     if (i <= 0 || i + 1 >= jetons.size())
         return false;
     const QString &t = jetons[i].texte;
     const QString &avant = jetons[i - 1].texte;
     const QString &apres = jetons[i + 1].texte;
-    return t.size() == 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && !avant.isEmpty() && avant.back().isLetter()
+    return t.size() == 1 && plateforme::traits_d_union.contains(t[0]) && !avant.isEmpty() && avant.back().isLetter()
         && !apres.isEmpty() && apres.front().isLetter();
 }
 
@@ -231,7 +231,7 @@ namespace {
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return marque_fermante(c) || plateforme::ponctuation.contains(c); }
 
-bool tiret(QChar c) { return QStringView(u"-\u2010\u2011\u2013\u2014").contains(c); }
+bool tiret(QChar c) { return plateforme::tirets.contains(c); }
 
 // Character k of `t` opens what follows it; `avant` is the character before
 // `t` in the text, `apres` the first one after it that is not a blank (a
