@@ -446,11 +446,11 @@ bool trop_long_pour_une_ligne(const QString &t, const LignesTexte &l, const QFon
 // stays on the line from x; 0 when nothing of it fits after what the line
 // already holds. A row of marks that no line holds by itself (dots to write
 // a name on after "Nom : ") fills the line and goes on on the next one,
-// unless it opens the word after it (« « « Viens),
 // never leaving fewer than three of its marks on a line ("." or ".." alone
-// would read as a full stop); what a line holds whole goes to the next line
-// after its blank. A line holds at least one character. The cut comes
-// before the token's line feed.
+// would read as a full stop); a row that a line holds whole, or one that
+// opens the word after it (« « « Viens), goes to the next line after its
+// blank. A line holds at least one character. The cut comes before the
+// token's line feed.
 qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte &l, const QFontMetricsF &fm,
                                 double pt)
 {

@@ -130,11 +130,9 @@ public:
     bool sous_le_bas(double ligne) { return !m_mesure && ligne + m_imp.hauteur_ligne() > m_imp.hauteur_imprimable(); }
     void nouvelle_page()
     {
-        ++pages;
         if (!m_mesure)
             m_imp.nouvelle_page();
     }
-    int pages = 0;
 
 private:
     plateforme::Imprimante &m_imp;
@@ -309,7 +307,7 @@ CorpsImprime disposer_corps(plateforme::Imprimante &imp, const QStringList &jeto
         for (int i = 1; i < pieces.size(); ++i)
             ouvrir_ligne(pieces[i]);
     }
-    return {k, ligne, plume.pages};
+    return {k, ligne};
 }
 
 } // namespace

@@ -60,12 +60,10 @@ struct Disposition {
     double interligne = 2;
 };
 
-// What a body took: the blanks it printed, the row of its last line, the
-// pages it turned.
+// What a body took: the blanks it printed, the row of its last line.
 struct CorpsImprime {
     int blancs = 0;
     double ligne = 0;
-    int pages = 0;
 };
 
 // Prints the tokens from (colonne, ligne), the first line from `colonne`,

@@ -46,10 +46,15 @@ QString dossier_du_groupe()
 
 // A line of the worksheet that would run past the bottom of the page goes
 // on the next one, as a full page continues on paper.
-void ligne(plateforme::Imprimante &imp, const QString &texte)
+void page_suivante_si_pleine(plateforme::Imprimante &imp)
 {
     if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable())
         imp.nouvelle_page();
+}
+
+void ligne(plateforme::Imprimante &imp, const QString &texte)
+{
+    page_suivante_si_pleine(imp);
     imp.imprimer(texte);
 }
 
@@ -70,8 +75,7 @@ struct Paragraphe {
     }
     void imprimer(plateforme::Imprimante &imp) const
     {
-        if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable())
-            imp.nouvelle_page();
+        page_suivante_si_pleine(imp);
         const double y = imp.y();
         imp.definir_x(0);
         imp.imprimer_suite(debut);

@@ -91,6 +91,18 @@ inline QRect texte_libelle(const QLabel *l)
                  QPoint(qMax(lignes.right(), lettres_.right()), lettres_.bottom()));
 }
 
+// Where the label would write its text at `points`, its font left as it was.
+inline QRect texte_libelle_a(QLabel *l, double points)
+{
+    const QFont avant = l->font();
+    QFont police = avant;
+    police.setPointSizeF(points);
+    l->setFont(police);
+    const QRect r = texte_libelle(l);
+    l->setFont(avant);
+    return r;
+}
+
 // What of a text box, whose text is longer than it, a strip or a bar of its
 // window hides, the strip starting at row `bande` of `fenetre`: "" when
 // nothing. The box, border included, lies within the window and ends above

@@ -455,15 +455,7 @@ private slots:
             // border.
             QLabel *const etiquette_nom = w.Etiquette5;
             const QRect dedans = etiquette_nom->contentsRect();
-            auto dessine_a = [etiquette_nom](double points) {
-                const QFont avant = etiquette_nom->font();
-                QFont police = avant;
-                police.setPointSizeF(points);
-                etiquette_nom->setFont(police);
-                const QRect r = essai::texte_libelle(etiquette_nom);
-                etiquette_nom->setFont(avant);
-                return r;
-            };
+            auto dessine_a = [etiquette_nom](double points) { return essai::texte_libelle_a(etiquette_nom, points); };
             const double points = etiquette_nom->font().pointSizeF();
             const QRect nom_dessine = dessine_a(points);
             if (!dedans.contains(nom_dessine))
@@ -557,15 +549,6 @@ private slots:
             // Each answer in its box as designed, wrapped, every word of it
             // drawn inside the box's border: at its design size where its
             // lines fit the box's height, else just small enough for them to.
-            auto lignes_a = [](plateforme::EtiquetteCoupee *b, double points) {
-                const QFont avant = b->font();
-                QFont police = avant;
-                police.setPointSizeF(points);
-                b->setFont(police);
-                const QRect r = essai::texte_libelle(b);
-                b->setFont(avant);
-                return r;
-            };
             QStringList montrees;
             cadre::ImageCliquable *bonne = nullptr, *fausse = nullptr;
             for (int i = 0; i < 4; ++i) {
@@ -580,16 +563,16 @@ private slots:
                 QCOMPARE(design, 14 * f);
                 const double points = b->font().pointSizeF();
                 const QRect dedans = b->contentsRect();
-                const QRect lignes = lignes_a(b, points);
+                const QRect lignes = essai::texte_libelle_a(b, points);
                 if (!dedans.contains(lignes))
                     fautes << QStringLiteral("réponse de %1 caractères à %2 points en %3 hors de sa boîte %4 (%5 lignes)")
                                   .arg(r.size())
                                   .arg(points)
                                   .arg(decrire(lignes), decrire(dedans))
                                   .arg(b->lignes().size());
-                const bool tient = dedans.contains(lignes_a(b, design));
+                const bool tient = dedans.contains(essai::texte_libelle_a(b, design));
                 if ((tient && points != design)
-                    || (!tient && (points >= design || dedans.contains(lignes_a(b, points + 0.25)))))
+                    || (!tient && (points >= design || dedans.contains(essai::texte_libelle_a(b, points + 0.25)))))
                     fautes << QStringLiteral("réponse de %1 caractères à %2 points, %3 au plus")
                                   .arg(r.size()).arg(points).arg(design);
                 (r == reponses_longues.first() ? bonne : fausse) = b;
@@ -604,7 +587,7 @@ private slots:
             // size and their lines.
             QVERIFY(bonne && fausse);
             const double points_bonne = bonne->font().pointSizeF(), points_fausse = fausse->font().pointSizeF();
-            QTest::mouseClick(fausse, Qt::LeftButton, {}, lignes_a(fausse, points_fausse).center());
+            QTest::mouseClick(fausse, Qt::LeftButton, {}, essai::texte_libelle_a(fausse, points_fausse).center());
             QCoreApplication::processEvents();
             QVERIFY(w->quiz().reponse_donnee());
             QVERIFY(w->Suivante->isVisible());

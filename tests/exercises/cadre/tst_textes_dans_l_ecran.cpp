@@ -707,6 +707,27 @@ std::unique_ptr<cadre::FenetreExercice> ouvrir_texte(const QString &exercice, co
     return w;
 }
 
+// The window of an exercise that shows the text to be read in a text box
+// ("closure", "mots outils", "reconstitution" or "lecture rapide"), built as
+// its load builds it, and that box.
+std::pair<std::unique_ptr<cadre::FenetreExercice>, QPlainTextEdit *> fenetre_a_texte(const QString &exercice)
+{
+    if (exercice == QStringLiteral("closure")) {
+        auto *f = new saisie::newclosure;
+        return {std::unique_ptr<cadre::FenetreExercice>(f), f->Texte1};
+    }
+    if (exercice == QStringLiteral("mots outils")) {
+        auto *f = new saisie::newoutils;
+        return {std::unique_ptr<cadre::FenetreExercice>(f), f->Texte1};
+    }
+    if (exercice == QStringLiteral("reconstitution")) {
+        auto *f = new saisie::Wrecons;
+        return {std::unique_ptr<cadre::FenetreExercice>(f), f->Texte};
+    }
+    auto *f = new lecture::Wvitesse;
+    return {std::unique_ptr<cadre::FenetreExercice>(f), f->Texte1};
+}
+
 // Below the lowest piece of text, box or label of a surface, in pixels.
 double bas_dessine(const cadre::SurfaceTexte *s)
 {
@@ -1585,22 +1606,9 @@ private slots:
             // The text boxes that show the text to be read: the hidden text
             // of the reconstruction, the cloze's text before its start, the
             // speed reading's text.
-            std::unique_ptr<cadre::FenetreExercice> f;
-            QPlainTextEdit *boite = nullptr;
-            if (exercice == QStringLiteral("reconstitution")) {
-                auto *r = new saisie::Wrecons;
-                f.reset(r);
-                boite = r->Texte;
-            } else if (exercice == QStringLiteral("closure avant de commencer")) {
-                auto *c = new saisie::newclosure;
-                f.reset(c);
-                boite = c->Texte1;
-            } else if (exercice == QStringLiteral("lecture rapide")) {
-                auto *v = new lecture::Wvitesse;
-                f.reset(v);
-                boite = v->Texte1;
-            }
-            if (boite) {
+            const bool avant = exercice == QStringLiteral("closure avant de commencer");
+            if (avant || exercice == QStringLiteral("reconstitution") || exercice == QStringLiteral("lecture rapide")) {
+                auto [f, boite] = fenetre_a_texte(avant ? QStringLiteral("closure") : exercice);
                 f->show();
                 f->resize(ecran);
                 QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -1650,25 +1658,7 @@ private slots:
         e.tuteur_coche = false;
         DialoguesFactices d;
 
-        std::unique_ptr<cadre::FenetreExercice> w;
-        QPlainTextEdit *texte = nullptr;
-        if (exercice == QStringLiteral("closure")) {
-            auto *f = new saisie::newclosure;
-            w.reset(f);
-            texte = f->Texte1;
-        } else if (exercice == QStringLiteral("mots outils")) {
-            auto *f = new saisie::newoutils;
-            w.reset(f);
-            texte = f->Texte1;
-        } else if (exercice == QStringLiteral("reconstitution")) {
-            auto *f = new saisie::Wrecons;
-            w.reset(f);
-            texte = f->Texte;
-        } else {
-            auto *f = new lecture::Wvitesse;
-            w.reset(f);
-            texte = f->Texte1;
-        }
+        auto [w, texte] = fenetre_a_texte(exercice);
         w->show();
         w->resize(ecran); // maximised over the screen
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
