@@ -167,9 +167,8 @@ int glouton::mettre_en_lignes(double taille, double bord)
     // nothing after it whichever it shows.
     const int n = cadre::nombre_jetons();
     QVector<cadre::JetonLigne> jetons(n);
-    // The label of each chosen token. An empty word (on each side of a
-    // hyphen that stands alone, " - ") has nothing to show and nowhere to
-    // stand: it takes no room on the line, and its label stays hidden.
+    // The label of each chosen token (never an empty word: the choice
+    // passes them over).
     QVector<int> etiquette(n, -1);
     for (int i = 0, k = 0; i < n; ++i) {
         const QString t = cadre::jeton(i);
@@ -179,7 +178,7 @@ int glouton::mettre_en_lignes(double taille, double bord)
         const double w = largeur(j.texte);
         if (k < choisis.size() && i == choisis[k])
             etiquette[i] = k++;
-        j.boite = etiquette[i] >= 0 && !t.isEmpty();
+        j.boite = etiquette[i] >= 0;
         const double large = j.boite ? qMax(w, largeur(m_regles.legende(etiquette[i]))) : w;
         j.avance = j.boite ? 1 + large : w;
         // A label stands a point after the pen, its left edge on the pixel

@@ -40,7 +40,7 @@ public:
     QTimer *Minuterie2 = nullptr;
 
     // Drawing places in points (tests): the top-left of label k, for each
-    // chosen token; (0, 0) for the label of an empty word, never shown.
+    // chosen token.
     QVector<QPointF> places_points;
 
     // The events, callable by tests.

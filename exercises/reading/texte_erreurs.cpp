@@ -35,10 +35,20 @@ void TexteErreurs::charger()
 
     const int n = cadre::nombre_jetons();
     m_choisis.clear();
-    for (int i = depart; i < n && m_choisis.size() <= m_derniere; i += pas) {
+    // An empty word (on each side of a hyphen that stands alone, " - Oui")
+    // shows nothing and can never be found: were it chosen, a pupil who
+    // finds every wrong word would still lose its point. As the cloze does
+    // with its gaps, the choice moves on to the next word token, and the
+    // step goes on from there.
+    for (int i = depart; i < n && m_choisis.size() <= m_derniere;) {
+        if (cadre::jeton(i).isEmpty()) {
+            i += 2;
+            continue;
+        }
         m_choisis << i;
         if (pas <= 0)
             break;
+        i += pas;
     }
     m_legendes.clear();
     m_etiquettes.clear();

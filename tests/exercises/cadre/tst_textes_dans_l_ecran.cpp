@@ -402,6 +402,7 @@ void verifier_coupures(Constat &c, const plateforme::EtiquetteCoupee *e, const Q
 struct Trace {
     QString texte;
     QRectF place;
+    const QLabel *etiquette = nullptr; // the label that shows it, if any
 };
 QList<QList<Trace>> lignes_affichees(const cadre::SurfaceTexte *s)
 {
@@ -411,7 +412,7 @@ QList<QList<Trace>> lignes_affichees(const cadre::SurfaceTexte *s)
         traces << Trace{m.texte, QRectF(m.position, QSizeF(fm.horizontalAdvance(m.texte), fm.height()))};
     for (const QLabel *l : s->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         if (l->isVisibleTo(s))
-            traces << Trace{l->text().isEmpty() ? QStringLiteral("\u25A1") : l->text(), QRectF(l->geometry())};
+            traces << Trace{l->text().isEmpty() ? QStringLiteral("\u25A1") : l->text(), QRectF(l->geometry()), l};
     std::sort(traces.begin(), traces.end(), [](const Trace &a, const Trace &b) {
         return a.place.center().y() < b.place.center().y();
     });
@@ -537,10 +538,23 @@ void verifier_paires(Constat &c, const cadre::SurfaceTexte *s, const QString &qu
         c.paires += i > 0 && !paire.pattern().isEmpty() && paire.match(t).hasMatch();
     }
     // No line starts with the hyphen of a joined word; a dash after a blank
-    // starts the next line with the words it opens.
+    // starts the next line with the words it opens. A wrong word of the text
+    // with errors is read as the word of the text it stands for, which tells
+    // where its paragraph begins.
+    auto *glouton = qobject_cast<lecture::glouton *>(s->window());
     QStringList textes;
-    for (const QList<Trace> &l : lignes)
-        textes << texte_de_ligne(l);
+    for (const QList<Trace> &l : lignes) {
+        QString t;
+        for (const Trace &x : l) {
+            int k = -1;
+            for (int j = 0; glouton && j < glouton->Etiquette1.size(); ++j)
+                if (glouton->Etiquette1[j] == x.etiquette)
+                    k = j;
+            const QString mot = k >= 0 ? glouton->regles().etiquette(k) : QString();
+            t += mot.isEmpty() ? x.texte : mot;
+        }
+        textes << t;
+    }
     for (const QString &f : a_la_ligne::fautes_de_tirets(textes, core::etat().texte_courant))
         c.fautes << quoi + QStringLiteral(" : ") + f;
 }

@@ -185,7 +185,7 @@ private slots:
                     QTest::addRow("%s, %s, tirage %u", f, a ? "anagrammes" : "lettres", g)
                         << essai::texte_fourni(QString::fromLatin1(f)) << a << g;
         // Replies that open with " - " inside their paragraph: a hyphen
-        // alone has an empty word on each side, which the draws choose too.
+        // alone has an empty word on each side, which the draws pass over.
         for (int a : {1, 0})
             for (uint g : {1u, 2u, 5u})
                 QTest::addRow("répliques au tiret, %s, tirage %u", a ? "anagrammes" : "lettres", g)
@@ -222,20 +222,15 @@ private slots:
             const QPointF milieu = coin + QPointF(fm.horizontalAdvance(r.legende(k)) / 2, fm.height() / 2);
             milieux << w->surface->mapTo(w, milieu.toPoint());
         }
-        // The empty word on either side of a hyphen alone shows nothing.
-        int vides = 0;
-        for (int k = 0; k < n; ++k)
-            if (r.etiquette(k).isEmpty()) {
-                QVERIFY(!w->Etiquette1[k]->isVisible());
-                ++vides;
-            }
-        if (texte == texte_repliques)
-            QVERIFY2(vides > 0, "aucun mot vide tiré");
+        // Every label has a word to find: no draw takes the empty word on
+        // either side of a hyphen alone.
+        for (int k = 0; k < n; ++k) {
+            QVERIFY2(!r.etiquette(k).isEmpty(), qPrintable(QStringLiteral("étiquette %1 sans mot").arg(k)));
+            QVERIFY(w->Etiquette1[k]->isVisible());
+        }
         int trouves = 0;
         for (int k = 0; k < n; ++k) {
             const QString mot = r.etiquette(k);
-            if (mot.isEmpty())
-                continue;
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, milieux[k]);
             QVERIFY2(r.etat(k) == lecture::TexteErreurs::Etat::trouve,
                      qPrintable(QStringLiteral("« %1 » (%2) en (%3, %4) n'est pas trouvé")
@@ -247,6 +242,9 @@ private slots:
         }
         QVERIFY(r.fini());
         QVERIFY(w->Dessin1->isVisible());
+        // Found with one click each: the whole mark.
+        QCOMPARE(trouves, n);
+        QCOMPARE(r.note(), 10);
         // Clicked again, a found word is found no second time.
         int k0 = 0;
         while (r.etat(k0) != lecture::TexteErreurs::Etat::trouve)

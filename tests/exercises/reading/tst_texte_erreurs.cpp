@@ -12,6 +12,24 @@
 
 using lecture::TexteErreurs;
 
+namespace {
+
+// A fable told in replies that open with a lone hyphen, as a class types
+// them: each " - " leaves an empty word on each side of it in the split.
+const QString fable_au_tiret = QStringLiteral(
+    "Le corbeau et le renard\r\n"
+    "Maître corbeau, sur un arbre perché, tenait en son bec un fromage. Le renard passe et lève la tête. "
+    "- Bonjour, monsieur du corbeau ! - Bonjour, renard. - Que vous êtes joli ! Que vous me semblez beau ! "
+    "- Vraiment ? - Sans mentir, si votre chant ressemble à votre plumage, vous êtes le phénix de ces bois. "
+    "- Tu le crois ? - Je le sais. Chantez donc un peu, je vous prie. - Eh bien, écoute-moi. - J'écoute. "
+    "- La, la, la ! - Le corbeau ouvre un large bec et laisse tomber sa proie. - Ah ! mon fromage ! "
+    "- Le renard s'en saisit et dit : - Mon bon monsieur, apprenez que tout flatteur vit aux dépens de "
+    "celui qui l'écoute. - Rends-le-moi ! - Non. - Pourquoi ? - Cette leçon vaut bien un fromage, sans "
+    "doute. - Le corbeau, honteux et confus, jura, mais un peu tard, qu'on ne l'y prendrait plus.\r\n"
+    "- Et toi, aurais-tu chanté ? - Non, jamais ! - Moi non plus. - Alors, à demain. - À demain.");
+
+} // namespace
+
 class TstTexteErreurs : public QObject
 {
     Q_OBJECT
@@ -74,6 +92,57 @@ private slots:
                 QCOMPARE(x.cliquer_mot(k), TexteErreurs::Clic::compte);
             }
         }
+    }
+
+    // A dialogue whose replies open with " - ": whatever the draw, no chosen
+    // word is empty, every label gets a word to find, and a pupil who finds
+    // them all with one click each gets the whole mark, which goes into the
+    // record.
+    void dialogue_au_tiret_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("tirage");
+        const QStringList devant{QString(), QStringLiteral("Oui. "), QStringLiteral("Oui. Ah ! "),
+                                 QStringLiteral("Oui. Ah ! Bon. ")};
+        for (int d = 0; d < devant.size(); ++d)
+            for (int k = 0; k < 5; ++k)
+                QTest::addRow("%d mots devant, premier mot %d", d, 2 * k)
+                    << devant[d] + fable_au_tiret << 0.2 * k + 0.01;
+    }
+    void dialogue_au_tiret()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, tirage);
+        DialoguesFactices d;
+        core::Etat &e = core::etat();
+        poser_texte(texte);
+        e.lisibilite_texte = 60;
+        HasardFixe h({tirage});
+        TexteErreurs x;
+        x.charger();
+        QCOMPARE(x.derniere_etiquette(), 9);
+        const QVector<int> &choisis = x.choisis();
+        QCOMPARE(choisis.size(), 10);
+        const int parite = e.premier_element == QLatin1String("mot") ? 0 : 1;
+        for (int k = 0; k < choisis.size(); ++k) {
+            const QString mot = e.listemot.value(choisis[k]);
+            QVERIFY2(!mot.isEmpty(), qPrintable(QStringLiteral("mot %1 (jeton %2) vide").arg(k).arg(choisis[k])));
+            QCOMPARE(choisis[k] % 2, parite);
+            if (k > 0)
+                QVERIFY(choisis[k] >= choisis[k - 1] + e.pas_selection);
+            QCOMPARE(x.etiquette(k), mot);
+            QCOMPARE(x.etat(k), TexteErreurs::Etat::a_trouver);
+        }
+        core::avancer_horloge(40);
+        x.tic();
+        tout_trouver(x);
+        QVERIFY(x.fini());
+        QCOMPARE(x.trouvees(), 10);
+        QCOMPARE(x.nombre_essais(), 10);
+        QCOMPARE(x.note(), 10);
+        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+        QCOMPARE(e.fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(10));
+        QCOMPARE(e.fiche_eleve.comprehension, 100);
     }
 
     // The preference chooses the kind of wrong forms.

@@ -41,6 +41,14 @@ bool cliquer_ecran(const QPoint &ecran)
 // limit only keeps a lost event from hanging the run.
 constexpr int attente_ms = 60000;
 
+// A dialogue as a class types it, its replies opened by " - ".
+const QString repliques_au_tiret = QStringLiteral(
+    "Le renard lève la tête. - Que fais-tu là-haut ? - Je mange mon fromage. - Il a l'air bon, dis-moi. "
+    "- Il est très bon, dit-il. - Aura-t-il encore du goût demain ? - Oui, sûrement. - Montre-le-moi, "
+    "veux-tu ? - Non, je le garde pour moi, répond le corbeau. - Tant pis, dit le renard. - Chante-t-il "
+    "bien, ton cousin ? - Très bien ! - Et toi ? - Un peu. - Alors chante ! - D'accord. - Le fromage "
+    "tombe. - Ah ! - Trop tard, il est à moi. - Rends-le-moi ! - Non.");
+
 } // namespace
 
 class X11Glouton : public QObject
@@ -52,22 +60,27 @@ private slots:
 
     void clics_aux_places_dessinees_data()
     {
-        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("anagrammes");
         QTest::addColumn<uint>("graine");
-        QTest::newRow("la pluie, anagrammes") << "la_pluie.txt" << 1 << 3u;
-        QTest::newRow("la pluie, lettres erronées") << "la_pluie.txt" << 0 << 41u;
-        QTest::newRow("le marché, anagrammes") << "le_marche.txt" << 1 << 17u;
+        const QString pluie = essai::texte_fourni(QStringLiteral("la_pluie.txt"));
+        QTest::newRow("la pluie, anagrammes") << pluie << 1 << 3u;
+        QTest::newRow("la pluie, lettres erronées") << pluie << 0 << 41u;
+        QTest::newRow("le marché, anagrammes") << essai::texte_fourni(QStringLiteral("le_marche.txt")) << 1 << 17u;
+        // Replies that open with a lone hyphen leave empty words in the
+        // split: none is drawn, so every label the pupil sees has its word.
+        for (uint graine : {5u, 8u, 13u})
+            QTest::addRow("répliques au tiret, tirage %u", graine) << repliques_au_tiret << 1 << graine;
     }
     void clics_aux_places_dessinees()
     {
-        QFETCH(QString, fichier);
+        QFETCH(QString, texte);
         QFETCH(int, anagrammes);
         QFETCH(uint, graine);
         core::reinitialiser_etat();
         core::textes_interface(core::etat());
         core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(essai::texte_fourni(fichier));
+        e.texte_courant = core::preparer_texte(texte);
         const QSize ecran = QGuiApplication::primaryScreen()->size();
         e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.erreurs_anagrammes = int16_t(anagrammes);
@@ -102,6 +115,9 @@ private slots:
             QCOMPARE(w->Etiquette1[k]->text(), mot);
         }
         QVERIFY(r.fini());
+        // Every word found with one click each: the whole mark.
+        QCOMPARE(r.trouvees(), n);
+        QCOMPARE(r.note(), 10);
         w->fermer();
         QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
         core::remplacer_hasard(nullptr);
