@@ -104,30 +104,6 @@ public:
     }
 };
 
-// The width of each line in a font, as the sum of its characters'
-// advances, each character measured once.
-QVector<qreal> largeurs_des_lignes(const QFontMetricsF &mesure, const core::ListeTextes &lignes)
-{
-    std::array<qreal, 256> avances;
-    avances.fill(-1);
-    QVector<qreal> largeurs(lignes.size());
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        qreal largeur = 0;
-        for (QChar c : lignes.vue(i)) {
-            const char16_t u = c.unicode();
-            if (u >= 256) {
-                largeur += mesure.horizontalAdvance(c);
-                continue;
-            }
-            if (avances[u] < 0)
-                avances[u] = mesure.horizontalAdvance(c);
-            largeur += avances[u];
-        }
-        largeurs[i] = largeur;
-    }
-    return largeurs;
-}
-
 // The widest of the lines in a font; that line as the font draws it whole
 // may take a fraction more than the sum of its characters.
 qreal largeur_la_plus_grande(const QFontMetricsF &mesure, const core::ListeTextes &lignes,
@@ -151,6 +127,28 @@ qreal largeur_la_plus_grande(const QFontMetricsF &mesure, const core::ListeTexte
 constexpr qreal TAILLE_MINIMALE = 4;
 
 } // namespace
+
+QVector<qreal> largeurs_des_lignes(const QFontMetricsF &mesure, const core::ListeTextes &lignes)
+{
+    std::array<qreal, 256> avances;
+    avances.fill(-1);
+    QVector<qreal> largeurs(lignes.size());
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        qreal largeur = 0;
+        for (QChar c : lignes.vue(i)) {
+            const char16_t u = c.unicode();
+            if (u >= 256) {
+                largeur += mesure.horizontalAdvance(c);
+                continue;
+            }
+            if (avances[u] < 0)
+                avances[u] = mesure.horizontalAdvance(c);
+            largeur += avances[u];
+        }
+        largeurs[i] = largeur;
+    }
+    return largeurs;
+}
 
 ListeTriee::ListeTriee(QWidget *parent) : QListView(parent), m_modele(new ModeleLignes(this))
 {
@@ -177,17 +175,12 @@ int ListeTriee::largeur_pour_le_texte() const
     return maximumViewportSize().width() - barre - 2 * marge;
 }
 
-qreal plus_grande_largeur(const QFont &police, const core::ListeTextes &lignes)
-{
-    const QFontMetricsF mesure(police);
-    return largeur_la_plus_grande(mesure, lignes, largeurs_des_lignes(mesure, lignes));
-}
-
-PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place)
+PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place,
+                                       const MesureDesLignes &mesurer)
 {
     PoliceDesLignes trouvee{voulue};
     const QFontMetricsF mesure(voulue);
-    const QVector<qreal> largeurs = largeurs_des_lignes(mesure, lignes);
+    const QVector<qreal> largeurs = mesurer(mesure, lignes);
     const qreal plus_large = largeur_la_plus_grande(mesure, lignes, largeurs);
     trouvee.largeur = plus_large;
     const qreal taille = voulue.pointSizeF();
@@ -227,15 +220,14 @@ PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTex
                     return false;
                 police.setPointSizeF(essai);
                 // Summed as the whole list is: a line wider here is wider there.
-                const QVector<qreal> sommes = largeurs_des_lignes(QFontMetricsF(police), proches);
+                const QVector<qreal> sommes = mesurer(QFontMetricsF(police), proches);
                 return *std::max_element(sommes.begin(), sommes.end()) <= place;
             });
         if (!t.tient)
             return trouvee;
         police.setPointSizeF(t.points);
         const QFontMetricsF m(police);
-        const QVector<qreal> toutes = largeurs_des_lignes(m, lignes);
-        ++trouvee.mesures_de_toute_la_liste;
+        const QVector<qreal> toutes = mesurer(m, lignes);
         const qreal l = largeur_la_plus_grande(m, lignes, toutes);
         if (l <= place) {
             trouvee.police = police;

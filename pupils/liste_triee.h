@@ -20,32 +20,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class ModeleLignes;
 
-// The widest of LIGNES written in POLICE, in pixels: each line as the sum of
-// its characters' advances, the widest of them as the font draws it whole
-// when that takes more.
-qreal plus_grande_largeur(const QFont &police, const core::ListeTextes &lignes);
+// The width of each line of LIGNES in a font, in pixels: the sum of its
+// characters' advances, each character measured once.
+QVector<qreal> largeurs_des_lignes(const QFontMetricsF &mesure, const core::ListeTextes &lignes);
+// How a list measures lines (largeurs_des_lignes); a test counts with it
+// how often the whole list is measured.
+using MesureDesLignes = std::function<QVector<qreal>(const QFontMetricsF &, const core::ListeTextes &)>;
 
 // The font a list writes its lines in so that they fit PLACE pixels.
 struct PoliceDesLignes {
     QFont police;     // VOULUE, or smaller
-    qreal largeur = 0; // the widest line in it
-    // How many times every line was measured at a size under VOULUE's:
-    // none when VOULUE is kept, else once however long the list, twice
-    // or more only when the line widest at the size found was not among
-    // the widest in VOULUE.
-    int mesures_de_toute_la_liste = 0;
+    qreal largeur = 0; // the widest line in it: the widest sum, or that line drawn whole when wider
 };
 // VOULUE when every line fits in it; else the largest quarter point under
 // VOULUE's size in proportion (4 points at the least) at which the widest
 // line fits; VOULUE still when none does. The size is the one
 // `plateforme::plus_grande_taille` finds measuring every line at each size
-// it tries.
-PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place);
+// it tries; but every line is measured at a size under VOULUE's once
+// however long the list, twice or more only when the line widest at the
+// size found was not among the widest in VOULUE.
+PoliceDesLignes police_pour_les_lignes(const QFont &voulue, const core::ListeTextes &lignes, int place,
+                                       const MesureDesLignes &mesurer = largeurs_des_lignes);
 
 class ListeTriee : public QListView
 {

@@ -144,6 +144,19 @@ QStringList noms_longs(bool larges)
             QStringLiteral("Éloïse Montmorency-L")};
 }
 
+// The widest of LIGNES written in POLICE, in pixels, as the list takes it:
+// each line as the sum of its characters' advances, the widest of them as
+// the font draws it whole when that takes more.
+qreal plus_grande_largeur(const QFont &police, const core::ListeTextes &lignes)
+{
+    const QFontMetricsF mesure(police);
+    const QVector<qreal> largeurs = largeurs_des_lignes(mesure, lignes);
+    const auto la_plus_large = std::max_element(largeurs.begin(), largeurs.end());
+    if (la_plus_large == largeurs.end())
+        return 0;
+    return qMax(*la_plus_large, mesure.horizontalAdvance(lignes.at(la_plus_large - largeurs.begin())));
+}
+
 // Where the fields of a group results line start: the name, the speed, the
 // comprehension, the efficiency.
 constexpr int DEBUTS_CHAMPS[] = {0, core::LARGEUR_NOM, core::LARGEUR_NOM + 8, core::LARGEUR_NOM + 16};
@@ -458,11 +471,18 @@ private slots:
         QCOMPARE(attendue < depuis, sous_la_proportion);
         QCOMPARE(attendue < points, mesures > 0);
 
-        const PoliceDesLignes trouvee = police_pour_les_lignes(voulue, lignes, place);
+        // How many times every line is measured at a size under the list's.
+        int toute_la_liste = 0;
+        const PoliceDesLignes trouvee = police_pour_les_lignes(
+            voulue, lignes, place, [&](const QFontMetricsF &m, const core::ListeTextes &l) {
+                // The first measure of them all is in the list's own size.
+                toute_la_liste += &l == &lignes;
+                return largeurs_des_lignes(m, l);
+            });
         QCOMPARE(trouvee.police.pointSizeF(), attendue);
         QCOMPARE(trouvee.police.family(), voulue.family());
         QCOMPARE(trouvee.largeur, largeur);
-        QCOMPARE(trouvee.mesures_de_toute_la_liste, mesures);
+        QCOMPARE(toute_la_liste - 1, mesures);
     }
 
     void lignes_data()
