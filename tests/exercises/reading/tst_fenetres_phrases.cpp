@@ -611,6 +611,69 @@ private slots:
                                                                           .arg(dernier.y()).arg(vue->viewport()->height())));
     }
 
+    // A sentence too long for the correction's box at 14 points (times the
+    // factor) is written as much smaller as it needs, a quarter point at a
+    // time, so that it fits the box without scrolling; at 9 points, the
+    // smallest size of the exercise texts, it is written no smaller, and
+    // scrolls. A short one keeps 14 points.
+    void espaces_correction_a_sa_taille_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<int>("fois"); // how many times the sentence's middle comes
+        QTest::addColumn<int>("genre"); // 0: at 14 points; 1: smaller, whole in the box; 2: at 9 points, scrolling
+        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (auto [fois, genre] : {std::pair{4, 0}, {10, 1}, {14, 1}, {20, 1}, {30, 2}})
+                QTest::addRow("%d fois, %d x %d", fois, ecran.width(), ecran.height()) << ecran << fois << genre;
+    }
+    void espaces_correction_a_sa_taille()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(int, fois);
+        QFETCH(int, genre);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        const double f = core::calculer_facteur_echelle(ecran * 15);
+        core::etat().facteur_echelle = f;
+        m_texte = QStringLiteral("Le ") + QStringLiteral("petit chat de la voisine court dans le jardin puis ").repeated(fois)
+                  + QStringLiteral("dort.");
+        HasardFixe h({0.0});
+        DialoguesFactices d;
+        auto &w = *new Wespaces;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.Texte1, Qt::Key_Return);
+        auto *vue = qobject_cast<QScrollArea *>(w.Image1->parentWidget()->parentWidget());
+        QVERIFY(vue);
+        QCOMPARE(vue->geometry(), QRect(core::px(480, f), core::px(456, f), core::px(9075, f), core::px(3975, f)));
+        const double taille = w.Image1->police.pointSizeF();
+        const bool defile = w.Image1->height() > vue->viewport()->height();
+        // A quarter point at a time down from 14 points, or the smallest size.
+        const double pas = (14 * f - taille) / 0.25;
+        QVERIFY2(genre == 2 || qAbs(pas - std::round(pas)) < 1e-6, qPrintable(QString::number(taille)));
+        switch (genre) {
+        case 0:
+            QCOMPARE(taille, 14 * f);
+            break;
+        case 1:
+            QVERIFY2(taille < 14 * f && taille > 9 * f, qPrintable(QString::number(taille)));
+            break;
+        default:
+            QCOMPARE(taille, 9 * f);
+        }
+        QCOMPARE(defile, genre == 2);
+        // What does not scroll shows whole in the box: every word, and the
+        // sentence's dot.
+        const QFontMetricsF fm(w.Image1->police, w.Image1);
+        const auto &m = w.Image1->morceaux;
+        QCOMPARE(m.last().texte, QStringLiteral("."));
+        if (!defile)
+            for (const auto &x : m) {
+                const QRect r(w.Image1->mapTo(vue->viewport(), x.position.toPoint()),
+                              QSize(int(fm.horizontalAdvance(x.texte)), int(fm.height())));
+                QVERIFY2(vue->viewport()->rect().contains(r), qPrintable(x.texte));
+            }
+    }
+
     void espaces_texte_incompatible()
     {
         m_texte = QStringLiteral("Il dort. Oui.");
