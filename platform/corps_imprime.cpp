@@ -201,6 +201,27 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         if (guillemet && plume.x() < marge + 2)
             plume.definir_x(marge + 2);
     };
+    // A word that no line holds (an answer of letters without a blank, a
+    // row of hyphens, which join words) is cut where the line ends, as a
+    // row of marks is: its pieces follow one another, each starting a line.
+    auto poser = [&](const QString &morceau, bool a_la_ligne_suivante) {
+        const double x = a_la_ligne_suivante ? marge : plume.x();
+        const QString dessin = sans_blancs_finaux(morceau);
+        if (dessin.isEmpty() || x + imp.largeur_texte(dessin) <= W) {
+            if (a_la_ligne_suivante)
+                ouvrir_ligne(morceau);
+            else
+                imprimer(morceau);
+            return;
+        }
+        const QStringList coupes = couper_course(dessin, fm, (W - x) * pt, (W - marge) * pt);
+        if (a_la_ligne_suivante)
+            ouvrir_ligne(coupes.first());
+        else
+            imprimer(coupes.first());
+        for (qsizetype i = 1; i < coupes.size(); ++i)
+            ouvrir_ligne(coupes[i]);
+    };
     plume.position(colonne, ligne);
     int k = 0;
     for (int p = 0; p < n; ++p) {
@@ -280,13 +301,13 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         if (debut && pieces.size() > 1 && pieces.first().isEmpty())
             pieces.removeFirst(); // a line that holds nothing yet keeps what comes
         if (pieces.size() == 1) {
-            imprimer(t);
+            poser(t, false);
             continue;
         }
         // Cut over lines: blanks at the end of a line draw nothing.
-        imprimer(sans_blancs_finaux(pieces.first()));
+        poser(sans_blancs_finaux(pieces.first()), false);
         for (int i = 1; i < pieces.size(); ++i)
-            ouvrir_ligne(pieces[i]);
+            poser(pieces[i], true);
     }
     return {k, ligne};
 }
