@@ -77,6 +77,16 @@ QString sans_blancs_finaux(QString t)
     return t;
 }
 
+// The character before token p in the text, a line feed at its start.
+QChar avant_le_jeton(const QStringList &jetons, int p)
+{
+    for (int k = p - 1; k >= 0; --k)
+        for (qsizetype c = jetons[k].size() - 1; c >= 0; --c)
+            if (jetons[k][c] != u'\r')
+                return jetons[k][c];
+    return u'\n';
+}
+
 } // namespace
 
 namespace {
@@ -257,7 +267,9 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
             }
             QString ouverture = rangs.takeLast();
             const QString fin = sans_blancs_finaux(rangs[fin_paragraphe]);
-            const qsizetype o = debut_des_ouvrantes(fin);
+            // Its neighbours in the text: the character before the token,
+            // and the line feed that ends the paragraph right after `fin`.
+            const qsizetype o = debut_des_ouvrantes(fin, avant_le_jeton(jetons, p), u'\n');
             if (o >= 0) {
                 ouverture.prepend(fin.mid(o));
                 rangs[fin_paragraphe] = fin.left(o);
