@@ -266,10 +266,16 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
                 rangs << m.split(u'\n');
             }
             QString ouverture = rangs.takeLast();
+            bool vides = true; // the lines between the line feeds hold nothing
+            for (qsizetype r = fin_paragraphe + 1; r < rangs.size(); ++r)
+                vides = vides && rangs[r].trimmed().isEmpty();
             const QString fin = sans_blancs_finaux(rangs[fin_paragraphe]);
-            // Its neighbours in the text: the character before the token,
-            // and the line feed that ends the paragraph right after `fin`.
-            const qsizetype o = debut_des_ouvrantes(fin, avant_le_jeton(jetons, p), u'\n');
+            // Opening marks that end the paragraph open the next one only
+            // when nothing stands between them: a row of « before a
+            // paragraph of dots stays where it is, ahead of the dots. Their
+            // neighbours in the text: the character before the token, and
+            // the line feed that ends the paragraph right after `fin`.
+            const qsizetype o = vides ? debut_des_ouvrantes(fin, avant_le_jeton(jetons, p), u'\n') : -1;
             if (o >= 0) {
                 ouverture.prepend(fin.mid(o));
                 rangs[fin_paragraphe] = fin.left(o);
@@ -277,9 +283,6 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
                 // a run that the new line cannot hold breaks.
                 mise[p].texte = u'\n' + ouverture;
             }
-            bool vides = true; // the lines between the line feeds hold nothing
-            for (qsizetype r = fin_paragraphe + 1; r < rangs.size(); ++r)
-                vides = vides && rangs[r].trimmed().isEmpty();
             if (pieces.size() == 1 && vides && ouverture.trimmed().isEmpty()) {
                 imprimer(t);
                 nouvelle_ligne(marge);

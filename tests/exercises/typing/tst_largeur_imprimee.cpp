@@ -134,6 +134,11 @@ private slots:
         const QString guillemets_paragraphe = QStringLiteral("Il dit : ") + QString(50, QChar(0x00AB))
                                               + QStringLiteral("\r\n") + QString(50, QChar(0x00AB))
                                               + QStringLiteral(" Viens ici, dit-il.");
+        // A row of « that ends a paragraph, then a paragraph of dots, then
+        // a sentence: each in its place.
+        const QString guillemets_fermants = QStringLiteral("Classe : ") + QString(120, QChar(0x00AB))
+                                            + QStringLiteral("\r\n") + QString(150, u'.')
+                                            + QStringLiteral("\r\nViens ici, dit-il.");
         const QStringList traits_caches{QStringLiteral("toi"), QStringLiteral("il"), QStringLiteral("elle"),
                                         QStringLiteral("Venait"), QStringLiteral("le"), QStringLiteral("moi")};
         QString pied_de_page;
@@ -164,6 +169,14 @@ private slots:
                 << guillemets_courts << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
             ligne("texte, guillemets en tete de paragraphe", texte_seul)
                 << guillemets_paragraphe << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, guillemets fermant un paragraphe", texte_seul)
+                << guillemets_fermants << QStringList() << QString() << 0.0 << 1;
+            ligne("reconstitution, guillemets fermant un paragraphe", reconstitution)
+                << guillemets_fermants << QStringList{QStringLiteral("Classe")} << QString() << 0.0 << 1;
+            ligne("closure, guillemets fermant un paragraphe", closure)
+                << guillemets_fermants << QStringList{QStringLiteral("Viens")} << QString() << 0.0 << 1;
+            ligne("outils, guillemets fermant un paragraphe", outils)
+                << guillemets_fermants << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
             ligne("texte, dialogue", texte_seul)
                 << dialogue_des_traits() << QStringList() << QString() << 0.25 << balayage;
             ligne("reconstitution, points", reconstitution)
