@@ -203,10 +203,11 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         debut = debut && morceau.isEmpty();
     };
     // What opens a line with "«" hangs a column before the margin, its word
-    // two columns after it.
+    // two columns after it; a margin at the page's left edge (the answers
+    // of a printed series) leaves it no room to hang.
     auto ouvrir_ligne = [&](const QString &morceau) {
         const bool guillemet = morceau.startsWith(QChar(0x00AB));
-        nouvelle_ligne(guillemet ? marge - 1 : marge);
+        nouvelle_ligne(guillemet ? qMax(0.0, marge - 1) : marge);
         imprimer(morceau);
         if (guillemet && plume.x() < marge + 2)
             plume.definir_x(marge + 2);

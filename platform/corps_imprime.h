@@ -55,8 +55,9 @@ bool jeton_accroche(const QString &t);
 constexpr int ligne_suite_page = 1;
 
 // How the lines of a body stand: the column each line starts at (a "«"
-// that opens a line hangs one column before it, the word after an opening
-// mark two columns after it), and the rows from one line to the next.
+// that opens a line hangs one column before it, never past the page's left
+// edge, the word after an opening mark two columns after it), and the rows
+// from one line to the next.
 struct Disposition {
     double marge = 1;
     double interligne = 2;

@@ -49,7 +49,7 @@ void remplir(SerieQcm &s, int n)
 }
 
 // About `longueur` characters of words (at most 10 more), elided and
-// joined words among them; each `graine` gives other words.
+// joined words and quoted ones among them; each `graine` gives other words.
 QString phrase(int graine, int longueur)
 {
     static const QStringList mots{
@@ -57,7 +57,8 @@ QString phrase(int graine, int longueur)
         QStringLiteral("mange"),     QStringLiteral("toujours"), QStringLiteral("dans"),    QStringLiteral("la"),
         QStringLiteral("forêt"),     QStringLiteral("profonde"), QStringLiteral("quand"),   QStringLiteral("neige"),
         QStringLiteral("tombe,"),    QStringLiteral("sur"),      QStringLiteral("montagnes"), QStringLiteral("enfants"),
-        QStringLiteral("écoutent"),  QStringLiteral("l'histoire"), QStringLiteral("grand-mère"), QStringLiteral("soir")};
+        QStringLiteral("écoutent"),  QStringLiteral("l'histoire"), QStringLiteral("grand-mère"), QStringLiteral("soir"),
+        QStringLiteral("« oui »")};
     QString t;
     for (int k = graine; t.size() < longueur; k = (k * 7 + 3) % 1009)
         t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + mots[k % mots.size()];
@@ -487,12 +488,15 @@ private slots:
                 colonne_texte = l.pieces.value(1).colonne;
                 if (l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
                     fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
-            } else if (premiere.gras) {
-                if (std::abs(premiere.colonne - colonne_texte) > 1e-6)
-                    fautes << ici + QStringLiteral(" : la question reprend en colonne %1, son texte en colonne %2")
-                                        .arg(premiere.colonne).arg(colonne_texte);
-            } else if (std::abs(premiere.colonne) > 1e-6) {
-                fautes << ici + QStringLiteral(" : la réponse reprend en colonne %1").arg(premiere.colonne);
+            } else {
+                // A « that opens a line hangs a column before the text, not
+                // past the page's left edge.
+                const double texte = premiere.gras ? colonne_texte : 0;
+                const double attendue = premiere.texte.startsWith(QChar(0x00AB)) ? qMax(0.0, texte - 1) : texte;
+                if (std::abs(premiere.colonne - attendue) > 1e-6)
+                    fautes << ici + QStringLiteral(" : %1 reprend en colonne %2, attendue en colonne %3")
+                                        .arg(premiere.gras ? QStringLiteral("la question") : QStringLiteral("la réponse"))
+                                        .arg(premiere.colonne).arg(attendue);
             }
             if (l.page != page_question)
                 fautes << ici + QStringLiteral(" : page %1, sa question %2 page %3").arg(l.page).arg(n).arg(page_question);
