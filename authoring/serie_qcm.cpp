@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
+#include "platform/feuille_questions.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 #include "platform/arrondi.h"
@@ -322,13 +323,14 @@ void SerieQcm::cmd_imprimer()
     p.position(1, 1);
     p.imprimer(QStringLiteral("Questions de la série ") + m_nom_serie);
     p.imprimer(QString(int(plateforme::arrondi_entier(p.largeur_imprimable())), u'_'));
+    // A series of up to 50 questions runs over pages, and a question or an
+    // answer may be longer than a line: laid out as the quiz worksheet of
+    // the main program lays out the same series.
     for (int i = 1; i <= m_nombre; ++i) {
-        p.imprimer(QString());
-        p.definir_gras(true);
-        p.imprimer(QString::number(i) + u' ' + m_table[i][0]);
-        p.definir_gras(false);
+        QList<plateforme::Paragraphe> reponses;
         for (int c = 1; c < 5; ++c)
-            p.imprimer(m_table[i][c]);
+            reponses.append({QString(), m_table[i][c]});
+        plateforme::imprimer_question(p, {QString::number(i) + u' ', m_table[i][0]}, reponses);
     }
     const bool ok = p.fin_document();
     plateforme::curseur_attente(false);

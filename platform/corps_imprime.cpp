@@ -77,6 +77,16 @@ QString sans_blancs_finaux(QString t)
     return t;
 }
 
+// The character before token p in the text, a line feed at its start.
+QChar avant_le_jeton(const QStringList &jetons, int p)
+{
+    for (int k = p - 1; k >= 0; --k)
+        for (qsizetype c = jetons[k].size() - 1; c >= 0; --c)
+            if (jetons[k][c] != u'\r')
+                return jetons[k][c];
+    return u'\n';
+}
+
 } // namespace
 
 namespace {
@@ -193,13 +203,35 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         debut = debut && morceau.isEmpty();
     };
     // What opens a line with "«" hangs a column before the margin, its word
-    // two columns after it.
+    // two columns after it; a margin at the page's left edge (the answers
+    // of a printed series) leaves it no room to hang.
     auto ouvrir_ligne = [&](const QString &morceau) {
         const bool guillemet = morceau.startsWith(QChar(0x00AB));
-        nouvelle_ligne(guillemet ? marge - 1 : marge);
+        nouvelle_ligne(guillemet ? qMax(0.0, marge - 1) : marge);
         imprimer(morceau);
         if (guillemet && plume.x() < marge + 2)
             plume.definir_x(marge + 2);
+    };
+    // A word that no line holds (an answer of letters without a blank, a
+    // row of hyphens, which join words) is cut where the line ends, as a
+    // row of marks is: its pieces follow one another, each starting a line.
+    auto poser = [&](const QString &morceau, bool a_la_ligne_suivante) {
+        const double x = a_la_ligne_suivante ? marge : plume.x();
+        const QString dessin = sans_blancs_finaux(morceau);
+        if (dessin.isEmpty() || x + imp.largeur_texte(dessin) <= W) {
+            if (a_la_ligne_suivante)
+                ouvrir_ligne(morceau);
+            else
+                imprimer(morceau);
+            return;
+        }
+        const QStringList coupes = couper_course(dessin, fm, (W - x) * pt, (W - marge) * pt);
+        if (a_la_ligne_suivante)
+            ouvrir_ligne(coupes.first());
+        else
+            imprimer(coupes.first());
+        for (qsizetype i = 1; i < coupes.size(); ++i)
+            ouvrir_ligne(coupes[i]);
     };
     plume.position(colonne, ligne);
     int k = 0;
@@ -235,8 +267,16 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
                 rangs << m.split(u'\n');
             }
             QString ouverture = rangs.takeLast();
+            bool vides = true; // the lines between the line feeds hold nothing
+            for (qsizetype r = fin_paragraphe + 1; r < rangs.size(); ++r)
+                vides = vides && rangs[r].trimmed().isEmpty();
             const QString fin = sans_blancs_finaux(rangs[fin_paragraphe]);
-            const qsizetype o = debut_des_ouvrantes(fin);
+            // Opening marks that end the paragraph open the next one only
+            // when nothing stands between them: a row of « before a
+            // paragraph of dots stays where it is, ahead of the dots. Their
+            // neighbours in the text: the character before the token, and
+            // the line feed that ends the paragraph right after `fin`.
+            const qsizetype o = vides ? debut_des_ouvrantes(fin, avant_le_jeton(jetons, p), u'\n') : -1;
             if (o >= 0) {
                 ouverture.prepend(fin.mid(o));
                 rangs[fin_paragraphe] = fin.left(o);
@@ -244,9 +284,6 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
                 // a run that the new line cannot hold breaks.
                 mise[p].texte = u'\n' + ouverture;
             }
-            bool vides = true; // the lines between the line feeds hold nothing
-            for (qsizetype r = fin_paragraphe + 1; r < rangs.size(); ++r)
-                vides = vides && rangs[r].trimmed().isEmpty();
             if (pieces.size() == 1 && vides && ouverture.trimmed().isEmpty()) {
                 imprimer(t);
                 nouvelle_ligne(marge);
@@ -280,13 +317,13 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         if (debut && pieces.size() > 1 && pieces.first().isEmpty())
             pieces.removeFirst(); // a line that holds nothing yet keeps what comes
         if (pieces.size() == 1) {
-            imprimer(t);
+            poser(t, false);
             continue;
         }
         // Cut over lines: blanks at the end of a line draw nothing.
-        imprimer(sans_blancs_finaux(pieces.first()));
+        poser(sans_blancs_finaux(pieces.first()), false);
         for (int i = 1; i < pieces.size(); ++i)
-            ouvrir_ligne(pieces[i]);
+            poser(pieces[i], true);
     }
     return {k, ligne};
 }

@@ -15,7 +15,9 @@
 // next one (« — – -) starts the new line at the margin (column 1), its word
 // two columns further or, after a wider mark, one blank further. A row of
 // marks that no line holds (dots to write on) fills the line and is cut
-// where the line ends, whether it ends a paragraph or is one.
+// where the line ends, whether it ends a paragraph or is one; a word that no
+// line holds (a quiz answer of letters without a blank, a row of hyphens) is
+// cut where each line ends, its pieces one after the other.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,8 +55,9 @@ bool jeton_accroche(const QString &t);
 constexpr int ligne_suite_page = 1;
 
 // How the lines of a body stand: the column each line starts at (a "«"
-// that opens a line hangs one column before it, the word after an opening
-// mark two columns after it), and the rows from one line to the next.
+// that opens a line hangs one column before it, never past the page's left
+// edge, the word after an opening mark two columns after it), and the rows
+// from one line to the next.
 struct Disposition {
     double marge = 1;
     double interligne = 2;

@@ -20,7 +20,7 @@ namespace plateforme {
 // its last character. A dash opens where a blank stands before it and a
 // word after it: `avant` is the character before `t` in the text, `apres`
 // the first one after it that is not a blank (a line feed: none).
-qsizetype debut_des_ouvrantes(const QString &t, QChar avant = u'\n', QChar apres = u'\n');
+qsizetype debut_des_ouvrantes(const QString &t, QChar avant, QChar apres);
 
 // The pieces of a run too long for its line, in pixels of the font: the
 // first as wide as `reste` allows, each next one as wide as `ligne`; every

@@ -12,6 +12,7 @@
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
+#include "platform/feuille_questions.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
@@ -43,63 +44,6 @@ QString dossier_du_groupe()
         return QString();
     return plateforme::chemin_sans_casse(e.dossier_programme, base) + QStringLiteral("/");
 }
-
-// A line of the worksheet that would run past the bottom of the page goes
-// on the next one, as a full page continues on paper.
-void page_suivante_si_pleine(plateforme::Imprimante &imp)
-{
-    if (imp.y() + imp.hauteur_ligne() > imp.hauteur_imprimable())
-        imp.nouvelle_page();
-}
-
-void ligne(plateforme::Imprimante &imp, const QString &texte)
-{
-    page_suivante_si_pleine(imp);
-    imp.imprimer(texte);
-}
-
-// A question or an answer as the worksheet prints it: `debut` (its number,
-// the box to tick) from column 0, then its text from where that ends, on as
-// many lines as it needs, each next line from the same column, one line of
-// the font below the one before, broken as the text print breaks its
-// lines.
-struct Paragraphe {
-    QString debut;
-    QString texte;
-
-    // The rows it takes, in the printer's current font.
-    double rangs(plateforme::Imprimante &imp) const
-    {
-        const double x = imp.largeur_texte(debut);
-        return cadre::mesurer_corps(imp, jetons(), x, 0, {x, imp.hauteur_ligne()}).ligne + imp.hauteur_ligne();
-    }
-    void imprimer(plateforme::Imprimante &imp) const
-    {
-        page_suivante_si_pleine(imp);
-        const double y = imp.y();
-        imp.definir_x(0);
-        imp.imprimer_suite(debut);
-        const double x = imp.x();
-        const cadre::CorpsImprime c = cadre::imprimer_corps(imp, jetons(), x, y, {x, imp.hauteur_ligne()});
-        imp.position(0, c.ligne + imp.hauteur_ligne());
-    }
-
-private:
-    // Its words and what stands between them, the text kept as the file has
-    // it ("l'hiver" stays whole): the line rule keeps an elided word with
-    // the word after it and the hyphen of "dit-il" with the word before it.
-    QStringList jetons() const
-    {
-        QStringList j;
-        int fin = 0;
-        for (const plateforme::MotLu &m : plateforme::mots_du_texte(texte)) {
-            j << texte.mid(fin, m.debut - fin) << texte.mid(m.debut, m.fin - m.debut);
-            fin = m.fin;
-        }
-        j << texte.mid(fin);
-        return j;
-    }
-};
 
 } // namespace
 
@@ -289,25 +233,12 @@ bool Quiz::imprimer(plateforme::Imprimante &imp) const
     imp.imprimer(e.txt_quiz + QStringLiteral(":  ") + m_nom_serie);
     cadre::imprimer_trait(imp);
     for (int n = 1; n <= m_table.size(); ++n) {
-        const Paragraphe question{plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" "), m_table[n - 1][0]};
-        QList<Paragraphe> reponses;
+        const plateforme::Paragraphe question{plateforme::nombre_pour_gens(qint64(n)) + QStringLiteral(" "),
+                                              m_table[n - 1][0]};
+        QList<plateforme::Paragraphe> reponses;
         for (int c : tirer_colonnes_reponses())
             reponses.append({QStringLiteral("  O  "), m_table[n - 1][c - 1]});
-        // A question and its four answers stay on one page: a page that
-        // cannot hold them all ends before them.
-        imp.definir_gras(true);
-        double hauteur = imp.hauteur_ligne() + question.rangs(imp);
-        imp.definir_gras(false);
-        for (const Paragraphe &r : std::as_const(reponses))
-            hauteur += r.rangs(imp);
-        if (imp.y() + hauteur > imp.hauteur_imprimable() && imp.y() > 0)
-            imp.nouvelle_page();
-        imp.definir_gras(true);
-        ligne(imp, QString());
-        question.imprimer(imp);
-        imp.definir_gras(false);
-        for (const Paragraphe &r : std::as_const(reponses))
-            r.imprimer(imp);
+        plateforme::imprimer_question(imp, question, reponses);
     }
     const bool envoye = imp.fin_document();
     plateforme::curseur_attente(false);

@@ -4,9 +4,12 @@
 #include "authoring/serie_qcm.h"
 #include "authoring/utilitaire.h"
 #include "exercises/lists_games/quiz.h"
+#include "dialogue_imprime.h"
 #include "fichiers_essai.h"
 #include "interactions_factices.h"
+#include "pdf_lu.h"
 
+#include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
 #include <QFile>
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using auteur::Question;
 using auteur::SerieQcm;
@@ -43,6 +48,23 @@ void remplir(SerieQcm &s, int n)
         ajouter(s, QString::number(i));
 }
 
+// About `longueur` characters of words (at most 10 more), elided and
+// joined words and quoted ones among them; each `graine` gives other words.
+QString phrase(int graine, int longueur)
+{
+    static const QStringList mots{
+        QStringLiteral("le"),        QStringLiteral("renard"),   QStringLiteral("l'ours"),  QStringLiteral("dit-il"),
+        QStringLiteral("mange"),     QStringLiteral("toujours"), QStringLiteral("dans"),    QStringLiteral("la"),
+        QStringLiteral("forêt"),     QStringLiteral("profonde"), QStringLiteral("quand"),   QStringLiteral("neige"),
+        QStringLiteral("tombe,"),    QStringLiteral("sur"),      QStringLiteral("montagnes"), QStringLiteral("enfants"),
+        QStringLiteral("écoutent"),  QStringLiteral("l'histoire"), QStringLiteral("grand-mère"), QStringLiteral("soir"),
+        QStringLiteral("« oui »")};
+    QString t;
+    for (int k = graine; t.size() < longueur; k = (k * 7 + 3) % 1009)
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + mots[k % mots.size()];
+    return t;
+}
+
 QByteArray lignes(int n)
 {
     QByteArray b;
@@ -60,7 +82,11 @@ class TestSerieQcm : public QObject
     QString chemin(const QString &nom) const { return m_dossier.filePath(nom); }
 
 private slots:
-    void cleanup() { plateforme::remplacer_cible_impression(QString()); }
+    void cleanup()
+    {
+        plateforme::remplacer_cible_impression(QString());
+        plateforme::remplacer_largeur_imprimable(0);
+    }
 
     void effacer_data()
     {
@@ -351,9 +377,157 @@ private slots:
         const QString j = plateforme::imprimante().journal_texte();
         QVERIFY2(j.contains(QStringLiteral("|Questions de la série ") + QStringLiteral(PYX_TEST_DATA "/serie5.qcm|")),
                  qPrintable(j));
-        QVERIFY2(j.contains(QStringLiteral("Arial 12 gras |2 Quel est le pluriel de \"cheval\", dit-il ?|")),
-                 qPrintable(j));
-        QVERIFY(j.contains(QStringLiteral("Arial 12 |chevaux|")));
+        // A question is laid out word by word: its line, whole, bold, Arial 12.
+        const QList<essai::LigneImprimee> lignes = essai::lignes_du_corps(plateforme::imprimante().journal(), 0);
+        bool question = false, reponse = false;
+        for (const essai::LigneImprimee &l : lignes) {
+            bool gras = true, maigre = true;
+            for (const plateforme::PieceImprimee &p : l.pieces) {
+                QVERIFY2(p.police == QStringLiteral("Arial") && p.taille == 12, qPrintable(j));
+                gras = gras && p.gras;
+                maigre = maigre && !p.gras;
+            }
+            question = question || (gras && l.texte() == QStringLiteral("2 Quel est le pluriel de \"cheval\", dit-il ?"));
+            reponse = reponse || (maigre && l.texte() == QStringLiteral("chevaux"));
+        }
+        QVERIFY2(question, qPrintable(j));
+        QVERIFY2(reponse, qPrintable(j));
+    }
+
+    // A series of twenty long questions and answers prints whole, over more
+    // than one page, on the page and on a narrow one: every word of the
+    // heading, of every question and of every answer once and in order, on
+    // the record and in the PDF; nothing past the printable width (the
+    // heading aside: one line as the file's path makes it) or below the page;
+    // a question on the page of its answers; the next lines of a question
+    // start where its text starts, after its number, those of an answer at
+    // the left edge, where its text starts.
+    void impression_longue_data()
+    {
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::newRow("page") << 0.0;
+        QTest::newRow("40 colonnes") << 40.0;
+    }
+    void impression_longue()
+    {
+        QFETCH(double, largeur);
+        InteractionsFactices f;
+        const QString pdf = chemin(QStringLiteral("longue.pdf"));
+        plateforme::remplacer_cible_impression(pdf);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        plateforme::imprimante().fin_document(); // the next document measures its page again
+        QStringList fichier, attendus;
+        const QString nom = chemin(QStringLiteral("longue.qcm"));
+        attendus << QStringLiteral("Questions de la série %1").arg(nom).split(u' ');
+        for (int n = 1; n <= 20; ++n) {
+            // Questions of 70 to 150 characters, answers of 30 to 160.
+            const QString question = phrase(n, 70 + (n * 37) % 70) + QStringLiteral(" ?");
+            QVERIFY(question.size() >= 70 && question.size() <= 150);
+            fichier << question;
+            attendus << QString::number(n) << question.split(u' ');
+            for (int r = 1; r <= 4; ++r) {
+                const QString reponse = phrase(n * 5 + r, 30 + (n * 53 + r * 29) % 120) + u'.';
+                QVERIFY(reponse.size() >= 30 && reponse.size() <= 160);
+                fichier << reponse;
+                attendus << reponse.split(u' ');
+            }
+        }
+        essai::ecrire(nom, plateforme::lignes_crlf(fichier));
+        SerieQcm s;
+        s.charger();
+        f.chemins << nom;
+        s.cmd_ouvrir();
+        QCOMPARE(s.nombre_questions(), 20);
+        s.cmd_imprimer();
+        QVERIFY(f.messages().isEmpty());
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        QVERIFY(imp.pages() > 1);
+        const QVector<plateforme::PieceImprimee> j = imp.journal();
+        const double W = imp.largeur_imprimable();
+        const double bas = imp.hauteur_imprimable();
+        if (largeur > 0)
+            QVERIFY(std::abs(W - largeur) < 0.13);
+        const QList<essai::LigneImprimee> lignes = essai::lignes_du_corps(j, 0);
+        QVERIFY(lignes.size() > 2);
+        QVERIFY(lignes[1].texte().startsWith(QStringLiteral("____")));
+        QStringList fautes, vus;
+        int n = 0;             // the question being read
+        int page_question = 0; // its page
+        double colonne_texte = 0; // where its lines start
+        for (int k = 0; k < lignes.size(); ++k) {
+            const essai::LigneImprimee &l = lignes[k];
+            const QString ici = QStringLiteral("page %1 rang %2 « %3 »").arg(l.page).arg(l.ligne).arg(l.texte());
+            if (k == 1)
+                continue; // the rule, as many underscores as the page has columns
+            // A joined word may break after its hyphen ("dit-" "il."): one
+            // word still.
+            QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
+            if (!vus.isEmpty() && !mots.isEmpty() && vus.last().size() > 1 && vus.last().endsWith(u'-')
+                && vus.last()[vus.last().size() - 2].isLetter())
+                vus.last() += mots.takeFirst();
+            vus << mots;
+            const plateforme::PieceImprimee &premiere = l.pieces.first();
+            imp.definir_police(premiere.police);
+            imp.definir_taille(premiere.taille);
+            imp.definir_gras(premiere.gras);
+            if (l.ligne + imp.hauteur_ligne() > bas + 1e-9)
+                fautes << ici + QStringLiteral(" : sous le bas de la page");
+            for (const plateforme::PieceImprimee &p : l.pieces) {
+                imp.definir_gras(p.gras);
+                const double fin = p.colonne + imp.largeur_texte(p.texte.trimmed());
+                if (k > 0 && (p.colonne < 0 || fin > W + 1e-6))
+                    fautes << ici + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(p.texte).arg(fin).arg(W);
+            }
+            if (k == 0)
+                continue;
+            const bool debut_question = premiere.gras && premiere.texte == QString::number(n + 1) + u' '
+                                        && (k < 3 || !lignes[k - 1].pieces.first().gras);
+            if (debut_question) {
+                ++n;
+                page_question = l.page;
+                colonne_texte = l.pieces.value(1).colonne;
+                if (l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
+                    fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
+            } else {
+                // A « that opens a line hangs a column before the text, not
+                // past the page's left edge.
+                const double texte = premiere.gras ? colonne_texte : 0;
+                const double attendue = premiere.texte.startsWith(QChar(0x00AB)) ? qMax(0.0, texte - 1) : texte;
+                if (std::abs(premiere.colonne - attendue) > 1e-6)
+                    fautes << ici + QStringLiteral(" : %1 reprend en colonne %2, attendue en colonne %3")
+                                        .arg(premiere.gras ? QStringLiteral("la question") : QStringLiteral("la réponse"))
+                                        .arg(premiere.colonne).arg(attendue);
+            }
+            if (l.page != page_question)
+                fautes << ici + QStringLiteral(" : page %1, sa question %2 page %3").arg(l.page).arg(n).arg(page_question);
+        }
+        if (n != 20)
+            fautes << QStringLiteral("%1 questions imprimées sur 20").arg(n);
+        if (vus != attendus)
+            fautes << QStringLiteral("imprimé :\n%1\nattendu :\n%2").arg(vus.join(u' '), attendus.join(u' '));
+        // On paper: the words in order, within the printable area (the
+        // margins are a quarter of an inch, a column 6 points, a row 12).
+        if (pdf_lu::outil_disponible()) {
+            const double droite = 18 + 6 * W;
+            const double pied = 18 + 12 * bas;
+            const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
+            QString lu;
+            for (int page = 1; page <= pdf_lu::pages(pdf); ++page)
+                for (const pdf_lu::Ligne &l : pdf_lu::lignes(mots, page))
+                    for (const pdf_lu::Mot &m : l.mots) {
+                        if (m.texte.startsWith(QStringLiteral("____")))
+                            continue;
+                        lu += m.texte;
+                        const bool entete = page == 1 && l.haut < 18 + 12 * 2;
+                        if ((m.droite > droite + 0.5 && !entete) || m.bas > pied + 0.5)
+                            fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
+                                          .arg(page).arg(m.texte).arg(m.droite).arg(m.bas).arg(droite).arg(pied);
+                    }
+            if (lu != attendus.join(QString()))
+                fautes << QStringLiteral("PDF :\n%1\nattendu :\n%2").arg(lu, attendus.join(QString()));
+            QCOMPARE(pdf_lu::pages(pdf), imp.pages());
+        }
+        QVERIFY(essai::sans_fautes(fautes));
     }
 };
 

@@ -134,6 +134,11 @@ private slots:
         const QString guillemets_paragraphe = QStringLiteral("Il dit : ") + QString(50, QChar(0x00AB))
                                               + QStringLiteral("\r\n") + QString(50, QChar(0x00AB))
                                               + QStringLiteral(" Viens ici, dit-il.");
+        // A row of « that ends a paragraph, then a paragraph of dots, then
+        // a sentence: each in its place.
+        const QString guillemets_fermants = QStringLiteral("Classe : ") + QString(120, QChar(0x00AB))
+                                            + QStringLiteral("\r\n") + QString(150, u'.')
+                                            + QStringLiteral("\r\nViens ici, dit-il.");
         const QStringList traits_caches{QStringLiteral("toi"), QStringLiteral("il"), QStringLiteral("elle"),
                                         QStringLiteral("Venait"), QStringLiteral("le"), QStringLiteral("moi")};
         QString pied_de_page;
@@ -164,6 +169,14 @@ private slots:
                 << guillemets_courts << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
             ligne("texte, guillemets en tete de paragraphe", texte_seul)
                 << guillemets_paragraphe << QStringList() << QString() << 0.0 << 1;
+            ligne("texte, guillemets fermant un paragraphe", texte_seul)
+                << guillemets_fermants << QStringList() << QString() << 0.0 << 1;
+            ligne("reconstitution, guillemets fermant un paragraphe", reconstitution)
+                << guillemets_fermants << QStringList{QStringLiteral("Classe")} << QString() << 0.0 << 1;
+            ligne("closure, guillemets fermant un paragraphe", closure)
+                << guillemets_fermants << QStringList{QStringLiteral("Viens")} << QString() << 0.0 << 1;
+            ligne("outils, guillemets fermant un paragraphe", outils)
+                << guillemets_fermants << QStringList{QStringLiteral("il")} << QString() << 0.0 << 1;
             ligne("texte, dialogue", texte_seul)
                 << dialogue_des_traits() << QStringList() << QString() << 0.25 << balayage;
             ligne("reconstitution, points", reconstitution)
@@ -583,6 +596,173 @@ private slots:
         }
         if (quiz)
             QVERIFY(sur_deux_pages);
+    }
+
+    // The paragraphs of the worksheets, read back from the record: a
+    // sentence of the mixed-up text from after its circle, a question of
+    // the quiz after its number, an answer after its box "  O  ". Each is
+    // printed whole, in order, every piece within the printable width; its
+    // next lines start where its text starts, at the column of its first
+    // word. A word that no line holds (an answer of 300 letters, a row of
+    // hyphens) is cut where the line ends, its pieces one after the other.
+    void paragraphes_des_feuilles_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::addColumn<QStringList>("lignes"); // the sentences, or the series' lines (5 a question)
+        const QStringList phrases{
+            QStringLiteral("Ce matin, Lucie s'habille, s'arrête devant la fenêtre, regarde tomber la neige sur les toits "
+                           "du village et s'en va jusqu'à l'école d'Anne en chantant."),
+            QStringLiteral("Le renard attend au pied de l'arbre que le corbeau ouvre son bec pour chanter, puis il "
+                           "ramasse le fromage et s'enfuit dans la forêt sans se retourner."),
+            QStringLiteral("Puis tout le monde rentre à la maison.")};
+        auto serie = [](const QString &question, const QString &reponse) {
+            QStringList s;
+            for (int n = 1; n <= 5; ++n)
+                s << question.arg(n) << reponse << QStringLiteral("Il dort tout l'hiver au fond d'une grotte.")
+                  << QStringLiteral("Non.") << QStringLiteral("Il part vers le sud avec les oiseaux migrateurs.");
+            return s;
+        };
+        const QString question = QStringLiteral(
+            "Que fait l'ours brun pendant l'hiver, quand la neige couvre la forêt et que la nourriture manque (%1) ?");
+        const QString reponse = QStringLiteral(
+            "Il pêche des saumons dans la rivière gelée en cassant la glace avec ses pattes, puis il les mange "
+            "aussitôt, dit-on.");
+        for (double largeur : {0.0, 40.0}) {
+            const QString l = largeur > 0 ? QString::number(largeur) : QStringLiteral("page");
+            QTest::newRow(qPrintable(QStringLiteral("texte mélangé, phrases longues ") + l)) << false << largeur << phrases;
+            QTest::newRow(qPrintable(QStringLiteral("quiz, questions et réponses longues ") + l))
+                << true << largeur << serie(question, reponse);
+            QTest::newRow(qPrintable(QStringLiteral("quiz, réponse de 300 lettres ") + l))
+                << true << largeur << serie(QStringLiteral("Quel mot (%1) ?"), QString(300, u'a'));
+            QTest::newRow(qPrintable(QStringLiteral("quiz, trace de 160 traits d'union ") + l))
+                << true << largeur << serie(QStringLiteral("Trace (%1) ?"), QStringLiteral("Trace : ") + QString(160, u'-'));
+        }
+    }
+    void paragraphes_des_feuilles()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(double, largeur);
+        QFETCH(QStringList, lignes);
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        plateforme::remplacer_largeur_imprimable(largeur);
+        imp.fin_document(); // the next document measures its page again
+        // What each paragraph must print, its beginning and its text without
+        // blanks: the sentences in their places; each question after its
+        // number, then its answers in the order drawn.
+        QStringList attendus;
+        QVector<double> cercles; // the rows of the mixed-up text's circles
+        if (quiz) {
+            QVector<jeux::QuestionQcm> questions;
+            for (int n = 0; n + 5 <= lignes.size(); n += 5)
+                questions.append({lignes[n], lignes[n + 1], lignes[n + 2], lignes[n + 3], lignes[n + 4]});
+            jeux::Quiz q;
+            QVERIFY(q.charger(questions, QStringLiteral("ours.qcm")));
+            HasardGraine h(7);
+            QVERIFY(q.imprimer(imp));
+            for (int n = 0; n < questions.size(); ++n) {
+                attendus << sans_blancs(QString::number(n + 1) + questions[n][0]);
+                for (int r = 1; r < 5; ++r)
+                    attendus << sans_blancs(QStringLiteral("O") + questions[n][r]);
+            }
+        } else {
+            lecture::TexteMelange x;
+            HasardFixe h({0.0});
+            x.charger(lignes);
+            QVERIFY(x.imprimer_feuille(imp));
+            for (int p = 0; p < x.nombre_places(); ++p)
+                attendus << sans_blancs(x.texte(p));
+            for (const auto &p : imp.journal())
+                if (p.genre == plateforme::PieceImprimee::Cercle)
+                    cercles << p.ligne;
+        }
+        const double W = imp.largeur_imprimable();
+        if (largeur > 0)
+            QVERIFY(std::abs(W - largeur) < 0.13);
+        QVector<plateforme::PieceImprimee> textes;
+        for (const auto &p : imp.journal())
+            if (p.genre == plateforme::PieceImprimee::Texte)
+                textes << p;
+        const auto imprimees = essai::lignes_du_corps(textes, 0);
+        QStringList fautes, lus;
+        double colonne_texte = 0;
+        bool coupee = false; // some paragraph took more than one line
+        for (const auto &l : imprimees) {
+            const QString t = l.texte();
+            const QString ici = QStringLiteral("page %1 rang %2 « %3 »").arg(l.page).arg(l.ligne).arg(t.trimmed());
+            for (const auto &p : l.pieces) {
+                QString dessin = p.texte;
+                while (!dessin.isEmpty() && dessin.back().isSpace())
+                    dessin.chop(1);
+                imp.definir_taille(p.taille);
+                imp.definir_gras(p.gras);
+                const double fin = p.colonne + imp.largeur_texte(dessin);
+                if (!dessin.startsWith(QStringLiteral("____")) && (p.colonne < 0 || fin > W + 1e-6))
+                    fautes << ici + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
+            }
+            // The heading, its rules and its instruction stand above the
+            // first paragraph.
+            if (quiz ? l.ligne < 3 && l.page == 1 : l.ligne < 6 && l.page == 1)
+                continue;
+            // Where a paragraph begins: the line of a circle; the line of a
+            // number or a box, at the left edge.
+            bool debut;
+            if (quiz) {
+                debut = l.pieces.first().colonne == 0;
+                if (debut && l.pieces.size() < 2) {
+                    fautes << ici + QStringLiteral(" : rien après « %1 »").arg(t);
+                    continue;
+                }
+            } else {
+                debut = false;
+                for (double c : std::as_const(cercles))
+                    debut = debut || std::abs(c - 1 - l.ligne) < 1e-6;
+            }
+            const auto &premiere = l.pieces[debut && quiz ? 1 : 0];
+            if (debut) {
+                colonne_texte = premiere.colonne;
+                lus << QString();
+            } else if (lus.isEmpty()) {
+                fautes << ici + QStringLiteral(" : avant le premier paragraphe");
+                continue;
+            } else {
+                coupee = true;
+                if (std::abs(premiere.colonne - colonne_texte) > 1e-6)
+                    fautes << ici + QStringLiteral(" : reprend en colonne %1, son texte en colonne %2")
+                                        .arg(premiere.colonne).arg(colonne_texte);
+            }
+            lus.last() += sans_blancs(t);
+        }
+        if (!coupee)
+            fautes << QStringLiteral("aucun paragraphe sur plus d'une ligne");
+        if (quiz) {
+            // The answers in the order drawn: compared as sets, each
+            // question first.
+            for (int n = 0; n + 5 <= attendus.size() && n + 5 <= lus.size(); n += 5) {
+                QStringList a = attendus.mid(n + 1, 4), b = lus.mid(n + 1, 4);
+                a.sort();
+                b.sort();
+                attendus.replace(n + 1, a.join(u'|'));
+                lus.replace(n + 1, b.join(u'|'));
+            }
+            for (int n = int(attendus.size()) - 1; n >= 0; --n)
+                if (n % 5 > 1) {
+                    attendus.removeAt(n);
+                    if (n < lus.size())
+                        lus.removeAt(n);
+                }
+        }
+        if (lus != attendus)
+            fautes << QStringLiteral("imprimé :\n%1\nattendu :\n%2").arg(lus.join(u'\n'), attendus.join(u'\n'));
+        QVERIFY(imp.fin_document());
+        if (pdf_lu::outil_disponible()) {
+            const double droite = 18 + 6 * W;
+            for (const pdf_lu::Mot &m : pdf_lu::mots(pdf()))
+                if (m.droite > droite + 0.5 && !m.texte.startsWith(QStringLiteral("____")))
+                    fautes << QStringLiteral("PDF page %1 : « %2 » finit à %3 points sur %4")
+                                  .arg(m.page).arg(m.texte.left(40)).arg(m.droite).arg(droite);
+        }
+        QVERIFY(essai::sans_fautes(fautes));
     }
 };
 
