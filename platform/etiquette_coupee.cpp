@@ -82,12 +82,20 @@ bool EtiquetteCoupee::a_couper(int largeur) const { return !dessin_ordinaire() &
 
 QString EtiquetteCoupee::texte_mis_en_page() const
 {
-    // A mark and the blank before it stay with their word; each character
-    // keeps its place, so that a line's place in the layout is its place in
-    // the label's text.
-    QString t = plateforme::espaces_insecables(text());
+    // A mark and the blank before it stay with their word, a reply's dash
+    // with its words; the word joiners after such dashes are the only
+    // characters added, so that a line's place in the layout, past them, is
+    // its place in the label's text.
+    QString t = plateforme::texte_lie(text());
     t.replace(u'\n', QChar::LineSeparator);
     return t;
+}
+
+void EtiquetteCoupee::preparer(QTextLayout &mise) const
+{
+    // The word joiners take no height: the lines that hold one are as high
+    // as the others.
+    mise.setFormats(formats_des_liants(mise.text()));
 }
 
 bool EtiquetteCoupee::hasHeightForWidth() const { return dessin_ordinaire() ? QLabel::hasHeightForWidth() : true; }
@@ -99,6 +107,7 @@ int EtiquetteCoupee::heightForWidth(int largeur) const
     if (!a_couper(zone.width()))
         return QLabel::heightForWidth(largeur);
     QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    preparer(mise);
     const double haut = disposer_lignes(mise, zone.width(), alignment());
     return int(std::ceil(haut)) + tout.height() - zone.height();
 }
@@ -133,6 +142,7 @@ QRectF EtiquetteCoupee::rectangle_texte() const
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
     if (a_couper(zone.width())) {
         QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+        preparer(mise);
         const double haut = disposer_lignes(mise, zone.width(), a);
         QRectF r;
         for (int i = 0; i < mise.lineCount(); ++i)
@@ -158,10 +168,16 @@ QStringList EtiquetteCoupee::lignes() const
     if (!a_couper(zone.width()))
         return text().split(u'\n');
     QTextLayout mise(texte_mis_en_page(), font(), const_cast<EtiquetteCoupee *>(this));
+    preparer(mise);
     disposer_lignes(mise, zone.width(), alignment());
+    const QString montre = mise.text();
     QStringList l;
-    for (int i = 0; i < mise.lineCount(); ++i)
-        l << text().mid(mise.lineAt(i).textStart(), mise.lineAt(i).textLength());
+    for (int i = 0; i < mise.lineCount(); ++i) {
+        const QTextLine ligne = mise.lineAt(i);
+        const qsizetype debut = place_sans_liants(montre, ligne.textStart());
+        const qsizetype fin = place_sans_liants(montre, ligne.textStart() + ligne.textLength());
+        l << text().mid(debut, fin - debut);
+    }
     return l;
 }
 
@@ -182,6 +198,7 @@ void EtiquetteCoupee::paintEvent(QPaintEvent *e)
         return;
     }
     QTextLayout mise(texte_mis_en_page(), font(), this);
+    preparer(mise);
     const double haut = disposer_lignes(mise, zone.width(), QStyle::visualAlignment(layoutDirection(), alignment()));
     QPainter p(this);
     drawFrame(&p);

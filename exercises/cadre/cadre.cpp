@@ -13,6 +13,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 #include <cmath>
 
@@ -212,20 +215,30 @@ QString texte_affiche()
 
 QString texte_de_boite(const QString &texte)
 {
-    QString t = plateforme::espaces_insecables(texte);
-    for (qsizetype i = t.size() - 2; i >= 0; --i)
-        if (QStringView(u"-\u2010\u2013").contains(t[i]) && t[i + 1] == QChar(0x00A0) && (i == 0 || t[i - 1].isSpace()))
-            t.insert(i + 1, QChar(0x2060));
+    QString t = plateforme::texte_lie(texte);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
 
+void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte)
+{
+    const QString montre = texte_de_boite(texte);
+    boite->setPlainText(montre);
+    QTextDocument *document = boite->document();
+    const bool annuler = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    for (qsizetype i = montre.indexOf(plateforme::liant); i >= 0; i = montre.indexOf(plateforme::liant, i + 1)) {
+        c.setPosition(int(i));
+        c.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(plateforme::format_de_liant());
+    }
+    document->setUndoRedoEnabled(annuler);
+}
+
 int place_sans_liants(const QString &montre, int position)
 {
-    int p = position;
-    for (int i = 0; i < position && i < montre.size(); ++i)
-        p -= montre[i] == QChar(0x2060);
-    return p;
+    return int(plateforme::place_sans_liants(montre, position));
 }
 
 double taille_texte_exercice(const QString &texte, double facteur)
