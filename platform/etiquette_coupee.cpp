@@ -2,6 +2,7 @@
 #include "taille_qui_tient.h"
 #include "typographie.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
@@ -12,6 +13,24 @@ namespace plateforme {
 
 namespace {
 
+// A line of the laid-out text `t` may end before character b: what starts
+// the next line is no blank, no word joiner, no half of a letter, no
+// closing or punctuation mark and no hyphen of a joined word ("-tu"), and
+// what ends this one is no no-break space or word joiner, which hold what
+// stands on both their sides, and no opening mark. A line feed always ends
+// its line.
+bool fin_de_ligne_permise(const QString &t, qsizetype b)
+{
+    if (b <= 0 || b >= t.size() || t[b - 1] == QChar::LineSeparator)
+        return true;
+    const QChar c = t[b], avant = t[b - 1];
+    if (c.isSpace() || c == liant || c.isLowSurrogate() || marque_fermante(c) || ponctuation.contains(c))
+        return false;
+    if (traits_d_union.contains(c) && avant.isLetter())
+        return false;
+    return avant != QChar(0x00A0) && avant != liant && !marque_ouvrante(avant);
+}
+
 // The lines of a text wrapped within a width: at blanks, and a run longer
 // than the width where the width ends. Laid out from the top; the height
 // they take is returned.
@@ -21,11 +40,41 @@ double disposer_lignes(QTextLayout &mise, double largeur, Qt::Alignment aligneme
     o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     o.setAlignment(alignement & Qt::AlignHorizontal_Mask);
     mise.setTextOption(o);
+    const QString &t = mise.text();
     mise.beginLayout();
     double y = 0;
     for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
         ligne.setLineWidth(largeur);
-        ligne.setPosition(QPointF(0, y));
+        double x = 0;
+        // A run longer than the width is broken where the width ends, which
+        // may part a mark or a reply's dash from its word by the blank
+        // between them, or start a line with that blank: the line ends
+        // rather at the last place before where it may, shortened to it.
+        const qsizetype debut = ligne.textStart();
+        const qsizetype fin = debut + ligne.textLength();
+        if (!fin_de_ligne_permise(t, fin)) {
+            qsizetype b = fin - 1;
+            while (b > debut && !fin_de_ligne_permise(t, b))
+                --b;
+            double large = 0;
+            if (b > debut) {
+                large = ligne.cursorToX(int(b)) - ligne.cursorToX(int(debut));
+            } else {
+                // Not even the mark or the dash and the first letter of its
+                // word fit the width: they stand together a little past it.
+                b = fin + 1;
+                while (b < t.size() && !fin_de_ligne_permise(t, b))
+                    ++b;
+                large = QFontMetricsF(mise.font()).horizontalAdvance(QString(t.mid(debut, b - debut)).remove(liant));
+            }
+            ligne.setLineWidth(large);
+            // Placed as the alignment places a line of the full width.
+            if (alignement & Qt::AlignRight)
+                x = largeur - large;
+            else if (alignement & Qt::AlignHCenter)
+                x = (largeur - large) / 2;
+        }
+        ligne.setPosition(QPointF(x, y));
         y += ligne.height();
     }
     mise.endLayout();

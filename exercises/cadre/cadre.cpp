@@ -222,18 +222,27 @@ QString texte_de_boite(const QString &texte)
 
 void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte)
 {
+    // Each word joiner written a pixel high as it goes in, in one edit: the
+    // box lays its text out once, its lines as high as they stay, so that it
+    // shows its scroll bar only where the text needs one.
     const QString montre = texte_de_boite(texte);
-    boite->setPlainText(montre);
+    boite->clear();
     QTextDocument *document = boite->document();
     const bool annuler = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     QTextCursor c(document);
-    for (qsizetype i = montre.indexOf(plateforme::liant); i >= 0; i = montre.indexOf(plateforme::liant, i + 1)) {
-        c.setPosition(int(i));
-        c.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
-        c.mergeCharFormat(plateforme::format_de_liant());
+    c.beginEditBlock();
+    qsizetype debut = 0;
+    for (qsizetype i = montre.indexOf(plateforme::liant); i >= 0; i = montre.indexOf(plateforme::liant, debut)) {
+        c.insertText(montre.mid(debut, i - debut), QTextCharFormat());
+        c.insertText(QString(plateforme::liant), plateforme::format_de_liant());
+        debut = i + 1;
     }
+    c.insertText(montre.mid(debut), QTextCharFormat());
+    c.endEditBlock();
     document->setUndoRedoEnabled(annuler);
+    document->setModified(false);
+    boite->moveCursor(QTextCursor::Start);
 }
 
 int place_sans_liants(const QString &montre, int position)
