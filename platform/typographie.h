@@ -1,9 +1,9 @@
 #pragma once
 // French typography: the marks that open, close and end what a text says,
 // one list each for every rule that looks at them (the line breaks of the
-// exercise texts and prints, the sentence splits, the wrapped labels); and a
-// blank before ? ! : ; » or after « that keeps the mark with its word when a
-// label wraps its text.
+// exercise texts and prints, the sentence splits, the wrapped labels); the
+// dash that opens a reply; and a blank before ? ! : ; » or after « that
+// keeps the mark with its word when a label or a text box wraps its text.
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -52,11 +52,9 @@ bool ouvre_une_replique(QStringView texte, qsizetype k, QChar avant = u'\n', QCh
 // The text as a wrapped label shows it: each ordinary blank (one or more)
 // directly before ? ! : ; » and directly after « becomes a no-break space
 // (U+00A0), as wide as the blank, so that no line starts with such a mark
-// and none ends with «; so does the blank after a dash that opens a reply
-// (a blank or a line start before it, a word or the blank of a hidden
-// word after it: " - Oui", "— Non", "— ____"),
-// so that no line ends with it. A dash among dashes ("- - -") opens
-// nothing. Every other character stays as it is, at its place:
+// and none ends with «; so do the blanks after a dash that opens a reply
+// (ouvre_une_replique: " - Oui", "— Non", " - « Oui »", "— ____"), so that
+// no line ends with it. Every other character stays as it is, at its place:
 // the text keeps its length, and a place in it is a place in the text it was
 // made from. Only what is shown changes; the text itself (a file's line, an
 // answer to check) is kept as it was.
@@ -76,9 +74,11 @@ qsizetype place_sans_liants(QStringView montre, qsizetype position);
 // The primary faces of the interface (Liberation Sans, Comic Neue...) hold
 // no word joiner: Qt draws it from a fallback face whose lines are taller,
 // and every line that holds one would be a pixel or two taller than the
-// others. Written a pixel high, it takes no height of its line. The format
-// of each word joiner of `montre`, for a QTextLayout.
-QList<QTextLayout::FormatRange> formats_des_liants(const QString &montre);
+// others, and a text that fits its box without joiners would not fit it
+// with them. Written a pixel high, it takes no height of its line, in any
+// face: the format of a word joiner, and that of each word joiner of
+// `montre`, for a QTextLayout.
 QTextCharFormat format_de_liant();
+QList<QTextLayout::FormatRange> formats_des_liants(const QString &montre);
 
 } // namespace plateforme
