@@ -288,16 +288,31 @@ const QString texte_phrase_longue = QStringLiteral(
     "des perroquets multicolores et des papillons magnifiques, puis rentrèrent tranquillement "
     "chez eux, fatigués mais émerveillés par leurs découvertes étonnantes.");
 
-// A dialogue of `repliques` short replies as a class reads them, each reply
-// a paragraph that opens with `tiret` and a blank, every third one with a
-// second reply inside it: « », l’, "aura-t-il".
-QString dialogue_court(int repliques, const QString &tiret)
+// A dialogue of `repliques` replies as a class reads them, each reply a
+// paragraph that opens with `tiret` and a blank, every third one with a
+// second reply inside it: « », l’, "aura-t-il". Short replies make a text
+// written at the size of a short text; longer ones (`longues`), one written
+// at the size of a long text.
+QString dialogue_court(int repliques, const QString &tiret, bool longues = false)
 {
-    static const QStringList phrases{
+    static const QStringList courtes{
         QStringLiteral("Bonjour, l’ami !"),    QStringLiteral("« Qui est là ? »"),   QStringLiteral("C’est moi, Zoé."),
         QStringLiteral("Aura-t-il faim ?"),    QStringLiteral("Oui, un peu."),       QStringLiteral("Viens vite !"),
         QStringLiteral("J’arrive, dit-elle."), QStringLiteral("« Entre donc. »"),   QStringLiteral("Merci bien."),
         QStringLiteral("As-tu froid ?"),       QStringLiteral("Non, ça va."),        QStringLiteral("Tant mieux !")};
+    static const QStringList longs{QStringLiteral("Bonjour, l’ami, comment vas-tu ce matin ?"),
+                                   QStringLiteral("« Qui est là, derrière la porte ? »"),
+                                   QStringLiteral("C’est moi, Zoé, la fille du meunier."),
+                                   QStringLiteral("Aura-t-il faim ce soir, ton gros ogre ?"),
+                                   QStringLiteral("Oui, un peu, mais il dort encore."),
+                                   QStringLiteral("Viens vite, il pleut sur le moulin !"),
+                                   QStringLiteral("J’arrive tout de suite, dit-elle."),
+                                   QStringLiteral("« Entre donc, et ferme bien la porte. »"),
+                                   QStringLiteral("Merci bien, tu es très gentil."),
+                                   QStringLiteral("As-tu froid, avec cette grande pluie ?"),
+                                   QStringLiteral("Non, ça va, j’ai mon gros manteau."),
+                                   QStringLiteral("Tant mieux, alors mange ce bon pain !")};
+    const QStringList &phrases = longues ? longs : courtes;
     QStringList lignes{QStringLiteral("Zoé et l’ogre")};
     for (int k = 0; k < repliques; ++k) {
         QString ligne = tiret + u' ' + phrases[k % phrases.size()];
@@ -1700,20 +1715,25 @@ private slots:
     // every line of the box as high as the others, whatever dash opens the
     // replies, and a dialogue of " - " or " – " replies scrolls as the same
     // dialogue of " — " replies does (the scroll bar shown or not, as many
-    // lines shown). Dialogues of 15 to 26 short replies, so that one of them
+    // lines shown). Dialogues of 15 to 30 replies, short ones or longer
+    // ones (a text written at the size of a long text), so that one of them
     // just fills the box.
     void boites_lignes_egales_data()
     {
         QTest::addColumn<QString>("exercice");
         QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("longues");
         for (const char *ex : {"closure avant de commencer", "mots outils", "reconstitution", "lecture rapide"})
             for (QSize s : ecrans())
-                QTest::addRow("%s, %d x %d", ex, s.width(), s.height()) << QString::fromUtf8(ex) << s;
+                for (bool longues : {false, true})
+                    QTest::addRow("%s, %s, %d x %d", ex, longues ? "texte long" : "texte court", s.width(), s.height())
+                        << QString::fromUtf8(ex) << s << longues;
     }
     void boites_lignes_egales()
     {
         QFETCH(QString, exercice);
         QFETCH(QSize, ecran);
+        QFETCH(bool, longues);
         DialoguesFactices d;
         auto montrer = [&](const QString &texte, LignesDeBoite &m) {
             poser_texte(ecran, texte);
@@ -1730,9 +1750,13 @@ private slots:
             m = lignes_de_boite(boite);
         };
         int remplies = 0, defilantes = 0;
-        for (int n = 15; n <= 26; ++n) {
+        for (int n = 15; n <= 30; ++n) {
+            // Written at the size the row asks for.
+            const QString texte = dialogue_court(n, QStringLiteral("\u2014"), longues);
+            if (longues != (cadre::taille_texte_exercice(texte, 1) < 14))
+                continue;
             LignesDeBoite cadratin;
-            montrer(dialogue_court(n, QStringLiteral("\u2014")), cadratin);
+            montrer(texte, cadratin);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(!cadratin.hauteurs.isEmpty());
@@ -1742,7 +1766,7 @@ private slots:
             defilantes += cadratin.barre;
             for (const QString &tiret : {QStringLiteral("-"), QStringLiteral("\u2013")}) {
                 LignesDeBoite m;
-                montrer(dialogue_court(n, tiret), m);
+                montrer(dialogue_court(n, tiret, longues), m);
                 if (QTest::currentTestFailed())
                     return;
                 const QString quoi = QStringLiteral("%1 répliques « %2 »").arg(n).arg(tiret);
