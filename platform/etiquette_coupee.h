@@ -3,12 +3,15 @@
 #include <QRectF>
 #include <QStringList>
 
+class QTextLayout;
+
 namespace plateforme {
 
 // A label that never draws its text past its edges: the text wraps within
 // the label's width, at blanks, and a run of letters too long for a line
 // breaks where the line ends; a blank before ? ! : ; » or after « never
-// breaks it, though its text keeps the blank as it was given. A text that
+// breaks it, nor does a dash that opens a reply end a line before its
+// words, though its text keeps the blank as it was given. A text that
 // fits on one line is drawn as a plain label draws it. A picture is shown
 // as a plain label shows it. Its text is plain text whatever it holds: a
 // name with "<b>" in it is shown as typed, and wraps as any other.
@@ -47,6 +50,7 @@ private:
     // Its text does not fit `largeur` pixels on its lines: it is wrapped.
     bool a_couper(int largeur) const;
     QString texte_mis_en_page() const;
+    void preparer(QTextLayout &mise) const;
     // Down from the top of the text zone to wrapped lines `haut` pixels high.
     double decalage(const QRect &zone, double haut) const;
 };

@@ -47,33 +47,19 @@ namespace {
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return marque_fermante(c) || ponctuation.contains(c); }
 
-bool tiret(QChar c) { return tirets.contains(c); }
-
 // Character k of `t` opens what follows it; `avant` is the character before
 // `t` in the text, `apres` the first one after it that is not a blank (a
 // line feed at the text's start and end). A straight quote is either mark:
 // it opens where it stands after a blank, a line start or another opening
 // mark, right before the word of the next token; elsewhere it closes. A
-// dash (- – —) opens a reply where a blank or a line start stands before
-// it and a word (or an opening mark) comes after it, blanks between: " - ",
-// " — " and " – " go with the words they open; a dash among dashes ("Nom :
-// - - -") opens nothing, so that a row of them may end a line.
+// dash opens a reply by the rule the text boxes and the labels keep too.
 bool ouvre(const QString &t, qsizetype k, QChar avant, QChar apres)
 {
     if (marque_ouvrante(t[k]))
         return true;
     if (t[k] == u'"')
         return k + 1 == t.size() && k > 0 && (t[k - 1].isSpace() || marque_ouvrante(t[k - 1]));
-    if (!tiret(t[k]))
-        return false;
-    const QChar precedent = k > 0 ? t[k - 1] : avant;
-    if (!precedent.isSpace() && !marque_ouvrante(precedent))
-        return false;
-    qsizetype s = k + 1;
-    while (s < t.size() && blanc(t[s]))
-        ++s;
-    const QChar suivant = s < t.size() ? t[s] : apres;
-    return suivant.isLetterOrNumber() || marque_ouvrante(suivant);
+    return ouvre_une_replique(t, k, avant, apres);
 }
 
 // What stands around token i in the text: the character before its first
@@ -297,8 +283,10 @@ qsizetype coupure_dans_le_jeton(const JetonLigne &j, double x, const LignesTexte
         // for it: the row goes to the next line after its blank.
         const bool ouvre_la_suite = fin == t.size() && marque_ouvrante(t[fin - 1]);
         if (!ouvre_la_suite && trop_long_pour_une_ligne(t.mid(debut, fin - debut), l, fm, pt)) {
+            // On a line narrower than three marks the cut would come before
+            // the row, even before the token: no cut there.
             qsizetype c = qMin(dernier, fin - marques_au_moins);
-            if (entier(c))
+            if (c > 0 && entier(c))
                 --c;
             if (c - debut >= marques_au_moins)
                 return c;

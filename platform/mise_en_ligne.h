@@ -17,9 +17,9 @@ namespace plateforme {
 // Where the opening marks that end `t` begin, blanks between and after them
 // allowed, when they stand at its start or after a blank ("« ", " « (",
 // ' : "', " — "); -1 when it ends otherwise. A straight quote opens only as
-// its last character. A dash opens where a blank stands before it and a
-// word after it: `avant` is the character before `t` in the text, `apres`
-// the first one after it that is not a blank (a line feed: none).
+// its last character. A dash opens where it opens a reply
+// (ouvre_une_replique): `avant` is the character before `t` in the text,
+// `apres` the first one after it that is not a blank (a line feed: none).
 qsizetype debut_des_ouvrantes(const QString &t, QChar avant, QChar apres);
 
 // The pieces of a run too long for its line, in pixels of the font: the

@@ -13,6 +13,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 #include <cmath>
 
@@ -212,20 +215,39 @@ QString texte_affiche()
 
 QString texte_de_boite(const QString &texte)
 {
-    QString t = plateforme::espaces_insecables(texte);
-    for (qsizetype i = t.size() - 2; i >= 0; --i)
-        if (QStringView(u"-\u2010\u2013").contains(t[i]) && t[i + 1] == QChar(0x00A0) && (i == 0 || t[i - 1].isSpace()))
-            t.insert(i + 1, QChar(0x2060));
+    QString t = plateforme::texte_lie(texte);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
 
+void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte)
+{
+    // Each word joiner written a pixel high as it goes in, in one edit: the
+    // box lays its text out once, its lines as high as they stay, so that it
+    // shows its scroll bar only where the text needs one.
+    const QString montre = texte_de_boite(texte);
+    boite->clear();
+    QTextDocument *document = boite->document();
+    const bool annuler = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    c.beginEditBlock();
+    qsizetype debut = 0;
+    for (qsizetype i = montre.indexOf(plateforme::liant); i >= 0; i = montre.indexOf(plateforme::liant, debut)) {
+        c.insertText(montre.mid(debut, i - debut), QTextCharFormat());
+        c.insertText(QString(plateforme::liant), plateforme::format_de_liant());
+        debut = i + 1;
+    }
+    c.insertText(montre.mid(debut), QTextCharFormat());
+    c.endEditBlock();
+    document->setUndoRedoEnabled(annuler);
+    document->setModified(false);
+    boite->moveCursor(QTextCursor::Start);
+}
+
 int place_sans_liants(const QString &montre, int position)
 {
-    int p = position;
-    for (int i = 0; i < position && i < montre.size(); ++i)
-        p -= montre[i] == QChar(0x2060);
-    return p;
+    return int(plateforme::place_sans_liants(montre, position));
 }
 
 double taille_texte_exercice(const QString &texte, double facteur)

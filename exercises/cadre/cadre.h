@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace cadre {
@@ -109,9 +110,14 @@ QString texte_affiche();
 // A text (CR LF line ends) as the text box of an exercise shows it to be
 // read: line feeds; a mark kept with its word by no-break spaces ("?" after
 // a word, hidden or not; the words after a dash that opens a reply); and,
-// after a hyphen or an en dash that opens a reply, a word joiner, drawn as
-// nothing, since a line may break after them even before a no-break space.
+// after a dash that opens a reply where Qt would break after it, a word
+// joiner, drawn as nothing.
 QString texte_de_boite(const QString &texte);
+// Shows a text in the text box of an exercise that shows it to be read, as
+// texte_de_boite makes it, each word joiner taking no height of its line:
+// every line of the box as high as the others, and a text that fits the
+// box without joiners fits it with them.
+void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte);
 // A place in such a shown text as the place in the same text with line
 // feeds and without its word joiners.
 int place_sans_liants(const QString &montre, int position);

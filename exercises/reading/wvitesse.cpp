@@ -85,7 +85,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     if (!e.police_ecran.isEmpty())
         ft.setFamily(e.police_ecran);
     Texte1->setFont(ft);
-    Texte1->setPlainText(cadre::texte_de_boite(m_texte));
+    cadre::montrer_texte_de_boite(Texte1, m_texte);
     Texte1->setEnabled(false);
 
     m_utilisable = m_regles.charger();

@@ -120,7 +120,7 @@ void fenetre_trous::charger()
     ft.setPointSizeF(taille);
     Texte1->setFont(ft);
     m_taille_texte = double(plateforme::arrondi_entier(taille));
-    Texte1->setPlainText(cadre::texte_de_boite(cadre::texte_affiche()));
+    cadre::montrer_texte_de_boite(Texte1, cadre::texte_affiche());
     commencer->show();
     Commande1->show();
     Commande2->hide();

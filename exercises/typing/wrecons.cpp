@@ -206,7 +206,7 @@ void Wrecons::afficher_texte(const QString &texte)
     // A mark keeps to its word, hidden or not: no line starts with the "?"
     // of "_____ ?", and a dash that opens a reply starts its line with its
     // words.
-    Texte->setPlainText(cadre::texte_de_boite(texte));
+    cadre::montrer_texte_de_boite(Texte, texte);
 }
 
 void Wrecons::afficher_compteurs()

@@ -91,21 +91,55 @@ inline bool tiret(QChar c) { return QStringView(u"-\u2010\u2011\u2013\u2014").co
 // as "□" when empty), the underscores of a worksheet's blank.
 inline bool lettre(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == QChar(0x25A1); }
 
+// A run of letters at the end of `t` ("dit" of "Oui, dit"), or of what
+// stands for a hidden word; empty when `t` ends otherwise.
+inline QString mot_final(const QString &t)
+{
+    qsizetype d = t.size();
+    while (d > 0 && lettre(t[d - 1]))
+        --d;
+    return t.mid(d);
+}
+inline QString mot_initial(const QString &t)
+{
+    qsizetype f = 0;
+    while (f < t.size() && lettre(t[f]))
+        ++f;
+    return t.left(f);
+}
+// A word of a line as a pattern of the text: a hidden word (a box, a
+// worksheet's blank) stands for any word.
+inline QString motif_du_mot(const QString &mot)
+{
+    if (mot.isEmpty() || mot.contains(u'_') || mot.contains(QChar(0x25A1)))
+        return QStringLiteral("\\w+");
+    return QRegularExpression::escape(mot);
+}
+
 // What lines shown or printed in order (each trimmed or not) do wrong with
-// dashes and hyphens: a line that starts with a hyphen right before a
-// letter or a hidden word (the hyphen of a joined word, "-il"); a line that
-// ends with a dash
-// after a blank while the next line starts with a word, which the dash
-// opened, unless the text ends its paragraph there. `texte` is the text the
-// lines show (its line feeds say where paragraphs end).
+// dashes and hyphens: a line that starts with the hyphen of a joined word
+// ("-il", "-je": in the text, a letter stands right before that hyphen and
+// its word, the word that ends the line before when it ends with one); a
+// line that ends with a dash after a blank while the next line starts with
+// a word, which the dash opened, unless the text ends its paragraph there.
+// A line may start with a dash that opens a reply, right before its word
+// ("-Non" of "dit -Non"). `texte` is the text the lines show (its line
+// feeds say where paragraphs end).
 inline QStringList fautes_de_tirets(const QStringList &lignes, const QString &texte)
 {
     const QString sans_cr = QString(texte).remove(u'\r');
     QStringList fautes;
     for (int i = 0; i < lignes.size(); ++i) {
         const QString t = lignes[i].trimmed();
-        if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && lettre(t[1]))
-            fautes << QStringLiteral("la ligne « %1 » commence par le trait d'union d'un mot").arg(t);
+        if (t.size() > 1 && QStringView(u"-\u2010\u2011").contains(t[0]) && lettre(t[1])) {
+            const QString avant = i > 0 ? mot_final(lignes[i - 1].trimmed()) : QString();
+            const QRegularExpression joint(
+                (avant.isEmpty() ? QStringLiteral("\\w") : QStringLiteral("(?<!\\w)") + motif_du_mot(avant)) + QStringLiteral("[-\u2010\u2011]")
+                    + motif_du_mot(mot_initial(t.mid(1))) + QStringLiteral("(?!\\w)"),
+                QRegularExpression::UseUnicodePropertiesOption);
+            if (joint.match(sans_cr).hasMatch())
+                fautes << QStringLiteral("la ligne « %1 » commence par le trait d'union d'un mot").arg(t);
+        }
         if (t.isEmpty() || !tiret(t.back()) || (t.size() > 1 && !t[t.size() - 2].isSpace()) || i + 1 >= lignes.size())
             continue;
         const QString suite = lignes[i + 1].trimmed();

@@ -258,6 +258,9 @@ private slots:
         QTest::newRow("aura-t-il, coupé après un trait d'union")
             << QStringLiteral("Que mangera-t-il ce soir") << 11.0 << 11.0
             << QStringList{QStringLiteral("Que "), QStringLiteral("mangera-t-"), QStringLiteral("il ce soir")};
+        QTest::newRow("dis‐je, trait d'union U+2010")
+            << QStringLiteral("bonjour, te dis\u2010je. Oui") << 15.0 << 15.0
+            << QStringList{QStringLiteral("bonjour, te "), QStringLiteral("dis\u2010je. Oui")};
         QTest::newRow("sers-toi entre guillemets")
             << QStringLiteral("« Tiens, sers-toi. »") << 13.0 << 13.5
             << QStringList{QStringLiteral("« Tiens, "), QStringLiteral("sers-toi. »")};
@@ -277,6 +280,10 @@ private slots:
         QTest::newRow("réplique – dans le paragraphe")
             << QStringLiteral("Oui, dit-il. – Non !") << 17.0 << 20.0
             << QStringList{QStringLiteral("Oui, dit-il. "), QStringLiteral("– Non !")};
+        // A row of marks on a line narrower than three of them: a mark a
+        // line, nothing looked at before the row.
+        QTest::newRow("deux points sur une ligne d'une marque")
+            << QStringLiteral("..") << 1.0 << 1.0 << QStringList{QStringLiteral("."), QStringLiteral(".")};
         // A paragraph's line feed and its opening mark: nothing of the next
         // paragraph at the end of a line.
         QTest::newRow("tiret en tête de paragraphe")

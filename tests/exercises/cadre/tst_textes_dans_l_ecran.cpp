@@ -49,7 +49,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTest>
 #include <QTimer>
@@ -285,6 +287,69 @@ const QString texte_phrase_longue = QStringLiteral(
     "extraordinaire rencontré, notamment des hippopotames gigantesques, des crocodiles menaçants, "
     "des perroquets multicolores et des papillons magnifiques, puis rentrèrent tranquillement "
     "chez eux, fatigués mais émerveillés par leurs découvertes étonnantes.");
+
+// A dialogue of `repliques` replies as a class reads them, each reply a
+// paragraph that opens with `tiret` and a blank, every third one with a
+// second reply inside it: « », l’, "aura-t-il". Short replies make a text
+// written at the size of a short text; longer ones (`longues`), one written
+// at the size of a long text.
+QString dialogue_court(int repliques, const QString &tiret, bool longues = false)
+{
+    static const QStringList courtes{
+        QStringLiteral("Bonjour, l’ami !"),    QStringLiteral("« Qui est là ? »"),   QStringLiteral("C’est moi, Zoé."),
+        QStringLiteral("Aura-t-il faim ?"),    QStringLiteral("Oui, un peu."),       QStringLiteral("Viens vite !"),
+        QStringLiteral("J’arrive, dit-elle."), QStringLiteral("« Entre donc. »"),   QStringLiteral("Merci bien."),
+        QStringLiteral("As-tu froid ?"),       QStringLiteral("Non, ça va."),        QStringLiteral("Tant mieux !")};
+    static const QStringList longs{QStringLiteral("Bonjour, l’ami, comment vas-tu ce matin ?"),
+                                   QStringLiteral("« Qui est là, derrière la porte ? »"),
+                                   QStringLiteral("C’est moi, Zoé, la fille du meunier."),
+                                   QStringLiteral("Aura-t-il faim ce soir, ton gros ogre ?"),
+                                   QStringLiteral("Oui, un peu, mais il dort encore."),
+                                   QStringLiteral("Viens vite, il pleut sur le moulin !"),
+                                   QStringLiteral("J’arrive tout de suite, dit-elle."),
+                                   QStringLiteral("« Entre donc, et ferme bien la porte. »"),
+                                   QStringLiteral("Merci bien, tu es très gentil."),
+                                   QStringLiteral("As-tu froid, avec cette grande pluie ?"),
+                                   QStringLiteral("Non, ça va, j’ai mon gros manteau."),
+                                   QStringLiteral("Tant mieux, alors mange ce bon pain !")};
+    const QStringList &phrases = longues ? longs : courtes;
+    QStringList lignes{QStringLiteral("Zoé et l’ogre")};
+    for (int k = 0; k < repliques; ++k) {
+        QString ligne = tiret + u' ' + phrases[k % phrases.size()];
+        if (k % 3 == 2)
+            ligne += u' ' + tiret + QStringLiteral(" Oui.");
+        lignes << ligne;
+    }
+    return lignes.join(QStringLiteral("\r\n"));
+}
+
+// What a text box shows of its text, read from its document's layout: the
+// height of each of its lines, how many lines stand whole in its viewport
+// scrolled to the top, and its scroll bar.
+struct LignesDeBoite {
+    QList<double> hauteurs;
+    int montrees = 0;
+    bool barre = false;
+    int maximum = 0;
+};
+LignesDeBoite lignes_de_boite(const QPlainTextEdit *boite)
+{
+    LignesDeBoite m;
+    const QTextDocument *d = boite->document();
+    double y = d->documentMargin();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const QTextLine ligne = l->lineAt(i);
+            m.hauteurs << ligne.height();
+            m.montrees += y + ligne.y() + ligne.height() <= boite->viewport()->height();
+        }
+        y += d->documentLayout()->blockBoundingRect(b).height();
+    }
+    m.barre = boite->verticalScrollBar()->isVisible();
+    m.maximum = boite->verticalScrollBar()->maximum();
+    return m;
+}
 
 // Draws a given first value, then a long reproducible sequence.
 struct HasardPuisSuite {
@@ -1052,6 +1117,12 @@ private slots:
             // starts with one of them, none with its hyphen. Laid out again
             // a letter further each time, every line end comes to a hyphen.
             {"traits d'union à la limite", texte_traits_d_union, QStringLiteral("^\\w+-\\w"), true, 12},
+            // The same with the hyphen and the non-breaking hyphen of a
+            // pasted text.
+            {"traits d'union U+2010 à la limite", QString(texte_traits_d_union).replace(u'-', QChar(0x2010)),
+             QStringLiteral("^\\w+\u2010\\w"), true, 12},
+            {"traits d'union U+2011 à la limite", QString(texte_traits_d_union).replace(u'-', QChar(0x2011)),
+             QStringLiteral("^\\w+\u2011\\w"), true, 12},
             // Replies that open with a dash inside their paragraph: the dash
             // starts a line with its words.
             {"répliques au tiret", texte_repliques, QStringLiteral("^[-\u2014\u2013]\\s\\w")},
@@ -1652,6 +1723,125 @@ private slots:
         if (!c.fautes.isEmpty())
             QFAIL(qPrintable(c.fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(c.fautes.size())));
     }
+    // The text boxes that show the text to be read (the cloze and the
+    // function words before their start, the reconstruction, the speed
+    // reading) keep a reply's dash with its words and change nothing else:
+    // every line of the box as high as the others, whatever dash opens the
+    // replies, and a dialogue of " - " or " – " replies scrolls as the same
+    // dialogue of " — " replies does (the scroll bar shown or not, as many
+    // lines shown). Dialogues of 15 to 30 replies, short ones or longer
+    // ones (a text written at the size of a long text), so that one of them
+    // just fills the box.
+    void boites_lignes_egales_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<bool>("longues");
+        for (const char *ex : {"closure avant de commencer", "mots outils", "reconstitution", "lecture rapide"})
+            for (QSize s : ecrans())
+                for (bool longues : {false, true})
+                    QTest::addRow("%s, %s, %d x %d", ex, longues ? "texte long" : "texte court", s.width(), s.height())
+                        << QString::fromUtf8(ex) << s << longues;
+    }
+    void boites_lignes_egales()
+    {
+        QFETCH(QString, exercice);
+        QFETCH(QSize, ecran);
+        QFETCH(bool, longues);
+        DialoguesFactices d;
+        auto montrer = [&](const QString &texte, LignesDeBoite &m) {
+            poser_texte(ecran, texte);
+            HasardPuisSuite hasard(0.5);
+            auto [f, boite] = fenetre_a_texte(exercice == QStringLiteral("closure avant de commencer")
+                                                  ? QStringLiteral("closure")
+                                                  : exercice);
+            f->show();
+            f->resize(ecran);
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            if (auto *r = qobject_cast<saisie::Wrecons *>(f.get()))
+                r->cliquer_commencer();
+            QCoreApplication::processEvents();
+            m = lignes_de_boite(boite);
+        };
+        int remplies = 0, defilantes = 0;
+        for (int n = 15; n <= 30; ++n) {
+            // Written at the size the row asks for.
+            const QString texte = dialogue_court(n, QStringLiteral("\u2014"), longues);
+            if (longues != (cadre::taille_texte_exercice(texte, 1) < 14))
+                continue;
+            LignesDeBoite cadratin;
+            montrer(texte, cadratin);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!cadratin.hauteurs.isEmpty());
+            for (double h : std::as_const(cadratin.hauteurs))
+                QCOMPARE(h, cadratin.hauteurs.first());
+            remplies += !cadratin.barre;
+            defilantes += cadratin.barre;
+            for (const QString &tiret : {QStringLiteral("-"), QStringLiteral("\u2013")}) {
+                LignesDeBoite m;
+                montrer(dialogue_court(n, tiret, longues), m);
+                if (QTest::currentTestFailed())
+                    return;
+                const QString quoi = QStringLiteral("%1 répliques « %2 »").arg(n).arg(tiret);
+                for (int i = 0; i < m.hauteurs.size(); ++i)
+                    QVERIFY2(m.hauteurs[i] == cadratin.hauteurs.first(),
+                             qPrintable(QStringLiteral("%1 : ligne %2 haute de %3, au lieu de %4")
+                                            .arg(quoi).arg(i).arg(m.hauteurs[i]).arg(cadratin.hauteurs.first())));
+                QVERIFY2(m.hauteurs.size() == cadratin.hauteurs.size(), qPrintable(quoi));
+                QVERIFY2(m.barre == cadratin.barre, qPrintable(quoi + QStringLiteral(" : barre de défilement")));
+                QVERIFY2(m.maximum == cadratin.maximum, qPrintable(quoi));
+                QVERIFY2(m.montrees == cadratin.montrees,
+                         qPrintable(QStringLiteral("%1 : %2 lignes montrées, %3 avec « — »")
+                                        .arg(quoi).arg(m.montrees).arg(cadratin.montrees)));
+            }
+        }
+        // Some of the dialogues fill the box, the longer ones scroll.
+        QVERIFY(remplies > 0);
+        QVERIFY(defilantes > 0);
+    }
+
+    // The check of the lines shown or printed says what the line rule
+    // means: a line may start with a dash that opens a reply ("-Non" after
+    // "dit "), not with the hyphen of a joined word (a letter before it in
+    // the text); no line ends with a dash whose words start the next one.
+    void fautes_de_tirets_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("fautes");
+        QTest::newRow("réplique collée à son mot en tête de ligne")
+            << QStringList{QStringLiteral("Le renard dit "), QStringLiteral("-Non, merci.")}
+            << QStringLiteral("Le renard dit -Non, merci.") << 0;
+        QTest::newRow("réplique collée, lignes rognées")
+            << QStringList{QStringLiteral("Le renard dit"), QStringLiteral("‐Non, merci.")}
+            << QStringLiteral("Le renard dit ‐Non, merci.") << 0;
+        QTest::newRow("trait d'union en tête de ligne")
+            << QStringList{QStringLiteral("Que fais"), QStringLiteral("-tu là ?")}
+            << QStringLiteral("Que fais-tu là ?") << 1;
+        QTest::newRow("aura-t-il coupé avant -t-il")
+            << QStringList{QStringLiteral("Aura"), QStringLiteral("-t-il assez ?")}
+            << QStringLiteral("Aura-t-il assez ?") << 1;
+        QTest::newRow("trait d'union après un mot caché")
+            << QStringList{QStringLiteral("Que ____"), QStringLiteral("-tu là ?")}
+            << QStringLiteral("Que fais-tu là ?") << 1;
+        QTest::newRow("même mot joint ailleurs, réplique ici")
+            << QStringList{QStringLiteral("Oui, dit-il. Et lui "), QStringLiteral("-il dort.")}
+            << QStringLiteral("Oui, dit-il. Et lui -il dort.") << 0;
+        QTest::newRow("tiret en fin de ligne, ses mots après")
+            << QStringList{QStringLiteral("Il dit -"), QStringLiteral("Oui.")} << QStringLiteral("Il dit - Oui.") << 1;
+        QTest::newRow("tiret en fin de paragraphe")
+            << QStringList{QStringLiteral("Il dit -"), QStringLiteral("Oui.")} << QStringLiteral("Il dit -\r\nOui.") << 0;
+    }
+    void fautes_de_tirets()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, texte);
+        QFETCH(int, fautes);
+        const QStringList vues = a_la_ligne::fautes_de_tirets(lignes, texte);
+        QVERIFY2(vues.size() == fautes, qPrintable(vues.join(u'\n')));
+    }
+
     // The exercises that show the reading text in a text box before their
     // start (cloze, function words, reconstruction, speed reading): the box
     // lies within the window and ends at or above the bottom strip of

@@ -6,6 +6,7 @@
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
 #include "ponctuation_lignes.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/demarrage.h"
 #include "core/etat.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -484,6 +486,79 @@ private slots:
             // As the pupil sees it: the row stops before the label's edge.
             QVERIFY2(encre_au_bord(l) == 0, qPrintable(nom + QStringLiteral(" : tirets coupés au bord")));
         }
+    }
+
+    // A question or an answer that holds a dialogue keeps each reply's dash
+    // with its words, in the faces a teacher may choose for the interface,
+    // at the size that fits it in its box, at every width from 60 pixels up
+    // to the box's: no line starts with a blank, none
+    // ends with a dash whose words start the next line; its lines hold its
+    // whole text, each as high as a line of the face, inside the label.
+    void quiz_repliques_au_tiret_data()
+    {
+        QTest::addColumn<QString>("boite"); // "question" or "réponse"
+        QTest::addColumn<QString>("police");
+        QTest::addColumn<QString>("texte");
+        const QList<a_la_ligne::TexteEssai> textes = a_la_ligne::textes();
+        for (const a_la_ligne::TexteEssai &t : {textes[1], textes[3]})
+            for (const char *boite : {"question", "réponse"})
+                for (const char *police : {"Arial", "Comic Sans MS", "DejaVu Sans"})
+                    QTest::addRow("%s, %s, %s", t.nom, boite, police)
+                        << QString::fromUtf8(boite) << QString::fromUtf8(police) << t.texte;
+    }
+    void quiz_repliques_au_tiret()
+    {
+        QFETCH(QString, boite);
+        QFETCH(QString, police);
+        QFETCH(QString, texte);
+        const QSize ecran(1024, 768);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        DialoguesFactices d;
+        qcm w;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        plateforme::EtiquetteCoupee *l =
+            boite == QStringLiteral("question") ? w.question : static_cast<plateforme::EtiquetteCoupee *>(w.Etiquette10[0]);
+        QVERIFY(l);
+        QFont f = l->font();
+        f.setFamily(police);
+        l->setFont(f);
+        // Written at the size that makes it fit the box, as the quiz writes
+        // its question.
+        l->setText(texte);
+        l->tenir_en_hauteur(18 * core::etat().facteur_echelle);
+        // The height of a line of the face.
+        QTextLayout une(QStringLiteral("Oui"), l->font(), l);
+        une.beginLayout();
+        QTextLine premiere = une.createLine();
+        premiere.setLineWidth(1000);
+        const double ligne = premiere.height();
+        une.endLayout();
+        const int largeur = l->width();
+        QStringList fautes;
+        for (int large = 60; large <= largeur; large += 3) {
+            l->resize(large, l->heightForWidth(large));
+            const QStringList lignes = l->lignes();
+            const QString a = QStringLiteral("%1 pixels : ").arg(large);
+            if (lignes.size() < 2)
+                fautes << a + QStringLiteral("une seule ligne");
+            for (int i = 1; i < lignes.size(); ++i)
+                if (lignes[i].isEmpty() || lignes[i].front().isSpace())
+                    fautes << a + QStringLiteral("la ligne « %1 » commence par un blanc").arg(lignes[i]);
+            for (const QString &faute : a_la_ligne::fautes_de_tirets(lignes, texte))
+                fautes << a + faute;
+            if (lignes.join(QString()) != texte)
+                fautes << a + QStringLiteral("les lignes ne font pas le texte : ") + lignes.join(u'|');
+            const QRectF r = l->rectangle_texte();
+            if (!QRectF(l->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                fautes << a + QStringLiteral("le texte sort de l'étiquette");
+            if (qAbs(r.height() - lignes.size() * ligne) >= 1)
+                fautes << a + QStringLiteral("%1 lignes hautes de %2 pixels, non de %3")
+                                  .arg(lignes.size()).arg(r.height()).arg(lignes.size() * ligne);
+        }
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(fautes.size())));
     }
 
     // The text's own series in the group's folder is taken at once; the end
