@@ -557,65 +557,13 @@ private slots:
         QCOMPARE(marques, 2);
     }
 
-    // A sentence as long as a text may be (300 words) does not fit the box
-    // of the correction even at the smallest size of the exercise texts:
-    // written at that size, no smaller, the correction goes on below the
-    // box, and the box scrolls down to its last line; nothing is drawn
-    // past the picture's edges.
-    void espaces_correction_defilante_data()
-    {
-        QTest::addColumn<QSize>("ecran");
-        for (QSize ecran : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            QTest::addRow("%d x %d", ecran.width(), ecran.height()) << ecran;
-    }
-    void espaces_correction_defilante()
-    {
-        QFETCH(QSize, ecran);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        const double f = core::calculer_facteur_echelle(ecran * 15);
-        core::etat().facteur_echelle = f;
-        m_texte = QStringLiteral("Le ")
-                  + QStringLiteral("petit chat de la voisine court dans le jardin puis ").repeated(30)
-                  + QStringLiteral("dort.");
-        QVERIFY(m_texte.size() <= 1700);
-        HasardFixe h({0.0});
-        DialoguesFactices d;
-        auto &w = *new Wespaces;
-        w.show();
-        w.resize(ecran);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::keyClick(w.Texte1, Qt::Key_Return);
-        QVERIFY(w.Image1->isVisible());
-        QVERIFY(w.Image1->police.pointSizeF() >= 9 * f - 1e-9);
-        const QFontMetricsF fm(w.Image1->police, w.Image1);
-        const auto &m = w.Image1->morceaux;
-        QVERIFY(m.size() > 300); // the sentence's own words, at least
-        for (const auto &x : m) {
-            const QRectF r(x.position, QSizeF(fm.horizontalAdvance(x.texte), fm.height()));
-            QVERIFY2(QRectF(w.Image1->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r),
-                     qPrintable(QStringLiteral("« %1 » en (%2, %3), hors de %4 x %5")
-                                    .arg(x.texte).arg(r.x()).arg(r.y()).arg(w.Image1->width()).arg(w.Image1->height())));
-        }
-        // The box is where it was designed; scrolled to its end, it shows the
-        // last line, the sentence's last word and its dot.
-        auto *vue = qobject_cast<QScrollArea *>(w.Image1->parentWidget()->parentWidget());
-        QVERIFY(vue);
-        QCOMPARE(vue->geometry(), QRect(core::px(480, f), core::px(456, f), core::px(9075, f), core::px(3975, f)));
-        QVERIFY(w.Image1->height() > vue->viewport()->height());
-        vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum());
-        QCoreApplication::processEvents();
-        QCOMPARE(m.last().texte, QStringLiteral("."));
-        const QRect dernier(w.Image1->mapTo(vue->viewport(), m.last().position.toPoint()),
-                            QSize(int(fm.horizontalAdvance(m.last().texte)), int(fm.height())));
-        QVERIFY2(vue->viewport()->rect().contains(dernier), qPrintable(QStringLiteral("%1, %2")
-                                                                          .arg(dernier.y()).arg(vue->viewport()->height())));
-    }
-
-    // A sentence too long for the correction's box at 14 points (times the
-    // factor) is written as much smaller as it needs, a quarter point at a
-    // time, so that it fits the box without scrolling; at 9 points, the
-    // smallest size of the exercise texts, it is written no smaller, and
-    // scrolls. A short one keeps 14 points.
+    // The correction of a sentence is written at 14 points (times the
+    // factor); a sentence too long for its box at that size, a quarter point
+    // smaller at a time, as much as it needs to fit the box whole, without
+    // scrolling. A sentence as long as a text may be (300 words) does not fit
+    // even at 9 points, the smallest size of the exercise texts: written at
+    // that size, no smaller, it goes on below the box, and the box scrolls
+    // down to its last line. Nothing is drawn past the picture's edges.
     void espaces_correction_a_sa_taille_data()
     {
         QTest::addColumn<QSize>("ecran");
@@ -633,8 +581,10 @@ private slots:
         plateforme::remplacer_taille_ecran_twips(ecran * 15);
         const double f = core::calculer_facteur_echelle(ecran * 15);
         core::etat().facteur_echelle = f;
-        m_texte = QStringLiteral("Le ") + QStringLiteral("petit chat de la voisine court dans le jardin puis ").repeated(fois)
+        m_texte = QStringLiteral("Le ")
+                  + QStringLiteral("petit chat de la voisine court dans le jardin puis ").repeated(fois)
                   + QStringLiteral("dort.");
+        QVERIFY(m_texte.size() <= 1700);
         HasardFixe h({0.0});
         DialoguesFactices d;
         auto &w = *new Wespaces;
@@ -642,11 +592,12 @@ private slots:
         w.resize(ecran);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(w.Texte1, Qt::Key_Return);
+        QVERIFY(w.Image1->isVisible());
+        // The box is where it was designed.
         auto *vue = qobject_cast<QScrollArea *>(w.Image1->parentWidget()->parentWidget());
         QVERIFY(vue);
         QCOMPARE(vue->geometry(), QRect(core::px(480, f), core::px(456, f), core::px(9075, f), core::px(3975, f)));
         const double taille = w.Image1->police.pointSizeF();
-        const bool defile = w.Image1->height() > vue->viewport()->height();
         // A quarter point at a time down from 14 points, or the smallest size.
         const double pas = (14 * f - taille) / 0.25;
         QVERIFY2(genre == 2 || qAbs(pas - std::round(pas)) < 1e-6, qPrintable(QString::number(taille)));
@@ -660,18 +611,31 @@ private slots:
         default:
             QCOMPARE(taille, 9 * f);
         }
+        const bool defile = w.Image1->height() > vue->viewport()->height();
         QCOMPARE(defile, genre == 2);
-        // What does not scroll shows whole in the box: every word, and the
-        // sentence's dot.
         const QFontMetricsF fm(w.Image1->police, w.Image1);
         const auto &m = w.Image1->morceaux;
+        QVERIFY(m.size() > 10 * fois); // the sentence's own words, at least
         QCOMPARE(m.last().texte, QStringLiteral("."));
-        if (!defile)
-            for (const auto &x : m) {
-                const QRect r(w.Image1->mapTo(vue->viewport(), x.position.toPoint()),
-                              QSize(int(fm.horizontalAdvance(x.texte)), int(fm.height())));
-                QVERIFY2(vue->viewport()->rect().contains(r), qPrintable(x.texte));
-            }
+        for (const auto &x : m) {
+            const QRectF r(x.position, QSizeF(fm.horizontalAdvance(x.texte), fm.height()));
+            QVERIFY2(QRectF(w.Image1->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r),
+                     qPrintable(QStringLiteral("« %1 » en (%2, %3), hors de %4 x %5")
+                                    .arg(x.texte).arg(r.x()).arg(r.y()).arg(w.Image1->width()).arg(w.Image1->height())));
+        }
+        // What the box shows: every word and the dot; scrolled to its end,
+        // the box that scrolls shows the last line, the sentence's last word
+        // and its dot.
+        if (defile) {
+            vue->verticalScrollBar()->setValue(vue->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        for (qsizetype i = defile ? m.size() - 1 : 0; i < m.size(); ++i) {
+            const QRect r(w.Image1->mapTo(vue->viewport(), m[i].position.toPoint()),
+                          QSize(int(fm.horizontalAdvance(m[i].texte)), int(fm.height())));
+            QVERIFY2(vue->viewport()->rect().contains(r),
+                     qPrintable(QStringLiteral("« %1 » en %2, sur %3").arg(m[i].texte).arg(r.y()).arg(vue->viewport()->height())));
+        }
     }
 
     void espaces_texte_incompatible()

@@ -81,6 +81,24 @@ QString sans_blancs(QString t)
     return t;
 }
 
+// What a printed piece does wrong against the printable width W: it starts
+// left of the page, or what it draws (line ends and the blanks that end it
+// draw nothing) ends past W in its own font. Empty when it stands within.
+QString hors_de_la_largeur(plateforme::Imprimante &imp, const plateforme::PieceImprimee &p, double W)
+{
+    QString dessin = p.texte;
+    dessin.remove(u'\n');
+    dessin.remove(u'\r');
+    while (!dessin.isEmpty() && dessin.back().isSpace())
+        dessin.chop(1);
+    imp.definir_taille(p.taille);
+    imp.definir_gras(p.gras);
+    const double fin = p.colonne + imp.largeur_texte(dessin);
+    if (p.colonne >= 0 && fin <= W + 1e-6)
+        return QString();
+    return QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
+}
+
 } // namespace
 
 class TestLargeurImprimee : public QObject
@@ -324,17 +342,9 @@ private slots:
                     fautes << ligne + QStringLiteral(" : commence par un trait d'union");
                 if (l.ligne + hauteur > bas)
                     fautes << ligne + QStringLiteral(" : sous le bas de la page");
-                for (const auto &p : l.pieces) {
-                    QString dessin = p.texte;
-                    dessin.remove(u'\n');
-                    dessin.remove(u'\r');
-                    while (!dessin.isEmpty() && dessin.back().isSpace())
-                        dessin.chop(1);
-                    const double fin = p.colonne + imp.largeur_texte(dessin);
-                    if (p.colonne < 0 || fin > W + 1e-6)
-                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3")
-                                              .arg(dessin).arg(fin).arg(W);
-                }
+                for (const auto &p : l.pieces)
+                    if (const QString f = hors_de_la_largeur(imp, p, W); !f.isEmpty())
+                        fautes << ligne + f;
             }
             // The body: its first line on its first row, the next ones
             // double-spaced, every character once and in order.
@@ -534,16 +544,9 @@ private slots:
                     fautes << ligne + QStringLiteral(" : finit par un mot élidé");
                 if (t == QStringLiteral(".") || t == QStringLiteral(".."))
                     fautes << ligne + QStringLiteral(" : rien que des points");
-                for (const auto &p : l.pieces) {
-                    QString dessin = p.texte;
-                    while (!dessin.isEmpty() && dessin.back().isSpace())
-                        dessin.chop(1);
-                    imp.definir_taille(p.taille);
-                    imp.definir_gras(p.gras);
-                    const double fin = p.colonne + imp.largeur_texte(dessin);
-                    if (p.colonne < 0 || fin > W + 1e-6)
-                        fautes << ligne + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
-                }
+                for (const auto &p : l.pieces)
+                    if (const QString f = hors_de_la_largeur(imp, p, W); !f.isEmpty())
+                        fautes << ligne + f;
             }
             for (const QString &f : a_la_ligne::fautes_de_tirets(vues, lignes.join(u'\n')))
                 fautes << ici + QStringLiteral(", ") + f;
@@ -690,15 +693,11 @@ private slots:
         for (const auto &l : imprimees) {
             const QString t = l.texte();
             const QString ici = QStringLiteral("page %1 rang %2 « %3 »").arg(l.page).arg(l.ligne).arg(t.trimmed());
+            // The rule under the heading aside.
             for (const auto &p : l.pieces) {
-                QString dessin = p.texte;
-                while (!dessin.isEmpty() && dessin.back().isSpace())
-                    dessin.chop(1);
-                imp.definir_taille(p.taille);
-                imp.definir_gras(p.gras);
-                const double fin = p.colonne + imp.largeur_texte(dessin);
-                if (!dessin.startsWith(QStringLiteral("____")) && (p.colonne < 0 || fin > W + 1e-6))
-                    fautes << ici + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(dessin).arg(fin).arg(W);
+                const QString f = hors_de_la_largeur(imp, p, W);
+                if (!f.isEmpty() && !p.texte.startsWith(QStringLiteral("____")))
+                    fautes << ici + f;
             }
             // The heading, its rules and its instruction stand above the
             // first paragraph.
