@@ -81,6 +81,15 @@ QString sans_blancs(QString t)
     return t;
 }
 
+// The questions of a series given as its lines, five a question.
+QVector<jeux::QuestionQcm> questions_de(const QStringList &lignes)
+{
+    QVector<jeux::QuestionQcm> questions;
+    for (int n = 0; n + 5 <= lignes.size(); n += 5)
+        questions.append({lignes[n], lignes[n + 1], lignes[n + 2], lignes[n + 3], lignes[n + 4]});
+    return questions;
+}
+
 // What a printed piece does wrong against the printable width W: it starts
 // left of the page, or what it draws (line ends and the blanks that end it
 // draw nothing) ends past W in its own font. Empty when it stands within.
@@ -506,9 +515,7 @@ private slots:
             QString attendu;
             QList<QStringList> blocs; // the quiz: each question and its answers
             if (quiz) {
-                QVector<jeux::QuestionQcm> questions;
-                for (int n = 0; n + 5 <= lignes.size(); n += 5)
-                    questions.append({lignes[n], lignes[n + 1], lignes[n + 2], lignes[n + 3], lignes[n + 4]});
+                const QVector<jeux::QuestionQcm> questions = questions_de(lignes);
                 jeux::Quiz q;
                 QVERIFY(q.charger(questions, QStringLiteral("ours.qcm")));
                 HasardGraine h(7 + v);
@@ -656,9 +663,7 @@ private slots:
         QStringList attendus;
         QVector<double> cercles; // the rows of the mixed-up text's circles
         if (quiz) {
-            QVector<jeux::QuestionQcm> questions;
-            for (int n = 0; n + 5 <= lignes.size(); n += 5)
-                questions.append({lignes[n], lignes[n + 1], lignes[n + 2], lignes[n + 3], lignes[n + 4]});
+            const QVector<jeux::QuestionQcm> questions = questions_de(lignes);
             jeux::Quiz q;
             QVERIFY(q.charger(questions, QStringLiteral("ours.qcm")));
             HasardGraine h(7);
