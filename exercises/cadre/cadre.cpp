@@ -245,11 +245,6 @@ void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte)
     boite->moveCursor(QTextCursor::Start);
 }
 
-int place_sans_liants(const QString &montre, int position)
-{
-    return int(plateforme::place_sans_liants(montre, position));
-}
-
 double taille_texte_exercice(const QString &texte, double facteur)
 {
     return (texte.size() < 600 ? 14.0 : 12.0) * facteur;

@@ -118,9 +118,6 @@ QString texte_de_boite(const QString &texte);
 // every line of the box as high as the others, and a text that fits the
 // box without joiners fits it with them.
 void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte);
-// A place in such a shown text as the place in the same text with line
-// feeds and without its word joiners.
-int place_sans_liants(const QString &montre, int position);
 
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);

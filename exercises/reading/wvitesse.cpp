@@ -1,4 +1,5 @@
 #include "wvitesse.h"
+#include "platform/typographie.h"
 
 #include "core/dialogues.h"
 #include "core/echelle.h"
@@ -125,7 +126,7 @@ void Wvitesse::appuyer(int position_affichee)
     // The word joiners the box shows after some dashes are no characters
     // of the text.
     const int p = LectureRapide::position_modele(
-        m_texte, cadre::place_sans_liants(Texte1->toPlainText(), position_affichee));
+        m_texte, int(plateforme::place_sans_liants(Texte1->toPlainText(), position_affichee)));
     selection->setText(LectureRapide::fenetre_appui(m_texte, p));
     const LectureRapide::Appui a = m_regles.appuyer(m_texte, p);
     QTextCursor c = Texte1->textCursor();
