@@ -2,16 +2,20 @@
 #include <QLabel>
 #include <QRectF>
 #include <QStringList>
+#include <QVector>
+#include <memory>
+#include <vector>
 
-class QTextLayout;
+#include <QTextLayout>
 
 namespace plateforme {
 
 // A label that never draws its text past its edges: the text wraps within
-// the label's width, at blanks, and a run of letters too long for a line
-// breaks where the line ends; a blank before ? ! : ; » or after « never
-// breaks it, nor does a dash that opens a reply end a line before its
-// words, though its text keeps the blank as it was given. A text that
+// the label's width, at blanks; a row of marks that no line holds (dots to
+// write a name on) fills its line and goes on on the next, and a word that
+// no line holds breaks where the line ends; a blank before ? ! : ; » or
+// after « never breaks it, nor does a dash that opens a reply end a line
+// before its words, though its text keeps the blank as it was given. A text that
 // fits on one line is drawn as a plain label draws it. A picture is shown
 // as a plain label shows it. Its text is plain text whatever it holds: a
 // name with "<b>" in it is shown as typed, and wraps as any other.
@@ -50,9 +54,29 @@ private:
     // Its text does not fit `largeur` pixels on its lines: it is wrapped.
     bool a_couper(int largeur) const;
     QString texte_mis_en_page() const;
-    void preparer(QTextLayout &mise) const;
+    // A line as drawn: where it stands in the label's text, from its first
+    // character to the next line's, and its own layout, placed.
+    struct Ligne {
+        qsizetype debut, fin;
+        std::unique_ptr<QTextLayout> mise;
+    };
+    using Lignes = std::vector<Ligne>;
+    // Where the lines of the laid-out text `montre` start when it wraps
+    // within `largeur` pixels.
+    const QVector<qsizetype> &debuts_des_lignes(const QString &montre, int largeur) const;
+    // Its lines wrapped within `largeur` pixels, laid out from the top and
+    // placed by `alignement`; the height they take.
+    double disposer(Lignes &lignes, int largeur, Qt::Alignment alignement) const;
     // Down from the top of the text zone to wrapped lines `haut` pixels high.
     double decalage(const QRect &zone, double haut) const;
+
+    struct Coupe {
+        QString montre;
+        QFont police;
+        int largeur = -1;
+        QVector<qsizetype> debuts;
+    };
+    mutable Coupe m_coupe;
 };
 
 } // namespace plateforme

@@ -1,12 +1,18 @@
 // The text a wrapped label shows: the blanks that keep French punctuation
 // with its word become no-break spaces, one for one, and nothing else moves.
+#include "platform/etiquette_coupee.h"
 #include "platform/mise_en_ligne.h"
 #include "platform/typographie.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
+#include <cmath>
+
+#include "textes_a_la_ligne.h"
 
 class TstTypographie : public QObject
 {
@@ -153,6 +159,209 @@ private slots:
         const QFontMetricsF fm(f);
         const QString texte = QStringLiteral("« Quel animal donne du lait à la ferme ? » : la vache !");
         QCOMPARE(fm.horizontalAdvance(plateforme::espaces_insecables(texte)), fm.horizontalAdvance(texte));
+    }
+
+    // A wrapped label that holds a row of marks wider than its line (dots
+    // or "…" to write on, " !" and " ?" shouted, "_" to fill in, a row of «)
+    // before and after words, at every width from 100 pixels and in two
+    // sizes (a word glued to what stands before its «, from the width of
+    // that much and the «): the
+    // row fills its line and goes on on the next, cut between
+    // its marks, at least three of them on each side of a cut within a row;
+    // a word is cut in two only when no line holds it, and then the cut
+    // leaves no « at a line's end and starts no line with the hyphen of a
+    // joined word; no line starts with a blank; every line is within the
+    // label, as high as a line of the face; the lines give the text back.
+    void etiquette_rangees_de_marques_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("etroit"); // the narrowest line tried holds that much, else 100 pixels
+        const QChar points(u'.'), suspension(0x2026), guillemet(0x00AB);
+        const struct {
+            const char *nom;
+            QString texte;
+        } textes[] = {
+            {"points à compléter", QStringLiteral("Complète : Le chat ") + QString(50, points) + QStringLiteral(" la souris.")},
+            {"nom sur 150 points", QStringLiteral("Nom : ") + QString(150, points)},
+            {"nom et prénom en …", QStringLiteral("Nom : ") + QString(40, suspension) + QStringLiteral(" Prénom : ")
+                                       + QString(40, suspension)},
+            {"! espacés", QStringLiteral("Au secours") + QStringLiteral(" !").repeated(40) + QStringLiteral(" …")},
+            {"? espacés", QStringLiteral("Qui est là") + QStringLiteral(" ?").repeated(30) + QStringLiteral(" Personne.")},
+            {"_ à remplir", QStringLiteral("Le loup ") + QString(60, u'_') + QStringLiteral(" dans le bois, dit-il.")},
+            {"rangée de «", QStringLiteral("Il crie ") + QString(60, guillemet) + QStringLiteral(" Viens vite !")},
+            {"réplique et points", QStringLiteral("— Complète, dit-elle : ") + QString(70, points)
+                                       + QStringLiteral(" aura-t-il faim ?")},
+            {"points collés au mot", QStringLiteral("Le chat") + QString(60, points) + QStringLiteral("la souris.")},
+            {"mot entre guillemets collés", QStringLiteral("Il dit «Anticonstitutionnellement» à l’ogre.")},
+            {"mot long joint", QStringLiteral("Anticonstitutionnellement-tu, dit-il.")},
+            {"réplique collée à son mot long", QStringLiteral("Il dit — « Anticonstitutionnellement ! » et part.")},
+            {"trou collé à un mot long", QStringLiteral("Le ") + QString(27, u'_')
+                                              + QStringLiteral("rdusoleilsansprononcerunseulmotdetoutelasoirée, dit-il.")},
+            {"! collé à un mot long", QStringLiteral("Il dit : « Anticonstitutionnellement!» et rit.")},
+            {"! espacés entre guillemets", QStringLiteral("« Au secours") + QStringLiteral(" !").repeated(30)
+                                               + QStringLiteral(" » crie-t-il.")},
+        };
+        for (const auto &t : textes)
+            for (double points : {12.0, 20.0})
+                QTest::addRow("%s, %g points", t.nom, points) << t.texte << points << QString();
+        // A word that no line holds, glued to what stands before its « by an
+        // apostrophe, on lines so narrow that « and its blank are all that
+        // hold after that: the line ends before the «, not after it nor after
+        // its blank.
+        for (double points : {12.0, 20.0}) {
+            QTest::addRow("guillemet après l’apostrophe, %g points", points)
+                << QStringLiteral("Le pays d’« Anticonstitutionnellement » est loin.") << points
+                << QStringLiteral("d’« ");
+            QTest::addRow("guillemet collé au mot d'avant, %g points", points)
+                << QStringLiteral("Il dit«Anticonstitutionnellement» à l’ogre.") << points << QStringLiteral("dit«");
+            QTest::addRow("guillemet et blanc collés au mot d'avant, %g points", points)
+                << QStringLiteral("Il dit« Anticonstitutionnellement » à l’ogre.") << points << QStringLiteral("dit« ");
+        }
+        // Lines narrower than a letter: each holds one, and none starts with
+        // the blank after it.
+        QTest::addRow("lettres plus larges que la ligne") << QStringLiteral("W W W") << 12.0 << QStringLiteral("i");
+    }
+    void etiquette_rangees_de_marques()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, points);
+        QFETCH(QString, etroit);
+        plateforme::EtiquetteCoupee l(texte);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(points);
+        l.setFont(f);
+        const QFontMetricsF fm(f, &l);
+        const int depuis = etroit.isEmpty() ? 100 : int(std::ceil(fm.horizontalAdvance(etroit)));
+        QTextLayout une(QStringLiteral("Oui"), f, &l);
+        une.beginLayout();
+        QTextLine premiere = une.createLine();
+        premiere.setLineWidth(1000);
+        const double haut_de_ligne = premiere.height();
+        une.endLayout();
+        auto marque = [](QChar c) { return !c.isSpace() && !c.isLetterOrNumber(); };
+        // The text as shown: a blank that keeps a mark or a reply's dash
+        // with its word is a no-break space there.
+        const QString montre = plateforme::espaces_insecables(texte);
+        auto ordinaire = [&](qsizetype k) { return montre[k] == u' ' || montre[k] == u'\n'; };
+        auto rangee = [&](qsizetype k) { // character k is one of two like marks or more in a row
+            return marque(montre[k])
+                   && ((k > 0 && montre[k - 1] == montre[k]) || (k + 1 < montre.size() && montre[k + 1] == montre[k]));
+        };
+        // What a cut before p parts that no line may part unless no line
+        // holds it: the word, with the marks, dashes and no-break spaces that
+        // stay with it, up to the blanks and the rows of marks around it.
+        auto mot_coupe = [&](qsizetype p) {
+            qsizetype g = p, d = p;
+            while (g > 0 && !ordinaire(g - 1) && !rangee(g - 1))
+                --g;
+            while (d < montre.size() && !ordinaire(d) && !rangee(d))
+                ++d;
+            return montre.mid(g, d - g);
+        };
+        QStringList fautes;
+        for (int large = depuis; large <= 900; large += large < 100 ? 1 : 7) {
+            l.resize(large, l.heightForWidth(large));
+            const QStringList lignes = l.lignes();
+            const QString a = QStringLiteral("%1 pixels : ").arg(large);
+            if (lignes.join(QString()) != texte)
+                fautes << a + QStringLiteral("les lignes ne font pas le texte : ") + lignes.join(u'|');
+            qsizetype p = 0;
+            bool lettre_trop_large = false;
+            for (int i = 0; i < lignes.size(); ++i) {
+                const QString ligne = lignes[i];
+                const QString t = ligne.trimmed();
+                QString dessinee = ligne;
+                while (!dessinee.isEmpty() && dessinee.back().isSpace())
+                    dessinee.chop(1);
+                // Only a line of one letter wider than the label passes it.
+                if (fm.horizontalAdvance(dessinee) > large && dessinee.size() == 1)
+                    lettre_trop_large = true;
+                else if (fm.horizontalAdvance(dessinee) > large + 0.5)
+                    fautes << a + QStringLiteral("la ligne « %1 » passe le bord").arg(ligne);
+                // A row of marks goes on from line to line; no other line
+                // starts with a closing mark or ends with «.
+                const QString avant = i > 0 ? lignes[i - 1].trimmed() : QString();
+                const QString apres = i + 1 < lignes.size() ? lignes[i + 1].trimmed() : QString();
+                if (!t.isEmpty() && QStringView(u"?!:;\u00BB").contains(t.front()) && !avant.endsWith(t.front()))
+                    fautes << a + QStringLiteral("la ligne « %1 » commence par « %2 »").arg(ligne, t.front());
+                if (!t.isEmpty() && t.back() == QChar(0x00AB) && !apres.startsWith(t.back()))
+                    fautes << a + QStringLiteral("la ligne « %1 » finit par « »").arg(ligne);
+                if (i > 0) {
+                    if (ligne.isEmpty() || ligne.front().isSpace())
+                        fautes << a + QStringLiteral("la ligne « %1 » commence par un blanc").arg(ligne);
+                    // A line may end after a blank, or after the hyphen of
+                    // a joined word ("dit-" and "il").
+                    if (!texte[p - 1].isSpace() && !texte[p].isSpace()
+                        && !(plateforme::traits_d_union.contains(texte[p - 1]) && texte[p].isLetter())) {
+                        const bool fin_de_rangee = texte[p].isLetterOrNumber() && p > 1 && marque(texte[p - 1])
+                                                   && texte[p - 2] == texte[p - 1];
+                        if ((marque(texte[p]) && texte[p - 1] == texte[p]) || fin_de_rangee) {
+                            // Cut within a row, or at its end before the word
+                            // glued after it: three of its marks at least on
+                            // each side, where a line holds twelve.
+                            qsizetype g = 0, d = 0;
+                            while (g < p && marque(texte[p - 1 - g]))
+                                ++g;
+                            while (!fin_de_rangee && p + d < texte.size() && marque(texte[p + d]))
+                                ++d;
+                            if ((g < 3 || (d < 3 && !fin_de_rangee))
+                                && fm.horizontalAdvance(QString(12, texte[p - 1])) <= large)
+                                fautes << a + QStringLiteral("rangée coupée en %1 | %2").arg(texte.mid(p - g, g), texte.mid(p, d));
+                        } else if (fm.horizontalAdvance(mot_coupe(p)) <= large) {
+                            fautes << a + QStringLiteral("« %1 » coupé sans être plus long qu'une ligne")
+                                              .arg(mot_coupe(p).replace(QChar(0x00A0), u' '));
+                        }
+                    }
+                }
+                p += ligne.size();
+            }
+            for (const QString &faute : a_la_ligne::fautes_de_tirets(lignes, texte))
+                fautes << a + faute;
+            // No line ends with a dash that opens a reply, whatever starts
+            // the next one (« Oui »).
+            qsizetype fin = 0;
+            for (int i = 0; i + 1 < lignes.size(); ++i) {
+                fin += lignes[i].size();
+                qsizetype q = fin - 1;
+                while (q > 0 && texte[q].isSpace())
+                    --q;
+                if (plateforme::ouvre_une_replique(texte, q))
+                    fautes << a + QStringLiteral("la ligne « %1 » finit par le tiret d'une réplique").arg(lignes[i]);
+            }
+            // A row of like marks that no line holds fills the line of the
+            // words before it: the word glued to the row starts a line only
+            // when the line before could not hold it and three marks.
+            static const QRegularExpression six_marques(QStringLiteral("([^\\w\\s])\\1{5}"),
+                                                        QRegularExpression::UseUnicodePropertiesOption);
+            const QRegularExpressionMatch m = six_marques.match(texte);
+            const qsizetype d = m.hasMatch() ? m.capturedStart() : -1;
+            qsizetype e = d;
+            while (e >= 0 && e < texte.size() && texte[e] == texte[d])
+                ++e;
+            if (d > 0 && fm.horizontalAdvance(texte.mid(d, e - d)) > large) {
+                qsizetype debut = 0;
+                QString precedente;
+                for (const QString &ligne : lignes) {
+                    if (d < debut + ligne.size()) {
+                        const QString colle = texte.mid(debut, d - debut);
+                        if (debut > 0 && texte[debut - 1] != u'\n' && !colle.trimmed().contains(u' ')
+                            && fm.horizontalAdvance(precedente.trimmed() + u' ' + texte.mid(debut, d + 3 - debut)) <= large)
+                            fautes << a + QStringLiteral("« %1 » aurait tenu après « %2 »").arg(ligne, precedente);
+                        break;
+                    }
+                    debut += ligne.size();
+                    precedente = ligne;
+                }
+            }
+            const QRectF r = l.rectangle_texte();
+            if (!lettre_trop_large && !QRectF(l.contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                fautes << a + QStringLiteral("le texte sort de l'étiquette");
+            if (qAbs(r.height() - lignes.size() * haut_de_ligne) >= 1)
+                fautes << a + QStringLiteral("%1 lignes hautes de %2 pixels").arg(lignes.size()).arg(r.height());
+        }
+        QVERIFY2(fautes.isEmpty(),
+                 qPrintable(fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(fautes.size())));
     }
 };
 

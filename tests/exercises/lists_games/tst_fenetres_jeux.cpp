@@ -20,7 +20,10 @@
 #include "exercises/lists_games/wmemory.h"
 #include "platform/cp1252.h"
 #include "platform/ecran.h"
+#include "platform/taille_qui_tient.h"
+#include "platform/typographie.h"
 
+#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,6 +31,8 @@
 #include <QTextLayout>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace jeux;
 
@@ -486,6 +491,72 @@ private slots:
             // As the pupil sees it: the row stops before the label's edge.
             QVERIFY2(encre_au_bord(l) == 0, qPrintable(nom + QStringLiteral(" : tirets coupés au bord")));
         }
+    }
+
+    // A question with a row of dots to fill in ("Complète : Le chat
+    // ....... la souris."), read from the series as the quiz shows it, on
+    // each screen: the row goes on from line to line inside the box, its
+    // pixels stop before the box's edge, no word is cut in two, and the
+    // question is written at least as large as a plain wrap of the same text
+    // (breaking at blanks, and anywhere within a run no line holds) would
+    // let it be written.
+    void quiz_question_a_points_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<int>("points");
+        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            for (int n = 20; n <= 90; n += 10)
+                QTest::addRow("%d points, %d x %d", n, s.width(), s.height()) << s << n;
+    }
+    void quiz_question_a_points()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(int, points);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        core::etat().bibliotheque_groupe = 1;
+        const QString texte = QStringLiteral("Complète : Le chat ") + QString(points, u'.') + QStringLiteral(" la souris.");
+        essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")),
+                      plateforme::vers_cp1252(texte + QStringLiteral("\r\nmange\r\nvoit\r\nlave\r\nchasse\r\n"))
+                          + serie(5));
+        DialoguesFactices d;
+        HasardFixe hasard({0.0}); // the first question of the series
+        qcm w;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDir(m_dossier.filePath(QStringLiteral("cp"))).removeRecursively();
+        plateforme::EtiquetteCoupee *l = w.question;
+        QCOMPARE(l->text(), texte);
+        const QStringList lignes = l->lignes();
+        QCOMPARE(lignes.join(QString()), texte);
+        for (int i = 1; i < lignes.size(); ++i)
+            QVERIFY2(!(lignes[i - 1].back().isLetter() && lignes[i].front().isLetter()), qPrintable(lignes.join(u'|')));
+        QVERIFY2(l->contentsRect().contains(texte_dessine(l)), qPrintable(lignes.join(u'|')));
+        QVERIFY2(encre_au_bord(l) == 0, qPrintable(lignes.join(u'|')));
+        // The size a plain wrap of the text lets it be written at.
+        const int largeur = ponctuation::largeur_texte(l);
+        const int marges = l->height() - l->contentsRect().height() + 2 * l->margin();
+        QFont f = l->font();
+        const plateforme::TailleTrouvee simple =
+            plateforme::plus_grande_taille(18 * core::etat().facteur_echelle, 4, [&](double taille) {
+                f.setPointSizeF(taille);
+                QTextLayout mise(plateforme::espaces_insecables(texte), f, l);
+                QTextOption o;
+                o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                mise.setTextOption(o);
+                mise.beginLayout();
+                double haut = 0;
+                for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+                    ligne.setLineWidth(largeur);
+                    haut += ligne.height();
+                }
+                mise.endLayout();
+                return int(std::ceil(haut)) + marges <= l->height();
+            });
+        QVERIFY2(l->font().pointSizeF() >= simple.points,
+                 qPrintable(QStringLiteral("%1 points au lieu de %2 : %3")
+                                .arg(l->font().pointSizeF()).arg(simple.points).arg(lignes.join(u'|'))));
     }
 
     // A question or an answer that holds a dialogue keeps each reply's dash
