@@ -34,21 +34,47 @@ void TexteErreurs::charger()
     m_derniere = e.nombre_elements >= 60 ? 9 : 4;
 
     const int n = cadre::nombre_jetons();
+    const int nombre = m_derniere + 1;
     m_choisis.clear();
-    // An empty word (on each side of a hyphen that stands alone, " - Oui")
-    // shows nothing and can never be found: were it chosen, a pupil who
-    // finds every wrong word would still lose its point. As the cloze does
-    // with its gaps, the choice moves on to the next word token, and the
-    // step goes on from there.
-    for (int i = depart; i < n && m_choisis.size() <= m_derniere;) {
-        if (cadre::jeton(i).isEmpty()) {
-            i += 2;
-            continue;
+    // The words the pupil can see, in text order: every word token but the
+    // empty ones on each side of a hyphen that stands alone (" - Oui"),
+    // which show nothing and could never be found.
+    QVector<int> visibles;
+    int vides = 0;
+    for (int i = depart % 2; i < n; i += 2) {
+        if (cadre::jeton(i).isEmpty())
+            ++vides;
+        else
+            visibles << i;
+    }
+    if (vides == 0) {
+        for (int i = depart; i < n && m_choisis.size() < nombre; i += pas) {
+            m_choisis << i;
+            if (pas <= 0)
+                break;
         }
-        m_choisis << i;
-        if (pas <= 0)
-            break;
-        i += pas;
+    } else {
+        // Mended fault: the draw used to step over each empty word it met
+        // and push the rest of the draw along by it, so that on a short
+        // dialogue it ran past the end of the text before its tenth word
+        // while the window still showed "/10", and a pupil who found every
+        // word could not get the whole mark. The step rule now runs over
+        // the words the pupil sees, on the text taken without its empty
+        // words (each goes with a separator): a text without them draws as
+        // before. Where that text is too short for its step, the first word
+        // comes earlier, and a step of 0 becomes one word, so that the
+        // labels get as many words as the text shows, up to their number.
+        const int v = int(visibles.size());
+        const int jetons = e.nombre_elements - 2 * vides;
+        int pas_mots = int(plateforme::partie_entiere(double(jetons - 1) / 20.0));
+        int premier = depart / 2;
+        const bool court = pas_mots <= 0 || premier + (nombre - 1) * pas_mots >= v;
+        if (court && v > 0) {
+            pas_mots = qBound(1, pas_mots, qMax(1, (v - 1) / (nombre - 1)));
+            premier = qMax(0, qMin(premier, v - 1 - (nombre - 1) * pas_mots));
+        }
+        for (int m = premier; m < v && m_choisis.size() < nombre; m += pas_mots)
+            m_choisis << visibles[m];
     }
     m_legendes.clear();
     m_etiquettes.clear();

@@ -60,6 +60,37 @@ inline QList<TexteEssai> textes()
     };
 }
 
+// A short dialogue of six replies opened by " - ", as a class types it
+// (90 tokens): each lone hyphen leaves an empty word on each side of it in
+// the split.
+inline QString dialogue_court()
+{
+    return QStringLiteral("Le loup et l’agneau\r\n"
+                          "- Que fais-tu là ? - Je bois. - Tu troubles mon eau ! - Non, je bois plus bas. "
+                          "- Alors c'est ton frère. - Je n'en ai point, dit l’agneau.");
+}
+
+// A fable in prose, with elisions, « » and joined words, but no hyphen
+// that stands alone.
+inline QString fable_cigale()
+{
+    return QStringLiteral("La cigale et la fourmi\r\n"
+                          "La cigale a chanté tout l'été. Quand l'hiver arrive, elle n'a plus rien à manger : pas "
+                          "un seul morceau de mouche ou de vermisseau. Elle va crier famine chez la fourmi, sa "
+                          "voisine, et la prie de lui prêter quelques grains pour vivre jusqu'au printemps. « Je "
+                          "vous paierai avant l'août, foi d'animal, intérêt et principal. » La fourmi n'est pas "
+                          "prêteuse. « Que faisiez-vous au temps chaud ? » demande-t-elle. « Nuit et jour, à tout "
+                          "venant, je chantais, ne vous déplaise. » « Vous chantiez ? J'en suis fort aise. Eh "
+                          "bien ! dansez maintenant. »");
+}
+
+// The fable as a worksheet gives it, headed by "Nom :" and `tirets` spaced
+// hyphens to write the name on.
+inline QString fable_a_remplir(int tirets)
+{
+    return QStringLiteral("Nom :") + QStringLiteral(" -").repeated(tirets) + QStringLiteral("\r\n") + fable_cigale();
+}
+
 // The text with `mots` words before it: each line ends a little further on
 // in the text.
 inline QString decale(const QString &texte, int mots)

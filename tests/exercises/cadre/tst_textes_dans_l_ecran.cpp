@@ -1505,6 +1505,10 @@ private slots:
                 << l.ecran
                 << QStringLiteral("Le conte\r\n") + (QString::fromUtf8(l.avant) + u' ').repeated(l.fois)
                        + paragraphe.repeated(l.paragraphes);
+        // A short dialogue of six replies opened by " - ": ten wrong words
+        // on it, on every screen.
+        for (QSize s : ecrans())
+            QTest::addRow("dialogue court au tiret, %d x %d", s.width(), s.height()) << s << a_la_ligne::dialogue_court();
     }
     void etiquettes_dans_la_limite()
     {
@@ -1519,6 +1523,29 @@ private slots:
             QVERIFY(w);
             auto *g = static_cast<lecture::glouton *>(w.get());
             const QString tirage = QStringLiteral("tirage %1").arg(graine);
+            // As many wrong words placed as the window shows labels, each
+            // shown within the text's surface and above the strip.
+            const int etiquettes = g->regles().nombre_etiquettes();
+            QCOMPARE(g->Etiquette8->text(), QStringLiteral("/%1").arg(etiquettes));
+            if (g->regles().choisis().size() != etiquettes)
+                c.fautes << tirage + QStringLiteral(" : %1 mots placés pour %2 étiquettes")
+                                         .arg(g->regles().choisis().size())
+                                         .arg(etiquettes);
+            const QRect bande(g->Picture1->mapTo(g, QPoint(0, 0)), g->Picture1->size());
+            for (int k = 0; k < etiquettes; ++k) {
+                const QWidget *l = g->Etiquette1[k];
+                const QRect dans_la_fenetre(l->mapTo(g, QPoint(0, 0)), l->size());
+                if (!l->isVisibleTo(g) || g->regles().etiquette(k).isEmpty())
+                    c.fautes << tirage + QStringLiteral(" : l'étiquette %1 n'a pas de mot à trouver").arg(k);
+                else if (!g->surface->rect().contains(l->geometry()) || dans_la_fenetre.bottom() >= bande.top()
+                         || dans_la_fenetre.right() >= ecran.width())
+                    c.fautes << tirage + QStringLiteral(" : « %1 » en (%2, %3) hors de la surface ou sous la bande en %4")
+                                             .arg(l->property("text").toString())
+                                             .arg(dans_la_fenetre.x())
+                                             .arg(dans_la_fenetre.y())
+                                             .arg(bande.top());
+            }
+            regarder(c, g, ecran, tirage, {g->Picture1}, true, QRegularExpression());
             verifier_marges(c, g->surface, tirage + QStringLiteral(", formes fausses"), 0);
             for (int k = 0; k < g->Etiquette1.size(); ++k)
                 g->cliquer_mot(k);

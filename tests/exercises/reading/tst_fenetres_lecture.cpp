@@ -4,6 +4,7 @@
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
 #include "outils_lecture.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/demarrage.h"
 #include "core/fenetres.h"
@@ -190,6 +191,16 @@ private slots:
             for (uint g : {1u, 2u, 5u})
                 QTest::addRow("répliques au tiret, %s, tirage %u", a ? "anagrammes" : "lettres", g)
                     << texte_repliques << a << g;
+        // A short dialogue and a fable under a row of spaced hyphens, whose
+        // empty words used to push the draw past the end of the text before
+        // its tenth word: ten words to find, in every draw.
+        for (int a : {1, 0})
+            for (uint g : {7u, 1000u, 99991u, 3000000000u}) {
+                QTest::addRow("dialogue court, %s, tirage %u", a ? "anagrammes" : "lettres", g)
+                    << a_la_ligne::dialogue_court() << a << g;
+                QTest::addRow("fable sous 40 tirets, %s, tirage %u", a ? "anagrammes" : "lettres", g)
+                    << a_la_ligne::fable_a_remplir(40) << a << g;
+            }
     }
     void glouton_clics_aux_places_dessinees()
     {
@@ -210,6 +221,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         lecture::TexteErreurs &r = w->regles();
         const int n = r.nombre_etiquettes();
+        QCOMPARE(n, 10);
+        QCOMPARE(w->Etiquette8->text(), QStringLiteral("/10"));
         QCOMPARE(w->places_points.size(), n);
 
         // Where the layout drew each wrong word: its place in points, its

@@ -2,6 +2,7 @@
 // wrong forms, the clicks, corrections, tries, clock, mark and folds.
 #include "dialogues_factices.h"
 #include "outils_lecture.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/fenetres.h"
 #include "core/horloge.h"
@@ -9,6 +10,7 @@
 #include "exercises/reading/texte_erreurs.h"
 
 #include <QTest>
+#include <cmath>
 
 using lecture::TexteErreurs;
 
@@ -66,6 +68,23 @@ private slots:
         QTest::newRow("20 jetons: un seul") << texte_de_jetons(19) + "." << 0.5 << 4 << QList<int>{4};
         QTest::newRow("separateur d'abord") << "« " + texte_de_jetons(57) << 0.3 << 4
                                             << QList<int>{3, 7, 11, 15, 19};
+        // Under a name's row of ten spaced hyphens (tokens 2 to 41, twenty
+        // empty words), a sentence of ten words (tokens 42 to 60): eleven
+        // words seen, the step of one word. From the fifth, it would pass the
+        // end: the first word comes earlier, and the ten last words are
+        // placed.
+        const QString phrase = QStringLiteral("Le petit chat dort sur le lit de sa mère.");
+        QTest::newRow("nom à remplir, depuis 0")
+            << QStringLiteral("Nom :") + QStringLiteral(" -").repeated(10) + QStringLiteral("\r\n") + phrase << 0.0
+            << 9 << QList<int>{0, 42, 44, 46, 48, 50, 52, 54, 56, 58};
+        QTest::newRow("nom à remplir, depuis 8")
+            << QStringLiteral("Nom :") + QStringLiteral(" -").repeated(10) + QStringLiteral("\r\n") + phrase << 0.85
+            << 9 << QList<int>{42, 44, 46, 48, 50, 52, 54, 56, 58, 60};
+        // Under twenty hyphens, four words seen for ten labels: each of
+        // them is placed, the other labels stay empty.
+        QTest::newRow("nom à remplir, quatre mots")
+            << QStringLiteral("Nom :") + QStringLiteral(" -").repeated(20) + QStringLiteral("\r\nLe chat dort.") << 0.85
+            << 9 << QList<int>{0, 82, 84, 86};
     }
     void choix()
     {
@@ -79,7 +98,11 @@ private slots:
         x.charger();
         QCOMPARE(x.derniere_etiquette(), derniere);
         QCOMPARE(QList<int>(x.choisis().begin(), x.choisis().end()), choisis);
-        QCOMPARE(core::etat().mot_courant, int16_t(choisis.first()));
+        // The first word the rule gives, whether or not it is seen.
+        const int depart = int(std::floor(tirage * 5 - 1) + 1) * 2
+                           + (core::etat().premier_element == QLatin1String("mot") ? 0 : 1);
+        QCOMPARE(core::etat().indice_depart, int16_t(depart));
+        QCOMPARE(core::etat().mot_courant, int16_t(depart));
         // Every placed label keeps its word as its tag; the others are empty.
         for (int k = 0; k <= derniere; ++k) {
             if (k < choisis.size()) {
@@ -94,55 +117,184 @@ private slots:
         }
     }
 
-    // A dialogue whose replies open with " - ": whatever the draw, no chosen
-    // word is empty, every label gets a word to find, and a pupil who finds
-    // them all with one click each gets the whole mark, which goes into the
-    // record.
+    // Texts with replies that open with " - " or rows of spaced hyphens to
+    // write on: each lone hyphen leaves an empty word on each side of it.
+    // Over many draws, as many words as labels are placed whenever the text
+    // shows that many, none of them empty, in text order, spread over the
+    // words the pupil sees by one step (the step rule on the text taken
+    // without its empty words, shorter only where that text is too short
+    // for it); a pupil who finds them all with one click each gets the
+    // whole mark, which goes into the record.
     void dialogue_au_tiret_data()
     {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<double>("tirage");
+        QTest::addColumn<int>("etiquettes");
+        QTest::addColumn<int>("pas"); // in words seen
         const QStringList devant{QString(), QStringLiteral("Oui. "), QStringLiteral("Oui. Ah ! "),
                                  QStringLiteral("Oui. Ah ! Bon. ")};
         for (int d = 0; d < devant.size(); ++d)
-            for (int k = 0; k < 5; ++k)
-                QTest::addRow("%d mots devant, premier mot %d", d, 2 * k)
-                    << devant[d] + fable_au_tiret << 0.2 * k + 0.01;
+            QTest::addRow("fable au tiret, %d mots devant", d) << devant[d] + fable_au_tiret << 10 << 15;
+        QTest::newRow("dialogue court") << a_la_ligne::dialogue_court() << 10 << 3;
+        QTest::newRow("fable sous 10 tirets") << a_la_ligne::fable_a_remplir(10) << 10 << 10;
+        QTest::newRow("fable sous 40 tirets") << a_la_ligne::fable_a_remplir(40) << 10 << 10;
+        // Thirteen words seen: from the fifth, a step of one word would pass
+        // the end; the first word comes earlier.
+        QTest::newRow("tirets espacés à remplir") << a_la_ligne::textes().first().texte << 10 << 1;
+        QTest::newRow("cinq répliques") << QStringLiteral("- Bonjour ! - Bonjour, Tom. - Tu viens jouer ? "
+                                                          "- Oui, j'arrive. - Vite ! - Attends-moi !")
+                                        << 5 << 1;
     }
     void dialogue_au_tiret()
     {
         QFETCH(QString, texte);
-        QFETCH(double, tirage);
-        DialoguesFactices d;
+        QFETCH(int, etiquettes);
+        QFETCH(int, pas);
+        for (uint32_t graine = 1; graine <= 200; ++graine) {
+            m_temoins.installer();
+            DialoguesFactices d;
+            core::Etat &e = core::etat();
+            e.erreurs_anagrammes = int16_t(graine % 2);
+            poser_texte(texte);
+            e.lisibilite_texte = 60;
+            // The words the pupil sees.
+            const int parite = e.premier_element == QLatin1String("mot") ? 0 : 1;
+            QList<int> visibles;
+            int vides = 0;
+            for (int i = parite; i < e.nombre_elements; i += 2) {
+                if (e.listemot.value(i).isEmpty())
+                    ++vides;
+                else
+                    visibles << i;
+            }
+            QVERIFY(vides > 0);
+            QVERIFY(visibles.size() >= etiquettes);
+            HasardGraine h(graine * 2654435761u);
+            TexteErreurs x;
+            x.charger();
+            const QString tirage = QStringLiteral("tirage %1").arg(graine);
+            QCOMPARE(x.nombre_etiquettes(), etiquettes);
+            const QVector<int> &choisis = x.choisis();
+            QVERIFY2(choisis.size() == etiquettes,
+                     qPrintable(tirage + QStringLiteral(" : %1 mots placés").arg(choisis.size())));
+            QList<int> rangs;
+            for (int k = 0; k < choisis.size(); ++k) {
+                const QString mot = e.listemot.value(choisis[k]);
+                QVERIFY2(!mot.isEmpty(), qPrintable(tirage + QStringLiteral(" : mot %1 (jeton %2) vide").arg(k).arg(choisis[k])));
+                rangs << int(visibles.indexOf(choisis[k]));
+                QCOMPARE(x.etiquette(k), mot);
+                QCOMPARE(x.etat(k), TexteErreurs::Etat::a_trouver);
+            }
+            // The first word among the first five seen, then one step.
+            QVERIFY2(rangs.first() >= 0 && rangs.first() <= 4, qPrintable(tirage));
+            const int ecart = rangs.value(1) - rangs.value(0);
+            QCOMPARE(ecart, pas);
+            for (int k = 1; k < rangs.size(); ++k)
+                QVERIFY2(rangs[k] - rangs[k - 1] == ecart,
+                         qPrintable(tirage + QStringLiteral(" : mot %1 à %2 mots du précédent, non %3")
+                                                 .arg(k).arg(rangs[k] - rangs[k - 1]).arg(ecart)));
+            core::avancer_horloge(40);
+            x.tic();
+            tout_trouver(x);
+            QVERIFY(x.fini());
+            QCOMPARE(x.trouvees(), etiquettes);
+            QCOMPARE(x.note(), 10);
+            QVERIFY(cadre::terminer_exercice(x.regle_fin()));
+            QCOMPARE(e.fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(10));
+            QCOMPARE(e.fiche_eleve.comprehension, 100);
+        }
+    }
+
+    // A text without an empty word draws as it always did: the same words,
+    // altered the same way, for the same random draws (the draws of four
+    // texts, a fable, a dialogue of « » and — replies, a dialogue that
+    // starts with « and a short text, taken once and kept). The dialogue
+    // that starts with « holds 61 tokens: from its fourth and fifth word,
+    // the step of 6 passes its end before the tenth word, and nine words
+    // are placed, as the rule says.
+    void tirage_sans_mot_vide_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("anagrammes");
+        QTest::addColumn<uint>("graine");
+        QTest::addColumn<QList<int>>("choisis");
+        QTest::addColumn<QString>("formes");
+        const QString fable = a_la_ligne::fable_cigale();
+        const QString meunier = QStringLiteral(
+            "Le meunier et l’ogre\n"
+            "« Qui est là ? » demande le meunier.\n"
+            "— C’est moi, Zoé, la fille du village, où tu vends ta farine.\n"
+            "« Viens ici, l’amie, dit-il. Entre vite. »\n"
+            "— Je veux bien, répond Zoé, mais l’ogre rôde près d’Anne.\n"
+            "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
+            "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
+            "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+        const QString lea = QStringLiteral(
+            "« Bonjour, madame ! » dit Léa en entrant. « Bonjour, Léa », répond la maîtresse. « As-tu "
+            "pensé à ton cahier de poésie ? » Léa fouille dans son cartable. « Oh non, je l'ai oublié ! »");
+        const QString court = QStringLiteral(
+            "Le chat dort sur le lit. Il rêve d'une souris grise qui court dans la cuisine, aura-t-il faim ?");
+        const struct {
+            const char *nom;
+            const QString &texte;
+            int anagrammes;
+            uint graine;
+            QList<int> choisis;
+            const char *formes;
+        } lignes[] = {
+            {"fable", fable, 1, 7u, {2, 22, 42, 62, 82, 102, 122, 142, 162, 182},
+             "lgacie été u imsseaevru te quujs' 'd prusêete uNit aédslpie"},
+            {"fable", fable, 1, 1000u, {6, 26, 46, 66, 86, 106, 126, 146, 166, 186},
+             "al 'l sap av ripe iepnmrtps êtinrét efsiaiz ruoj thacniez"},
+            {"fable", fable, 1, 99991u, {8, 28, 48, 68, 88, 108, 128, 148, 168, 188},
+             "morfui viehr nu iercr ed eJ te ovus u 'J"},
+            {"fable", fable, 1, 3000000000u, {4, 24, 44, 64, 84, 104, 124, 144, 164, 184},
+             "te unaQd gmeanr ellE al ua inmaal euQ te ouVs"},
+            {"meunier", meunier, 0, 7u, {2, 16, 30, 44, 58, 72, 86, 100, 114, 128},
+             "muunier domande le tu al Zué enne al an Bunjour"},
+            {"meunier", meunier, 0, 1000u, {6, 20, 34, 48, 62, 76, 90, 104, 118, 132},
+             "l muunier di Voens vute l egre elors olle creent"},
+            {"meunier", meunier, 0, 99991u, {8, 22, 36, 50, 64, 78, 92, 106, 120, 134},
+             "ugre l lislnld uci Ja ugre al l l los"},
+            {"meunier", meunier, 0, 3000000000u, {4, 18, 32, 46, 60, 74, 88, 102, 116, 130},
+             "ot la fulle ferine ontre muis l ranfle ruant lislnld"},
+            {"Léa", lea, 1, 7u, {3, 9, 15, 21, 27, 33, 39, 45, 51, 57},
+             "mdamae ne éLa tressamîe epsné ceahir aéL nos non ia"},
+            {"Léa", lea, 1, 1000u, {7, 13, 19, 25, 31, 37, 43, 49, 55}, "éLa uonoBjr al ut otn ioépse adns hO 'l"},
+            {"Léa", lea, 1, 99991u, {9, 15, 21, 27, 33, 39, 45, 51, 57}, "ne éLa aetsîsrme snpeé chiear aéL osn onn ia"},
+            {"Léa", lea, 1, 3000000000u, {5, 11, 17, 23, 29, 35, 41, 47, 53, 59},
+             "idt anertnt rnoépd sA u ed ioulfle rcatblae ej ubloié"},
+            {"court", court, 0, 7u, {2, 6, 10, 14, 18}, "chut sor lut rêva lis"},
+            {"court", court, 0, 1000u, {6, 10, 14, 18, 22}, "lis lis rêvo lis grese"},
+            {"court", court, 0, 99991u, {8, 12, 16, 20, 24}, "la ul li siuris lis"},
+            {"court", court, 0, 3000000000u, {4, 8, 12, 16, 20}, "lisl la ul li seuris"},
+        };
+        for (const auto &l : lignes)
+            QTest::addRow("%s, tirage %u", l.nom, l.graine)
+                << l.texte << l.anagrammes << l.graine << l.choisis << QString::fromUtf8(l.formes);
+    }
+    void tirage_sans_mot_vide()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, anagrammes);
+        QFETCH(uint, graine);
+        QFETCH(QList<int>, choisis);
+        QFETCH(QString, formes);
         core::Etat &e = core::etat();
+        e.erreurs_anagrammes = int16_t(anagrammes);
         poser_texte(texte);
-        e.lisibilite_texte = 60;
-        HasardFixe h({tirage});
+        for (int i = e.premier_element == QLatin1String("mot") ? 0 : 1; i < e.nombre_elements; i += 2)
+            QVERIFY(!e.listemot.value(i).isEmpty());
+        HasardGraine h(graine);
         TexteErreurs x;
         x.charger();
-        QCOMPARE(x.derniere_etiquette(), 9);
-        const QVector<int> &choisis = x.choisis();
-        QCOMPARE(choisis.size(), 10);
-        const int parite = e.premier_element == QLatin1String("mot") ? 0 : 1;
-        for (int k = 0; k < choisis.size(); ++k) {
-            const QString mot = e.listemot.value(choisis[k]);
-            QVERIFY2(!mot.isEmpty(), qPrintable(QStringLiteral("mot %1 (jeton %2) vide").arg(k).arg(choisis[k])));
-            QCOMPARE(choisis[k] % 2, parite);
-            if (k > 0)
-                QVERIFY(choisis[k] >= choisis[k - 1] + e.pas_selection);
-            QCOMPARE(x.etiquette(k), mot);
-            QCOMPARE(x.etat(k), TexteErreurs::Etat::a_trouver);
-        }
-        core::avancer_horloge(40);
-        x.tic();
-        tout_trouver(x);
-        QVERIFY(x.fini());
-        QCOMPARE(x.trouvees(), 10);
-        QCOMPARE(x.nombre_essais(), 10);
-        QCOMPARE(x.note(), 10);
-        QVERIFY(cadre::terminer_exercice(x.regle_fin()));
-        QCOMPARE(e.fiche_eleve.notes[core::R_TEXTE_A_CORRIGER], int16_t(10));
-        QCOMPARE(e.fiche_eleve.comprehension, 100);
+        QCOMPARE(QList<int>(x.choisis().begin(), x.choisis().end()), choisis);
+        QStringList faites;
+        for (int k = 0; k < x.choisis().size(); ++k)
+            faites << x.legende(k);
+        QCOMPARE(faites.join(u' '), formes);
+        // The labels past the words placed stay empty.
+        for (int k = int(choisis.size()); k < x.nombre_etiquettes(); ++k)
+            QCOMPARE(x.etat(k), TexteErreurs::Etat::vide);
     }
 
     // The preference chooses the kind of wrong forms.

@@ -6,6 +6,7 @@
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
 #include "ecran_x11.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/demarrage.h"
 #include "core/etat.h"
@@ -71,6 +72,10 @@ private slots:
         // split: none is drawn, so every label the pupil sees has its word.
         for (uint graine : {5u, 8u, 13u})
             QTest::addRow("répliques au tiret, tirage %u", graine) << repliques_au_tiret << 1 << graine;
+        // A short dialogue and a fable under a name's row of spaced hyphens:
+        // ten words to find, played to the end.
+        QTest::newRow("dialogue court, tirage 1000") << a_la_ligne::dialogue_court() << 0 << 1000u;
+        QTest::newRow("fable sous 10 tirets, tirage 99991") << a_la_ligne::fable_a_remplir(10) << 1 << 99991u;
     }
     void clics_aux_places_dessinees()
     {
@@ -94,6 +99,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
         lecture::TexteErreurs &r = w->regles();
         const int n = r.nombre_etiquettes();
+        QCOMPARE(n, 10);
         QCOMPARE(w->places_points.size(), n);
 
         // Where the layout drew each wrong word: its place in points, its
