@@ -4,9 +4,10 @@
 // lay out their questions and answers alike. Each starts at the left edge
 // with what goes before its text (a number, a box to tick, or nothing), then
 // its text on as many lines as it needs, each next line from where its text
-// started, broken as the text print breaks its lines (a word longer than a
-// line is cut where the line ends). A question and its four answers stay
-// on one page; a page that fills up goes on at the top of the next one.
+// started or from a column of its own, broken as the text print breaks its
+// lines (a word longer than a line is cut where the line ends). A question
+// and its four answers stay on one page; a page that fills up goes on at
+// the top of the next one.
 #include <QList>
 #include <QString>
 
@@ -18,11 +19,14 @@ class Imprimante;
 // the next one.
 void page_suivante_si_pleine(Imprimante &imp);
 
-// A question or an answer: `debut` from column 0, then `texte` from where
-// that ends, its lines one line of the font apart.
+// A question, an answer or a heading: `debut` from `colonne`, then `texte`
+// from where that ends, its lines one line of the font apart, the next ones
+// from `suite` (from where its text starts when `suite` is below 0).
 struct Paragraphe {
     QString debut;
     QString texte;
+    double colonne = 0;
+    double suite = -1;
 
     // The rows it takes, in the printer's current font.
     double rangs(Imprimante &imp) const;
