@@ -57,7 +57,10 @@ void imprimer_question(Imprimante &imp, const Paragraphe &question, const QList<
     imp.definir_gras(false);
     for (const Paragraphe &r : reponses)
         hauteur += r.rangs(imp);
-    if (imp.y() + hauteur > imp.hauteur_imprimable() && imp.y() > 0)
+    // A block that no page can hold gains nothing from a fresh one: it
+    // starts where the page stands (the first one right under the heading)
+    // rather than leave this page with only what came before it.
+    if (imp.y() + hauteur > imp.hauteur_imprimable() && hauteur <= imp.hauteur_imprimable())
         imp.nouvelle_page();
     imp.definir_gras(true);
     page_suivante_si_pleine(imp);

@@ -6,8 +6,8 @@
 // its text on as many lines as it needs, each next line from where its text
 // started or from a column of its own, broken as the text print breaks its
 // lines (a word longer than a line is cut where the line ends). A question
-// and its four answers stay on one page; a page that fills up goes on at
-// the top of the next one.
+// and its four answers stay on one page when a page can hold them; a page
+// that fills up goes on at the top of the next one.
 #include <QList>
 #include <QString>
 
@@ -37,7 +37,9 @@ struct Paragraphe {
 
 // An empty line, the question in bold, then its answers not bold, one
 // under the other, in the order given; when what is left of the page
-// cannot hold them all, they start the next page.
+// cannot hold them all, they start the next page, unless no page can hold
+// them: then they start where the page stands and go on over the next
+// pages, so that no page is left with nothing of them.
 void imprimer_question(Imprimante &imp, const Paragraphe &question, const QList<Paragraphe> &reponses);
 
 } // namespace plateforme

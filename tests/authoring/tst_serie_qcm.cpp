@@ -66,6 +66,15 @@ QString phrase(int graine, int longueur)
     return t;
 }
 
+// Types a question into the fields and validates it as a new one.
+void ajouter(SerieQcm &s, const Question &x)
+{
+    s.cmd_nouvelle();
+    for (int i = 0; i < 5; ++i)
+        s.saisir(i, x[i]);
+    s.cmd_valider();
+}
+
 QString sans_blancs(QString t)
 {
     t.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -89,7 +98,8 @@ struct FeuilleLue {
 // each question (its number first) and of each of its four answers, in
 // order. The heading from column 1 of row 1, its next lines from where the
 // file starts, the file whole (its blanks aside, where a line may end); the
-// rule right under it. No line below the page, nothing past the printable
+// rule right under it; the first question on page 1, right under the rule
+// after an empty line. No line below the page, nothing past the printable
 // width but the rule; every word once, in order. A question's next lines
 // from where its text starts, after its number. An answer from the page's
 // left edge, its next lines further in, so that four answers read as four.
@@ -161,6 +171,9 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
             }
             continue;
         }
+        if (k == r + 1 && (l.page != 1 || std::abs(l.ligne - (lignes[r].ligne + 2 * h)) > 1e-6))
+            fautes << ici + QStringLiteral(" : la première question n'est pas sous l'en-tête, page 1 rang %1")
+                                .arg(lignes[r].ligne + 2 * h);
         // A joined word may break after its hyphen ("dit-" "il."): one
         // word still.
         QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
@@ -232,6 +245,18 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
     if (pdf_lu::pages(pdf) != imp.pages())
         fautes << QStringLiteral("PDF : %1 pages, %2 imprimées").arg(pdf_lu::pages(pdf)).arg(imp.pages());
     return fautes;
+}
+
+// A class's reading text read on and on, cut at the first blank from
+// `longueur` characters: a longer one only adds words at its end. As one
+// field holds it, its paragraphs follow one another on one line.
+QString texte_lu(int longueur)
+{
+    const QString dialogue = essai::dialogue_pluie().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QString t = dialogue;
+    while (t.size() <= longueur + 80)
+        t += u' ' + dialogue;
+    return t.left(t.indexOf(u' ', longueur));
 }
 
 QByteArray lignes(int n)
@@ -639,6 +664,99 @@ private slots:
         }
         fautes << fautes_pdf(pdf, imp, entete, paragraphes);
         QVERIFY(essai::sans_fautes(fautes));
+    }
+
+    // A question or an answer taller than a page. The first question, with
+    // its answers, starts on page 1 right under the heading, as no page can
+    // hold it, and goes on over the next pages; and a question or an answer
+    // that comes where the one before it filled its page to the last line
+    // starts the next page, never below the page. Each row prints again and
+    // again, one field a few words longer each time (never a line more at
+    // once: the words are added at its end), so that the paragraph before
+    // the one named ends on each of the page's last rows in turn, until the
+    // named paragraph starts a page after a line at the foot of the last.
+    // Each print is checked as fautes_feuille does, the last in the PDF too.
+    void impression_haute_data()
+    {
+        QTest::addColumn<double>("largeur");    // printable width in columns, 0 for the page's own
+        QTest::addColumn<QList<int>>("longueurs"); // characters of each field, five a question; 0: a short one
+        QTest::addColumn<int>("champ");         // the field that grows
+        QTest::addColumn<int>("pas");           // by that many characters a print
+        QTest::addColumn<QString>("au_pied");   // "question" or "réponse": what starts a page after the foot
+        QTest::newRow("question plus haute qu'une page")
+            << 0.0 << QList<int>{9200, 0, 0, 0, 0} << 0 << 60 << QStringLiteral("réponse");
+        QTest::newRow("question plus haute qu'une page, 40 colonnes")
+            << 40.0 << QList<int>{3300, 0, 0, 0, 0} << 0 << 15 << QStringLiteral("réponse");
+        QTest::newRow("réponse plus haute qu'une page")
+            << 0.0 << QList<int>{0, 9800, 0, 0, 0} << 1 << 60 << QStringLiteral("réponse");
+        QTest::newRow("deux questions plus hautes qu'une page")
+            << 0.0 << QList<int>{9040, 0, 0, 0, 0, 9000, 0, 0, 0, 0} << 0 << 60
+            << QStringLiteral("question");
+    }
+    void impression_haute()
+    {
+        QFETCH(double, largeur);
+        QFETCH(QList<int>, longueurs);
+        QFETCH(int, champ);
+        QFETCH(int, pas);
+        QFETCH(QString, au_pied);
+        InteractionsFactices f;
+        const QString pdf = chemin(QStringLiteral("haute.pdf"));
+        plateforme::remplacer_cible_impression(pdf);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        plateforme::imprimante().fin_document();
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const QString nom = chemin(QStringLiteral("haute.qcm"));
+        const QString entete = QStringLiteral("Questions de la série ") + nom;
+        bool vu_au_pied = false;
+        // The first print ends the paragraph before some five lines short
+        // of the foot; more prints than that leave room to spare.
+        for (int fois = 0; fois < 60 && !vu_au_pied; ++fois) {
+            SerieQcm s;
+            s.charger();
+            s.definir_nom_serie(nom);
+            QList<QStringList> paragraphes;
+            for (int n = 0; n < longueurs.size() / 5; ++n) {
+                Question x;
+                const Question courte{QStringLiteral("Qui a laissé son parapluie sur la table de la cuisine ?"),
+                                      QStringLiteral("Paul."), QStringLiteral("Anne."),
+                                      QStringLiteral("La maîtresse."), QStringLiteral("Le vieux boulanger.")};
+                for (int c = 0; c < 5; ++c) {
+                    const int i = n * 5 + c;
+                    x[c] = longueurs[i] ? texte_lu(longueurs[i] + (i == champ ? fois * pas : 0)) : courte[c];
+                    paragraphes << x[c].split(u' ');
+                }
+                paragraphes[n * 5].prepend(QString::number(n + 1));
+                ajouter(s, x);
+            }
+            s.cmd_imprimer();
+            QVERIFY(f.messages().isEmpty());
+            FeuilleLue feuille;
+            QStringList fautes = fautes_feuille(imp, entete, paragraphes, feuille);
+            QVERIFY(imp.pages() > 1);
+            // Where the named paragraph would have stood on the page before
+            // (a question after an empty line, which that page still held),
+            // it would have passed the bottom.
+            const double bas = imp.hauteur_imprimable();
+            imp.definir_gras(false);
+            const double h = imp.hauteur_ligne();
+            for (qsizetype k = 1; k < feuille.corps.size(); ++k) {
+                const LigneLue &avant = feuille.corps[k - 1];
+                const LigneLue &l = feuille.corps[k];
+                const bool question = l.paragraphe % 5 == 0;
+                if (!l.debut || l.ligne.page != avant.ligne.page + 1
+                    || question != (au_pied == QStringLiteral("question")))
+                    continue;
+                const double rang = avant.ligne.ligne + (question ? 2 : 1) * h;
+                vu_au_pied = vu_au_pied || (rang + h > bas && (!question || rang <= bas));
+            }
+            if (vu_au_pied)
+                fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+            for (QString &faute : fautes)
+                faute.prepend(QStringLiteral("impression %1 : ").arg(fois + 1));
+            QVERIFY(essai::sans_fautes(fautes));
+        }
+        QVERIFY(vu_au_pied);
     }
 };
 
