@@ -64,10 +64,6 @@ bool est_blanc(const RegleBlancs &r, const QString &t, int p, int k)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 
 QString sans_blancs_finaux(QString t)
@@ -86,10 +82,6 @@ QChar avant_le_jeton(const QStringList &jetons, int p)
                 return jetons[k][c];
     return u'\n';
 }
-
-} // namespace
-
-namespace {
 
 // The pen a body is laid out with: on the printer, or only following where
 // it would print, on a page with no bottom, to measure what a body takes.
