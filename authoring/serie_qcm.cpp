@@ -321,15 +321,19 @@ void SerieQcm::cmd_imprimer()
     p.definir_taille(12);
     p.definir_gras(false);
     p.position(1, 1);
-    p.imprimer(QStringLiteral("Questions de la série ") + m_nom_serie);
+    // The series' file is its whole path, which a teacher's folders make
+    // longer than a line: it goes on under where it starts.
+    plateforme::Paragraphe{QStringLiteral("Questions de la série "), m_nom_serie, 1}.imprimer(p);
     p.imprimer(QString(int(plateforme::arrondi_entier(p.largeur_imprimable())), u'_'));
     // A series of up to 50 questions runs over pages, and a question or an
     // answer may be longer than a line: laid out as the quiz worksheet of
-    // the main program lays out the same series.
+    // the main program lays out the same series. An answer has no box
+    // before it: its next lines stand further in than it starts, so that
+    // the next answer is seen to start where it does.
     for (int i = 1; i <= m_nombre; ++i) {
         QList<plateforme::Paragraphe> reponses;
         for (int c = 1; c < 5; ++c)
-            reponses.append({QString(), m_table[i][c]});
+            reponses.append({QString(), m_table[i][c], 0, retrait_suite_reponse});
         plateforme::imprimer_question(p, {QString::number(i) + u' ', m_table[i][0]}, reponses);
     }
     const bool ok = p.fin_document();

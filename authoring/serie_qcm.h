@@ -29,6 +29,9 @@ class SerieQcm
 public:
     static constexpr int maximum = 50;
     static constexpr int minimum_sauve = 5;
+    // The column, on the printed series, of an answer's next lines; the
+    // answer itself starts at the page's left edge.
+    static constexpr double retrait_suite_reponse = 3;
 
     enum Bouton {
         premier, precedent, suivant, dernier, valider, nouvelle, annuler, effacer,

@@ -64,10 +64,6 @@ bool est_blanc(const RegleBlancs &r, const QString &t, int p, int k)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 
 QString sans_blancs_finaux(QString t)
@@ -86,10 +82,6 @@ QChar avant_le_jeton(const QStringList &jetons, int p)
                 return jetons[k][c];
     return u'\n';
 }
-
-} // namespace
-
-namespace {
 
 // The pen a body is laid out with: on the printer, or only following where
 // it would print, on a page with no bottom, to measure what a body takes.
@@ -215,10 +207,16 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
     // A word that no line holds (an answer of letters without a blank, a
     // row of hyphens, which join words) is cut where the line ends, as a
     // row of marks is: its pieces follow one another, each starting a line.
-    auto poser = [&](const QString &morceau, bool a_la_ligne_suivante) {
+    // A whole token comes with the width it was measured at (`largeur`, below
+    // 0 for a piece of one): what it draws is that wide when it ends on no
+    // blank, and is not measured again.
+    auto poser = [&](const QString &morceau, bool a_la_ligne_suivante, double largeur = -1) {
         const double x = a_la_ligne_suivante ? marge : plume.x();
         const QString dessin = sans_blancs_finaux(morceau);
-        if (dessin.isEmpty() || x + imp.largeur_texte(dessin) <= W) {
+        auto largeur_dessin = [&] {
+            return largeur >= 0 && dessin.size() == morceau.size() ? largeur : imp.largeur_texte(dessin);
+        };
+        if (dessin.isEmpty() || x + largeur_dessin() <= W) {
             if (a_la_ligne_suivante)
                 ouvrir_ligne(morceau);
             else
@@ -317,7 +315,7 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
         if (debut && pieces.size() > 1 && pieces.first().isEmpty())
             pieces.removeFirst(); // a line that holds nothing yet keeps what comes
         if (pieces.size() == 1) {
-            poser(t, false);
+            poser(t, false, mise[p].avance);
             continue;
         }
         // Cut over lines: blanks at the end of a line draw nothing.

@@ -34,18 +34,19 @@ void page_suivante_si_pleine(Imprimante &imp)
 
 double Paragraphe::rangs(Imprimante &imp) const
 {
-    const double x = imp.largeur_texte(debut);
-    return mesurer_corps(imp, jetons(texte), x, 0, {x, imp.hauteur_ligne()}).ligne + imp.hauteur_ligne();
+    const double x = colonne + imp.largeur_texte(debut);
+    return mesurer_corps(imp, jetons(texte), x, 0, {suite < 0 ? x : suite, imp.hauteur_ligne()}).ligne
+           + imp.hauteur_ligne();
 }
 
 void Paragraphe::imprimer(Imprimante &imp) const
 {
     page_suivante_si_pleine(imp);
     const double y = imp.y();
-    imp.definir_x(0);
+    imp.definir_x(colonne);
     imp.imprimer_suite(debut);
     const double x = imp.x();
-    const CorpsImprime c = imprimer_corps(imp, jetons(texte), x, y, {x, imp.hauteur_ligne()});
+    const CorpsImprime c = imprimer_corps(imp, jetons(texte), x, y, {suite < 0 ? x : suite, imp.hauteur_ligne()});
     imp.position(0, c.ligne + imp.hauteur_ligne());
 }
 
@@ -56,7 +57,10 @@ void imprimer_question(Imprimante &imp, const Paragraphe &question, const QList<
     imp.definir_gras(false);
     for (const Paragraphe &r : reponses)
         hauteur += r.rangs(imp);
-    if (imp.y() + hauteur > imp.hauteur_imprimable() && imp.y() > 0)
+    // A block that no page can hold gains nothing from a fresh one: it
+    // starts where the page stands (the first one right under the heading)
+    // rather than leave this page with only what came before it.
+    if (imp.y() + hauteur > imp.hauteur_imprimable() && hauteur <= imp.hauteur_imprimable())
         imp.nouvelle_page();
     imp.definir_gras(true);
     page_suivante_si_pleine(imp);

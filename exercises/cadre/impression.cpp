@@ -6,8 +6,9 @@
 
 namespace cadre {
 
-CorpsImprime imprimer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
-                            const Disposition &d, const RegleBlancs &r, QStringList *mots_otes)
+CorpsImprime imprimer_corps_mots_otes(plateforme::Imprimante &imp, const QStringList &jetons, double colonne,
+                                      double ligne, const Disposition &d, const RegleBlancs &r,
+                                      QStringList *mots_otes)
 {
     std::function<void(const QString &)> noter;
     if (mots_otes)
@@ -20,7 +21,7 @@ CorpsImprime imprimer_corps(plateforme::Imprimante &imp, const QStringList &jeto
 int imprimer_corps_texte(plateforme::Imprimante &imp, const QStringList &jetons, int ligne_depart,
                          const RegleBlancs &r, QStringList *mots_otes)
 {
-    return imprimer_corps(imp, jetons, 1, ligne_depart, Disposition(), r, mots_otes).blancs;
+    return imprimer_corps_mots_otes(imp, jetons, 1, ligne_depart, Disposition(), r, mots_otes).blancs;
 }
 
 int imprimer_corps_texte(int ligne_depart, const RegleBlancs &regle, QStringList *mots_otes)

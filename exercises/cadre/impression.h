@@ -15,18 +15,19 @@ namespace cadre {
 using plateforme::cas_jeton;
 using plateforme::CorpsImprime;
 using plateforme::Disposition;
+using plateforme::imprimer_corps;
 using plateforme::imprimer_trait;
 using plateforme::jeton_accroche;
 using plateforme::ligne_suite_page;
 using plateforme::mesurer_corps;
 using plateforme::RegleBlancs;
 
-// The body printer; when mots_otes is given, each blanked token is added to
-// it followed by ", ", keeping the list sorted as a French reader looks a
-// word up.
-CorpsImprime imprimer_corps(plateforme::Imprimante &imp, const QStringList &jetons, double colonne, double ligne,
-                            const Disposition &d, const RegleBlancs &r = RegleBlancs(),
-                            QStringList *mots_otes = nullptr);
+// The body printer that lists the words it blanks: when mots_otes is given,
+// each blanked token is added to it followed by ", ", keeping the list
+// sorted as a French reader looks a word up.
+CorpsImprime imprimer_corps_mots_otes(plateforme::Imprimante &imp, const QStringList &jetons, double colonne,
+                                      double ligne, const Disposition &d, const RegleBlancs &r,
+                                      QStringList *mots_otes);
 
 // The body of a text or a worksheet: the tokens from (1, start row),
 // double-spaced. Returns the number of blanks printed.

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,199 @@ QString phrase(int graine, int longueur)
     for (int k = graine; t.size() < longueur; k = (k * 7 + 3) % 1009)
         t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + mots[k % mots.size()];
     return t;
+}
+
+// Types a question into the fields and validates it as a new one.
+void ajouter(SerieQcm &s, const Question &x)
+{
+    s.cmd_nouvelle();
+    for (int i = 0; i < 5; ++i)
+        s.saisir(i, x[i]);
+    s.cmd_valider();
+}
+
+QString sans_blancs(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+// A line of a printed series' body, and the paragraph its first word
+// belongs to: 5 (n - 1) for question n, the four next ones for its answers.
+struct LigneLue {
+    essai::LigneImprimee ligne;
+    int paragraphe = -1;
+    bool debut = false; // that word opens the paragraph
+};
+struct FeuilleLue {
+    QList<essai::LigneImprimee> entete; // the lines above the rule
+    QList<LigneLue> corps;
+};
+
+// What is wrong with the series the printer printed last, one entry a
+// fault: `entete` is the heading as it must read, `paragraphes` the words of
+// each question (its number first) and of each of its four answers, in
+// order. The heading from column 1 of row 1, its next lines from where the
+// file starts, the file whole (its blanks aside, where a line may end); the
+// rule right under it; the first question on page 1, right under the rule
+// after an empty line. No line below the page, nothing past the printable
+// width but the rule; every word once, in order. A question's next lines
+// from where its text starts, after its number. An answer from the page's
+// left edge, its next lines further in, so that four answers read as four.
+// A « that opens a next line hangs a column before it.
+QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, const QList<QStringList> &paragraphes,
+                           FeuilleLue &feuille)
+{
+    QStringList fautes;
+    const QList<essai::LigneImprimee> lignes = essai::lignes_du_corps(imp.journal(), 0);
+    const double W = imp.largeur_imprimable();
+    const double bas = imp.hauteur_imprimable();
+    qsizetype r = 0;
+    while (r < lignes.size() && !lignes[r].texte().startsWith(QStringLiteral("____")))
+        ++r;
+    if (r == 0 || r == lignes.size())
+        return {QStringLiteral("ni en-tête ni trait")};
+    feuille.entete = lignes.mid(0, r);
+    QStringList attendus;
+    QVector<int> paragraphe_du_mot;
+    QVector<bool> premier_mot;
+    for (int p = 0; p < paragraphes.size(); ++p)
+        for (int i = 0; i < paragraphes[p].size(); ++i) {
+            attendus << paragraphes[p][i];
+            paragraphe_du_mot << p;
+            premier_mot << (i == 0);
+        }
+    QString lu_entete;
+    double colonne_fichier = 0; // where the file starts in the heading
+    double colonne_texte = 0;   // where the question being read starts its text
+    QStringList vus;
+    for (qsizetype k = 0; k < lignes.size(); ++k) {
+        const essai::LigneImprimee &l = lignes[k];
+        const QString ici = QStringLiteral("page %1 rang %2 « %3 »").arg(l.page).arg(l.ligne).arg(l.texte());
+        const plateforme::PieceImprimee &premiere = l.pieces.first();
+        imp.definir_police(premiere.police);
+        imp.definir_taille(premiere.taille);
+        imp.definir_gras(premiere.gras);
+        const double h = imp.hauteur_ligne();
+        if (l.ligne + h > bas + 1e-9)
+            fautes << ici + QStringLiteral(" : sous le bas de la page");
+        auto colonne = [&](double attendue) {
+            if (premiere.texte.startsWith(QChar(0x00AB)))
+                attendue = qMax(0.0, attendue - 1);
+            if (std::abs(premiere.colonne - attendue) > 1e-6)
+                fautes << ici + QStringLiteral(" : en colonne %1, attendue en colonne %2")
+                                    .arg(premiere.colonne)
+                                    .arg(attendue);
+        };
+        if (k == r) {
+            // The rule: as many underscores as the page has columns.
+            if (l.page != 1 || std::abs(l.ligne - (lignes[r - 1].ligne + h)) > 1e-6)
+                fautes << ici + QStringLiteral(" : le trait n'est pas sous l'en-tête");
+            continue;
+        }
+        for (const plateforme::PieceImprimee &p : l.pieces) {
+            imp.definir_gras(p.gras);
+            const double fin = p.colonne + imp.largeur_texte(p.texte.trimmed());
+            if (p.colonne < 0 || fin > W + 1e-6)
+                fautes << ici + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(p.texte).arg(fin).arg(W);
+        }
+        if (k < r) {
+            lu_entete += l.texte();
+            if (k == 0) {
+                if (l.page != 1 || l.ligne != 1 || premiere.colonne != 1)
+                    fautes << ici + QStringLiteral(" : l'en-tête ne part pas du rang 1, colonne 1");
+                colonne_fichier = l.pieces.value(1, premiere).colonne;
+            } else {
+                colonne(colonne_fichier);
+            }
+            continue;
+        }
+        if (k == r + 1 && (l.page != 1 || std::abs(l.ligne - (lignes[r].ligne + 2 * h)) > 1e-6))
+            fautes << ici + QStringLiteral(" : la première question n'est pas sous l'en-tête, page 1 rang %1")
+                                .arg(lignes[r].ligne + 2 * h);
+        // A joined word may break after its hyphen ("dit-" "il."): one
+        // word still.
+        QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
+        LigneLue lue{l};
+        if (!vus.isEmpty() && !mots.isEmpty() && vus.last().size() > 1 && vus.last().endsWith(u'-')
+            && vus.last()[vus.last().size() - 2].isLetter()) {
+            vus.last() += mots.takeFirst();
+            lue.paragraphe = paragraphe_du_mot.value(vus.size() - 1, -1);
+        } else {
+            lue.paragraphe = paragraphe_du_mot.value(vus.size(), -1);
+            lue.debut = premier_mot.value(vus.size(), false);
+        }
+        vus << mots;
+        feuille.corps << lue;
+        if (lue.paragraphe < 0)
+            continue; // more words than written: told below
+        if (lue.paragraphe % 5 == 0) {
+            if (!premiere.gras)
+                fautes << ici + QStringLiteral(" : la question n'est pas en gras");
+            if (lue.debut) {
+                colonne_texte = l.pieces.value(1).colonne;
+                if (premiere.colonne != 0 || l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
+                    fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
+            } else {
+                colonne(colonne_texte);
+            }
+        } else {
+            if (premiere.gras)
+                fautes << ici + QStringLiteral(" : la réponse est en gras");
+            colonne(lue.debut ? 0 : SerieQcm::retrait_suite_reponse);
+        }
+    }
+    if (sans_blancs(lu_entete) != sans_blancs(entete))
+        fautes << QStringLiteral("en-tête :\n%1\nattendu :\n%2").arg(lu_entete, entete);
+    if (vus != attendus)
+        fautes << QStringLiteral("imprimé :\n%1\nattendu :\n%2").arg(vus.join(u' '), attendus.join(u' '));
+    return fautes;
+}
+
+// The same series read back from the PDF: the words in order, the heading's
+// among them, each within the printable area (the margins are a quarter of
+// an inch, a column 6 points, a row 12), the rule aside; as many pages as
+// printed.
+QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QString &entete,
+                       const QList<QStringList> &paragraphes)
+{
+    QStringList fautes;
+    if (!pdf_lu::outil_disponible())
+        return fautes;
+    QString attendu = sans_blancs(entete);
+    for (const QStringList &p : paragraphes)
+        attendu += p.join(QString());
+    const double droite = 18 + 6 * imp.largeur_imprimable();
+    const double pied = 18 + 12 * imp.hauteur_imprimable();
+    const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
+    QString lu;
+    for (int page = 1; page <= pdf_lu::pages(pdf); ++page)
+        for (const pdf_lu::Ligne &l : pdf_lu::lignes(mots, page))
+            for (const pdf_lu::Mot &m : l.mots) {
+                if (m.texte.startsWith(QStringLiteral("____")))
+                    continue;
+                lu += m.texte;
+                if (m.droite > droite + 0.5 || m.bas > pied + 0.5)
+                    fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
+                                  .arg(page).arg(m.texte).arg(m.droite).arg(m.bas).arg(droite).arg(pied);
+            }
+    if (lu != attendu)
+        fautes << QStringLiteral("PDF :\n%1\nattendu :\n%2").arg(lu, attendu);
+    if (pdf_lu::pages(pdf) != imp.pages())
+        fautes << QStringLiteral("PDF : %1 pages, %2 imprimées").arg(pdf_lu::pages(pdf)).arg(imp.pages());
+    return fautes;
+}
+
+// A class's reading text read on and on, cut at the first blank from
+// `longueur` characters: a longer one only adds words at its end. As one
+// field holds it, its paragraphs follow one another on one line.
+QString texte_lu(int longueur)
+{
+    const QString dialogue = essai::dialogue_pluie().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QString t = dialogue;
+    while (t.size() <= longueur + 80)
+        t += u' ' + dialogue;
+    return t.left(t.indexOf(u' ', longueur));
 }
 
 QByteArray lignes(int n)
@@ -375,10 +569,11 @@ private slots:
         QVERIFY(f.messages().isEmpty());
         QVERIFY(QFile::exists(pdf));
         const QString j = plateforme::imprimante().journal_texte();
-        QVERIFY2(j.contains(QStringLiteral("|Questions de la série ") + QStringLiteral(PYX_TEST_DATA "/serie5.qcm|")),
-                 qPrintable(j));
-        // A question is laid out word by word: its line, whole, bold, Arial 12.
+        // The heading and a question are laid out word by word: each its
+        // line, whole, the question bold, Arial 12.
         const QList<essai::LigneImprimee> lignes = essai::lignes_du_corps(plateforme::imprimante().journal(), 0);
+        QCOMPARE(lignes.value(0).texte(), QStringLiteral("Questions de la série " PYX_TEST_DATA "/serie5.qcm"));
+        QCOMPARE(lignes[0].pieces.first().colonne, 1.0);
         bool question = false, reponse = false;
         for (const essai::LigneImprimee &l : lignes) {
             bool gras = true, maigre = true;
@@ -395,41 +590,49 @@ private slots:
     }
 
     // A series of twenty long questions and answers prints whole, over more
-    // than one page, on the page and on a narrow one: every word of the
-    // heading, of every question and of every answer once and in order, on
-    // the record and in the PDF; nothing past the printable width (the
-    // heading aside: one line as the file's path makes it) or below the page;
-    // a question on the page of its answers; the next lines of a question
-    // start where its text starts, after its number, those of an answer at
-    // the left edge, where its text starts.
+    // than one page, on the page and on a narrow one, from a folder of the
+    // test's own and from one deep enough that the heading takes more than a
+    // line: every word of the heading, of every question and of every
+    // answer once and in order, on the record and in the PDF; nothing past
+    // the printable width or below the page; a question on the page of its
+    // answers; four answers that read as four (see fautes_feuille).
     void impression_longue_data()
     {
         QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
-        QTest::newRow("page") << 0.0;
-        QTest::newRow("40 colonnes") << 40.0;
+        QTest::addColumn<QString>("dossier"); // the series' folder in the test's own
+        const QString profond = QStringLiteral("Documents/Lecture CE1 - année 2024-2025/Séries de questions/"
+                                               "Les animaux de la ferme et de la forêt");
+        QTest::newRow("page") << 0.0 << QString();
+        QTest::newRow("40 colonnes") << 40.0 << QString();
+        QTest::newRow("page, dossier profond") << 0.0 << profond;
+        QTest::newRow("40 colonnes, dossier profond") << 40.0 << profond;
     }
     void impression_longue()
     {
         QFETCH(double, largeur);
+        QFETCH(QString, dossier);
         InteractionsFactices f;
         const QString pdf = chemin(QStringLiteral("longue.pdf"));
         plateforme::remplacer_cible_impression(pdf);
         plateforme::remplacer_largeur_imprimable(largeur);
         plateforme::imprimante().fin_document(); // the next document measures its page again
-        QStringList fichier, attendus;
-        const QString nom = chemin(QStringLiteral("longue.qcm"));
-        attendus << QStringLiteral("Questions de la série %1").arg(nom).split(u' ');
+        QStringList fichier;
+        QList<QStringList> paragraphes;
+        const QString nom =
+            chemin(dossier.isEmpty() ? QStringLiteral("longue.qcm") : dossier + QStringLiteral("/l'écureuil.qcm"));
+        if (!dossier.isEmpty())
+            QVERIFY(nom.size() > 100);
         for (int n = 1; n <= 20; ++n) {
             // Questions of 70 to 150 characters, answers of 30 to 160.
             const QString question = phrase(n, 70 + (n * 37) % 70) + QStringLiteral(" ?");
             QVERIFY(question.size() >= 70 && question.size() <= 150);
             fichier << question;
-            attendus << QString::number(n) << question.split(u' ');
+            paragraphes << (QStringList(QString::number(n)) << question.split(u' '));
             for (int r = 1; r <= 4; ++r) {
                 const QString reponse = phrase(n * 5 + r, 30 + (n * 53 + r * 29) % 120) + u'.';
                 QVERIFY(reponse.size() >= 30 && reponse.size() <= 160);
                 fichier << reponse;
-                attendus << reponse.split(u' ');
+                paragraphes << reponse.split(u' ');
             }
         }
         essai::ecrire(nom, plateforme::lignes_crlf(fichier));
@@ -442,92 +645,118 @@ private slots:
         QVERIFY(f.messages().isEmpty());
         plateforme::Imprimante &imp = plateforme::imprimante();
         QVERIFY(imp.pages() > 1);
-        const QVector<plateforme::PieceImprimee> j = imp.journal();
-        const double W = imp.largeur_imprimable();
-        const double bas = imp.hauteur_imprimable();
         if (largeur > 0)
-            QVERIFY(std::abs(W - largeur) < 0.13);
-        const QList<essai::LigneImprimee> lignes = essai::lignes_du_corps(j, 0);
-        QVERIFY(lignes.size() > 2);
-        QVERIFY(lignes[1].texte().startsWith(QStringLiteral("____")));
-        QStringList fautes, vus;
-        int n = 0;             // the question being read
-        int page_question = 0; // its page
-        double colonne_texte = 0; // where its lines start
-        for (int k = 0; k < lignes.size(); ++k) {
-            const essai::LigneImprimee &l = lignes[k];
-            const QString ici = QStringLiteral("page %1 rang %2 « %3 »").arg(l.page).arg(l.ligne).arg(l.texte());
-            if (k == 1)
-                continue; // the rule, as many underscores as the page has columns
-            // A joined word may break after its hyphen ("dit-" "il."): one
-            // word still.
-            QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
-            if (!vus.isEmpty() && !mots.isEmpty() && vus.last().size() > 1 && vus.last().endsWith(u'-')
-                && vus.last()[vus.last().size() - 2].isLetter())
-                vus.last() += mots.takeFirst();
-            vus << mots;
-            const plateforme::PieceImprimee &premiere = l.pieces.first();
-            imp.definir_police(premiere.police);
-            imp.definir_taille(premiere.taille);
-            imp.definir_gras(premiere.gras);
-            if (l.ligne + imp.hauteur_ligne() > bas + 1e-9)
-                fautes << ici + QStringLiteral(" : sous le bas de la page");
-            for (const plateforme::PieceImprimee &p : l.pieces) {
-                imp.definir_gras(p.gras);
-                const double fin = p.colonne + imp.largeur_texte(p.texte.trimmed());
-                if (k > 0 && (p.colonne < 0 || fin > W + 1e-6))
-                    fautes << ici + QStringLiteral(" : « %1 » finit en colonne %2 sur %3").arg(p.texte).arg(fin).arg(W);
-            }
-            if (k == 0)
-                continue;
-            const bool debut_question = premiere.gras && premiere.texte == QString::number(n + 1) + u' '
-                                        && (k < 3 || !lignes[k - 1].pieces.first().gras);
-            if (debut_question) {
-                ++n;
-                page_question = l.page;
-                colonne_texte = l.pieces.value(1).colonne;
-                if (l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
-                    fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
-            } else {
-                // A « that opens a line hangs a column before the text, not
-                // past the page's left edge.
-                const double texte = premiere.gras ? colonne_texte : 0;
-                const double attendue = premiere.texte.startsWith(QChar(0x00AB)) ? qMax(0.0, texte - 1) : texte;
-                if (std::abs(premiere.colonne - attendue) > 1e-6)
-                    fautes << ici + QStringLiteral(" : %1 reprend en colonne %2, attendue en colonne %3")
-                                        .arg(premiere.gras ? QStringLiteral("la question") : QStringLiteral("la réponse"))
-                                        .arg(premiere.colonne).arg(attendue);
-            }
-            if (l.page != page_question)
-                fautes << ici + QStringLiteral(" : page %1, sa question %2 page %3").arg(l.page).arg(n).arg(page_question);
+            QVERIFY(std::abs(imp.largeur_imprimable() - largeur) < 0.13);
+        const QString entete = QStringLiteral("Questions de la série ") + nom;
+        FeuilleLue feuille;
+        QStringList fautes = fautes_feuille(imp, entete, paragraphes, feuille);
+        // The deep folder's path does not hold on one line.
+        if (!dossier.isEmpty() && feuille.entete.size() < 2)
+            fautes << QStringLiteral("l'en-tête sur une ligne");
+        // A question on the page of its answers: each fits on a page.
+        int page_question = 0;
+        for (const LigneLue &l : feuille.corps) {
+            if (l.paragraphe % 5 == 0 && l.debut)
+                page_question = l.ligne.page;
+            if (l.ligne.page != page_question)
+                fautes << QStringLiteral("page %1 rang %2 « %3 » : sa question page %4")
+                              .arg(l.ligne.page).arg(l.ligne.ligne).arg(l.ligne.texte()).arg(page_question);
         }
-        if (n != 20)
-            fautes << QStringLiteral("%1 questions imprimées sur 20").arg(n);
-        if (vus != attendus)
-            fautes << QStringLiteral("imprimé :\n%1\nattendu :\n%2").arg(vus.join(u' '), attendus.join(u' '));
-        // On paper: the words in order, within the printable area (the
-        // margins are a quarter of an inch, a column 6 points, a row 12).
-        if (pdf_lu::outil_disponible()) {
-            const double droite = 18 + 6 * W;
-            const double pied = 18 + 12 * bas;
-            const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
-            QString lu;
-            for (int page = 1; page <= pdf_lu::pages(pdf); ++page)
-                for (const pdf_lu::Ligne &l : pdf_lu::lignes(mots, page))
-                    for (const pdf_lu::Mot &m : l.mots) {
-                        if (m.texte.startsWith(QStringLiteral("____")))
-                            continue;
-                        lu += m.texte;
-                        const bool entete = page == 1 && l.haut < 18 + 12 * 2;
-                        if ((m.droite > droite + 0.5 && !entete) || m.bas > pied + 0.5)
-                            fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
-                                          .arg(page).arg(m.texte).arg(m.droite).arg(m.bas).arg(droite).arg(pied);
-                    }
-            if (lu != attendus.join(QString()))
-                fautes << QStringLiteral("PDF :\n%1\nattendu :\n%2").arg(lu, attendus.join(QString()));
-            QCOMPARE(pdf_lu::pages(pdf), imp.pages());
-        }
+        fautes << fautes_pdf(pdf, imp, entete, paragraphes);
         QVERIFY(essai::sans_fautes(fautes));
+    }
+
+    // A question or an answer taller than a page. The first question, with
+    // its answers, starts on page 1 right under the heading, as no page can
+    // hold it, and goes on over the next pages; and a question or an answer
+    // that comes where the one before it filled its page to the last line
+    // starts the next page, never below the page. Each row prints again and
+    // again, one field a few words longer each time (never a line more at
+    // once: the words are added at its end), so that the paragraph before
+    // the one named ends on each of the page's last rows in turn, until the
+    // named paragraph starts a page after a line at the foot of the last.
+    // Each print is checked as fautes_feuille does, the last in the PDF too.
+    void impression_haute_data()
+    {
+        QTest::addColumn<double>("largeur");    // printable width in columns, 0 for the page's own
+        QTest::addColumn<QList<int>>("longueurs"); // characters of each field, five a question; 0: a short one
+        QTest::addColumn<int>("champ");         // the field that grows
+        QTest::addColumn<int>("pas");           // by that many characters a print
+        QTest::addColumn<QString>("au_pied");   // "question" or "réponse": what starts a page after the foot
+        QTest::newRow("question plus haute qu'une page")
+            << 0.0 << QList<int>{9200, 0, 0, 0, 0} << 0 << 60 << QStringLiteral("réponse");
+        QTest::newRow("question plus haute qu'une page, 40 colonnes")
+            << 40.0 << QList<int>{3300, 0, 0, 0, 0} << 0 << 15 << QStringLiteral("réponse");
+        QTest::newRow("réponse plus haute qu'une page")
+            << 0.0 << QList<int>{0, 9800, 0, 0, 0} << 1 << 60 << QStringLiteral("réponse");
+        QTest::newRow("deux questions plus hautes qu'une page")
+            << 0.0 << QList<int>{9040, 0, 0, 0, 0, 9000, 0, 0, 0, 0} << 0 << 60
+            << QStringLiteral("question");
+    }
+    void impression_haute()
+    {
+        QFETCH(double, largeur);
+        QFETCH(QList<int>, longueurs);
+        QFETCH(int, champ);
+        QFETCH(int, pas);
+        QFETCH(QString, au_pied);
+        InteractionsFactices f;
+        const QString pdf = chemin(QStringLiteral("haute.pdf"));
+        plateforme::remplacer_cible_impression(pdf);
+        plateforme::remplacer_largeur_imprimable(largeur);
+        plateforme::imprimante().fin_document();
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const QString nom = chemin(QStringLiteral("haute.qcm"));
+        const QString entete = QStringLiteral("Questions de la série ") + nom;
+        bool vu_au_pied = false;
+        // The first print ends the paragraph before some five lines short
+        // of the foot; more prints than that leave room to spare.
+        for (int fois = 0; fois < 60 && !vu_au_pied; ++fois) {
+            SerieQcm s;
+            s.charger();
+            s.definir_nom_serie(nom);
+            QList<QStringList> paragraphes;
+            for (int n = 0; n < longueurs.size() / 5; ++n) {
+                Question x;
+                const Question courte{QStringLiteral("Qui a laissé son parapluie sur la table de la cuisine ?"),
+                                      QStringLiteral("Paul."), QStringLiteral("Anne."),
+                                      QStringLiteral("La maîtresse."), QStringLiteral("Le vieux boulanger.")};
+                for (int c = 0; c < 5; ++c) {
+                    const int i = n * 5 + c;
+                    x[c] = longueurs[i] ? texte_lu(longueurs[i] + (i == champ ? fois * pas : 0)) : courte[c];
+                    paragraphes << x[c].split(u' ');
+                }
+                paragraphes[n * 5].prepend(QString::number(n + 1));
+                ajouter(s, x);
+            }
+            s.cmd_imprimer();
+            QVERIFY(f.messages().isEmpty());
+            FeuilleLue feuille;
+            QStringList fautes = fautes_feuille(imp, entete, paragraphes, feuille);
+            QVERIFY(imp.pages() > 1);
+            // Where the named paragraph would have stood on the page before
+            // (a question after an empty line, which that page still held),
+            // it would have passed the bottom.
+            const double bas = imp.hauteur_imprimable();
+            imp.definir_gras(false);
+            const double h = imp.hauteur_ligne();
+            for (qsizetype k = 1; k < feuille.corps.size(); ++k) {
+                const LigneLue &avant = feuille.corps[k - 1];
+                const LigneLue &l = feuille.corps[k];
+                const bool question = l.paragraphe % 5 == 0;
+                if (!l.debut || l.ligne.page != avant.ligne.page + 1
+                    || question != (au_pied == QStringLiteral("question")))
+                    continue;
+                const double rang = avant.ligne.ligne + (question ? 2 : 1) * h;
+                vu_au_pied = vu_au_pied || (rang + h > bas && (!question || rang <= bas));
+            }
+            if (vu_au_pied)
+                fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+            for (QString &faute : fautes)
+                faute.prepend(QStringLiteral("impression %1 : ").arg(fois + 1));
+            QVERIFY(essai::sans_fautes(fautes));
+        }
+        QVERIFY(vu_au_pied);
     }
 };
 
