@@ -49,7 +49,7 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wrecons"));
-    Texte = new QPlainTextEdit(this);
+    Texte = new cadre::BoiteTexte(this);
     Texte->setFrameShape(QFrame::NoFrame);
     proteger_texte(Texte);
     apercevoir_touches(Texte);
