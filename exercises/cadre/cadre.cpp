@@ -1,4 +1,5 @@
 #include "cadre.h"
+#include "exercises/cadre/boite_texte.h"
 #include "platform/typographie.h"
 
 #include "core/dialogues.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -220,7 +220,7 @@ QString texte_de_boite(const QString &texte)
     return t;
 }
 
-void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte)
+void montrer_texte_de_boite(BoiteTexte *boite, const QString &texte)
 {
     // Each word joiner written a pixel high as it goes in, in one edit: the
     // box lays its text out once, its lines as high as they stay, so that it

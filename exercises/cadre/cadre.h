@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-class QPlainTextEdit;
 class QWidget;
 
 namespace cadre {
+
+class BoiteTexte;
 
 // ---- cumuler_moyenne: the three kinds of running mean of fiche_eleve ----
 
@@ -116,8 +117,9 @@ QString texte_de_boite(const QString &texte);
 // Shows a text in the text box of an exercise that shows it to be read, as
 // texte_de_boite makes it, each word joiner taking no height of its line:
 // every line of the box as high as the others, and a text that fits the
-// box without joiners fits it with them.
-void montrer_texte_de_boite(QPlainTextEdit *boite, const QString &texte);
+// box without joiners fits it with them. A copy out of the box leaves them
+// out (BoiteTexte).
+void montrer_texte_de_boite(BoiteTexte *boite, const QString &texte);
 
 // Font size of an exercise's text: 14 x factor under 600 characters, else 12.
 double taille_texte_exercice(const QString &texte, double facteur);

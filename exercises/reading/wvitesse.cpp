@@ -34,7 +34,7 @@ Wvitesse::Wvitesse(QWidget *parent) : cadre::FenetreExercice(8, 660, parent)
     setObjectName(QStringLiteral("Wvitesse"));
     setMouseTracking(true);
 
-    Texte1 = new QPlainTextEdit(this);
+    Texte1 = new cadre::BoiteTexte(this);
     Texte1->setFrameShape(QFrame::NoFrame);
     // White also while disabled, before the start.
     QPalette pt = Texte1->palette();

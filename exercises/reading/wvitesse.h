@@ -1,11 +1,11 @@
 #pragma once
 // The speed reading window: the current text, and under it one word of the
 // text at a time that the pupil finds and presses on.
+#include "exercises/cadre/boite_texte.h"
 #include "exercises/cadre/fenetre_exercice.h"
 #include "exercises/reading/lecture_rapide.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -22,7 +22,7 @@ public:
     bool utilisable() const { return m_utilisable; }
 
     // Controls under their design names.
-    QPlainTextEdit *Texte1 = nullptr;
+    cadre::BoiteTexte *Texte1 = nullptr;
     QPushButton *Command1 = nullptr;   // start
     QPushButton *Commande1 = nullptr;  // end
     QLabel *quest = nullptr;

@@ -57,7 +57,7 @@ fenetre_trous::fenetre_trous(int numero, std::unique_ptr<ExerciceTrous> regles, 
     surface = new SurfaceTexte(this);
     zone = new cadre::ZoneTexte(this, surface);
     remplir_milieu(zone);
-    Texte1 = new QPlainTextEdit(surface);
+    Texte1 = new cadre::BoiteTexte(surface);
     Texte1->setFrameShape(QFrame::NoFrame);
     proteger_texte(Texte1);
     // The reading text takes no keys: Tab passes it by.

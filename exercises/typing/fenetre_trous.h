@@ -7,6 +7,7 @@
 #include "exercises/typing/trous.h"
 
 #include "core/echelle.h"
+#include "exercises/cadre/boite_texte.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/fenetre_exercice.h"
 
@@ -20,7 +21,6 @@
 class QComboBox;
 class QMenuBar;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -38,7 +38,7 @@ public:
     // base's).
     cadre::SurfaceTexte *surface = nullptr;
     cadre::ZoneTexte *zone = nullptr; // the surface, scrolled when the text is too long
-    QPlainTextEdit *Texte1 = nullptr;
+    cadre::BoiteTexte *Texte1 = nullptr;
     QVector<QLabel *> Etiquette1;
     QLabel *cache = nullptr;
     SSPanel1 *panneau = nullptr;  // SSPanel1

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace saisie {
@@ -48,7 +49,7 @@ Wrecons::Wrecons(QWidget *parent) : cadre::FenetreExercice(2, 840, parent)
 {
     core::Etat &e = core::etat();
     setObjectName(QStringLiteral("Wrecons"));
-    Texte = new QPlainTextEdit(this);
+    Texte = new cadre::BoiteTexte(this);
     Texte->setFrameShape(QFrame::NoFrame);
     proteger_texte(Texte);
     apercevoir_touches(Texte);
@@ -288,8 +289,14 @@ void Wrecons::soumettre()
             reponse->setFocus();
         return;
     }
-    if (verdict == Reconstitution::Verdict::juste || verdict == Reconstitution::Verdict::joker)
+    if (verdict == Reconstitution::Verdict::juste || verdict == Reconstitution::Verdict::joker) {
+        // The text comes back with the word revealed where the pupil had
+        // scrolled it: shown anew from its start, a long text went back to
+        // its top after every word found.
+        const int vue = Texte->verticalScrollBar()->value();
         afficher_texte(m_regles.texte_masque());
+        Texte->verticalScrollBar()->setValue(vue);
+    }
     afficher_compteurs();
     if (m_regles.tout_trouve()) {
         reponse->hide();

@@ -6,6 +6,7 @@
 #include "exercises/typing/reconstitution.h"
 
 #include "core/echelle.h"
+#include "exercises/cadre/boite_texte.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/fenetre_exercice.h"
 
@@ -13,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -28,7 +28,7 @@ public:
     Reconstitution &regles() { return m_regles; }
 
     // barre, aide and Picture1 are the base's.
-    QPlainTextEdit *Texte = nullptr;
+    cadre::BoiteTexte *Texte = nullptr;
     QPushButton *fin = nullptr;
     QPushButton *commencer = nullptr;
     QLineEdit *reponse = nullptr;

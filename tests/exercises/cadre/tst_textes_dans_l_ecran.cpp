@@ -37,12 +37,15 @@
 #include "exercises/typing/fenetre_trous.h"
 #include "exercises/typing/wrecons.h"
 #include "platform/ecran.h"
+#include "platform/typographie.h"
 #include "teacher_dialogs/aide_exo.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1826,6 +1829,63 @@ private slots:
         // Some of the dialogues fill the box, the longer ones scroll.
         QVERIFY(remplies > 0);
         QVERIFY(defilantes > 0);
+    }
+
+    // A copy out of the text boxes that show the text to be read gives the
+    // selected part of a " - " dialogue as it is written, in every form the
+    // copy offers: the word joiners that keep a reply's dash with its words
+    // stay on the screen. (The mouse's selection, which only a real X
+    // display keeps, is tried with the text with errors' X11 tests.)
+    void copie_sans_liants_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        for (const char *ex : {"closure", "mots outils", "reconstitution", "lecture rapide"})
+            QTest::newRow(ex) << QString::fromUtf8(ex);
+    }
+    void copie_sans_liants()
+    {
+        QFETCH(QString, exercice);
+        const QSize ecran(1024, 768);
+        poser_texte(ecran, dialogue_court(6, QStringLiteral("-")));
+        DialoguesFactices d;
+        auto [f, boite] = fenetre_a_texte(exercice);
+        f->show();
+        f->resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        const QString montre = boite->toPlainText();
+        QVERIFY(montre.contains(plateforme::liant));
+
+        // From the first reply's dash to the middle of the last paragraph,
+        // its place in the box found past the joiners before it.
+        const QString texte = QString(core::etat().texte_courant).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(QString(montre).remove(plateforme::liant), texte);
+        const qsizetype debut = texte.indexOf(QStringLiteral("- Bonjour"));
+        const qsizetype fin = texte.lastIndexOf(QStringLiteral("Oui.")) - 3;
+        QVERIFY(debut > 0 && fin > debut);
+        auto place = [&montre](qsizetype p) {
+            qsizetype i = 0;
+            for (qsizetype n = 0; n < p; ++i)
+                n += montre[i] != plateforme::liant;
+            return int(i);
+        };
+        QTextCursor c(boite->document());
+        c.setPosition(place(debut));
+        c.setPosition(place(fin), QTextCursor::KeepAnchor);
+        boite->setTextCursor(c);
+        const QString attendu = texte.mid(debut, fin - debut);
+
+        // The box's copy, as its keys would ask for it: the exercise
+        // windows take every key themselves.
+        QClipboard *presse = QGuiApplication::clipboard();
+        presse->clear();
+        boite->copy();
+        const QMimeData *copie = presse->mimeData();
+        QVERIFY(copie);
+        QCOMPARE(copie->text(), attendu);
+        QVERIFY(copie->hasHtml());
+        QVERIFY2(!copie->html().contains(plateforme::liant), qPrintable(copie->html()));
+        for (const QString &forme : copie->formats())
+            QVERIFY2(!QString::fromUtf8(copie->data(forme)).contains(plateforme::liant), qPrintable(forme));
     }
 
     // The check of the lines shown or printed says what the line rule

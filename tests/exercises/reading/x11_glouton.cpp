@@ -2,6 +2,10 @@
 // manager, opened as the program opens it (maximised over the screen) and
 // clicked through the X server as the pupil clicks: at the middle of each
 // wrong word where the layout drew it. Each click finds its word, once.
+// The text boxes that show the text to be read, selected by a drag of the
+// server's mouse, leave the X primary selection (what a middle click
+// pastes) the text as written, without the word joiners that keep a
+// reply's dash with its words on the screen.
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
@@ -16,7 +20,11 @@
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
 #include "exercises/reading/glouton.h"
+#include "exercises/typing/fenetre_trous.h"
+#include "exercises/typing/wrecons.h"
+#include "platform/typographie.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -25,6 +33,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -35,6 +45,19 @@ bool cliquer_ecran(const QPoint &ecran)
     p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                         QString::number(ecran.x()), QString::number(ecran.y()),
                                         QStringLiteral("click"), QStringLiteral("1")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A drag of the X server's own mouse with its left button, from one point
+// of the screen to another.
+bool glisser_ecran(const QPoint &depart, const QPoint &arrivee)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(depart.x()),
+             QString::number(depart.y()), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+             QStringLiteral("--sync"), QString::number(arrivee.x()), QString::number(arrivee.y()),
+             QStringLiteral("mouseup"), QStringLiteral("1")});
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -127,6 +150,68 @@ private slots:
         w->fermer();
         QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
         core::remplacer_hasard(nullptr);
+    }
+
+    void selection_sans_liants_data()
+    {
+        QTest::addColumn<QString>("exercice");
+        QTest::newRow("closure avant de commencer") << QStringLiteral("closure");
+        QTest::newRow("reconstitution, lecture") << QStringLiteral("reconstitution");
+    }
+    void selection_sans_liants()
+    {
+        QFETCH(QString, exercice);
+        core::reinitialiser_etat();
+        core::textes_interface(core::etat());
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(repliques_au_tiret);
+        const QSize ecran = QGuiApplication::primaryScreen()->size();
+        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        e.tuteur_coche = false;
+        DialoguesFactices d;
+        cadre::FenetreExercice *w = nullptr;
+        QPlainTextEdit *boite = nullptr;
+        if (exercice == QStringLiteral("closure")) {
+            auto *f = new saisie::newclosure;
+            w = f;
+            boite = f->Texte1;
+        } else {
+            auto *f = new saisie::Wrecons;
+            w = f;
+            boite = f->Texte;
+        }
+        // Gone after the row, failed or not: the next window is modal too.
+        const std::unique_ptr<cadre::FenetreExercice> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        const QString montre = boite->toPlainText();
+        QVERIFY(montre.contains(plateforme::liant));
+
+        // From the dash of the first reply to the end of "Aura-t-il", over
+        // the joiners of the replies between.
+        const qsizetype debut = montre.lastIndexOf(u'-', montre.indexOf(QStringLiteral("Que fais")));
+        const qsizetype fin = montre.indexOf(QStringLiteral("Aura-t-il")) + 9;
+        QVERIFY(debut > 0 && fin > debut);
+        auto point = [boite](qsizetype position) {
+            QTextCursor c(boite->document());
+            c.setPosition(int(position));
+            const QRect r = boite->cursorRect(c);
+            return boite->viewport()->mapToGlobal(QPoint(r.left() + 1, r.center().y()));
+        };
+        QClipboard *presse = QGuiApplication::clipboard();
+        QVERIFY(presse->supportsSelection());
+        presse->clear(QClipboard::Selection);
+        QVERIFY(glisser_ecran(point(debut), point(fin)));
+        QTRY_VERIFY_WITH_TIMEOUT(boite->textCursor().selectionEnd() == fin, attente_ms);
+        QCOMPARE(boite->textCursor().selectionStart(), int(debut));
+
+        const qsizetype de = plateforme::place_sans_liants(montre, debut);
+        const QString attendu = core::etat().texte_courant.mid(de, plateforme::place_sans_liants(montre, fin) - de);
+        QVERIFY(attendu.contains(QStringLiteral(" - ")));
+        // The selection is the X server's once the button is up.
+        QTRY_VERIFY_WITH_TIMEOUT(!presse->text(QClipboard::Selection).isEmpty(), attente_ms);
+        QCOMPARE(presse->text(QClipboard::Selection), attendu);
     }
 };
 

@@ -2,21 +2,69 @@
 // the mark, the word help and the joker, two pupils, the reading time and
 // the end roads; then one run through the window with the keyboard.
 #include "dialogues_factices.h"
+#include "ecrans_essai.h"
 #include "outils_test.h"
 
 #include "core/fenetres.h"
 #include "core/horloge.h"
+#include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/typing/reconstitution.h"
 #include "exercises/typing/wrecons.h"
+#include "platform/typographie.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+
+#include <memory>
 
 using saisie::Reconstitution;
+
+namespace {
+
+// The wolf and the lamb told as a class writes it down, thirty paragraphs
+// with replies opened by " - ": longer than the text box on every screen.
+QString dialogue_du_loup()
+{
+    return QStringLiteral(
+        "Un agneau se désaltérait dans le courant d’une onde pure.\r\n"
+        "Un loup survient à jeun, qui cherchait aventure.\r\n"
+        "- Qui te rend si hardi de troubler mon breuvage ? dit cet animal plein de rage.\r\n"
+        "- Sire, répond l’agneau, que Votre Majesté ne se mette pas en colère.\r\n"
+        "- Mais plutôt qu’elle considère que je me vais désaltérant dans le courant.\r\n"
+        "- Plus de vingt pas au-dessous d’elle, et que par conséquent je ne puis troubler sa boisson.\r\n"
+        "- Tu la troubles, reprit cette bête cruelle.\r\n"
+        "- Et je sais que de moi tu médis l’an passé.\r\n"
+        "- Comment l’aurais-je fait si je n’étais pas né ? reprit l’agneau.\r\n"
+        "- Je tette encore ma mère.\r\n"
+        "- Si ce n’est toi, c’est donc ton frère.\r\n"
+        "- Je n’en ai point.\r\n"
+        "- C’est donc quelqu’un des tiens, car vous ne m’épargnez guère.\r\n"
+        "- Vous, vos bergers et vos chiens.\r\n"
+        "- On me l’a dit : il faut que je me venge.\r\n"
+        "Là-dessus, au fond des forêts, le loup l’emporte.\r\n"
+        "« Aura-t-il seulement pitié ? » se demande la chèvre.\r\n"
+        "- Le berger arrive-t-il bientôt ? demande le merle.\r\n"
+        "- Il dort encore sous le grand chêne, répond la pie.\r\n"
+        "- Alors courons le réveiller !\r\n"
+        "- Trop tard, dit la chouette, la nuit tombe déjà.\r\n"
+        "Le troupeau rentre seul à la bergerie.\r\n"
+        "- Où est le petit agneau ? demande la brebis.\r\n"
+        "- Personne ne l’a vu, dit le chien.\r\n"
+        "- Cherchons-le près de la rivière.\r\n"
+        "Ils marchent longtemps au bord de l’eau claire.\r\n"
+        "- Regardez ! crie le merle. Des traces dans la boue.\r\n"
+        "- Elles montent vers la forêt, dit le chien.\r\n"
+        "Le berger prend son bâton et sa lanterne.\r\n"
+        "- Nous le retrouverons demain matin, promet-il.");
+}
+
+} // namespace
 
 class TestReconstitution : public QObject
 {
@@ -38,6 +86,7 @@ private slots:
     }
     void cleanup()
     {
+        plateforme::remplacer_taille_ecran_twips(QSize());
         core::horloge_manuelle(false);
         cadre::remplacer_proposer_mots(nullptr);
         core::fenetres().texte_affiche = nullptr;
@@ -316,6 +365,59 @@ private slots:
         w.reponse->setText(QStringLiteral("maison"));
         w.soumettre();
         QCOMPARE(w.Texte->toPlainText(), QStringLiteral("Voici une maison, ____ un ______."));
+    }
+
+    // A text longer than the box: a pupil who has scrolled to its end and
+    // types a word found keeps the lines in front of them, the word shown.
+    void vue_gardee_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        for (const QSize s : {QSize(800, 600), QSize(1280, 1024)})
+            QTest::addRow("%d x %d", s.width(), s.height()) << s;
+    }
+    void vue_gardee()
+    {
+        QFETCH(QSize, ecran);
+        essai::poser_ecran(ecran);
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(dialogue_du_loup());
+        DialoguesFactices d;
+        auto f = std::make_unique<saisie::Wrecons>();
+        saisie::Wrecons *w = f.get();
+        w->show();
+        w->resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cliquer_commencer();
+        QCoreApplication::processEvents();
+        QScrollBar *barre = w->Texte->verticalScrollBar();
+        QVERIFY(barre->maximum() > 0);
+        barre->setValue(barre->maximum());
+        QCoreApplication::processEvents();
+        const int valeur = barre->value();
+        // The word shown takes the place of its blanks, letter for letter:
+        // the same character stands at the top of the box.
+        const int haut = w->Texte->cursorForPosition(QPoint(0, 0)).position();
+        QVERIFY(haut > 0);
+
+        // The first word hidden in the last paragraph, in front of the pupil.
+        const QStringList masque = w->regles().texte_masque().split(QStringLiteral("\r\n"));
+        const QStringList texte = w->regles().texte().split(QStringLiteral("\r\n"));
+        const qsizetype debut = masque.last().indexOf(u'_');
+        QVERIFY(debut >= 0);
+        qsizetype fin = debut;
+        while (fin < masque.last().size() && masque.last()[fin] == u'_')
+            ++fin;
+        const QString mot = texte.last().mid(debut, fin - debut);
+        QTest::keyClicks(w->reponse, mot);
+        QTest::keyClick(w->reponse, Qt::Key_Return);
+        QVERIFY(w->just->isVisible());
+        QCoreApplication::processEvents();
+
+        const QTextBlock dernier = w->Texte->document()->lastBlock();
+        const QString montre = QString(dernier.text()).remove(plateforme::liant);
+        QVERIFY2(montre.mid(debut, fin - debut) == mot, qPrintable(montre));
+        QCOMPARE(barre->value(), valeur);
+        QCOMPARE(w->Texte->cursorForPosition(QPoint(0, 0)).position(), haut);
     }
 
     // One pupil, with the keyboard and an accent key, through the window.
