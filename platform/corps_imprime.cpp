@@ -64,23 +64,11 @@ bool est_blanc(const RegleBlancs &r, const QString &t, int p, int k)
     return false;
 }
 
-bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
-
 QString sans_blancs_finaux(QString t)
 {
     while (!t.isEmpty() && blanc(t.back()))
         t.chop(1);
     return t;
-}
-
-// The character before token p in the text, a line feed at its start.
-QChar avant_le_jeton(const QStringList &jetons, int p)
-{
-    for (int k = p - 1; k >= 0; --k)
-        for (qsizetype c = jetons[k].size() - 1; c >= 0; --c)
-            if (jetons[k][c] != u'\r')
-                return jetons[k][c];
-    return u'\n';
 }
 
 // The pen a body is laid out with: on the printer, or only following where
@@ -274,7 +262,7 @@ CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double c
             // paragraph of dots stays where it is, ahead of the dots. Their
             // neighbours in the text: the character before the token, and
             // the line feed that ends the paragraph right after `fin`.
-            const qsizetype o = vides ? debut_des_ouvrantes(fin, avant_le_jeton(jetons, p), u'\n') : -1;
+            const qsizetype o = vides ? debut_des_ouvrantes(fin, avant_le_jeton(mise, p), u'\n') : -1;
             if (o >= 0) {
                 ouverture.prepend(fin.mid(o));
                 rangs[fin_paragraphe] = fin.left(o);

@@ -36,9 +36,6 @@ bool fin_de_ligne_permise(const QString &t, qsizetype b)
 // A width that no line of a label reaches.
 constexpr double sans_limite = 1e7;
 
-// A blank that hangs past the end of its line: any blank but a line feed.
-bool blanc_de_ligne(QChar c) { return c != QChar::LineSeparator && c.isSpace(); }
-
 // A mark of a row written to fill in or to shout (". . .", "……", "! ! !",
 // "«««", "____", "----"): what is neither a letter, a digit, a blank nor a
 // word joiner.
@@ -99,7 +96,7 @@ public:
     // blanks that end it, as it is drawn.
     double largeur(qsizetype s, qsizetype e)
     {
-        while (e > s && blanc_de_ligne(m_t[e - 1]))
+        while (e > s && blanc(m_t[e - 1]))
             --e;
         const quint64 cle = (quint64(s) << 32) | quint64(e);
         const auto vu = m_largeurs.constFind(cle);
@@ -149,10 +146,10 @@ private:
                 ++d;
             return b - g >= au_moins && d - b >= au_moins;
         }
-        if (!blanc_de_ligne(m_t[b - 1]))
+        if (!blanc(m_t[b - 1]))
             return false;
         qsizetype k = b - 1;
-        while (k > s && blanc_de_ligne(m_t[k - 1]))
+        while (k > s && blanc(m_t[k - 1]))
             --k;
         if (k <= s)
             return false;
@@ -218,7 +215,7 @@ private:
         qsizetype b = derniere(s, e, [&](qsizetype k) { return m_lettre[k] && fin_de_ligne_permise(m_t, k); });
         if (b < 0)
             b = e;
-        while (b < z && blanc_de_ligne(m_t[b]))
+        while (b < z && blanc(m_t[b]))
             ++b;
         return b;
     }
@@ -313,7 +310,7 @@ double EtiquetteCoupee::disposer(Lignes &lignes, int largeur, Qt::Alignment alig
         const qsizetype s = debuts[i];
         const qsizetype fin = i + 1 < debuts.size() ? debuts[i + 1] : montre.size();
         qsizetype e = fin;
-        while (e > s && (blanc_de_ligne(montre[e - 1]) || montre[e - 1] == QChar::LineSeparator))
+        while (e > s && (blanc(montre[e - 1]) || montre[e - 1] == QChar::LineSeparator))
             --e;
         auto mise = std::make_unique<QTextLayout>(montre.mid(s, e - s), font(), const_cast<EtiquetteCoupee *>(this));
         // The word joiners take no height: the lines that hold one are as

@@ -42,9 +42,16 @@ QStringList couper_course(const QString &texte, const QFontMetricsF &fm, double 
     return pieces;
 }
 
+QChar avant_le_jeton(const QVector<JetonLigne> &jetons, int i)
+{
+    for (int k = i - 1; k >= 0; --k)
+        if (!jetons[k].texte.isEmpty())
+            return jetons[k].texte.back();
+    return u'\n';
+}
+
 namespace {
 
-bool blanc(QChar c) { return c != u'\n' && c.isSpace(); }
 bool fermant(QChar c) { return marque_fermante(c) || ponctuation.contains(c); }
 
 // Character k of `t` opens what follows it; `avant` is the character before
@@ -62,16 +69,8 @@ bool ouvre(const QString &t, qsizetype k, QChar avant, QChar apres)
     return ouvre_une_replique(t, k, avant, apres);
 }
 
-// What stands around token i in the text: the character before its first
-// one, and the first character after it that is not a blank; a line feed
-// at the text's start and end, empty tokens passed over.
-QChar avant_le_jeton(const QVector<JetonLigne> &jetons, int i)
-{
-    for (int k = i - 1; k >= 0; --k)
-        if (!jetons[k].texte.isEmpty())
-            return jetons[k].texte.back();
-    return u'\n';
-}
+// What stands after token i in the text: the first character that is not
+// a blank; a line feed at the text's end, empty tokens passed over.
 QChar apres_le_jeton(const QVector<JetonLigne> &jetons, int i)
 {
     for (int k = i + 1; k < jetons.size(); ++k)

@@ -37,6 +37,10 @@ struct JetonLigne {
     bool boite = false;   // shown whole on a box or label of its own, blanks too
 };
 
+// The character before token i in the text: the last one of the token
+// before it, empty tokens passed over; a line feed at the text's start.
+QChar avant_le_jeton(const QVector<JetonLigne> &jetons, int i);
+
 // Token i of `jetons` is the hyphen of a joined word: a hyphen alone
 // (- U+2010 U+2011) right between two letters ("dis-je", "aura-t-il").
 bool trait_d_union(const QVector<JetonLigne> &jetons, int i);

@@ -2,13 +2,6 @@
 
 namespace plateforme {
 
-namespace {
-
-// A blank within a line: a line feed or a carriage return ends the line.
-bool blanc(QChar c) { return c != u'\n' && c != u'\r' && c.isSpace(); }
-
-} // namespace
-
 bool ouvre_une_replique(QStringView texte, qsizetype k, QChar avant, QChar apres)
 {
     if (k < 0 || k >= texte.size() || !tirets.contains(texte[k]))

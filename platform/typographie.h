@@ -32,6 +32,10 @@ inline constexpr QStringView tirets_secables = u"-\u2010\u2013";             // 
 inline constexpr QChar guillemet_ouvrant(0x00AB);
 inline constexpr QChar guillemet_fermant(0x00BB);
 
+// A blank within a line: any blank but what ends the line (a line feed, a
+// carriage return, the line separator of a laid-out text).
+inline bool blanc(QChar c) { return c != u'\n' && c != u'\r' && c != QChar::LineSeparator && c.isSpace(); }
+
 inline bool marque_ouvrante(QChar c) { return marques_ouvrantes.contains(c); }
 inline bool marque_fermante(QChar c) { return marques_fermantes.contains(c); }
 inline bool marque_de_fin(QChar c) { return marques_de_fin.contains(c); }
