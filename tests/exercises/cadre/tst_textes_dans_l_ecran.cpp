@@ -1087,6 +1087,17 @@ private slots:
                               course < 0 ? "" : course ? ", la course dans une étiquette" : ", la course dans le texte",
                               s.width(), s.height())
                     << QString::fromUtf8(ex) << course << s << texte_essai << QString() << true << 1;
+        // A text headed by a name and a first name to write on rows of "…"
+        // wider than a label's line: the exercises that show its sentences
+        // on labels keep each row inside its label, cut between its marks,
+        // and cut no word.
+        const QString texte_nom_prenom = QStringLiteral("Nom : ") + QString(40, QChar(0x2026))
+                                         + QStringLiteral(" Prénom : ") + QString(40, QChar(0x2026))
+                                         + QStringLiteral("\r\n") + texte_essai;
+        for (const char *ex : {"phrase incomplète", "phrase mélangée", "texte mélangé"})
+            for (QSize s : ecrans())
+                QTest::addRow("%s, nom et prénom sur des points, %d x %d", ex, s.width(), s.height())
+                    << QString::fromUtf8(ex) << -1 << s << texte_nom_prenom << QString() << true << 1;
         // The correction of the sentence without spaces, where long words
         // reach the box's edge.
         for (QSize s : ecrans())
