@@ -70,6 +70,21 @@ inline QString dialogue_court()
                           "- Alors c'est ton frère. - Je n'en ai point, dit l’agneau.");
 }
 
+// A dialogue as a class reads it: paragraphs that begin with « or a dash,
+// elisions with the typographic apostrophe, and words right before a comma
+// or a full stop.
+inline QString dialogue_meunier()
+{
+    return QStringLiteral("Le meunier et l’ogre\n"
+                          "« Qui est là ? » demande le meunier.\n"
+                          "— C’est moi, Zoé, la fille du village, où tu vends ta farine.\n"
+                          "« Viens ici, l’amie, dit-il. Entre vite. »\n"
+                          "— Je veux bien, répond Zoé, mais l’ogre rôde près d’Anne.\n"
+                          "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
+                          "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
+                          "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+}
+
 // A fable in prose, with elisions, « » and joined words, but no hyphen
 // that stands alone.
 inline QString fable_cigale()

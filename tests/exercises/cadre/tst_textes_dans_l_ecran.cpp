@@ -110,15 +110,7 @@ const QString texte_guillemets = QStringLiteral(
 // Dialogues as a class reads them: paragraphs that begin with « or a dash,
 // elisions with the typographic apostrophe, and words right before a comma
 // or a full stop, where a wrong word or a box stands.
-const QString texte_dialogue = QStringLiteral(
-    "Le meunier et l’ogre\n"
-    "« Qui est là ? » demande le meunier.\n"
-    "— C’est moi, Zoé, la fille du village, où tu vends ta farine.\n"
-    "« Viens ici, l’amie, dit-il. Entre vite. »\n"
-    "— Je veux bien, répond Zoé, mais l’ogre rôde près d’Anne.\n"
-    "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
-    "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
-    "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+const QString texte_dialogue = a_la_ligne::dialogue_meunier();
 // A dialogue as a class reads it, as long as a text may be (1 695 of the
 // 1 700 bytes): thirty short paragraphs that begin with «, — or –, each
 // paragraph's first line a word shorter for its mark. On every screen it

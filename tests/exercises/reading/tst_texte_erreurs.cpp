@@ -219,15 +219,7 @@ private slots:
         QTest::addColumn<QList<int>>("choisis");
         QTest::addColumn<QString>("formes");
         const QString fable = a_la_ligne::fable_cigale();
-        const QString meunier = QStringLiteral(
-            "Le meunier et l’ogre\n"
-            "« Qui est là ? » demande le meunier.\n"
-            "— C’est moi, Zoé, la fille du village, où tu vends ta farine.\n"
-            "« Viens ici, l’amie, dit-il. Entre vite. »\n"
-            "— Je veux bien, répond Zoé, mais l’ogre rôde près d’Anne.\n"
-            "« L’ogre ? Il dort, il rêve, il ronfle. »\n"
-            "– Alors j’entre, dit-elle en riant (elle n’a plus peur).\n"
-            "« Bonjour ! » « Bonsoir ! » crient les enfants du moulin.");
+        const QString meunier = a_la_ligne::dialogue_meunier();
         const QString lea = QStringLiteral(
             "« Bonjour, madame ! » dit Léa en entrant. « Bonjour, Léa », répond la maîtresse. « As-tu "
             "pensé à ton cahier de poésie ? » Léa fouille dans son cartable. « Oh non, je l'ai oublié ! »");
