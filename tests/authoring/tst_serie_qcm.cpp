@@ -213,6 +213,15 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
     return fautes;
 }
 
+// The next print goes to `pdf`, `largeur` columns wide (0: the page's own
+// width); the printer measures its page again.
+void imprimer_vers(const QString &pdf, double largeur)
+{
+    plateforme::remplacer_cible_impression(pdf);
+    plateforme::remplacer_largeur_imprimable(largeur);
+    plateforme::imprimante().fin_document();
+}
+
 // The same series read back from the PDF: the words in order, the heading's
 // among them, each within the printable area (the margins are a quarter of
 // an inch, a column 6 points, a row 12), the rule aside; as many pages as
@@ -613,9 +622,7 @@ private slots:
         QFETCH(QString, dossier);
         InteractionsFactices f;
         const QString pdf = chemin(QStringLiteral("longue.pdf"));
-        plateforme::remplacer_cible_impression(pdf);
-        plateforme::remplacer_largeur_imprimable(largeur);
-        plateforme::imprimante().fin_document(); // the next document measures its page again
+        imprimer_vers(pdf, largeur);
         QStringList fichier;
         QList<QStringList> paragraphes;
         const QString nom =
@@ -702,9 +709,7 @@ private slots:
         QFETCH(QString, au_pied);
         InteractionsFactices f;
         const QString pdf = chemin(QStringLiteral("haute.pdf"));
-        plateforme::remplacer_cible_impression(pdf);
-        plateforme::remplacer_largeur_imprimable(largeur);
-        plateforme::imprimante().fin_document();
+        imprimer_vers(pdf, largeur);
         plateforme::Imprimante &imp = plateforme::imprimante();
         const QString nom = chemin(QStringLiteral("haute.qcm"));
         const QString entete = QStringLiteral("Questions de la série ") + nom;

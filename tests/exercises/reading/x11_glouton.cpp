@@ -38,6 +38,17 @@
 
 namespace {
 
+// A fresh state with `texte` as the current text, scaled to the X screen.
+core::Etat &poser_texte(const QString &texte)
+{
+    core::reinitialiser_etat();
+    core::textes_interface(core::etat());
+    core::Etat &e = core::etat();
+    e.texte_courant = core::preparer_texte(texte);
+    e.facteur_echelle = core::calculer_facteur_echelle(QGuiApplication::primaryScreen()->size() * 15);
+    return e;
+}
+
 // The X server's own mouse.
 bool cliquer_ecran(const QPoint &ecran)
 {
@@ -105,12 +116,8 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(int, anagrammes);
         QFETCH(uint, graine);
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(texte);
+        core::Etat &e = poser_texte(texte);
         const QSize ecran = QGuiApplication::primaryScreen()->size();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.erreurs_anagrammes = int16_t(anagrammes);
         e.correction_erreurs = 0;
         HasardGraine hasard(graine);
@@ -161,12 +168,8 @@ private slots:
     void selection_sans_liants()
     {
         QFETCH(QString, exercice);
-        core::reinitialiser_etat();
-        core::textes_interface(core::etat());
-        core::Etat &e = core::etat();
-        e.texte_courant = core::preparer_texte(repliques_au_tiret);
+        core::Etat &e = poser_texte(repliques_au_tiret);
         const QSize ecran = QGuiApplication::primaryScreen()->size();
-        e.facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         e.tuteur_coche = false;
         DialoguesFactices d;
         cadre::FenetreExercice *w = nullptr;
