@@ -2,20 +2,18 @@
 #include <QLabel>
 #include <QRectF>
 #include <QStringList>
-#include <QVector>
 #include <memory>
-#include <vector>
-
-#include <QTextLayout>
 
 namespace plateforme {
 
 // A label that never draws its text past its edges: the text wraps within
-// the label's width, at blanks; a row of marks that no line holds (dots to
-// write a name on) fills its line and goes on on the next, and a word that
-// no line holds breaks where the line ends; a blank before ? ! : ; » or
-// after « never breaks it, nor does a dash that opens a reply end a line
-// before its words, though its text keeps the blank as it was given. A text that
+// the label's width, at blanks, a run of numbers ("3 4 5", "10 000") at
+// the blanks between them as a run of words; a row of marks that no line
+// holds (dots to write a name on) fills its line and goes on on the next,
+// and a word that no line holds breaks where the line ends; a blank before
+// ? ! : ; » or after « never breaks it, nor does a dash that opens a reply
+// end a line before its words, though its text keeps the blank as it was
+// given. Blanks that open the text stay with its first word. A text that
 // fits on one line is drawn as a plain label draws it. A picture is shown
 // as a plain label shows it. Its text is plain text whatever it holds: a
 // name with "<b>" in it is shown as typed, and wraps as any other.
@@ -25,6 +23,7 @@ class EtiquetteCoupee : public QLabel
 public:
     explicit EtiquetteCoupee(QWidget *parent = nullptr, Qt::WindowFlags f = {});
     explicit EtiquetteCoupee(const QString &texte, QWidget *parent = nullptr, Qt::WindowFlags f = {});
+    ~EtiquetteCoupee() override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int largeur) const override;
     // Sized to its text on one line, and never wider than `largeur_max`
@@ -49,34 +48,25 @@ private:
     QRect zone_texte(const QRect &contenu) const;
     // A picture, or no text: what a plain label draws.
     bool dessin_ordinaire() const;
-    // Pixels the widest of its lines takes, unwrapped.
-    double largeur_lignes() const;
     // Its text does not fit `largeur` pixels on its lines: it is wrapped.
     bool a_couper(int largeur) const;
-    QString texte_mis_en_page() const;
-    // A line as drawn: where it stands in the label's text, from its first
-    // character to the next line's, and its own layout, placed.
-    struct Ligne {
-        qsizetype debut, fin;
-        std::unique_ptr<QTextLayout> mise;
-    };
-    using Lignes = std::vector<Ligne>;
-    // Where the lines of the laid-out text `montre` start when it wraps
-    // within `largeur` pixels.
-    const QVector<qsizetype> &debuts_des_lignes(const QString &montre, int largeur) const;
-    // Its lines wrapped within `largeur` pixels, laid out from the top and
-    // placed by `alignement`; the height they take.
-    double disposer(Lignes &lignes, int largeur, Qt::Alignment alignement) const;
+    // Its text wrapped within `largeur` pixels: its lines, each where it
+    // stands in the label's text, from the top, and the height they take.
+    struct Ligne;
+    struct Mise;
+    const Mise &mise_a(int largeur) const;
+    // The same lines, each laid out to be drawn.
+    const Mise &dessin_a(int largeur) const;
+    // Across from the left of the text zone to a line `large` pixels wide,
+    // placed by `alignement` in a zone `largeur` pixels wide.
+    static double retrait(double large, int largeur, Qt::Alignment alignement);
     // Down from the top of the text zone to wrapped lines `haut` pixels high.
     double decalage(const QRect &zone, double haut) const;
 
-    struct Coupe {
-        QString montre;
-        QFont police;
-        int largeur = -1;
-        QVector<qsizetype> debuts;
-    };
-    mutable Coupe m_coupe;
+    // What finding its lines takes is kept: where its text may break (as
+    // long as its text stays), the widths of its pieces (as long as its
+    // font stays) and its lines at the last width asked.
+    mutable std::unique_ptr<Mise> m_mise;
 };
 
 } // namespace plateforme

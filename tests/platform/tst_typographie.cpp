@@ -164,19 +164,22 @@ private slots:
     // A wrapped label that holds a row of marks wider than its line (dots
     // or "…" to write on, " !" and " ?" shouted, "_" to fill in, a row of «)
     // before and after words, at every width from 100 pixels and in two
-    // sizes (a word glued to what stands before its «, from the width of
+    // sizes, in Arial unless the row names another face (a word glued to what stands before its «, from the width of
     // that much and the «): the
     // row fills its line and goes on on the next, cut between
     // its marks, at least three of them on each side of a cut within a row;
     // a word is cut in two only when no line holds it, and then the cut
     // leaves no « at a line's end and starts no line with the hyphen of a
-    // joined word; no line starts with a blank; every line is within the
-    // label, as high as a line of the face; the lines give the text back.
+    // joined word; no line starts with a blank, nor is one of blanks alone;
+    // every line is within the label, as high as a line of the face; the
+    // lines give the text back. A run of numbers is cut at its blanks: no
+    // number is cut in two unless no line holds it.
     void etiquette_rangees_de_marques_data()
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<double>("points");
         QTest::addColumn<QString>("etroit"); // the narrowest line tried holds that much, else 100 pixels
+        QTest::addColumn<QString>("police"); // Arial when empty
         const QChar points(u'.'), suspension(0x2026), guillemet(0x00AB);
         const struct {
             const char *nom;
@@ -204,7 +207,42 @@ private slots:
         };
         for (const auto &t : textes)
             for (double points : {12.0, 20.0})
-                QTest::addRow("%s, %g points", t.nom, points) << t.texte << points << QString();
+                QTest::addRow("%s, %g points", t.nom, points) << t.texte << points << QString() << QString();
+        // Runs of numbers, which Qt keeps in one piece as long as their
+        // blanks stand between numbers or the marks written with them: they
+        // wrap at those blanks, as words do. And texts that open with blanks
+        // before a word wider than the line (the words of a mixed sentence
+        // are shown with a blank before them): the blanks stay with the
+        // word, on no line of their own.
+        auto suite = [](const QString &avant, int de, int a) {
+            QString t = avant;
+            for (int k = de; k <= a; ++k)
+                t += u' ' + QString::number(k);
+            return t;
+        };
+        const struct {
+            const char *nom;
+            QString texte;
+        } nombres[] = {
+            {"nombres à ranger", QStringLiteral("Range ces nombres du plus petit au plus grand : 112 45 7 89 3 560 21 8 "
+                                                "77 64 90 15 33 48 2 71 1000 250 36 14")},
+            {"dates de 1 à 31", suite(QStringLiteral("Quelle date suit ?"), 1, 31)},
+            {"compter jusqu'à 40", suite(QStringLiteral("Compte :"), 1, 40)},
+            {"nombres et virgules", QStringLiteral("Additionne 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 et 16.")},
+            {"10 000 moutons", QStringLiteral("Le berger garde 10 000 moutons, 25 000 chèvres et il voit "
+                                              "1 000 000 000 000 d'étoiles.")},
+            {"téléphones", QStringLiteral("Appelle le 06 12 34 56 78 ou le 01 23 45 67 89 puis le 09 87 65 43 21 : "
+                                          "qui répond ?")},
+            {"un blanc avant un mot long", QStringLiteral(" Anticonstitutionnellement")},
+            {"trois blancs avant un mot long", QStringLiteral("   Anticonstitutionnellement, dit-il.")},
+            {"un blanc avant un nombre long", QStringLiteral(" 123456789012345678901234567890")},
+            // A tab goes on to the next stop of its line.
+            {"tabulations", QStringLiteral("Nom :\tPierre\tPrénom :\tPaul\tclasse :\tCM1\tâge :\t10 ans\tÉcole :\t"
+                                           "Jules Ferry")},
+        };
+        for (const auto &t : nombres)
+            for (double points : {12.0, 20.0})
+                QTest::addRow("%s, %g points", t.nom, points) << t.texte << points << QString() << QString();
         // A word that no line holds, glued to what stands before its « by an
         // apostrophe, on lines so narrow that « and its blank are all that
         // hold after that: the line ends before the «, not after it nor after
@@ -212,23 +250,32 @@ private slots:
         for (double points : {12.0, 20.0}) {
             QTest::addRow("guillemet après l’apostrophe, %g points", points)
                 << QStringLiteral("Le pays d’« Anticonstitutionnellement » est loin.") << points
-                << QStringLiteral("d’« ");
+                << QStringLiteral("d’« ") << QString();
             QTest::addRow("guillemet collé au mot d'avant, %g points", points)
-                << QStringLiteral("Il dit«Anticonstitutionnellement» à l’ogre.") << points << QStringLiteral("dit«");
+                << QStringLiteral("Il dit«Anticonstitutionnellement» à l’ogre.") << points << QStringLiteral("dit«") << QString();
             QTest::addRow("guillemet et blanc collés au mot d'avant, %g points", points)
-                << QStringLiteral("Il dit« Anticonstitutionnellement » à l’ogre.") << points << QStringLiteral("dit« ");
+                << QStringLiteral("Il dit« Anticonstitutionnellement » à l’ogre.") << points << QStringLiteral("dit« ") << QString();
         }
         // Lines narrower than a letter: each holds one, and none starts with
         // the blank after it.
-        QTest::addRow("lettres plus larges que la ligne") << QStringLiteral("W W W") << 12.0 << QStringLiteral("i");
+        QTest::addRow("lettres plus larges que la ligne") << QStringLiteral("W W W") << 12.0 << QStringLiteral("i")
+                                                          << QString();
+        // A face that draws "ff", "fl" and "ffl" as one sign: a word cut
+        // within one is as wide as its letters drawn apart.
+        for (double points : {12.0, 20.0})
+            QTest::addRow("ligatures, %g points", points)
+                << QStringLiteral("Le vent soufflera-t-il ? Ils s'essoufflaient, officiellement affligés, sur "
+                                  "les flots ; l'effleurement des gaufres souffletées.")
+                << points << QStringLiteral("s'essou") << QStringLiteral("MS Sans Serif");
     }
     void etiquette_rangees_de_marques()
     {
         QFETCH(QString, texte);
         QFETCH(double, points);
         QFETCH(QString, etroit);
+        QFETCH(QString, police);
         plateforme::EtiquetteCoupee l(texte);
-        QFont f(QStringLiteral("Arial"));
+        QFont f(police.isEmpty() ? QStringLiteral("Arial") : police);
         f.setPointSizeF(points);
         l.setFont(f);
         const QFontMetricsF fm(f, &l);
@@ -257,6 +304,9 @@ private slots:
                 --g;
             while (d < montre.size() && !ordinaire(d) && !rangee(d))
                 ++d;
+            // The blanks that open the text stay with its first word.
+            if (montre.left(g).trimmed().isEmpty())
+                g = 0;
             return montre.mid(g, d - g);
         };
         QStringList fautes;
@@ -271,6 +321,8 @@ private slots:
             for (int i = 0; i < lignes.size(); ++i) {
                 const QString ligne = lignes[i];
                 const QString t = ligne.trimmed();
+                if (t.isEmpty())
+                    fautes << a + QStringLiteral("la ligne %1 n'est que de blancs : « %2 »").arg(i + 1).arg(ligne);
                 QString dessinee = ligne;
                 while (!dessinee.isEmpty() && dessinee.back().isSpace())
                     dessinee.chop(1);
