@@ -559,6 +559,69 @@ private slots:
                                 .arg(l->font().pointSizeF()).arg(simple.points).arg(lignes.join(u'|'))));
     }
 
+    // A question of numbers (numbers to sort, dates, phone numbers), as a
+    // teacher writes it in a series, wraps at the blanks between its
+    // numbers in the real quiz window: no number is cut in two, the text is
+    // drawn inside its box (its pixels), and it is written at least at the
+    // size a plain wrap of it gave it.
+    void quiz_question_de_nombres_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("taille"); // the least it is written at, in points
+        QString dates = QStringLiteral("Quelle date suit ?");
+        for (int k = 1; k <= 31; ++k)
+            dates += u' ' + QString::number(k);
+        const struct {
+            const char *nom;
+            QString texte;
+            double tailles[3];
+        } questions[] = {
+            {"nombres à ranger",
+             QStringLiteral("Range ces nombres du plus petit au plus grand : 112 45 7 89 3 560 21 8 77 64 90 15 33 48 2 "
+                            "71 1000 250 36 14"),
+             {19.09, 25.07, 30.90}},
+            {"dates", dates, {19.84, 25.82, 31.65}},
+            {"téléphones",
+             QStringLiteral("Appelle le 06 12 34 56 78 ou le 01 23 45 67 89 puis le 09 87 65 43 21 : qui répond ?"),
+             {21.34, 27.32, 33.40}},
+        };
+        const QSize ecrans[] = {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+        for (const auto &q : questions)
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%s, %d x %d", q.nom, ecrans[i].width(), ecrans[i].height())
+                    << ecrans[i] << q.texte << q.tailles[i];
+    }
+    void quiz_question_de_nombres()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, texte);
+        QFETCH(double, taille);
+        plateforme::remplacer_taille_ecran_twips(ecran * 15);
+        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        core::etat().bibliotheque_groupe = 1;
+        essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")),
+                      plateforme::vers_cp1252(texte + QStringLiteral("\r\n3\r\n14\r\n560\r\n1000\r\n")) + serie(5));
+        DialoguesFactices d;
+        HasardFixe hasard({0.0}); // the first question of the series
+        qcm w;
+        w.show();
+        w.resize(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDir(m_dossier.filePath(QStringLiteral("cp"))).removeRecursively();
+        plateforme::EtiquetteCoupee *l = w.question;
+        QCOMPARE(l->text(), texte);
+        const QStringList lignes = l->lignes();
+        const QString vues = lignes.join(u'|');
+        QCOMPARE(lignes.join(QString()), texte);
+        for (int i = 1; i < lignes.size(); ++i)
+            QVERIFY2(!(lignes[i - 1].back().isLetterOrNumber() && lignes[i].front().isLetterOrNumber()), qPrintable(vues));
+        QVERIFY2(l->contentsRect().contains(texte_dessine(l)), qPrintable(vues));
+        QVERIFY2(encre_au_bord(l) == 0, qPrintable(vues));
+        QVERIFY2(l->font().pointSizeF() >= taille - 0.005,
+                 qPrintable(QStringLiteral("%1 points au lieu de %2 : %3").arg(l->font().pointSizeF()).arg(taille).arg(vues)));
+    }
+
     // A question or an answer that holds a dialogue keeps each reply's dash
     // with its words, in the faces a teacher may choose for the interface,
     // at the size that fits it in its box, at every width from 60 pixels up
