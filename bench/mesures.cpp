@@ -20,6 +20,13 @@
 //   mesures import <n>        the import of n names into an empty group,
 //                             against a read of the list and a write of the
 //                             group file's bytes
+//   mesures etiquettes <fichier>
+//                             the first height for a width of a new wrapped
+//                             label, on pieces of 100 to 3000 characters of a
+//                             reading text at 100 to 700 pixels, against a
+//                             plain word-wrapped label on the same pieces: in
+//                             all (etiquettes), and the piece and width where
+//                             the ratio is highest (etiquettes_pire)
 //
 // Each figure is the median of several runs, in microseconds, on one line:
 //   <nom> <mesure_us> <plancher_us>
@@ -37,6 +44,7 @@
 #include "platform/cp1252.h"
 #include "platform/curseur.h"
 #include "platform/dossiers.h"
+#include "platform/etiquette_coupee.h"
 #include "platform/fichiers_texte.h"
 #include "platform/processus.h"
 #include "pupils/changer_eleve.h"
@@ -49,6 +57,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -459,6 +468,60 @@ int importer(int n)
     return 0;
 }
 
+int etiquettes(const QString &chemin)
+{
+    QByteArray octets;
+    if (!plateforme::lire_fichier(chemin, octets)) {
+        std::fprintf(stderr, "mesures: %s illisible\n", qPrintable(chemin));
+        return 1;
+    }
+    // The text on one paragraph, as a quiz question or a message shows it.
+    QString texte = plateforme::depuis_cp1252(octets).simplified();
+    while (texte.size() < 3000)
+        texte += u' ' + texte;
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(14);
+    double etiquette = 0, simple = 0, pire = 0, pire_etiquette = 0, pire_simple = 0;
+    for (int longueur : {100, 300, 1000, 3000})
+        for (int largeur : {100, 300, 700}) {
+            // A new label each time, its text a little different, so that
+            // nothing found for the one before serves it.
+            int essai = 0;
+            auto morceau = [&] {
+                QString t = texte.left(longueur);
+                t[0] = QChar(u'A' + essai++ % 26);
+                return t;
+            };
+            volatile int haut = 0;
+            const int fois = longueur > 1000 ? 9 : 31;
+            const double e = chronometrer(
+                [&] {
+                    plateforme::EtiquetteCoupee l(morceau());
+                    l.setFont(police);
+                    haut = haut + l.heightForWidth(largeur);
+                },
+                fois);
+            const double q = chronometrer(
+                [&] {
+                    QLabel l(morceau());
+                    l.setFont(police);
+                    l.setWordWrap(true);
+                    haut = haut + l.heightForWidth(largeur);
+                },
+                fois);
+            etiquette += e;
+            simple += q;
+            if (e / q > pire) {
+                pire = e / q;
+                pire_etiquette = e;
+                pire_simple = q;
+            }
+        }
+    afficher("etiquettes", etiquette, simple);
+    afficher("etiquettes_pire", pire_etiquette, pire_simple);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -476,7 +539,9 @@ int main(int argc, char *argv[])
         return exporter(a.at(2).toInt());
     if (a.size() == 3 && a.at(1) == QLatin1String("import"))
         return importer(a.at(2).toInt());
+    if (a.size() == 3 && a.at(1) == QLatin1String("etiquettes"))
+        return etiquettes(a.at(2));
     std::fprintf(stderr, "usage: mesures texte <fichier> | listes <n> | premiere <n> <liste> | export <n>"
-                         " | import <n>\n");
+                         " | import <n> | etiquettes <fichier>\n");
     return 2;
 }

@@ -6,6 +6,8 @@
 #     purpose; resident memory once the main window shows, against the same;
 #   - the text pipeline on the 1700-byte test text, against a copy of the
 #     text with a count of its word characters;
+#   - the first layouts of new wrapped labels on pieces of a reading text,
+#     against a plain word-wrapped Qt label on the same pieces;
 #   - the roster import, the three pupil lists and the export with 30 000
 #     pupils, against plain reads and writes of the same bytes; each list
 #     opened first in a program just started (one process a figure) and
@@ -97,6 +99,7 @@ pyx_memoire=$(champ rss_ko <"$travail/pyx.txt" | mediane)
 mesures=build/bench/mesures
 {
     "$mesures" texte tests/core/data/texte_1700.txt
+    "$mesures" etiquettes tests/core/data/texte_1700.txt
     "$mesures" listes "$eleves"
     "$mesures" export "$eleves"
     # The import is given two minutes; past them it is reported unfinished.
@@ -142,6 +145,8 @@ ligne "Mémoire résidente, fenêtre principale" "$pyx_memoire" "$nue_memoire" M
 ligne "  les mêmes, contre une fenêtre plein écran" "$pyx_principale" "$ecran_fenetre" ms 1 "(lancement)"
 ligne "" "$pyx_memoire" "$ecran_memoire" Mo 1024 "(mémoire)"
 ligne "Chaîne du texte (1700 octets)" "$(valeur texte 2)" "$(valeur texte 3)" µs 1 "rapport <= 20"
+ligne "Étiquettes coupées, premières mises en page" "$(valeur etiquettes 2)" "$(valeur etiquettes 3)" µs 1 "rapport <= 5"
+ligne "  le texte et la largeur les plus lents" "$(valeur etiquettes_pire 2)" "$(valeur etiquettes_pire 3)" µs 1 "rapport <= 5"
 ligne "Import de $eleves noms" "$(valeur import 2)" "$(valeur import 3)" ms 1000 "< 1 s"
 for l in "${listes[@]}"; do
     case "$l" in
@@ -164,7 +169,9 @@ done
 ligne "Export .xls, $eleves élèves" "$(valeur export 2)" "$(valeur export 3)" ms 1000 "< 100 ms"
 echo
 echo "Planchers : une fenêtre Qt nue (une ligne de texte) ; une copie du texte avec le compte de ses"
-echo "caractères de mot ; la lecture du fichier du groupe (listes), la lecture de la liste et l'écriture"
+echo "caractères de mot ; une QLabel à retour à la ligne sur les mêmes morceaux de 100 à 3000 caractères,"
+echo "de 100 à 700 pixels de large (étiquettes, la première hauteur pour une largeur d'une étiquette neuve) ;"
+echo "la lecture du fichier du groupe (listes), la lecture de la liste et l'écriture"
 echo "du fichier du groupe (import), la lecture du groupe et l'écriture de l'export mise sur le disque (export)."
 echo "Listes : première ouverture dans un programme qui vient de démarrer (sa fenêtre principale montrée,"
 echo "un lancement par mesure), puis rouverte dans le même programme ; les résultats du groupe aussi pour"
