@@ -57,6 +57,28 @@ bool est_blanc(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0
 // tab) that the line already ends or starts with.
 bool blanc_de_ligne(QChar c) { return est_blanc(c) || c == u'\t'; }
 
+// The lines of a text read from a file written elsewhere may end with a line
+// feed alone or a carriage return alone: each such line end is read as the
+// CR LF of the model text, so that the text splits as it does with CR LF. A
+// CR LF stays as it is.
+QString fins_de_ligne_crlf(const QString &texte)
+{
+    const int n = int(texte.size());
+    QString t;
+    t.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'\r' || c == u'\n') {
+            t += QStringLiteral("\r\n");
+            if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            t += c;
+        }
+    }
+    return t;
+}
+
 // Position of the last character that the sentence ended at `i` takes
 // after its end mark (`i` itself when it takes none). `guillemets` counts
 // the straight quotes up to `i` and is brought up to the position returned.
@@ -114,9 +136,10 @@ QString jeton(int i)
     return core::etat().listemot.at(i);
 }
 
-QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
+QStringList decouper_phrases(const QString &texte_lu, VariantePhrases variante)
 {
     const ReglagesPhrases r = reglages(variante);
+    const QString texte = fins_de_ligne_crlf(texte_lu);
     QStringList phrases;
     QString morceau;
     // The last stored sentence ends at the end mark just read (or at the

@@ -82,7 +82,9 @@ private slots:
 
         // Lines without an end mark before a sentence: a title, a header of
         // rows of "…" to write on, a line ending on such a row. The
-        // incomplete sentence reads them with one blank for each line break.
+        // incomplete sentence reads them with one blank for each line break;
+        // the other windows end a sentence there. Each text is also read
+        // with its lines ended by LF alone and by CR alone.
         const QString points(12, QChar(0x2026));
         const QString vacances = QStringLiteral("Pendant les vacances, Léa est partie à la mer.");
         const QString cigogne = QStringLiteral("Un matin, le renard invite la cigogne à dîner.");
@@ -93,15 +95,26 @@ private slots:
             const char *nom;
             QStringList lignes; // the text's lines, the last one ending the text
             QStringList phrases_inc;
+            QStringList phrases_mel; // mixed sentence and sentence without spaces; the mixed-up text has a blank for the CR
         } sans_marque[] = {
             {"titre sans marque", {"Les vacances", vacances + QStringLiteral(" Elle a nagé.")},
-             {QStringLiteral("Les vacances ") + vacances, QStringLiteral("Elle a nagé.")}},
+             {QStringLiteral("Les vacances ") + vacances, QStringLiteral("Elle a nagé.")},
+             {"Les vacances\r", vacances, QStringLiteral("Elle a nagé.")}},
             {"nom et prénom sur des points", {nom, "Le renard et la cigogne", cigogne},
-             {nom + QStringLiteral(" Le renard et la cigogne ") + cigogne}},
-            {"ligne finie par des points", {classe, pomme}, {classe + u' ' + pomme}},
+             {nom + QStringLiteral(" Le renard et la cigogne ") + cigogne},
+             {nom + u'\r', "Le renard et la cigogne\r", cigogne}},
+            {"ligne finie par des points", {classe, pomme}, {classe + u' ' + pomme}, {classe + u'\r', pomme}},
         };
-        for (const auto &t : sans_marque)
-            QTest::addRow("%s inc", t.nom) << t.lignes.join(QStringLiteral("\r\n")) << inc << t.phrases_inc;
+        for (const auto &t : sans_marque) {
+            const QString texte = t.lignes.join(QStringLiteral("\r\n"));
+            QStringList phrases_txt = t.phrases_mel;
+            for (QString &p : phrases_txt)
+                p.replace(u'\r', u' ');
+            QTest::addRow("%s inc", t.nom) << texte << inc << t.phrases_inc;
+            QTest::addRow("%s mel", t.nom) << texte << mel << t.phrases_mel;
+            QTest::addRow("%s esp", t.nom) << texte << esp << t.phrases_mel;
+            QTest::addRow("%s txt", t.nom) << texte << txt << phrases_txt;
+        }
         // The blank of a line break: none beside a blank already there, at
         // the end of a line or the start of the next one; none at the start
         // of a piece, where "A." is still too short to keep; none before the
@@ -206,6 +219,17 @@ private slots:
         QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
         // A second run gives the same list: nothing is kept between runs.
         QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
+        // The same text with its lines ended by LF alone or by CR alone, as
+        // a file written on another system: the same sentences.
+        for (const QString fin : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+            const QString autre = QString(texte).replace(QStringLiteral("\r\n"), fin);
+            if (autre == texte)
+                continue;
+            const QStringList lues = cadre::decouper_phrases(autre, variante);
+            QVERIFY2(lues == phrases, qPrintable(QStringLiteral("lignes finies par %1 : %2")
+                                                     .arg(fin == u"\n" ? "LF" : "CR",
+                                                          lues.join(u'|').replace(u'\r', "<CR>").replace(u'\n', "<LF>"))));
+        }
     }
 
     void mots_data()
