@@ -15,7 +15,7 @@ namespace {
 
 struct ReglagesPhrases {
     QString fins;       // characters that end a piece
-    bool garder_cr;     // a CR is a character of the text (else dropped like LF)
+    bool garder_cr;     // a CR ends a piece (else the line break is dropped, one blank kept in its place)
     bool cr_en_espace;  // a CR ending a sentence is stored as a blank
     QString jonctions;  // last characters of a sentence after which a lower-case piece joins it
 };
@@ -50,6 +50,34 @@ ReglagesPhrases reglages(VariantePhrases v)
 // a run of end marks ("Oui... »", "Quoi ?! »") go to the sentence the run
 // ended.
 bool est_blanc(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// A line break inside a sentence of the incomplete sentence stands for a
+// blank: the title line or the header line without an end mark is read as
+// words apart from the line after it. None is added beside a blank (or a
+// tab) that the line already ends or starts with.
+bool blanc_de_ligne(QChar c) { return est_blanc(c) || c == u'\t'; }
+
+// The lines of a text read from a file written elsewhere may end with a line
+// feed alone or a carriage return alone: each such line end is read as the
+// CR LF of the model text, so that the text splits as it does with CR LF. A
+// CR LF stays as it is.
+QString fins_de_ligne_crlf(const QString &texte)
+{
+    const int n = int(texte.size());
+    QString t;
+    t.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'\r' || c == u'\n') {
+            t += QStringLiteral("\r\n");
+            if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            t += c;
+        }
+    }
+    return t;
+}
 
 // Position of the last character that the sentence ended at `i` takes
 // after its end mark (`i` itself when it takes none). `guillemets` counts
@@ -108,14 +136,24 @@ QString jeton(int i)
     return core::etat().listemot.at(i);
 }
 
-QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
+QStringList decouper_phrases(const QString &texte_lu, VariantePhrases variante)
 {
     const ReglagesPhrases r = reglages(variante);
+    const QString texte = fins_de_ligne_crlf(texte_lu);
     QStringList phrases;
     QString morceau;
     // The last stored sentence ends at the end mark just read (or at the
     // first of a run of end marks).
     bool vient_de_finir = false;
+    // A line break was dropped since the piece's last character.
+    bool saut_lu = false;
+    // One blank between the piece and the character `c` after it, where a
+    // dropped line break stood between them and neither is a blank. Never
+    // at the start of a piece, nor before a line end.
+    auto blanc_du_saut = [&](QChar c) {
+        return saut_lu && !morceau.isEmpty() && !blanc_de_ligne(morceau.back()) && !blanc_de_ligne(c)
+            && c != u'\r' && c != u'\n';
+    };
     int guillemets = 0; // straight quotes read so far
     const int longueur = int(texte.size());
     for (int i = 0; i < longueur; ++i) {
@@ -133,9 +171,16 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
             if (suite_de_fin)
                 phrases.last() += morceau + lu;
             bool stockee = false;
+            // The length is the piece's own: a blank kept for a line break
+            // makes no piece long enough to keep.
             if (morceau.size() > 1 && !suite_de_fin) {
                 if (r.cr_en_espace && c == u'\r')
                     c = u' ';
+                // The last character of the text that is neither an end mark
+                // nor a line end is a character of the sentence like any
+                // other: the line break before it leaves its blank.
+                if (!r.garder_cr && !plateforme::marque_de_fin(c) && blanc_du_saut(c))
+                    morceau += u' ';
                 QString s = sans_espaces_devant(morceau + c);
                 const bool minuscule = !s.isEmpty() && core::est_initiale_minuscule(s.at(0));
                 // The join looks at what the last sentence ends with, its
@@ -156,6 +201,7 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
             }
             vient_de_finir = (stockee || suite_de_fin) && plateforme::marque_de_fin(lu);
             morceau.clear();
+            saut_lu = false;
             if (vient_de_finir) {
                 const int k = fin_des_fermantes(texte, i, guillemets);
                 phrases.last() += texte.mid(i + 1, k - i);
@@ -163,9 +209,14 @@ QStringList decouper_phrases(const QString &texte, VariantePhrases variante)
             }
         } else if (c == u'\n') {
             vient_de_finir = false;
+            saut_lu = true;
         } else if (c == u'\r' && !r.garder_cr) {
             vient_de_finir = false;
+            saut_lu = true;
         } else {
+            if (!r.garder_cr && blanc_du_saut(c))
+                morceau += u' ';
+            saut_lu = false;
             morceau += c;
         }
     }

@@ -2,7 +2,8 @@
 // The splitters of the exercise windows: sentences of the current text, the
 // words of a string as each window wants them, the tokens of one sentence for
 // the mixed-up text worksheet, and the two ways of spoiling a word for the
-// text with errors. Plain functions over the model text (CR LF line ends),
+// text with errors. Plain functions over the model text (CR LF line ends;
+// the sentence splitter reads a line end of LF alone or CR alone as a CR LF),
 // never over what a text widget returns; none changes a program-wide value.
 #include <QString>
 #include <QStringList>
@@ -21,11 +22,20 @@ QString jeton(int i);
 // rule and three settings of their own.
 enum class VariantePhrases {
     phrase_melangee,      // Wph_melangee: . ? ! ; and CR end a sentence, the CR is kept
-    phrase_incomplete,    // Wph_incompl: . ? ! ; end it, CR dropped, no join after ;
+    phrase_incomplete,    // Wph_incompl: . ? ! ; end it, a line break leaves a blank, no join after ;
     phrase_sans_espaces,  // Wespaces: as the mixed sentence
     texte_melange,        // texte_melange: a CR ending a sentence is stored as a space
 };
 // The sentences in text order (nombre_phrases_liste is the list's size).
+// A line may end with CR LF, or with LF or CR alone (a file written
+// elsewhere): each line end is read as a CR LF, and the text splits as it
+// does with CR LF.
+// In the incomplete sentence a line break inside a sentence is dropped and
+// leaves one blank between the lines' characters, none beside a blank
+// already there, none at the start of a piece nor before its end mark or the
+// text's final line end (which its last sentence keeps, "Il dort\n"):
+// "Titre\r\nSuite." and "Titre \r\nSuite." give "Titre Suite.". That blank
+// counts for nothing in the length of a piece or the join.
 // Pieces of one character or less are dropped with their end mark, but the
 // end marks right after a sentence's own stay with it ("Quoi ?!", "Oui...");
 // a piece starting in lower case is joined to the sentence before it after

@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("titre mel") << titre << mel << QStringList{"Le chat\r", "Le chat dort."};
         QTest::newRow("titre esp") << titre << esp << QStringList{"Le chat\r", "Le chat dort."};
         QTest::newRow("titre txt") << titre << txt << QStringList{"Le chat ", "Le chat dort."};
-        QTest::newRow("titre inc") << titre << inc << QStringList{"Le chatLe chat dort."};
+        QTest::newRow("titre inc") << titre << inc << QStringList{"Le chat Le chat dort."};
         QTest::newRow("ligne minuscule mel") << "Le chat\r\nle chien." << mel
             << QStringList{"Le chat\r le chien."};
         QTest::newRow("ligne minuscule txt") << "Le chat\r\nle chien." << txt
@@ -77,8 +77,59 @@ private slots:
         QTest::newRow("espaces seuls") << "Il dort.   ! Bon." << mel << QStringList{"Il dort.", "!", "Bon."};
         QTest::newRow("fin CR LF mel") << "Il dort.\r\n" << mel << QStringList{"Il dort."};
         QTest::newRow("fin sans marque inc") << "Il dort\r\n" << inc << QStringList{"Il dort\n"};
-        QTest::newRow("sans fin") << "le chat\r\ndort" << inc << QStringList{" le chatdort"};
+        QTest::newRow("sans fin") << "le chat\r\ndort" << inc << QStringList{" le chat dort"};
         QTest::newRow("vide") << "" << mel << QStringList{};
+
+        // Lines without an end mark before a sentence: a title, a header of
+        // rows of "…" to write on, a line ending on such a row. The
+        // incomplete sentence reads them with one blank for each line break;
+        // the other windows end a sentence there. Each text is also read
+        // with its lines ended by LF alone and by CR alone.
+        const QString points(12, QChar(0x2026));
+        const QString vacances = QStringLiteral("Pendant les vacances, Léa est partie à la mer.");
+        const QString cigogne = QStringLiteral("Un matin, le renard invite la cigogne à dîner.");
+        const QString nom = QStringLiteral("Nom : ") + points + QStringLiteral(" Prénom : ") + points;
+        const QString classe = QStringLiteral("Écris ta classe : ") + QString(15, QChar(0x2026));
+        const QString pomme = QStringLiteral("Nous avons mangé une pomme.");
+        const struct {
+            const char *nom;
+            QStringList lignes; // the text's lines, the last one ending the text
+            QStringList phrases_inc;
+            QStringList phrases_mel; // mixed sentence and sentence without spaces; the mixed-up text has a blank for the CR
+        } sans_marque[] = {
+            {"titre sans marque", {"Les vacances", vacances + QStringLiteral(" Elle a nagé.")},
+             {QStringLiteral("Les vacances ") + vacances, QStringLiteral("Elle a nagé.")},
+             {"Les vacances\r", vacances, QStringLiteral("Elle a nagé.")}},
+            {"nom et prénom sur des points", {nom, "Le renard et la cigogne", cigogne},
+             {nom + QStringLiteral(" Le renard et la cigogne ") + cigogne},
+             {nom + u'\r', "Le renard et la cigogne\r", cigogne}},
+            {"ligne finie par des points", {classe, pomme}, {classe + u' ' + pomme}, {classe + u'\r', pomme}},
+        };
+        for (const auto &t : sans_marque) {
+            const QString texte = t.lignes.join(QStringLiteral("\r\n"));
+            QStringList phrases_txt = t.phrases_mel;
+            for (QString &p : phrases_txt)
+                p.replace(u'\r', u' ');
+            QTest::addRow("%s inc", t.nom) << texte << inc << t.phrases_inc;
+            QTest::addRow("%s mel", t.nom) << texte << mel << t.phrases_mel;
+            QTest::addRow("%s esp", t.nom) << texte << esp << t.phrases_mel;
+            QTest::addRow("%s txt", t.nom) << texte << txt << phrases_txt;
+        }
+        // The blank of a line break: none beside a blank already there, at
+        // the end of a line or the start of the next one; none at the start
+        // of a piece, where "A." is still too short to keep; none before the
+        // mark that ends the sentence on the next line, nor before the line
+        // end that ends the text. A last letter of the text is a letter of
+        // its sentence.
+        QTest::newRow("blancs au bout des lignes inc")
+            << QStringLiteral("Les vacances \r\nen été\r\n à la mer\r\navec Léa.") << inc
+            << QStringList{QStringLiteral("Les vacances en été à la mer avec Léa.")};
+        QTest::newRow("morceau d'un caractere a la ligne inc") << "Il dort.\r\nA.\r\nLe chat\r\nronronne." << inc
+            << QStringList{"Il dort.", "Le chat ronronne."};
+        QTest::newRow("marque seule a la ligne inc") << "Regarde\r\nle chat\r\n! Il dort." << inc
+            << QStringList{"Regarde le chat!", "Il dort."};
+        QTest::newRow("fin de ligne finale inc") << "Le chat\r\ndort\r\n" << inc << QStringList{"Le chat dort\n"};
+        QTest::newRow("lettre finale a la ligne inc") << "Le chat dort\r\nA" << inc << QStringList{"Le chat dort A"};
 
         // Dialogues: the marks that close a sentence stay with it, in every
         // window; the next sentence starts with its own opening mark.
@@ -168,6 +219,17 @@ private slots:
         QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
         // A second run gives the same list: nothing is kept between runs.
         QCOMPARE(cadre::decouper_phrases(texte, variante), phrases);
+        // The same text with its lines ended by LF alone or by CR alone, as
+        // a file written on another system: the same sentences.
+        for (const QString fin : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+            const QString autre = QString(texte).replace(QStringLiteral("\r\n"), fin);
+            if (autre == texte)
+                continue;
+            const QStringList lues = cadre::decouper_phrases(autre, variante);
+            QVERIFY2(lues == phrases, qPrintable(QStringLiteral("lignes finies par %1 : %2")
+                                                     .arg(fin == u"\n" ? "LF" : "CR",
+                                                          lues.join(u'|').replace(u'\r', "<CR>").replace(u'\n', "<LF>"))));
+        }
     }
 
     void mots_data()

@@ -11,6 +11,7 @@
 #include "core/inscriptions.h"
 #include "core/lancer_exercice.h"
 #include "core/textes_interface.h"
+#include "exercises/cadre/decoupage.h"
 #include "exercises/cadre/dessin.h"
 #include "exercises/cadre/glisser.h"
 #include "exercises/reading/wespaces.h"
@@ -352,6 +353,80 @@ private slots:
         QCOMPARE(core::etat().resultats_en_attente, int16_t(1));
         QCOMPARE(m_trace, (QStringList{"principale", "minuterie"}));
         core::remplacer_hasard(nullptr);
+    }
+
+    // A text whose first lines have no end mark: a title, a header of rows
+    // of "…" to write on, a line ending on such a row, its lines ended by
+    // CR LF, LF alone or CR alone. The question shows the lines apart, one
+    // blank for each line break, with the hole on the word that ends a line
+    // (glued to the next line, it would be the odd one among the
+    // proposals); every proposal is a word of the text; the right one
+    // clicked shows the sentence whole.
+    void incomplete_lignes_sans_marque_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("phrase"); // the first sentence as shown
+        QTest::addColumn<QString>("mot");    // the word hidden, its first one in the sentence
+        const QString points(12, QChar(0x2026));
+        const QString nom = QStringLiteral("Nom : ") + points + QStringLiteral(" Prénom : ") + points;
+        const QString classe = QStringLiteral("Écris ta classe : ") + QString(15, QChar(0x2026));
+        const struct {
+            const char *nom;
+            QStringList lignes;
+            QString phrase;
+            QString mot;
+        } textes[] = {
+            {"titre", {"Les vacances", "Pendant les vacances, Léa est partie à la mer. Elle a nagé."},
+             QStringLiteral("Les vacances Pendant les vacances, Léa est partie à la mer."), "vacances"},
+            {"nom et prénom sur des points",
+             {nom, "Le renard et la cigogne", "Un matin, le renard invite la cigogne à dîner."},
+             nom + QStringLiteral(" Le renard et la cigogne Un matin, le renard invite la cigogne à dîner."), "cigogne"},
+            {"ligne finie par des points", {classe, "Nous avons mangé une pomme."},
+             classe + QStringLiteral(" Nous avons mangé une pomme."), "classe"},
+        };
+        for (const auto &t : textes)
+            for (auto [fin, nom_fin] : {std::pair{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}})
+                QTest::addRow("%s, %s", t.nom, nom_fin)
+                    << t.lignes.join(QString::fromLatin1(fin)) << t.phrase << t.mot;
+    }
+    void incomplete_lignes_sans_marque()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, phrase);
+        QFETCH(QString, mot);
+        m_texte = texte;
+        poser_texte(m_texte);
+        // The first sentence, its word `mot`, then distractors drawn all
+        // over the text.
+        const QStringList mots_phrase = cadre::lister_mots(phrase, cadre::VarianteMots::phrase_incomplete);
+        const int rang = int(mots_phrase.indexOf(mot));
+        QVERIFY(rang > 0);
+        HasardFixe garde; // puts the generator back at the end
+        int tirage = 0;
+        const double premiers[] = {0.0, (rang + 0.5) / (mots_phrase.size() - 1)};
+        core::remplacer_hasard([&] {
+            const int t = tirage++;
+            return t < 2 ? premiers[t] : ((t * 37) % 101) / 101.0;
+        });
+        DialoguesFactices d;
+        auto &w = *new Wph_incompl;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.question->text(), lecture::phrase_trouee(phrase, rang));
+        const QStringList mots_du_texte = cadre::lister_mots(texte, cadre::VarianteMots::phrase_incomplete);
+        int juste = -1;
+        for (int i = 0; i < w.rep.size(); ++i) {
+            if (!w.rep[i]->isVisible())
+                continue;
+            const QString propose = w.rep[i]->text().trimmed();
+            QVERIFY2(mots_du_texte.contains(propose), qPrintable(propose));
+            if (propose == mot)
+                juste = i;
+        }
+        QVERIFY(juste >= 0);
+        QTest::mouseClick(w.rep[juste], Qt::LeftButton);
+        QVERIFY(w.just->isVisible());
+        QCOMPARE(w.question->text(), phrase);
     }
 
     void incomplete_texte_incompatible()
