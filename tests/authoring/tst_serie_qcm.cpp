@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +82,48 @@ QString sans_blancs(QString t)
     return t;
 }
 
+// A word of a field as it prints: a field pasted from a document may hold
+// line or paragraph separators, each of which ends its line, so that the
+// word after it starts the next (at the line's margin, the « of a reply
+// there too, the reply's word two columns further).
+struct MotAttendu {
+    QString texte;
+    bool a_la_ligne = false; // it comes after a separator
+};
+QList<MotAttendu> mots_attendus(const QStringList &mots)
+{
+    static const QRegularExpression separateur(QStringLiteral("[\\x{2028}\\x{2029}]"));
+    QList<MotAttendu> attendus;
+    bool a_la_ligne = false;
+    for (const QString &m : mots) {
+        const QStringList morceaux = m.split(separateur);
+        for (qsizetype k = 0; k < morceaux.size(); ++k) {
+            a_la_ligne = a_la_ligne || k > 0;
+            if (morceaux[k].isEmpty())
+                continue;
+            attendus.append({morceaux[k], a_la_ligne});
+            a_la_ligne = false;
+        }
+    }
+    return attendus;
+}
+
+// The words a reader sees on a printed line: a piece set further on than
+// where the one before it ends stands apart from it.
+QStringList mots_vus(const essai::LigneImprimee &l)
+{
+    QString t;
+    for (qsizetype k = 0; k < l.pieces.size(); ++k) {
+        const plateforme::PieceImprimee &p = l.pieces[k];
+        if (k > 0 && p.colonne > l.pieces[k - 1].colonne + l.pieces[k - 1].largeur + 1e-6)
+            t += u' ';
+        t += p.texte;
+    }
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t.split(u' ', Qt::SkipEmptyParts);
+}
+
 // A line of a printed series' body, and the paragraph its first word
 // belongs to: 5 (n - 1) for question n, the four next ones for its answers.
 struct LigneLue {
@@ -103,7 +146,8 @@ struct FeuilleLue {
 // width but the rule; every word once, in order. A question's next lines
 // from where its text starts, after its number. An answer from the page's
 // left edge, its next lines further in, so that four answers read as four.
-// A « that opens a next line hangs a column before it.
+// A « that opens a next line hangs a column before it. A word after a
+// separator in its field (see mots_attendus) starts a line.
 QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, const QList<QStringList> &paragraphes,
                            FeuilleLue &feuille)
 {
@@ -119,13 +163,16 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
     feuille.entete = lignes.mid(0, r);
     QStringList attendus;
     QVector<int> paragraphe_du_mot;
-    QVector<bool> premier_mot;
-    for (int p = 0; p < paragraphes.size(); ++p)
-        for (int i = 0; i < paragraphes[p].size(); ++i) {
-            attendus << paragraphes[p][i];
+    QVector<bool> premier_mot, a_la_ligne;
+    for (int p = 0; p < paragraphes.size(); ++p) {
+        const QList<MotAttendu> mots = mots_attendus(paragraphes[p]);
+        for (qsizetype i = 0; i < mots.size(); ++i) {
+            attendus << mots[i].texte;
             paragraphe_du_mot << p;
             premier_mot << (i == 0);
+            a_la_ligne << mots[i].a_la_ligne;
         }
+    }
     QString lu_entete;
     double colonne_fichier = 0; // where the file starts in the heading
     double colonne_texte = 0;   // where the question being read starts its text
@@ -140,8 +187,9 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
         const double h = imp.hauteur_ligne();
         if (l.ligne + h > bas + 1e-9)
             fautes << ici + QStringLiteral(" : sous le bas de la page");
-        auto colonne = [&](double attendue) {
-            if (premiere.texte.startsWith(QChar(0x00AB)))
+        // A « that opens a line after a separator stands at the margin.
+        auto colonne = [&](double attendue, bool pend = true) {
+            if (pend && premiere.texte.startsWith(QChar(0x00AB)))
                 attendue = qMax(0.0, attendue - 1);
             if (std::abs(premiere.colonne - attendue) > 1e-6)
                 fautes << ici + QStringLiteral(" : en colonne %1, attendue en colonne %2")
@@ -176,8 +224,9 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
                                 .arg(lignes[r].ligne + 2 * h);
         // A joined word may break after its hyphen ("dit-" "il."): one
         // word still.
-        QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
+        QStringList mots = mots_vus(l);
         LigneLue lue{l};
+        bool apres_separateur = false; // its first word comes after a separator
         if (!vus.isEmpty() && !mots.isEmpty() && vus.last().size() > 1 && vus.last().endsWith(u'-')
             && vus.last()[vus.last().size() - 2].isLetter()) {
             vus.last() += mots.takeFirst();
@@ -185,7 +234,12 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
         } else {
             lue.paragraphe = paragraphe_du_mot.value(vus.size(), -1);
             lue.debut = premier_mot.value(vus.size(), false);
+            apres_separateur = a_la_ligne.value(vus.size(), false);
         }
+        for (qsizetype m = 1; m < mots.size(); ++m)
+            if (a_la_ligne.value(vus.size() + m, false) && attendus.value(vus.size() + m) == mots[m])
+                fautes << ici + QStringLiteral(" : « %1 » suit une fin de ligne de son champ sans commencer la ligne")
+                                    .arg(mots[m]);
         vus << mots;
         feuille.corps << lue;
         if (lue.paragraphe < 0)
@@ -198,12 +252,12 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
                 if (premiere.colonne != 0 || l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
                     fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
             } else {
-                colonne(colonne_texte);
+                colonne(colonne_texte, !apres_separateur);
             }
         } else {
             if (premiere.gras)
                 fautes << ici + QStringLiteral(" : la réponse est en gras");
-            colonne(lue.debut ? 0 : SerieQcm::retrait_suite_reponse);
+            colonne(lue.debut ? 0 : SerieQcm::retrait_suite_reponse, !apres_separateur);
         }
     }
     if (sans_blancs(lu_entete) != sans_blancs(entete))
@@ -225,7 +279,8 @@ void imprimer_vers(const QString &pdf, double largeur)
 // The same series read back from the PDF: the words in order, the heading's
 // among them, each within the printable area (the margins are a quarter of
 // an inch, a column 6 points, a row 12), the rule aside; as many pages as
-// printed.
+// printed; the words on either side of a separator in a field (see
+// mots_attendus) read apart, on two lines or with a blank between them.
 QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QString &entete,
                        const QList<QStringList> &paragraphes)
 {
@@ -233,17 +288,24 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
     if (!pdf_lu::outil_disponible())
         return fautes;
     QString attendu = sans_blancs(entete);
-    for (const QStringList &p : paragraphes)
-        attendu += p.join(QString());
+    QList<qsizetype> coupures; // where a word comes after a separator
+    for (int p = 0; p < paragraphes.size(); ++p)
+        for (const MotAttendu &m : mots_attendus(paragraphes[p])) {
+            if (m.a_la_ligne)
+                coupures << attendu.size();
+            attendu += m.texte;
+        }
     const double droite = 18 + 6 * imp.largeur_imprimable();
     const double pied = 18 + 12 * imp.hauteur_imprimable();
     const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
     QString lu;
+    QSet<qsizetype> debuts; // where each word read starts
     for (int page = 1; page <= pdf_lu::pages(pdf); ++page)
         for (const pdf_lu::Ligne &l : pdf_lu::lignes(mots, page))
             for (const pdf_lu::Mot &m : l.mots) {
                 if (m.texte.startsWith(QStringLiteral("____")))
                     continue;
+                debuts << lu.size();
                 lu += m.texte;
                 if (m.droite > droite + 0.5 || m.bas > pied + 0.5)
                     fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
@@ -251,6 +313,10 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
             }
     if (lu != attendu)
         fautes << QStringLiteral("PDF :\n%1\nattendu :\n%2").arg(lu, attendu);
+    else
+        for (qsizetype c : coupures)
+            if (!debuts.contains(c))
+                fautes << QStringLiteral("PDF : « %1 » collé à « %2 »").arg(attendu.mid(c - 8, 8), attendu.mid(c, 8));
     if (pdf_lu::pages(pdf) != imp.pages())
         fautes << QStringLiteral("PDF : %1 pages, %2 imprimées").arg(pdf_lu::pages(pdf)).arg(imp.pages());
     return fautes;
@@ -596,6 +662,61 @@ private slots:
         }
         QVERIFY2(question, qPrintable(j));
         QVERIFY2(reponse, qPrintable(j));
+    }
+
+    // A question and answers pasted from a document, their lines ended by
+    // line separators (or their paragraphs by paragraph separators): each
+    // separator ends its line on the sheet, as a line feed does, on the page
+    // and on a narrow one, where the line would go on and where it would end
+    // anyway. The words on either side of it are never drawn one against
+    // the other ("souris.« Quoi"); every word prints once, in order; nothing
+    // passes the page (see fautes_feuille, and the PDF read back).
+    void impression_separateurs_data()
+    {
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::addColumn<QString>("separateur");
+        QTest::newRow("séparateur de ligne") << 0.0 << QString(QChar::LineSeparator);
+        QTest::newRow("séparateur de ligne, 40 colonnes") << 40.0 << QString(QChar::LineSeparator);
+        QTest::newRow("séparateur de paragraphe") << 0.0 << QString(QChar::ParagraphSeparator);
+    }
+    void impression_separateurs()
+    {
+        QFETCH(double, largeur);
+        QFETCH(QString, separateur);
+        InteractionsFactices f;
+        const QString pdf = chemin(QStringLiteral("separateurs.pdf"));
+        imprimer_vers(pdf, largeur);
+        const QString nom = chemin(QStringLiteral("separateurs.qcm"));
+        const QStringList dialogue = essai::dialogue_pluie().split(QStringLiteral("\r\n"));
+        auto paragraphes_du_dialogue = [&](qsizetype premier, qsizetype n) {
+            return dialogue.mid(premier, n).join(separateur);
+        };
+        const QList<Question> questions{
+            {QStringLiteral("Le chat voit la souris.") + separateur + QStringLiteral("« Quoi ? » dit-il."),
+             QStringLiteral("Le chien") + separateur + QStringLiteral("aboie."), QStringLiteral("Paul."),
+             QStringLiteral("Anne."), QStringLiteral("La maîtresse.")},
+            {paragraphes_du_dialogue(0, 12) + separateur + QStringLiteral("Qui parle ?"),
+             paragraphes_du_dialogue(12, 3), paragraphes_du_dialogue(15, 3), paragraphes_du_dialogue(18, 3),
+             paragraphes_du_dialogue(21, 3)}};
+        SerieQcm s;
+        s.charger();
+        s.definir_nom_serie(nom);
+        QList<QStringList> paragraphes;
+        for (int n = 0; n < questions.size(); ++n) {
+            ajouter(s, questions[n]);
+            for (const QString &champ : questions[n])
+                paragraphes << champ.split(u' ');
+            paragraphes[n * 5].prepend(QString::number(n + 1));
+        }
+        QCOMPARE(s.nombre_questions(), int(questions.size()));
+        s.cmd_imprimer();
+        QVERIFY(f.messages().isEmpty());
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const QString entete = QStringLiteral("Questions de la série ") + nom;
+        FeuilleLue feuille;
+        QStringList fautes = fautes_feuille(imp, entete, paragraphes, feuille);
+        fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+        QVERIFY(essai::sans_fautes(fautes));
     }
 
     // A series of twenty long questions and answers prints whole, over more
