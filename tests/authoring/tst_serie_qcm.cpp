@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using auteur::Question;
@@ -281,20 +282,25 @@ void imprimer_vers(const QString &pdf, double largeur)
 // an inch, a column 6 points, a row 12), the rule aside; as many pages as
 // printed; the words on either side of a separator in a field (see
 // mots_attendus) read apart, on two lines or with a blank between them.
+// `pages`, when given, receives the pages each paragraph is read on.
 QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QString &entete,
-                       const QList<QStringList> &paragraphes)
+                       const QList<QStringList> &paragraphes, QList<QSet<int>> *pages = nullptr)
 {
     QStringList fautes;
     if (!pdf_lu::outil_disponible())
         return fautes;
     QString attendu = sans_blancs(entete);
+    QVector<int> paragraphe(attendu.size(), -1); // of each character
     QList<qsizetype> coupures; // where a word comes after a separator
     for (int p = 0; p < paragraphes.size(); ++p)
         for (const MotAttendu &m : mots_attendus(paragraphes[p])) {
             if (m.a_la_ligne)
                 coupures << attendu.size();
             attendu += m.texte;
+            paragraphe.insert(paragraphe.size(), m.texte.size(), p);
         }
+    if (pages)
+        *pages = QList<QSet<int>>(paragraphes.size());
     const double droite = 18 + 6 * imp.largeur_imprimable();
     const double pied = 18 + 12 * imp.hauteur_imprimable();
     const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
@@ -306,6 +312,9 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
                 if (m.texte.startsWith(QStringLiteral("____")))
                     continue;
                 debuts << lu.size();
+                for (qsizetype c = lu.size(); pages && c < qMin(lu.size() + m.texte.size(), attendu.size()); ++c)
+                    if (paragraphe[c] >= 0)
+                        (*pages)[paragraphe[c]] << page;
                 lu += m.texte;
                 if (m.droite > droite + 0.5 || m.bas > pied + 0.5)
                     fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
@@ -320,6 +329,17 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
     if (pdf_lu::pages(pdf) != imp.pages())
         fautes << QStringLiteral("PDF : %1 pages, %2 imprimées").arg(pdf_lu::pages(pdf)).arg(imp.pages());
     return fautes;
+}
+
+// Page numbers in order, "1 2".
+QString numeros(const QSet<int> &pages)
+{
+    QList<int> l = pages.values();
+    std::sort(l.begin(), l.end());
+    QStringList t;
+    for (int p : l)
+        t << QString::number(p);
+    return t.join(u' ');
 }
 
 // A class's reading text read on and on, cut at the first blank from
@@ -804,6 +824,14 @@ private slots:
     // the one named ends on each of the page's last rows in turn, until the
     // named paragraph starts a page after a line at the foot of the last.
     // Each print is checked as fautes_feuille does, the last in the PDF too.
+    // A question that a page holds with its answers, after one taller than
+    // a page, is pushed down the page the same way: while what is left of
+    // the page holds it, it stays there, and when it no longer does, it
+    // starts the next page; the question and its answers always stand on
+    // one page, on the record and in the PDF, read back at each print. Its
+    // answers wrap over several lines, their next lines further in than
+    // they start: measured from where they start, they would take fewer
+    // lines than they print on.
     void impression_haute_data()
     {
         QTest::addColumn<double>("largeur");    // printable width in columns, 0 for the page's own
@@ -819,6 +847,9 @@ private slots:
             << 0.0 << QList<int>{0, 9800, 0, 0, 0} << 1 << 60 << QStringLiteral("réponse");
         QTest::newRow("deux questions plus hautes qu'une page")
             << 0.0 << QList<int>{9040, 0, 0, 0, 0, 9000, 0, 0, 0, 0} << 0 << 60
+            << QStringLiteral("question");
+        QTest::newRow("réponses sur plusieurs lignes au pied de la page, 40 colonnes")
+            << 40.0 << QList<int>{2300, 0, 0, 0, 0, 0, 150, 190, 220, 250} << 0 << 30
             << QStringLiteral("question");
     }
     void impression_haute()
@@ -836,7 +867,8 @@ private slots:
         const QString entete = QStringLiteral("Questions de la série ") + nom;
         bool vu_au_pied = false;
         // The first print ends the paragraph before some five lines short
-        // of the foot; more prints than that leave room to spare.
+        // of the foot, some thirty-five before a question that a page
+        // holds; sixty prints, a line at most each, leave room to spare.
         for (int fois = 0; fois < 60 && !vu_au_pied; ++fois) {
             SerieQcm s;
             s.charger();
@@ -876,8 +908,34 @@ private slots:
                 const double rang = avant.ligne.ligne + (question ? 2 : 1) * h;
                 vu_au_pied = vu_au_pied || (rang + h > bas && (!question || rang <= bas));
             }
-            if (vu_au_pied)
-                fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+            // A question that a page holds with its answers stands on one
+            // page with them, on the record and in the PDF: a sheet that has
+            // one is read back at each print, the others at the last.
+            QList<double> hauteurs;
+            QList<QSet<int>> pages;
+            for (int n = 0; n < longueurs.size() / 5; ++n) {
+                imp.definir_gras(true);
+                hauteurs << imp.hauteur_ligne(); // the empty line before it
+                pages << QSet<int>();
+                for (const LigneLue &l : feuille.corps)
+                    if (l.paragraphe >= 0 && l.paragraphe / 5 == n) {
+                        imp.definir_gras(l.ligne.pieces.first().gras);
+                        hauteurs[n] += imp.hauteur_ligne();
+                        pages[n] << l.ligne.page;
+                    }
+            }
+            const bool tient = std::any_of(hauteurs.cbegin(), hauteurs.cend(), [bas](double t) { return t <= bas; });
+            QList<QSet<int>> pages_lues;
+            if (vu_au_pied || tient)
+                fautes << fautes_pdf(pdf, imp, entete, paragraphes, &pages_lues);
+            for (int n = 0; n < hauteurs.size(); ++n) {
+                QSet<int> lues;
+                for (int p = n * 5; p < n * 5 + 5; ++p)
+                    lues += pages_lues.value(p);
+                if (hauteurs[n] <= bas && (pages[n].size() != 1 || (!pages_lues.isEmpty() && lues.size() != 1)))
+                    fautes << QStringLiteral("question %1 et ses réponses sur les pages %2, dans le PDF %3")
+                                  .arg(n + 1).arg(numeros(pages[n]), numeros(lues));
+            }
             for (QString &faute : fautes)
                 faute.prepend(QStringLiteral("impression %1 : ").arg(fois + 1));
             QVERIFY(essai::sans_fautes(fautes));
