@@ -113,10 +113,23 @@ private:
     double m_x = 0;
 };
 
-CorpsImprime disposer_corps(Imprimante &imp, const QStringList &jetons, double colonne,
+// The tokens as the body lays them out: a line or a paragraph separator (of
+// a text pasted into a field) ends its line as a line feed does. The page
+// draws it as nothing, not even a blank: left within a line, it would run
+// the words on either side of it together.
+QStringList fins_de_ligne(QStringList jetons)
+{
+    for (qsizetype p = 0; p < jetons.size(); ++p)
+        if (jetons.at(p).contains(QChar::LineSeparator) || jetons.at(p).contains(QChar::ParagraphSeparator))
+            jetons[p].replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    return jetons;
+}
+
+CorpsImprime disposer_corps(Imprimante &imp, const QStringList &donnes, double colonne,
                             double ligne_depart, const Disposition &d, const RegleBlancs &r,
                             const std::function<void(const QString &)> &blanc_imprime, bool mesure)
 {
+    const QStringList jetons = fins_de_ligne(donnes);
     Plume plume(imp, mesure);
     const double marge = d.marge;
     const int n = jetons.size();

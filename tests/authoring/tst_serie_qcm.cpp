@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using auteur::Question;
@@ -81,6 +83,48 @@ QString sans_blancs(QString t)
     return t;
 }
 
+// A word of a field as it prints: a field pasted from a document may hold
+// line or paragraph separators, each of which ends its line, so that the
+// word after it starts the next (at the line's margin, the « of a reply
+// there too, the reply's word two columns further).
+struct MotAttendu {
+    QString texte;
+    bool a_la_ligne = false; // it comes after a separator
+};
+QList<MotAttendu> mots_attendus(const QStringList &mots)
+{
+    static const QRegularExpression separateur(QStringLiteral("[\\x{2028}\\x{2029}]"));
+    QList<MotAttendu> attendus;
+    bool a_la_ligne = false;
+    for (const QString &m : mots) {
+        const QStringList morceaux = m.split(separateur);
+        for (qsizetype k = 0; k < morceaux.size(); ++k) {
+            a_la_ligne = a_la_ligne || k > 0;
+            if (morceaux[k].isEmpty())
+                continue;
+            attendus.append({morceaux[k], a_la_ligne});
+            a_la_ligne = false;
+        }
+    }
+    return attendus;
+}
+
+// The words a reader sees on a printed line: a piece set further on than
+// where the one before it ends stands apart from it.
+QStringList mots_vus(const essai::LigneImprimee &l)
+{
+    QString t;
+    for (qsizetype k = 0; k < l.pieces.size(); ++k) {
+        const plateforme::PieceImprimee &p = l.pieces[k];
+        if (k > 0 && p.colonne > l.pieces[k - 1].colonne + l.pieces[k - 1].largeur + 1e-6)
+            t += u' ';
+        t += p.texte;
+    }
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t.split(u' ', Qt::SkipEmptyParts);
+}
+
 // A line of a printed series' body, and the paragraph its first word
 // belongs to: 5 (n - 1) for question n, the four next ones for its answers.
 struct LigneLue {
@@ -103,7 +147,8 @@ struct FeuilleLue {
 // width but the rule; every word once, in order. A question's next lines
 // from where its text starts, after its number. An answer from the page's
 // left edge, its next lines further in, so that four answers read as four.
-// A « that opens a next line hangs a column before it.
+// A « that opens a next line hangs a column before it. A word after a
+// separator in its field (see mots_attendus) starts a line.
 QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, const QList<QStringList> &paragraphes,
                            FeuilleLue &feuille)
 {
@@ -119,13 +164,16 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
     feuille.entete = lignes.mid(0, r);
     QStringList attendus;
     QVector<int> paragraphe_du_mot;
-    QVector<bool> premier_mot;
-    for (int p = 0; p < paragraphes.size(); ++p)
-        for (int i = 0; i < paragraphes[p].size(); ++i) {
-            attendus << paragraphes[p][i];
+    QVector<bool> premier_mot, a_la_ligne;
+    for (int p = 0; p < paragraphes.size(); ++p) {
+        const QList<MotAttendu> mots = mots_attendus(paragraphes[p]);
+        for (qsizetype i = 0; i < mots.size(); ++i) {
+            attendus << mots[i].texte;
             paragraphe_du_mot << p;
             premier_mot << (i == 0);
+            a_la_ligne << mots[i].a_la_ligne;
         }
+    }
     QString lu_entete;
     double colonne_fichier = 0; // where the file starts in the heading
     double colonne_texte = 0;   // where the question being read starts its text
@@ -140,8 +188,9 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
         const double h = imp.hauteur_ligne();
         if (l.ligne + h > bas + 1e-9)
             fautes << ici + QStringLiteral(" : sous le bas de la page");
-        auto colonne = [&](double attendue) {
-            if (premiere.texte.startsWith(QChar(0x00AB)))
+        // A « that opens a line after a separator stands at the margin.
+        auto colonne = [&](double attendue, bool pend = true) {
+            if (pend && premiere.texte.startsWith(QChar(0x00AB)))
                 attendue = qMax(0.0, attendue - 1);
             if (std::abs(premiere.colonne - attendue) > 1e-6)
                 fautes << ici + QStringLiteral(" : en colonne %1, attendue en colonne %2")
@@ -176,8 +225,9 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
                                 .arg(lignes[r].ligne + 2 * h);
         // A joined word may break after its hyphen ("dit-" "il."): one
         // word still.
-        QStringList mots = l.texte().split(u' ', Qt::SkipEmptyParts);
+        QStringList mots = mots_vus(l);
         LigneLue lue{l};
+        bool apres_separateur = false; // its first word comes after a separator
         if (!vus.isEmpty() && !mots.isEmpty() && vus.last().size() > 1 && vus.last().endsWith(u'-')
             && vus.last()[vus.last().size() - 2].isLetter()) {
             vus.last() += mots.takeFirst();
@@ -185,7 +235,12 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
         } else {
             lue.paragraphe = paragraphe_du_mot.value(vus.size(), -1);
             lue.debut = premier_mot.value(vus.size(), false);
+            apres_separateur = a_la_ligne.value(vus.size(), false);
         }
+        for (qsizetype m = 1; m < mots.size(); ++m)
+            if (a_la_ligne.value(vus.size() + m, false) && attendus.value(vus.size() + m) == mots[m])
+                fautes << ici + QStringLiteral(" : « %1 » suit une fin de ligne de son champ sans commencer la ligne")
+                                    .arg(mots[m]);
         vus << mots;
         feuille.corps << lue;
         if (lue.paragraphe < 0)
@@ -198,12 +253,12 @@ QStringList fautes_feuille(plateforme::Imprimante &imp, const QString &entete, c
                 if (premiere.colonne != 0 || l.pieces.size() < 2 || colonne_texte <= premiere.colonne)
                     fautes << ici + QStringLiteral(" : la question ne suit pas son numéro");
             } else {
-                colonne(colonne_texte);
+                colonne(colonne_texte, !apres_separateur);
             }
         } else {
             if (premiere.gras)
                 fautes << ici + QStringLiteral(" : la réponse est en gras");
-            colonne(lue.debut ? 0 : SerieQcm::retrait_suite_reponse);
+            colonne(lue.debut ? 0 : SerieQcm::retrait_suite_reponse, !apres_separateur);
         }
     }
     if (sans_blancs(lu_entete) != sans_blancs(entete))
@@ -225,25 +280,41 @@ void imprimer_vers(const QString &pdf, double largeur)
 // The same series read back from the PDF: the words in order, the heading's
 // among them, each within the printable area (the margins are a quarter of
 // an inch, a column 6 points, a row 12), the rule aside; as many pages as
-// printed.
+// printed; the words on either side of a separator in a field (see
+// mots_attendus) read apart, on two lines or with a blank between them.
+// `pages`, when given, receives the pages each paragraph is read on.
 QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QString &entete,
-                       const QList<QStringList> &paragraphes)
+                       const QList<QStringList> &paragraphes, QList<QSet<int>> *pages = nullptr)
 {
     QStringList fautes;
     if (!pdf_lu::outil_disponible())
         return fautes;
     QString attendu = sans_blancs(entete);
-    for (const QStringList &p : paragraphes)
-        attendu += p.join(QString());
+    QVector<int> paragraphe(attendu.size(), -1); // of each character
+    QList<qsizetype> coupures; // where a word comes after a separator
+    for (int p = 0; p < paragraphes.size(); ++p)
+        for (const MotAttendu &m : mots_attendus(paragraphes[p])) {
+            if (m.a_la_ligne)
+                coupures << attendu.size();
+            attendu += m.texte;
+            paragraphe.insert(paragraphe.size(), m.texte.size(), p);
+        }
+    if (pages)
+        *pages = QList<QSet<int>>(paragraphes.size());
     const double droite = 18 + 6 * imp.largeur_imprimable();
     const double pied = 18 + 12 * imp.hauteur_imprimable();
     const QList<pdf_lu::Mot> mots = pdf_lu::mots(pdf);
     QString lu;
+    QSet<qsizetype> debuts; // where each word read starts
     for (int page = 1; page <= pdf_lu::pages(pdf); ++page)
         for (const pdf_lu::Ligne &l : pdf_lu::lignes(mots, page))
             for (const pdf_lu::Mot &m : l.mots) {
                 if (m.texte.startsWith(QStringLiteral("____")))
                     continue;
+                debuts << lu.size();
+                for (qsizetype c = lu.size(); pages && c < qMin(lu.size() + m.texte.size(), attendu.size()); ++c)
+                    if (paragraphe[c] >= 0)
+                        (*pages)[paragraphe[c]] << page;
                 lu += m.texte;
                 if (m.droite > droite + 0.5 || m.bas > pied + 0.5)
                     fautes << QStringLiteral("PDF page %1 : « %2 » de %3 à %4 points, la page %5 sur %6")
@@ -251,9 +322,24 @@ QStringList fautes_pdf(const QString &pdf, plateforme::Imprimante &imp, const QS
             }
     if (lu != attendu)
         fautes << QStringLiteral("PDF :\n%1\nattendu :\n%2").arg(lu, attendu);
+    else
+        for (qsizetype c : coupures)
+            if (!debuts.contains(c))
+                fautes << QStringLiteral("PDF : « %1 » collé à « %2 »").arg(attendu.mid(c - 8, 8), attendu.mid(c, 8));
     if (pdf_lu::pages(pdf) != imp.pages())
         fautes << QStringLiteral("PDF : %1 pages, %2 imprimées").arg(pdf_lu::pages(pdf)).arg(imp.pages());
     return fautes;
+}
+
+// Page numbers in order, "1 2".
+QString numeros(const QSet<int> &pages)
+{
+    QList<int> l = pages.values();
+    std::sort(l.begin(), l.end());
+    QStringList t;
+    for (int p : l)
+        t << QString::number(p);
+    return t.join(u' ');
 }
 
 // A class's reading text read on and on, cut at the first blank from
@@ -598,6 +684,61 @@ private slots:
         QVERIFY2(reponse, qPrintable(j));
     }
 
+    // A question and answers pasted from a document, their lines ended by
+    // line separators (or their paragraphs by paragraph separators): each
+    // separator ends its line on the sheet, as a line feed does, on the page
+    // and on a narrow one, where the line would go on and where it would end
+    // anyway. The words on either side of it are never drawn one against
+    // the other ("souris.« Quoi"); every word prints once, in order; nothing
+    // passes the page (see fautes_feuille, and the PDF read back).
+    void impression_separateurs_data()
+    {
+        QTest::addColumn<double>("largeur"); // printable width in columns, 0 for the page's own
+        QTest::addColumn<QString>("separateur");
+        QTest::newRow("séparateur de ligne") << 0.0 << QString(QChar::LineSeparator);
+        QTest::newRow("séparateur de ligne, 40 colonnes") << 40.0 << QString(QChar::LineSeparator);
+        QTest::newRow("séparateur de paragraphe") << 0.0 << QString(QChar::ParagraphSeparator);
+    }
+    void impression_separateurs()
+    {
+        QFETCH(double, largeur);
+        QFETCH(QString, separateur);
+        InteractionsFactices f;
+        const QString pdf = chemin(QStringLiteral("separateurs.pdf"));
+        imprimer_vers(pdf, largeur);
+        const QString nom = chemin(QStringLiteral("separateurs.qcm"));
+        const QStringList dialogue = essai::dialogue_pluie().split(QStringLiteral("\r\n"));
+        auto paragraphes_du_dialogue = [&](qsizetype premier, qsizetype n) {
+            return dialogue.mid(premier, n).join(separateur);
+        };
+        const QList<Question> questions{
+            {QStringLiteral("Le chat voit la souris.") + separateur + QStringLiteral("« Quoi ? » dit-il."),
+             QStringLiteral("Le chien") + separateur + QStringLiteral("aboie."), QStringLiteral("Paul."),
+             QStringLiteral("Anne."), QStringLiteral("La maîtresse.")},
+            {paragraphes_du_dialogue(0, 12) + separateur + QStringLiteral("Qui parle ?"),
+             paragraphes_du_dialogue(12, 3), paragraphes_du_dialogue(15, 3), paragraphes_du_dialogue(18, 3),
+             paragraphes_du_dialogue(21, 3)}};
+        SerieQcm s;
+        s.charger();
+        s.definir_nom_serie(nom);
+        QList<QStringList> paragraphes;
+        for (int n = 0; n < questions.size(); ++n) {
+            ajouter(s, questions[n]);
+            for (const QString &champ : questions[n])
+                paragraphes << champ.split(u' ');
+            paragraphes[n * 5].prepend(QString::number(n + 1));
+        }
+        QCOMPARE(s.nombre_questions(), int(questions.size()));
+        s.cmd_imprimer();
+        QVERIFY(f.messages().isEmpty());
+        plateforme::Imprimante &imp = plateforme::imprimante();
+        const QString entete = QStringLiteral("Questions de la série ") + nom;
+        FeuilleLue feuille;
+        QStringList fautes = fautes_feuille(imp, entete, paragraphes, feuille);
+        fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+        QVERIFY(essai::sans_fautes(fautes));
+    }
+
     // A series of twenty long questions and answers prints whole, over more
     // than one page, on the page and on a narrow one, from a folder of the
     // test's own and from one deep enough that the heading takes more than a
@@ -683,6 +824,14 @@ private slots:
     // the one named ends on each of the page's last rows in turn, until the
     // named paragraph starts a page after a line at the foot of the last.
     // Each print is checked as fautes_feuille does, the last in the PDF too.
+    // A question that a page holds with its answers, after one taller than
+    // a page, is pushed down the page the same way: while what is left of
+    // the page holds it, it stays there, and when it no longer does, it
+    // starts the next page; the question and its answers always stand on
+    // one page, on the record and in the PDF, read back at each print. Its
+    // answers wrap over several lines, their next lines further in than
+    // they start: measured from where they start, they would take fewer
+    // lines than they print on.
     void impression_haute_data()
     {
         QTest::addColumn<double>("largeur");    // printable width in columns, 0 for the page's own
@@ -698,6 +847,9 @@ private slots:
             << 0.0 << QList<int>{0, 9800, 0, 0, 0} << 1 << 60 << QStringLiteral("réponse");
         QTest::newRow("deux questions plus hautes qu'une page")
             << 0.0 << QList<int>{9040, 0, 0, 0, 0, 9000, 0, 0, 0, 0} << 0 << 60
+            << QStringLiteral("question");
+        QTest::newRow("réponses sur plusieurs lignes au pied de la page, 40 colonnes")
+            << 40.0 << QList<int>{2300, 0, 0, 0, 0, 0, 150, 190, 220, 250} << 0 << 30
             << QStringLiteral("question");
     }
     void impression_haute()
@@ -715,7 +867,8 @@ private slots:
         const QString entete = QStringLiteral("Questions de la série ") + nom;
         bool vu_au_pied = false;
         // The first print ends the paragraph before some five lines short
-        // of the foot; more prints than that leave room to spare.
+        // of the foot, some thirty-five before a question that a page
+        // holds; sixty prints, a line at most each, leave room to spare.
         for (int fois = 0; fois < 60 && !vu_au_pied; ++fois) {
             SerieQcm s;
             s.charger();
@@ -755,8 +908,34 @@ private slots:
                 const double rang = avant.ligne.ligne + (question ? 2 : 1) * h;
                 vu_au_pied = vu_au_pied || (rang + h > bas && (!question || rang <= bas));
             }
-            if (vu_au_pied)
-                fautes << fautes_pdf(pdf, imp, entete, paragraphes);
+            // A question that a page holds with its answers stands on one
+            // page with them, on the record and in the PDF: a sheet that has
+            // one is read back at each print, the others at the last.
+            QList<double> hauteurs;
+            QList<QSet<int>> pages;
+            for (int n = 0; n < longueurs.size() / 5; ++n) {
+                imp.definir_gras(true);
+                hauteurs << imp.hauteur_ligne(); // the empty line before it
+                pages << QSet<int>();
+                for (const LigneLue &l : feuille.corps)
+                    if (l.paragraphe >= 0 && l.paragraphe / 5 == n) {
+                        imp.definir_gras(l.ligne.pieces.first().gras);
+                        hauteurs[n] += imp.hauteur_ligne();
+                        pages[n] << l.ligne.page;
+                    }
+            }
+            const bool tient = std::any_of(hauteurs.cbegin(), hauteurs.cend(), [bas](double t) { return t <= bas; });
+            QList<QSet<int>> pages_lues;
+            if (vu_au_pied || tient)
+                fautes << fautes_pdf(pdf, imp, entete, paragraphes, &pages_lues);
+            for (int n = 0; n < hauteurs.size(); ++n) {
+                QSet<int> lues;
+                for (int p = n * 5; p < n * 5 + 5; ++p)
+                    lues += pages_lues.value(p);
+                if (hauteurs[n] <= bas && (pages[n].size() != 1 || (!pages_lues.isEmpty() && lues.size() != 1)))
+                    fautes << QStringLiteral("question %1 et ses réponses sur les pages %2, dans le PDF %3")
+                                  .arg(n + 1).arg(numeros(pages[n]), numeros(lues));
+            }
             for (QString &faute : fautes)
                 faute.prepend(QStringLiteral("impression %1 : ").arg(fois + 1));
             QVERIFY(essai::sans_fautes(fautes));
