@@ -4,6 +4,7 @@
 #include "mise_en_ligne.h"
 
 #include <cmath>
+#include <utility>
 
 namespace plateforme {
 
@@ -114,14 +115,25 @@ private:
 };
 
 // The tokens as the body lays them out: a line or a paragraph separator (of
-// a text pasted into a field) ends its line as a line feed does. The page
-// draws it as nothing, not even a blank: left within a line, it would run
-// the words on either side of it together.
+// a text pasted into a field), and a carriage return without its line feed
+// (a line end of a text written elsewhere), ends its line as a line feed
+// does. The page draws them as nothing, not even a blank: left within a
+// line, they would run the words on either side of them together.
 QStringList fins_de_ligne(QStringList jetons)
 {
-    for (qsizetype p = 0; p < jetons.size(); ++p)
-        if (jetons.at(p).contains(QChar::LineSeparator) || jetons.at(p).contains(QChar::ParagraphSeparator))
-            jetons[p].replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    for (qsizetype p = 0; p < jetons.size(); ++p) {
+        const QString &t = std::as_const(jetons)[p];
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c != QChar::LineSeparator && c != QChar::ParagraphSeparator && c != u'\r')
+                continue;
+            const QChar suivant = i + 1 < t.size() ? t[i + 1]
+                                  : p + 1 < jetons.size() && !jetons[p + 1].isEmpty() ? jetons[p + 1].front()
+                                                                                      : QChar();
+            if (c != u'\r' || suivant != u'\n')
+                jetons[p][i] = u'\n';
+        }
+    }
     return jetons;
 }
 

@@ -14,8 +14,8 @@
 // one an underscore). A paragraph's end stays on its line; what opens the
 // next one (« — – -) starts the new line at the margin (column 1), its word
 // two columns further or, after a wider mark, one blank further. A line or
-// a paragraph separator (U+2028, U+2029, pasted into a field) ends its line
-// as a line feed does. A row of marks that no line holds (dots to write on)
+// a paragraph separator (U+2028, U+2029, pasted into a field) and a carriage
+// return without its line feed end their line as a line feed does. A row of marks that no line holds (dots to write on)
 // fills the line and is cut where the line ends, whether it ends a
 // paragraph or is one; a word that no line holds (a quiz answer of letters
 // without a blank, a row of hyphens) is cut where each line ends, its

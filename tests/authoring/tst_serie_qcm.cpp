@@ -84,7 +84,8 @@ QString sans_blancs(QString t)
 }
 
 // A word of a field as it prints: a field pasted from a document may hold
-// line or paragraph separators, each of which ends its line, so that the
+// line or paragraph separators or carriage returns without their line feed,
+// each of which ends its line, so that the
 // word after it starts the next (at the line's margin, the « of a reply
 // there too, the reply's word two columns further).
 struct MotAttendu {
@@ -93,7 +94,7 @@ struct MotAttendu {
 };
 QList<MotAttendu> mots_attendus(const QStringList &mots)
 {
-    static const QRegularExpression separateur(QStringLiteral("[\\x{2028}\\x{2029}]"));
+    static const QRegularExpression separateur(QStringLiteral("[\\x{2028}\\x{2029}\\r]"));
     QList<MotAttendu> attendus;
     bool a_la_ligne = false;
     for (const QString &m : mots) {
@@ -698,6 +699,7 @@ private slots:
         QTest::newRow("séparateur de ligne") << 0.0 << QString(QChar::LineSeparator);
         QTest::newRow("séparateur de ligne, 40 colonnes") << 40.0 << QString(QChar::LineSeparator);
         QTest::newRow("séparateur de paragraphe") << 0.0 << QString(QChar::ParagraphSeparator);
+        QTest::newRow("retour chariot seul") << 0.0 << QStringLiteral("\r");
     }
     void impression_separateurs()
     {
