@@ -494,81 +494,26 @@ private slots:
     }
 
     // A question with a row of dots to fill in ("Complète : Le chat
-    // ....... la souris."), read from the series as the quiz shows it, on
-    // each screen: the row goes on from line to line inside the box, its
-    // pixels stop before the box's edge, no word is cut in two, and the
-    // question is written at least as large as a plain wrap of the same text
-    // (breaking at blanks, and anywhere within a run no line holds) would
-    // let it be written.
-    void quiz_question_a_points_data()
-    {
-        QTest::addColumn<QSize>("ecran");
-        QTest::addColumn<int>("points");
-        for (QSize s : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-            for (int n = 20; n <= 90; n += 10)
-                QTest::addRow("%d points, %d x %d", n, s.width(), s.height()) << s << n;
-    }
-    void quiz_question_a_points()
-    {
-        QFETCH(QSize, ecran);
-        QFETCH(int, points);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
-        core::etat().bibliotheque_groupe = 1;
-        const QString texte = QStringLiteral("Complète : Le chat ") + QString(points, u'.') + QStringLiteral(" la souris.");
-        essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")),
-                      plateforme::vers_cp1252(texte + QStringLiteral("\r\nmange\r\nvoit\r\nlave\r\nchasse\r\n"))
-                          + serie(5));
-        DialoguesFactices d;
-        HasardFixe hasard({0.0}); // the first question of the series
-        qcm w;
-        w.show();
-        w.resize(ecran);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QDir(m_dossier.filePath(QStringLiteral("cp"))).removeRecursively();
-        plateforme::EtiquetteCoupee *l = w.question;
-        QCOMPARE(l->text(), texte);
-        const QStringList lignes = l->lignes();
-        QCOMPARE(lignes.join(QString()), texte);
-        for (int i = 1; i < lignes.size(); ++i)
-            QVERIFY2(!(lignes[i - 1].back().isLetter() && lignes[i].front().isLetter()), qPrintable(lignes.join(u'|')));
-        QVERIFY2(l->contentsRect().contains(texte_dessine(l)), qPrintable(lignes.join(u'|')));
-        QVERIFY2(encre_au_bord(l) == 0, qPrintable(lignes.join(u'|')));
-        // The size a plain wrap of the text lets it be written at.
-        const int largeur = ponctuation::largeur_texte(l);
-        const int marges = l->height() - l->contentsRect().height() + 2 * l->margin();
-        QFont f = l->font();
-        const plateforme::TailleTrouvee simple =
-            plateforme::plus_grande_taille(18 * core::etat().facteur_echelle, 4, [&](double taille) {
-                f.setPointSizeF(taille);
-                QTextLayout mise(plateforme::espaces_insecables(texte), f, l);
-                QTextOption o;
-                o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                mise.setTextOption(o);
-                mise.beginLayout();
-                double haut = 0;
-                for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
-                    ligne.setLineWidth(largeur);
-                    haut += ligne.height();
-                }
-                mise.endLayout();
-                return int(std::ceil(haut)) + marges <= l->height();
-            });
-        QVERIFY2(l->font().pointSizeF() >= simple.points,
-                 qPrintable(QStringLiteral("%1 points au lieu de %2 : %3")
-                                .arg(l->font().pointSizeF()).arg(simple.points).arg(lignes.join(u'|'))));
-    }
-
-    // A question of numbers (numbers to sort, dates, phone numbers), as a
-    // teacher writes it in a series, wraps at the blanks between its
-    // numbers in the real quiz window: no number is cut in two, the text is
-    // drawn inside its box (its pixels), and it is written at least at the
-    // size a plain wrap of it gave it.
-    void quiz_question_de_nombres_data()
+    // ....... la souris."), or of numbers (numbers to sort, dates, phone
+    // numbers), read from the series as the quiz shows it, on each screen:
+    // the row goes on from line to line inside the box, a run of numbers
+    // wraps at the blanks between them, its pixels stop before the box's
+    // edge, no word or number is cut in two, and the question is written at
+    // least as large as a plain wrap of the same text (breaking at blanks,
+    // and anywhere within a run no line holds) would let it be written, and
+    // as large as the wrap of the labels before they found their own lines
+    // wrote the questions of numbers.
+    void quiz_question_dans_sa_boite_data()
     {
         QTest::addColumn<QSize>("ecran");
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<double>("taille"); // the least it is written at, in points
+        QTest::addColumn<double>("taille"); // the least it is written at, in points (0: no such size)
+        const QSize ecrans[] = {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+        for (QSize s : ecrans)
+            for (int n = 20; n <= 90; n += 10)
+                QTest::addRow("%d points, %d x %d", n, s.width(), s.height())
+                    << s << QStringLiteral("Complète : Le chat ") + QString(n, u'.') + QStringLiteral(" la souris.")
+                    << 0.0;
         QString dates = QStringLiteral("Quelle date suit ?");
         for (int k = 1; k <= 31; ++k)
             dates += u' ' + QString::number(k);
@@ -576,7 +521,7 @@ private slots:
             const char *nom;
             QString texte;
             double tailles[3];
-        } questions[] = {
+        } nombres[] = {
             {"nombres à ranger",
              QStringLiteral("Range ces nombres du plus petit au plus grand : 112 45 7 89 3 560 21 8 77 64 90 15 33 48 2 "
                             "71 1000 250 36 14"),
@@ -586,13 +531,12 @@ private slots:
              QStringLiteral("Appelle le 06 12 34 56 78 ou le 01 23 45 67 89 puis le 09 87 65 43 21 : qui répond ?"),
              {21.34, 27.32, 33.40}},
         };
-        const QSize ecrans[] = {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
-        for (const auto &q : questions)
+        for (const auto &q : nombres)
             for (int i = 0; i < 3; ++i)
                 QTest::addRow("%s, %d x %d", q.nom, ecrans[i].width(), ecrans[i].height())
                     << ecrans[i] << q.texte << q.tailles[i];
     }
-    void quiz_question_de_nombres()
+    void quiz_question_dans_sa_boite()
     {
         QFETCH(QSize, ecran);
         QFETCH(QString, texte);
@@ -601,7 +545,8 @@ private slots:
         core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
         core::etat().bibliotheque_groupe = 1;
         essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")),
-                      plateforme::vers_cp1252(texte + QStringLiteral("\r\n3\r\n14\r\n560\r\n1000\r\n")) + serie(5));
+                      plateforme::vers_cp1252(texte + QStringLiteral("\r\nmange\r\n14\r\n560\r\nchasse\r\n"))
+                          + serie(5));
         DialoguesFactices d;
         HasardFixe hasard({0.0}); // the first question of the series
         qcm w;
@@ -618,8 +563,29 @@ private slots:
             QVERIFY2(!(lignes[i - 1].back().isLetterOrNumber() && lignes[i].front().isLetterOrNumber()), qPrintable(vues));
         QVERIFY2(l->contentsRect().contains(texte_dessine(l)), qPrintable(vues));
         QVERIFY2(encre_au_bord(l) == 0, qPrintable(vues));
-        QVERIFY2(l->font().pointSizeF() >= taille - 0.005,
-                 qPrintable(QStringLiteral("%1 points au lieu de %2 : %3").arg(l->font().pointSizeF()).arg(taille).arg(vues)));
+        // The size a plain wrap of the text lets it be written at.
+        const int largeur = ponctuation::largeur_texte(l);
+        const int marges = l->height() - l->contentsRect().height() + 2 * l->margin();
+        QFont f = l->font();
+        const plateforme::TailleTrouvee simple =
+            plateforme::plus_grande_taille(18 * core::etat().facteur_echelle, 4, [&](double points) {
+                f.setPointSizeF(points);
+                QTextLayout mise(plateforme::espaces_insecables(texte), f, l);
+                QTextOption o;
+                o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                mise.setTextOption(o);
+                mise.beginLayout();
+                double haut = 0;
+                for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+                    ligne.setLineWidth(largeur);
+                    haut += ligne.height();
+                }
+                mise.endLayout();
+                return int(std::ceil(haut)) + marges <= l->height();
+            });
+        const double au_moins = qMax(simple.points, taille - 0.005);
+        QVERIFY2(l->font().pointSizeF() >= au_moins,
+                 qPrintable(QStringLiteral("%1 points au lieu de %2 : %3").arg(l->font().pointSizeF()).arg(au_moins).arg(vues)));
     }
 
     // A question or an answer that holds a dialogue keeps each reply's dash
