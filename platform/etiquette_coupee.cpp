@@ -92,12 +92,22 @@ struct Coupures {
     QVector<bool> lettre;          // a letter starts there: a line may hold a whole one
     QVector<qsizetype> lettres;    // those places, in order
     bool tabulations = false;      // it holds a tab
+    // Its paragraphs, each from its first character to the line separator
+    // or the end that closes it.
+    QVector<std::pair<qsizetype, qsizetype>> paragraphes;
 
     explicit Coupures(const QString &t) : texte(t), montre(texte_lie(t))
     {
         montre.replace(u'\n', QChar::LineSeparator);
         tabulations = montre.contains(u'\t');
         const qsizetype n = montre.size();
+        for (qsizetype a = 0; a <= n;) {
+            qsizetype z = montre.indexOf(QChar::LineSeparator, a);
+            if (z < 0)
+                z = n;
+            paragraphes.push_back({a, z});
+            a = z + 1;
+        }
         avant_liants.resize(n + 1);
         avant_liants[0] = 0;
         for (qsizetype k = 0; k < n; ++k)
@@ -177,10 +187,7 @@ struct Mesures {
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAnywhere);
         o.setFlags(QTextOption::IncludeTrailingSpaces);
-        for (qsizetype a = 0; a <= n;) {
-            qsizetype z = t.indexOf(QChar::LineSeparator, a);
-            if (z < 0)
-                z = n;
+        for (const auto &[a, z] : c.paragraphes) {
             if (z > a) {
                 const QString paragraphe = t.mid(a, z - a);
                 QTextLayout mise(paragraphe, f, appareil);
@@ -222,7 +229,6 @@ struct Mesures {
                 }
                 mise.endLayout();
             }
-            a = z + 1;
         }
     }
 };
@@ -489,13 +495,8 @@ bool EtiquetteCoupee::a_couper(int largeur) const
     const Coupures &c = m.coupures;
     const Mesures &mes = *m.mesures;
     double large = 0;
-    for (qsizetype a = 0; a <= c.montre.size();) {
-        qsizetype z = c.montre.indexOf(QChar::LineSeparator, a);
-        if (z < 0)
-            z = c.montre.size();
+    for (const auto &[a, z] : c.paragraphes)
         large = qMax(large, mes.x[z] - mes.x[a]);
-        a = z + 1;
-    }
     if (std::abs(large - largeur) > 2 + large / 50 && !c.tabulations)
         return large > largeur;
     if (m.large_exact < 0) {
@@ -527,13 +528,8 @@ const EtiquetteCoupee::Mise &EtiquetteCoupee::mise_a(int largeur) const
     const Coupeur coupeur(c, mes, largeur);
     const QString &t = c.montre;
     QVector<qsizetype> debuts;
-    for (qsizetype a = 0; a <= t.size();) {
-        qsizetype z = t.indexOf(QChar::LineSeparator, a);
-        if (z < 0)
-            z = t.size();
+    for (const auto &[a, z] : c.paragraphes)
         coupeur.debuts(a, z, debuts);
-        a = z + 1;
-    }
     m.lignes.clear();
     m.lignes.reserve(debuts.size());
     double y = 0;

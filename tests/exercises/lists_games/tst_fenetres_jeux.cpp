@@ -3,6 +3,7 @@
 // teacher's pictures; the end windows' phrases, headings and blinking;
 // a quiz chosen, answered to its end and recorded, a refused series.
 #include "dialogues_factices.h"
+#include "ecrans_essai.h"
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
 #include "ponctuation_lignes.h"
@@ -508,7 +509,7 @@ private slots:
         QTest::addColumn<QSize>("ecran");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<double>("taille"); // the least it is written at, in points (0: no such size)
-        const QSize ecrans[] = {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)};
+        const QList<QSize> ecrans = essai::ecrans();
         for (QSize s : ecrans)
             for (int n = 20; n <= 90; n += 10)
                 QTest::addRow("%d points, %d x %d", n, s.width(), s.height())
@@ -541,8 +542,7 @@ private slots:
         QFETCH(QSize, ecran);
         QFETCH(QString, texte);
         QFETCH(double, taille);
-        plateforme::remplacer_taille_ecran_twips(ecran * 15);
-        core::etat().facteur_echelle = core::calculer_facteur_echelle(ecran * 15);
+        essai::poser_ecran(ecran);
         core::etat().bibliotheque_groupe = 1;
         essai::ecrire(m_dossier.filePath(QStringLiteral("cp/loup.qcm")),
                       plateforme::vers_cp1252(texte + QStringLiteral("\r\nmange\r\n14\r\n560\r\nchasse\r\n"))
