@@ -5,7 +5,9 @@
 // The text boxes that show the text to be read, selected by a drag of the
 // server's mouse, leave the X primary selection (what a middle click
 // pastes) the text as written, without the word joiners that keep a
-// reply's dash with its words on the screen.
+// reply's dash with its words on the screen. The incomplete sentence of a
+// text headed by a title line, its lines ended by LF alone or by CR LF,
+// played through the X server to its right answer.
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
@@ -19,7 +21,10 @@
 #include "core/segmentation.h"
 #include "core/textes_interface.h"
 #include "exercises/cadre/cadre.h"
+#include "exercises/cadre/decoupage.h"
 #include "exercises/reading/glouton.h"
+#include "exercises/reading/phrase_incomplete.h"
+#include "exercises/reading/wph_incompl.h"
 #include "exercises/typing/fenetre_trous.h"
 #include "exercises/typing/wrecons.h"
 #include "platform/typographie.h"
@@ -215,6 +220,51 @@ private slots:
         // The selection is the X server's once the button is up.
         QTRY_VERIFY_WITH_TIMEOUT(!presse->text(QClipboard::Selection).isEmpty(), attente_ms);
         QCOMPARE(presse->text(QClipboard::Selection), attendu);
+    }
+
+    // A title line without an end mark before the text: the question reads
+    // the title and the first line apart, the hole on the title's last
+    // word; the pupil clicks that word among the proposals where it is
+    // drawn, and the whole sentence shows with its blank.
+    void phrase_incomplete_titre_data()
+    {
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("CR LF") << QStringLiteral("\r\n");
+        QTest::newRow("LF seul") << QStringLiteral("\n");
+    }
+    void phrase_incomplete_titre()
+    {
+        QFETCH(QString, fin);
+        poser_texte(QStringLiteral("Les vacances") + fin
+                    + QStringLiteral("Pendant les vacances, Léa est partie à la mer. Elle a nagé."));
+        const QSize ecran = QGuiApplication::primaryScreen()->size();
+        const QString phrase = QStringLiteral("Les vacances Pendant les vacances, Léa est partie à la mer.");
+        const QStringList mots = cadre::lister_mots(phrase, cadre::VarianteMots::phrase_incomplete);
+        const int rang = int(mots.indexOf(QStringLiteral("vacances")));
+        // The first sentence, the word "vacances" of the title, then
+        // distractors drawn all over the text.
+        int tirage = 0;
+        const double premiers[] = {0.0, (rang + 0.5) / (mots.size() - 1)};
+        core::remplacer_hasard([&] {
+            const int t = tirage++;
+            return t < 2 ? premiers[t] : ((t * 37) % 101) / 101.0;
+        });
+        DialoguesFactices d;
+        auto *w = new lecture::Wph_incompl;
+        const std::unique_ptr<lecture::Wph_incompl> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        QCOMPARE(w->question->text(), lecture::phrase_trouee(phrase, rang));
+        int juste = -1;
+        for (int i = 0; i < w->rep.size(); ++i)
+            if (w->rep[i]->isVisible() && w->rep[i]->text().trimmed() == QStringLiteral("vacances"))
+                juste = i;
+        QVERIFY(juste >= 0);
+        QVERIFY(cliquer_ecran(w->rep[juste]->mapToGlobal(w->rep[juste]->rect().center())));
+        QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
+        QCOMPARE(w->question->text(), phrase);
+        core::remplacer_hasard(nullptr);
     }
 };
 
