@@ -54,13 +54,16 @@ core::Etat &poser_texte(const QString &texte)
     return e;
 }
 
-// The X server's own mouse.
+// The X server's own mouse. A move that waits for the pointer to get
+// there waits for good when the pointer stands there already (the same
+// place clicked in the row before): it goes a pixel aside first.
 bool cliquer_ecran(const QPoint &ecran)
 {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                        QString::number(ecran.x()), QString::number(ecran.y()),
-                                        QStringLiteral("click"), QStringLiteral("1")});
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ecran.x() + 1),
+                                        QString::number(ecran.y()), QStringLiteral("mousemove"),
+                                        QStringLiteral("--sync"), QString::number(ecran.x()),
+                                        QString::number(ecran.y()), QStringLiteral("click"), QStringLiteral("1")});
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -251,7 +254,7 @@ private slots:
         });
         DialoguesFactices d;
         auto *w = new lecture::Wph_incompl;
-        const std::unique_ptr<lecture::Wph_incompl> garde(w);
+        QPointer<lecture::Wph_incompl> garde(w);
         cadre::montrer_exercice(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
@@ -264,6 +267,8 @@ private slots:
         QVERIFY(cliquer_ecran(w->rep[juste]->mapToGlobal(w->rep[juste]->rect().center())));
         QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
         QCOMPARE(w->question->text(), phrase);
+        w->fermer();
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
         core::remplacer_hasard(nullptr);
     }
 };
