@@ -43,17 +43,32 @@ void MotsEclairs::mots_du_texte()
         depart -= 2;
     m_propositions.clear();
     int i = depart;
+    // Where the walk goes on past the end of the text.
+    auto retour = [&] {
+        i = depart + 2;
+        // Too short to go round: the proposals repeat the first word.
+        if (i > n - 1)
+            i = depart;
+    };
     for (int k = 0; k < nombre_propositions; ++k) {
+        // The empty word on each side of a dash alone (" - Oui") would be
+        // an empty box, and a flash of nothing: the walk moves on to the
+        // next word. Where the walk meets no other, the text's first word
+        // that is not empty is taken, and a text without any keeps it.
+        for (int pas_faits = 0; cadre::jeton(i).isEmpty() && pas_faits <= n; ++pas_faits) {
+            i += 2;
+            if (i > n - 1)
+                retour();
+        }
+        for (int j = d; cadre::jeton(i).isEmpty() && j < n; j += 2)
+            if (!cadre::jeton(j).isEmpty())
+                i = j;
         m_propositions << cadre::jeton(i);
         i += pas;
         if (cadre::jeton(i).size() < 4 && i < n - 1)
             i += 2;
-        if (i > n - 1) {
-            i = depart + 2;
-            // Too short to go round: the proposals repeat the first word.
-            if (i > n - 1)
-                i = depart;
-        }
+        if (i > n - 1)
+            retour();
     }
 }
 

@@ -87,8 +87,10 @@ bool PhraseIncomplete::preparer_question()
     // Text positions are drawn, a position already drawn being drawn
     // again; besides, a word already offered (case ignored, the right word
     // included) is drawn again, so that the pupil never sees one word
-    // twice. A text with fewer different words than distractors gets fewer
-    // of them, so that the draw always ends.
+    // twice, and so is the empty word that stands on each side of a dash
+    // alone (" - Oui"), which would be an empty box to click. A text with
+    // fewer different words than distractors gets fewer of them, so that
+    // the draw always ends.
     const int o = e.premier_element == QLatin1String("mot") ? 0 : 1;
     const int possibles = positions_de_mots(e.nombre_elements);
     QSet<QString> offerts{core::en_minuscules(mot_juste())};
@@ -96,6 +98,7 @@ bool PhraseIncomplete::preparer_question()
     for (int k = 0; k < possibles; ++k)
         autres.insert(core::en_minuscules(e.listemot.value(o + 2 * k)));
     autres.subtract(offerts);
+    autres.remove(QString());
     const int distracteurs = qMin(m_dernier_indice, int(autres.size()));
     QSet<int> tirees;
     int places = 0;
@@ -106,7 +109,7 @@ bool PhraseIncomplete::preparer_question()
             continue;
         tirees.insert(p);
         const QString mot = e.listemot.value(p);
-        if (offerts.contains(core::en_minuscules(mot)))
+        if (mot.isEmpty() || offerts.contains(core::en_minuscules(mot)))
             continue;
         offerts.insert(core::en_minuscules(mot));
         ++places;

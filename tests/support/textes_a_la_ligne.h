@@ -99,6 +99,37 @@ inline QString fable_cigale()
                           "bien ! dansez maintenant. »");
 }
 
+// A short fable as a class's worksheet gives it: a title line, a header of
+// dots to write the name on, replies opened by " - " (each lone hyphen
+// leaves an empty word on each side of it in the split), a row of dots to
+// fill and numbers to go on with.
+inline QString fable_corbeau()
+{
+    return QStringLiteral("Le corbeau et le renard\r\n"
+                          "Nom : \u2026\u2026\u2026\u2026 Prénom : \u2026\u2026\u2026\u2026\r\n"
+                          "Maître corbeau tient un fromage dans son bec. Le renard arrive sous l'arbre.\r\n"
+                          " - Bonjour, monsieur du corbeau ! dit le renard.\r\n"
+                          " - Que vous êtes joli ! Chantez un peu pour moi.\r\n"
+                          " - La, la, la ! fait le corbeau, et son fromage tombe.\r\n"
+                          " - Merci ! dit le renard, qui s'en va avec le fromage.\r\n"
+                          "Complète : le corbeau a perdu son .......... à cause du renard.\r\n"
+                          "Compte les corbeaux de la forêt : 15, 16, 17\u2026, 18\u2026 et ainsi de suite.");
+}
+
+// A text of palindromes ("ici", "non", "elle", "été", "ses", "kayak") and
+// of elisions written with the typographic apostrophe, which a word
+// processor types: "l’étang" splits into the word "l" and the word "étang".
+inline QString kayak_de_lena()
+{
+    return QStringLiteral("Le kayak de Léna\r\n"
+                          "Été comme hiver, elle rame ici, sur l’étang, non loin de l’île. « Ses amis sont là ? » "
+                          "demande sa mère. « Non, elle est seule ici, mais elle n’a pas peur. » Le soir, elle range "
+                          "son kayak sous l’abri, près de l’érable, et elle rentre. Ici, l’été, tout le monde "
+                          "l’aime : elle rit, elle lit, elle a vu un radar sur la rive. « Ici, non ! » a dit "
+                          "l’homme. Elle sourit et elle s’en va, ses rames sur l’épaule, non sans un regard pour "
+                          "l’eau.");
+}
+
 // The fable as a worksheet gives it, headed by "Nom :" and `tirets` spaced
 // hyphens to write the name on.
 inline QString fable_a_remplir(int tirets)

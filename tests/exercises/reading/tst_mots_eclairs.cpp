@@ -3,6 +3,7 @@
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "outils_lecture.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/fenetres.h"
 #include "core/textes_interface.h"
@@ -72,6 +73,21 @@ private slots:
         // Fewer than five words: never a read past the end.
         QTest::newRow("trois mots") << QStringLiteral("Bonjour les amis") << 0.99
                                     << QStringList(10, QStringLiteral("amis"));
+        // A class's text without an empty word: the words it always gave.
+        QTest::newRow("fable de la cigale")
+            << a_la_ligne::fable_cigale() << 0.9
+            << QStringList{"fourmi",  "hiver",   "seul",  "famine",   QStringLiteral("prêter"),
+                           "paierai", "fourmi",  "chaud", "chantais", "aise"};
+        // The walk lands on the empty word before the dash of " - La, la,
+        // la !": it moves on to the next word.
+        QTest::newRow("fable au corbeau")
+            << a_la_ligne::fable_corbeau() << 0.0
+            << QStringList{"Le", "corbeau", "renard", "monsieur", "vous", "La", "fromage", "s'", "corbeau", "Compte"};
+        // It starts on the empty word before the dash that opens the text,
+        // and meets the empty words on each side of the last dash.
+        QTest::newRow("réplique en tête")
+            << QStringLiteral("- Bonjour, dit le loup. - Bonjour, dit l'agneau. - Viens jouer avec moi ! - Non.") << 0.0
+            << QStringList{"Bonjour", "loup", "Bonjour", "agneau", "Viens", "avec", "Non", "Bonjour", "loup", "Bonjour"};
     }
     void propositions()
     {
@@ -85,6 +101,27 @@ private slots:
         QCOMPARE(x.propositions(), mots);
         for (const QString &m : x.propositions())
             QVERIFY(!m.isEmpty());
+    }
+
+    // Texts with replies opened by " - " and rows of spaced hyphens to
+    // write on, each lone hyphen between two empty words: from every start,
+    // no proposal is empty.
+    void sans_proposition_vide()
+    {
+        const QStringList textes{a_la_ligne::fable_corbeau(), a_la_ligne::dialogue_court(),
+                                 a_la_ligne::fable_a_remplir(10), a_la_ligne::fable_a_remplir(40),
+                                 a_la_ligne::textes().first().texte};
+        for (const QString &texte : textes)
+            for (double tirage : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+                core::Etat &e = core::etat();
+                e.texte_courant = core::preparer_texte(texte);
+                HasardFixe h({tirage});
+                MotsEclairs x;
+                x.charger();
+                QCOMPARE(x.propositions().size(), 10);
+                QVERIFY2(!x.propositions().contains(QString()),
+                         qPrintable(QStringLiteral("%1 : %2").arg(tirage).arg(x.propositions().join(u'|'))));
+            }
     }
 
     // A list of 12 fields gives its first ten, in file order; one of 9 is ignored.

@@ -4,6 +4,7 @@
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
+#include "textes_a_la_ligne.h"
 #include "tests/exercises/typing/outils_test.h"
 
 #include "core/fenetres.h"
@@ -370,6 +371,91 @@ private slots:
                 QVERIFY(m == x.mot_juste() || mots_du_texte.contains(m));
             }
             QVERIFY(p.contains(x.mot_juste()));
+        }
+        core::remplacer_hasard(nullptr);
+    }
+
+    // Texts as a class reads them, with replies opened by " - ": each lone
+    // hyphen leaves an empty word on each side of it in the text's split,
+    // which used to be offered as an empty box. Played as a pupil plays,
+    // eight proposals (tutor off) or four (tutor on after a wrong click):
+    // none is empty, all differ, the right word among them; and a text of
+    // fewer words than proposals still gets its question.
+    void incomplete_sans_proposition_vide_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("tuteur");
+        QTest::addColumn<int>("attendues"); // proposals once the tutor had its say; -n: n at the most
+        for (bool tuteur : {false, true}) {
+            const int n = tuteur ? 4 : 8;
+            QTest::addRow("fable au corbeau%s", tuteur ? ", tuteur" : "") << a_la_ligne::fable_corbeau() << tuteur << n;
+            QTest::addRow("dialogue court%s", tuteur ? ", tuteur" : "") << a_la_ligne::dialogue_court() << tuteur << n;
+            QTest::addRow("fable sous 10 tirets%s", tuteur ? ", tuteur" : "")
+                << a_la_ligne::fable_a_remplir(10) << tuteur << n;
+            // Six different words and sixteen empty ones: fewer proposals
+            // than eight, each a word.
+            QTest::addRow("six mots et des tirets%s", tuteur ? ", tuteur" : "")
+                << QStringLiteral("Nom : - - - - - -\r\n - Le chat dort sur le lit.\r\n - Le chat dort.") << tuteur
+                << (tuteur ? 4 : -7);
+        }
+    }
+    void incomplete_sans_proposition_vide()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, tuteur);
+        QFETCH(int, attendues);
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(texte);
+        bool vides = false;
+        for (int i = e.premier_element == QLatin1String("mot") ? 0 : 1; i < e.listemot.size(); i += 2)
+            vides = vides || e.listemot[i].isEmpty();
+        QVERIFY(vides);
+        e.fiche_eleve.notes[6] = tuteur ? 5 : 9;
+        for (uint graine = 1; graine <= 20; ++graine) {
+            HasardGraine hasard(graine);
+            PhraseIncomplete x;
+            x.charger(cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_incomplete));
+            QCOMPARE(e.tuteur_coche, tuteur);
+            QVERIFY(x.preparer_question());
+            for (int q = 0; q < 10; ++q) {
+                const QStringList p = x.propositions();
+                const QString a = QStringLiteral("tirage %1, question %2 : ").arg(graine).arg(q);
+                QVERIFY2(!p.contains(QString()), qPrintable(a + p.join(u'|')));
+                QCOMPARE(QSet<QString>(p.begin(), p.end()).size(), p.size());
+                QVERIFY(p.contains(x.mot_juste()));
+                if (q > 0)
+                    QVERIFY2(attendues > 0 ? p.size() == attendues : p.size() <= -attendues, qPrintable(a + p.join(u'|')));
+                // A wrong click first, so that the tutor brings four proposals.
+                const int juste = index_proposition(x, x.mot_juste());
+                QCOMPARE(x.cliquer(juste == 0 ? 1 : 0), PhraseIncomplete::Clic::faux);
+                QCOMPARE(x.cliquer(juste), PhraseIncomplete::Clic::juste);
+                QVERIFY(x.suivante());
+            }
+        }
+        core::remplacer_hasard(nullptr);
+    }
+
+    // A text without an empty word draws as it always did: the same
+    // proposals for the same random sequence.
+    void incomplete_tirage_sans_mot_vide()
+    {
+        core::Etat &e = core::etat();
+        e.texte_courant = core::preparer_texte(a_la_ligne::fable_cigale());
+        e.fiche_eleve.notes[6] = 9;
+        HasardGraine hasard(11);
+        PhraseIncomplete x;
+        x.charger(cadre::decouper_phrases(e.texte_courant, cadre::VariantePhrases::phrase_incomplete));
+        const QStringList attendues[] = {
+            {"a", QStringLiteral("à"), QStringLiteral("chanté"), "chez", "faisiez", "l'", "la", "venant"},
+            {"chez", "de", QStringLiteral("intérêt"), "n'", "pour", "principal", "printemps", "voisine"},
+            {QStringLiteral("août"), "au", "fourmi", "J'", "la", "Quand", "t", "vermisseau"},
+            {QStringLiteral("à"), "chantais", "Eh", "fourmi", "la", "t", "temps", "vous"},
+            {"arrive", "et", "mouche", "ne", "quelques", "suis", "temps", "vous"},
+            {"chaud", "fourmi", "hiver", QStringLiteral("intérêt"), "l'", "La", "morceau", QStringLiteral("prêter")},
+        };
+        for (const QStringList &propositions : attendues) {
+            QVERIFY(x.preparer_question());
+            QCOMPARE(x.propositions(), propositions);
         }
         core::remplacer_hasard(nullptr);
     }
