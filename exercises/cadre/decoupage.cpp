@@ -326,6 +326,31 @@ QStringList decouper_mots(const QString &phrase)
     return jetons;
 }
 
+namespace {
+
+// A word that the rule gives back as it is would be a wrong word that looks
+// right: the pupil would look for it in vain. Its form is then the nearest
+// one that differs, found without a draw, so that every other word is
+// altered exactly as before: its first letter swapped with the first
+// different one after it, among `avant` first letters (a palindrome such as
+// "non" gives "onn", which a draw could have given); without two different
+// letters there, its first letter changed to `lettre`, or to `sinon` where
+// it is that letter already.
+QString autre_forme(const QString &mot, qsizetype avant, QChar lettre, QChar sinon)
+{
+    QString forme = mot;
+    for (qsizetype j = 1; j < avant; ++j)
+        if (forme.at(j) != forme.at(0)) {
+            std::swap(forme[0], forme[j]);
+            return forme;
+        }
+    if (!forme.isEmpty())
+        forme[0] = forme.at(0) == lettre ? sinon : lettre;
+    return forme;
+}
+
+} // namespace
+
 QString faire_anagramme(const QString &mot)
 {
     QString reste = mot;
@@ -338,6 +363,10 @@ QString faire_anagramme(const QString &mot)
         resultat = QStringLiteral("u");
     if (resultat == QLatin1String("lIs"))
         resultat = QStringLiteral("slI");
+    // A palindrome ("ses", "elle", "été") reversed, or the word "u": its
+    // last letter stays last, as in every anagram.
+    if (resultat == mot)
+        resultat = autre_forme(mot, mot.size() - 1, u'u', u'n');
     return resultat;
 }
 
@@ -366,6 +395,14 @@ QString alterer_lettres(const QString &mot)
     }
     if (resultat == mot)
         resultat = bouche_trou.left(int(mot.size()));
+    // The filler's start may be the word itself ("l" of "l’", "lis"): its
+    // last letter becomes the filler's next one, which always differs.
+    if (resultat == mot && !mot.isEmpty()) {
+        if (mot.size() < bouche_trou.size())
+            resultat[mot.size() - 1] = bouche_trou.at(mot.size());
+        else
+            resultat = autre_forme(mot, mot.size(), u'i', u'l');
+    }
     return resultat;
 }
 

@@ -74,12 +74,16 @@ QStringList decouper_mots(const QString &phrase);
 
 // ---- altered words of the text with errors ----
 // Both draw from core::rnd and take a word that is not empty.
+// Neither ever gives the word back as it is.
 // The letters mixed, the last one kept in place; a form equal to the word is
-// reversed, a one-character word gives "u", "lIs" gives "slI".
+// reversed, a one-character word gives "u", "lIs" gives "slI"; a palindrome
+// then has its first letter swapped with the first different one before its
+// last ("non" gives "onn"), and "u" gives "n".
 QString faire_anagramme(const QString &mot);
 // "le"/"Le" give "la", "la"/"La" give "le"; otherwise the first vowel
 // (aeoiuéà or AEIOU) becomes a drawn one of "aeiou"; a form equal to the
-// word becomes the start of "lislnldldl".
+// word becomes the start of "lislnldldl", and where that start is the word
+// ("l", "lis") its last letter is the filler's next one ("i", "lil").
 QString alterer_lettres(const QString &mot);
 
 } // namespace cadre

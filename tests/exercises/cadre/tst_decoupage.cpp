@@ -330,20 +330,29 @@ private slots:
         QTest::addColumn<QList<double>>("tirages");
         QTest::addColumn<QString>("forme");
         QTest::newRow("a") << "a" << QList<double>{0.3} << "u";
-        QTest::newRow("u") << "u" << QList<double>{0.3} << "u";
+        // A form equal to the word would look right: "u" gives "n".
+        QTest::newRow("u") << "u" << QList<double>{0.3} << "n";
         QTest::newRow("à") << QStringLiteral("à") << QList<double>{0.9} << "u";
         QTest::newRow("le") << "le" << QList<double>{0.99} << "el";
         QTest::newRow("l'") << "l'" << QList<double>{0.0} << "'l";
-        QTest::newRow("non garde") << "non" << QList<double>{0.0} << "non";
+        // A palindrome drawn back to itself: its first letter swapped with
+        // the first different one before its last.
+        QTest::newRow("non garde") << "non" << QList<double>{0.0} << "onn";
         QTest::newRow("non echange") << "non" << QList<double>{0.6} << "onn";
-        QTest::newRow("ete garde") << QStringLiteral("été") << QList<double>{0.0} << QStringLiteral("été");
+        QTest::newRow("ete garde") << QStringLiteral("été") << QList<double>{0.0} << QStringLiteral("téé");
         QTest::newRow("ete echange") << QStringLiteral("été") << QList<double>{0.6} << QStringLiteral("téé");
         QTest::newRow("Ils garde") << "Ils" << QList<double>{0.0} << "slI";
         QTest::newRow("Ils echange") << "Ils" << QList<double>{0.6} << "slI";
         QTest::newRow("les") << "les" << QList<double>{0.6} << "els";
         QTest::newRow("chat") << "chat" << QList<double>{0.5, 0.0, 0.0, 0.0} << "hcat";
         QTest::newRow("chat inverse") << "chat" << QList<double>{0.0} << "tahc";
-        QTest::newRow("elle") << "elle" << QList<double>{0.0} << "elle";
+        QTest::newRow("elle") << "elle" << QList<double>{0.0} << "lele";
+        QTest::newRow("ses garde") << "ses" << QList<double>{0.0} << "ess";
+        QTest::newRow("kayak garde") << "kayak" << QList<double>{0.0} << "akyak";
+        QTest::newRow("ici garde") << "ici" << QList<double>{0.0} << "cii";
+        // No two different letters before the last: the first letter is changed.
+        QTest::newRow("aa") << "aa" << QList<double>{0.0} << "ua";
+        QTest::newRow("uu") << "uu" << QList<double>{0.0} << "nu";
         QTest::newRow("Elle") << "Elle" << QList<double>{0.0} << "ellE";
     }
     void anagramme()
@@ -366,6 +375,24 @@ private slots:
         }
     }
 
+    // Whatever the draws, no word comes back as it is: palindromes, words of
+    // one letter, the "l" of "l’", words that start the filler; an anagram
+    // keeps its length.
+    void jamais_le_mot_lui_meme()
+    {
+        const QStringList mots{"non", "ses", "ici", "elle", QStringLiteral("été"), "kayak", "radar", "Anna",
+                               "aa", "ll", "a", "u", "l", "s", "y", "li", "lis", "lisl", "lislnldldl", "le",
+                               "La", "LE", "chat", QStringLiteral("très")};
+        core::randomize(11u);
+        for (int k = 0; k < 300; ++k)
+            for (const QString &mot : mots) {
+                const QString anagramme = cadre::faire_anagramme(mot);
+                QVERIFY2(anagramme != mot, qPrintable(mot));
+                QCOMPARE(anagramme.size(), mot.size());
+                QVERIFY2(cadre::alterer_lettres(mot) != mot, qPrintable(mot));
+            }
+    }
+
     void alteration_data()
     {
         QTest::addColumn<QString>("mot");
@@ -386,7 +413,12 @@ private slots:
         QTest::newRow("l'") << "l'" << 0.0 << "li";
         QTest::newRow("tres") << QStringLiteral("très") << 0.0 << "lisl";
         QTest::newRow("douze") << "aaaaaaaaaaaa" << 0.0 << "lislnldldl";
-        QTest::newRow("lis i") << "lis" << 0.4 << "lis";
+        // The filler's start is the word itself: its last letter becomes
+        // the filler's next one.
+        QTest::newRow("lis i") << "lis" << 0.4 << "lil";
+        QTest::newRow("l de l’") << "l" << 0.0 << "i";
+        QTest::newRow("li i") << "li" << 0.4 << "ls";
+        QTest::newRow("le remplissage entier") << "lislnldldl" << 0.4 << "ilslnldldl";
         QTest::newRow("lis u") << "lis" << 0.8 << "lus";
         QTest::newRow("bord du tirage") << "chat" << 0.99999999 << "chut";
     }

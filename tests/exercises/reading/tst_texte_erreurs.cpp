@@ -10,6 +10,7 @@
 #include "exercises/reading/texte_erreurs.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using lecture::TexteErreurs;
@@ -117,6 +118,89 @@ private slots:
         }
     }
 
+    // A text of palindromes and of "l’" elisions, its picks shifted by a
+    // few words before it, in both modes and over many draws: no label
+    // shows its word unchanged, though many labels hold a word that the
+    // rule alone would give back (a palindrome of the anagrams, a start of
+    // the filler "lislnldldl" of the changed letters: "l", "lis").
+    void aucun_mot_inchange_data()
+    {
+        QTest::addColumn<int>("anagrammes");
+        QTest::newRow("anagrammes") << 1;
+        QTest::newRow("lettres erronées") << 0;
+    }
+    void aucun_mot_inchange()
+    {
+        QFETCH(int, anagrammes);
+        core::Etat &e = core::etat();
+        e.erreurs_anagrammes = int16_t(anagrammes);
+        auto a_risque = [&](const QString &mot) {
+            if (anagrammes == 1)
+                return std::equal(mot.cbegin(), mot.cend(), mot.crbegin());
+            return QStringLiteral("lislnldldl").startsWith(mot);
+        };
+        int risques = 0;
+        for (int devant = 0; devant < 6; ++devant) {
+            poser_texte(a_la_ligne::decale(a_la_ligne::kayak_de_lena(), devant));
+            for (uint32_t graine = 1; graine <= 40; ++graine) {
+                HasardGraine h(graine);
+                TexteErreurs x;
+                x.charger();
+                QCOMPARE(x.nombre_etiquettes(), 10);
+                for (int k = 0; k < x.nombre_etiquettes(); ++k) {
+                    const QString mot = x.etiquette(k);
+                    QVERIFY(!mot.isEmpty());
+                    QVERIFY2(x.legende(k) != mot, qPrintable(QStringLiteral("%1 mots devant, tirage %2 : « %3 » inchangé")
+                                                                 .arg(devant).arg(graine).arg(mot)));
+                    risques += a_risque(mot);
+                }
+            }
+        }
+        QVERIFY2(risques >= 200, qPrintable(QString::number(risques)));
+    }
+
+    // Draws in which no word came back as it is: the labels are those the
+    // rule has always given for the same sequence.
+    void labels_sans_mot_inchange_data()
+    {
+        QTest::addColumn<int>("devant");
+        QTest::addColumn<int>("anagrammes");
+        QTest::addColumn<uint>("graine");
+        QTest::addColumn<QStringList>("labels"); // word>wrong form
+        QTest::newRow("lettres, sans mot devant")
+            << 0 << 0 << 1u
+            << QStringList{"kayak>keyak", "sur>sir", "amis>omis", "seule>saule", "soir>seir",
+                           "de>do",       "tout>tiut", "elle>alle", "non>lis",   "s>l"};
+        QTest::newRow("anagrammes, un mot devant")
+            << 1 << 1 << 1u
+            << QStringList{"Le>eL",          "ici>cii",   "Ses>eSs",   "est>set",  "Le>eL",
+                           QStringLiteral("près>pèrs"), QStringLiteral("été>téé"), "lit>til", "Ici>icI", "elle>lele"};
+        QTest::newRow("anagrammes, trois mots devant")
+            << 3 << 1 << 2u
+            << QStringList{"Ah>hA", "elle>llee", "l>u", "Non>oNn", "pas>sap", "l>u", "Ici>icI", "rit>irt", "la>al",
+                           "sourit>osurit"};
+        QTest::newRow("lettres, cinq mots devant")
+            << 5 << 0 << 3u
+            << QStringList{"Ah>ih", "comme>cumme", "de>do", "Non>Nen", "peur>puur", QStringLiteral("près>lisl"),
+                           "tout>lisl", "a>e", "dit>dat", "ses>sos"};
+    }
+    void labels_sans_mot_inchange()
+    {
+        QFETCH(int, devant);
+        QFETCH(int, anagrammes);
+        QFETCH(uint, graine);
+        QFETCH(QStringList, labels);
+        core::etat().erreurs_anagrammes = int16_t(anagrammes);
+        poser_texte(a_la_ligne::decale(a_la_ligne::kayak_de_lena(), devant));
+        HasardGraine h(graine);
+        TexteErreurs x;
+        x.charger();
+        QStringList montres;
+        for (int k = 0; k < x.nombre_etiquettes(); ++k)
+            montres << x.etiquette(k) + u'>' + x.legende(k);
+        QCOMPARE(montres, labels);
+    }
+
     // Texts with replies that open with " - " or rows of spaced hyphens to
     // write on: each lone hyphen leaves an empty word on each side of it.
     // Over many draws, as many words as labels are placed whenever the text
@@ -210,7 +294,9 @@ private slots:
     // starts with « and a short text, taken once and kept). The dialogue
     // that starts with « holds 61 tokens: from its fourth and fifth word,
     // the step of 6 passes its end before the tenth word, and nine words
-    // are placed, as the rule says.
+    // are placed, as the rule says. Three draws gave a word back as it is
+    // ("été", the "l" of "l’ogre", "non"): those words alone show their
+    // nearest different form.
     void tirage_sans_mot_vide_data()
     {
         QTest::addColumn<QString>("texte");
@@ -234,7 +320,7 @@ private slots:
             const char *formes;
         } lignes[] = {
             {"fable", fable, 1, 7u, {2, 22, 42, 62, 82, 102, 122, 142, 162, 182},
-             "lgacie été u imsseaevru te quujs' 'd prusêete uNit aédslpie"},
+             "lgacie téé u imsseaevru te quujs' 'd prusêete uNit aédslpie"},
             {"fable", fable, 1, 1000u, {6, 26, 46, 66, 86, 106, 126, 146, 166, 186},
              "al 'l sap av ripe iepnmrtps êtinrét efsiaiz ruoj thacniez"},
             {"fable", fable, 1, 99991u, {8, 28, 48, 68, 88, 108, 128, 148, 168, 188},
@@ -244,13 +330,13 @@ private slots:
             {"meunier", meunier, 0, 7u, {2, 16, 30, 44, 58, 72, 86, 100, 114, 128},
              "muunier domande le tu al Zué enne al an Bunjour"},
             {"meunier", meunier, 0, 1000u, {6, 20, 34, 48, 62, 76, 90, 104, 118, 132},
-             "l muunier di Voens vute l egre elors olle creent"},
+             "i muunier di Voens vute i egre elors olle creent"},
             {"meunier", meunier, 0, 99991u, {8, 22, 36, 50, 64, 78, 92, 106, 120, 134},
              "ugre l lislnld uci Ja ugre al l l los"},
             {"meunier", meunier, 0, 3000000000u, {4, 18, 32, 46, 60, 74, 88, 102, 116, 130},
              "ot la fulle ferine ontre muis l ranfle ruant lislnld"},
             {"Léa", lea, 1, 7u, {3, 9, 15, 21, 27, 33, 39, 45, 51, 57},
-             "mdamae ne éLa tressamîe epsné ceahir aéL nos non ia"},
+             "mdamae ne éLa tressamîe epsné ceahir aéL nos onn ia"},
             {"Léa", lea, 1, 1000u, {7, 13, 19, 25, 31, 37, 43, 49, 55}, "éLa uonoBjr al ut otn ioépse adns hO 'l"},
             {"Léa", lea, 1, 99991u, {9, 15, 21, 27, 33, 39, 45, 51, 57}, "ne éLa aetsîsrme snpeé chiear aéL osn onn ia"},
             {"Léa", lea, 1, 3000000000u, {5, 11, 17, 23, 29, 35, 41, 47, 53, 59},
