@@ -20,8 +20,12 @@ QByteArray octets_serie_qcm(const QVector<Question> &questions)
     QStringList lignes;
     for (const Question &q : questions)
         for (QString champ : q) {
-            champ.replace(u'\r', u' ');
-            champ.replace(u'\n', u' ');
+            // A field is one line of the file: whatever ends a line in it,
+            // a line or paragraph separator pasted from another program
+            // included (which the file's code page cannot write), is a blank.
+            for (QChar &c : champ)
+                if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                    c = u' ';
             lignes << champ;
         }
     return plateforme::lignes_crlf(lignes);

@@ -9,10 +9,13 @@
 #include "interactions_factices.h"
 #include "pdf_lu.h"
 
+#include "platform/cp1252.h"
 #include "platform/fichiers_texte.h"
 #include "platform/imprimante.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -537,6 +540,62 @@ private slots:
         // A line end pasted into a field would shift every later question.
         QVector<Question> une = {q(QStringLiteral("a\r\nb"))};
         QCOMPARE(auteur::octets_serie_qcm(une).count("\r\n"), 5);
+    }
+
+    // A line or paragraph separator pasted into a field (a text copied from
+    // a word processor) is written as a blank, as a line end is: never as
+    // "?", which the quiz would show. Nothing else of the file changes.
+    void sauver_separateurs_data()
+    {
+        QTest::addColumn<QString>("champ"); // as pasted, \u2028 and \u2029 standing for the separators
+        QTest::addColumn<QString>("ecrit");
+        const QString ls(QChar::LineSeparator), ps(QChar::ParagraphSeparator);
+        QTest::newRow("séparateur de ligne") << QStringLiteral("Le chien") + ls + QStringLiteral("aboie fort.")
+                                             << QStringLiteral("Le chien aboie fort.");
+        QTest::newRow("séparateur de paragraphe") << QStringLiteral("« Viens ! »") + ps + QStringLiteral("dit-il.")
+                                                  << QStringLiteral("« Viens ! » dit-il.");
+        QTest::newRow("les deux et un retour") << ls + QStringLiteral("Oui") + ps + ps + QStringLiteral("\r\nnon") + ls
+                                               << QStringLiteral(" Oui    non ");
+        QTest::newRow("rien qu'un séparateur") << ls << QStringLiteral(" ");
+    }
+    void sauver_separateurs()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, ecrit);
+        InteractionsFactices f;
+        auteur::remplacer_facteur_utilitaire(1.0);
+        auteur::Feuille1 fenetre;
+        fenetre.show();
+        SerieQcm &s = fenetre.modele();
+        remplir(s, 4);
+        fenetre.bouton(SerieQcm::nouvelle)->click();
+        // Pasted into each field of the fifth question, as a teacher does.
+        for (int i = 0; i < 5; ++i) {
+            QGuiApplication::clipboard()->setText(champ + QString::number(i));
+            fenetre.texte(i)->setFocus();
+            fenetre.texte(i)->paste();
+            QCOMPARE(fenetre.texte(i)->text(), champ + QString::number(i));
+        }
+        fenetre.bouton(SerieQcm::valider)->click();
+        QCOMPARE(s.nombre_questions(), 5);
+        const QString nom = chemin(QStringLiteral("separateurs.qcm"));
+        f.chemins << nom;
+        QVERIFY(s.cmd_sauver());
+        const QByteArray octets = essai::lire(nom);
+        QVERIFY2(!octets.contains('?'), qPrintable(plateforme::depuis_cp1252(octets)));
+        QByteArray attendu;
+        for (int n = 1; n <= 4; ++n)
+            for (const QString &l : q(QString::number(n)))
+                attendu += l.toLatin1() + "\r\n";
+        for (int i = 0; i < 5; ++i)
+            attendu += plateforme::vers_cp1252(ecrit + QString::number(i)) + "\r\n";
+        QCOMPARE(octets, attendu);
+        // The quiz reads the blanks back.
+        const QVector<jeux::QuestionQcm> relues = jeux::lire_serie_qcm(nom);
+        QCOMPARE(relues.size(), 5);
+        QCOMPARE(relues.at(4)[1], ecrit + u'1');
+        QFile::remove(nom);
+        auteur::remplacer_facteur_utilitaire(0);
     }
 
     void sauver_nom_data()
