@@ -116,9 +116,10 @@ struct Coupures {
         QTextBoundaryFinder lignes(QTextBoundaryFinder::Line, montre);
         for (qsizetype b = lignes.toNextBoundary(); b > 0; b = lignes.toNextBoundary())
             naturelle[b] = fin_de_ligne_permise(montre, b);
+        // A number after blanks: nothing there holds the line together.
         for (qsizetype b = 1; b < n; ++b)
             if (avant_un_nombre(montre, b))
-                naturelle[b] = fin_de_ligne_permise(montre, b);
+                naturelle[b] = true;
         lettre.fill(false, n + 1);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, montre);
         for (qsizetype b = graphemes.toNextBoundary(); b > 0; b = graphemes.toNextBoundary()) {
@@ -212,6 +213,11 @@ struct Mesures {
                     qsizetype p = debut;
                     for (; p < fin && blanc(t[p]); ++p)
                         x[p + 1] = x[p] + avance_de_blanc(t[p]);
+                    // Where the letter starts after them is read from the
+                    // line, as its end is: a line that starts with that
+                    // letter measures from there.
+                    if (p > debut && p < fin && !QStringView(t).mid(debut, p - debut).contains(u'\t'))
+                        x[p] = depart + l.cursorToX(int(p - a)) - l.cursorToX(int(debut - a));
                     qsizetype q = fin;
                     while (q > p && blanc(t[q - 1]))
                         --q;
@@ -243,7 +249,8 @@ struct Mesures {
 // a row of spaced marks ("! ! !") breaks at one of its blanks. A word is cut
 // only when no line holds it by itself, where the line ends. No line is
 // wider than the width unless its first letter alone is; none starts with a
-// blank but the first, whose blanks stay with its first word.
+// blank but the first of a paragraph, whose blanks stay with its first word
+// unless they take a line of their own (blancs_seuls).
 class Coupeur
 {
 public:
@@ -362,15 +369,47 @@ private:
         return -1;
     }
 
+    // Pixels the piece [s, e) takes on a line of its own that starts with
+    // it, its tabs gone on to their stops.
+    double largeur_posee(qsizetype s, qsizetype e) const
+    {
+        while (e > s && blanc(m_t[e - 1]))
+            --e;
+        if (!m_c.tabulations || !QStringView(m_t).mid(s, e - s).contains(u'\t'))
+            return largeur(s, e);
+        return sur_une_ligne(m_t.mid(s, e - s), m_m.police, m_m.appareil)->lineAt(0).naturalTextWidth();
+    }
+
+    // The blanks [s, premier) that open a paragraph take a line of their
+    // own where its first word, which a line holds by itself, does not fit
+    // after them, or where not even its first letter does (a title centred
+    // with tabs in a narrow label): that word is then not cut, nor that
+    // letter drawn past the edge. Elsewhere they stay with the first word,
+    // which a line too short for it cuts after them.
+    bool blancs_seuls(qsizetype s, qsizetype premier, qsizetype z) const
+    {
+        qsizetype mot = premier + 1;
+        while (mot < z && !m_c.naturelle[mot])
+            ++mot;
+        if (largeur_posee(s, mot) <= m_largeur)
+            return false;
+        if (largeur(premier, mot) <= m_largeur)
+            return true;
+        const auto lettre = std::upper_bound(m_c.lettres.cbegin(), m_c.lettres.cend(), premier);
+        return largeur_posee(s, lettre != m_c.lettres.cend() ? qMin(*lettre, z) : z) > m_largeur;
+    }
+
     // Where the line from s ends, the paragraph ending at z, when the
     // line cannot hold the rest of it within `limite` pixels.
     qsizetype fin_de_ligne(qsizetype s, qsizetype z, double limite) const
     {
-        // The blanks that open the paragraph stay with its first word: the
-        // line ends after a letter.
+        // The blanks that open the paragraph stay with its first word but
+        // where they take a line of their own: the line ends after a letter.
         qsizetype premier = s;
         while (premier < z && blanc(m_t[premier]))
             ++premier;
+        if (premier > s && premier < z && blancs_seuls(s, premier, z))
+            return premier;
         // The most the line holds, past the blanks that end it: at least
         // its first letter.
         const QVector<qsizetype> &l = m_c.lettres;

@@ -13,7 +13,9 @@ namespace plateforme {
 // and a word that no line holds breaks where the line ends; a blank before
 // ? ! : ; » or after « never breaks it, nor does a dash that opens a reply
 // end a line before its words, though its text keeps the blank as it was
-// given. Blanks that open the text stay with its first word. A text that
+// given. Blanks that open a paragraph stay with its first word, but where
+// that word, which a line holds, or even its first letter, does not fit
+// after them: they then take a line of their own. A text that
 // fits on one line is drawn as a plain label draws it. A picture is shown
 // as a plain label shows it. Its text is plain text whatever it holds: a
 // name with "<b>" in it is shown as typed, and wraps as any other.

@@ -4,6 +4,9 @@ set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6printsupport6
          fonts-liberation2 fonts-comic-neue fontconfig xvfb xauth poppler-utils
          qt6-translations-l10n
+         # a face for the letters the Liberation faces lack (Georgian, Armenian),
+         # which the labels draw from it
+         fonts-dejavu-core
          # the window tests on a real X display: a window manager, xprop and xwininfo,
          # and the mouse and keyboard of the X server (xdotool)
          openbox x11-utils xdotool)

@@ -14,6 +14,51 @@
 
 #include "textes_a_la_ligne.h"
 
+namespace {
+
+// `t` on a line of its own, as a wrapped label lays a line out: its tabs
+// gone on to their stops, without the blanks and the line end after it.
+struct LignePosee {
+    double large = 0, haut = 0;
+};
+LignePosee poser(QString t, const QFont &f, QPaintDevice *appareil)
+{
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    QTextLayout mise(t, f, appareil);
+    QTextOption o;
+    o.setWrapMode(QTextOption::NoWrap);
+    mise.setTextOption(o);
+    mise.beginLayout();
+    QTextLine ligne = mise.createLine();
+    ligne.setLineWidth(1e7);
+    mise.endLayout();
+    return {ligne.naturalTextWidth(), ligne.height()};
+}
+
+// The blanks that open the paragraph starting at `p` of `texte` may take a
+// line of their own in a label `large` pixels wide only where its first
+// word, which a line holds by itself, does not fit after them, or where not
+// even its first letter does (half a pixel either way).
+bool blancs_seuls_permis(const QString &texte, qsizetype p, int large, const QFont &f, QPaintDevice *appareil)
+{
+    if (p > 0 && texte[p - 1] != u'\n')
+        return false;
+    qsizetype premier = p;
+    while (premier < texte.size() && texte[premier] != u'\n' && texte[premier].isSpace())
+        ++premier;
+    if (premier == p || premier >= texte.size() || texte[premier] == u'\n')
+        return false;
+    qsizetype fin = premier;
+    while (fin < texte.size() && !texte[fin].isSpace())
+        ++fin;
+    const QString blancs = texte.mid(p, premier - p), mot = texte.mid(premier, fin - premier);
+    return (poser(mot, f, appareil).large <= large + 0.5 && poser(blancs + mot, f, appareil).large > large - 0.5)
+           || poser(blancs + texte[premier], f, appareil).large > large - 0.5;
+}
+
+} // namespace
+
 class TstTypographie : public QObject
 {
     Q_OBJECT
@@ -239,6 +284,17 @@ private slots:
             // A tab goes on to the next stop of its line.
             {"tabulations", QStringLiteral("Nom :\tPierre\tPrénom :\tPaul\tclasse :\tCM1\tâge :\t10 ans\tÉcole :\t"
                                            "Jules Ferry")},
+            // A number after an opening bracket and blanks stays with it, as
+            // a word does; after a straight quote and blanks, a line may end
+            // before it, as before a word.
+            {"nombres entre parenthèses et guillemets droits",
+             QStringLiteral("Écris en lettres ( 12 345 ) puis ( 678 ) et \" 678 \" puis \" 9 012 \" et ( 3 ) , "
+                            "( 45 678 ) enfin \" 12 \" et \" 3 456 \".")},
+            // Letters of faces that Arial lacks, drawn from another face,
+            // whose lines are higher.
+            {"lettres d'autres écritures",
+             QStringLiteral("En géorgien « ანბანი » veut dire alphabet, en arménien « Այբուբեն » aussi ; ანბანი et "
+                            "Այբուբեն reviennent : ანბანი, Այբուբեն, ანბანი, Այբուբեն, ანბანი.")},
         };
         for (const auto &t : nombres)
             for (double points : {12.0, 20.0})
@@ -304,9 +360,6 @@ private slots:
                 --g;
             while (d < montre.size() && !ordinaire(d) && !rangee(d))
                 ++d;
-            // The blanks that open the text stay with its first word.
-            if (montre.left(g).trimmed().isEmpty())
-                g = 0;
             return montre.mid(g, d - g);
         };
         QStringList fautes;
@@ -321,7 +374,7 @@ private slots:
             for (int i = 0; i < lignes.size(); ++i) {
                 const QString ligne = lignes[i];
                 const QString t = ligne.trimmed();
-                if (t.isEmpty())
+                if (t.isEmpty() && !blancs_seuls_permis(texte, p, large, f, &l))
                     fautes << a + QStringLiteral("la ligne %1 n'est que de blancs : « %2 »").arg(i + 1).arg(ligne);
                 QString dessinee = ligne;
                 while (!dessinee.isEmpty() && dessinee.back().isSpace())
@@ -339,8 +392,11 @@ private slots:
                     fautes << a + QStringLiteral("la ligne « %1 » commence par « %2 »").arg(ligne, t.front());
                 if (!t.isEmpty() && t.back() == QChar(0x00AB) && !apres.startsWith(t.back()))
                     fautes << a + QStringLiteral("la ligne « %1 » finit par « »").arg(ligne);
+                // Nor with a bracket that opens what comes after it.
+                if (!t.isEmpty() && t.back() == u'(')
+                    fautes << a + QStringLiteral("la ligne « %1 » finit par « ( »").arg(ligne);
                 if (i > 0) {
-                    if (ligne.isEmpty() || ligne.front().isSpace())
+                    if (ligne.isEmpty() || (ligne.front().isSpace() && texte[p - 1] != u'\n'))
                         fautes << a + QStringLiteral("la ligne « %1 » commence par un blanc").arg(ligne);
                     // A line may end after a blank, or after the hyphen of
                     // a joined word ("dit-" and "il").
@@ -409,8 +465,105 @@ private slots:
             const QRectF r = l.rectangle_texte();
             if (!lettre_trop_large && !QRectF(l.contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
                 fautes << a + QStringLiteral("le texte sort de l'étiquette");
-            if (qAbs(r.height() - lignes.size() * haut_de_ligne) >= 1)
-                fautes << a + QStringLiteral("%1 lignes hautes de %2 pixels").arg(lignes.size()).arg(r.height());
+            // Each line as high as it is laid out alone: that of the face,
+            // or more where a letter the face lacks is drawn from another.
+            double haut = 0;
+            for (const QString &ligne : lignes)
+                haut += ligne.trimmed().isEmpty() ? haut_de_ligne : poser(ligne, f, &l).haut;
+            if (qAbs(r.height() - haut) >= 1)
+                fautes << a + QStringLiteral("%1 lignes hautes de %2 pixels, non %3").arg(lignes.size()).arg(r.height()).arg(haut);
+        }
+        QVERIFY2(fautes.isEmpty(),
+                 qPrintable(fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(fautes.size())));
+    }
+
+    // Texts whose paragraphs open with tabs (a title centred or indented
+    // with them, as a sentence of the incomplete sentence shows it) or with
+    // many blanks, in a label of every width from 60 pixels, in two sizes:
+    // the lines give the text back; none, laid out alone with its tabs,
+    // passes the label but a line of one letter; the first word of each
+    // paragraph is whole wherever a line holds it; and the opening blanks
+    // take a line of their own only where that word does not fit after
+    // them, or not even its first letter.
+    void etiquette_blancs_en_tete_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("points");
+        const struct {
+            const char *nom;
+            QString texte;
+        } textes[] = {
+            {"6 tabulations", QString(6, u'\t') + QStringLiteral("Le petit chat gris dort sur le tapis du salon.")},
+            {"12 tabulations", QString(12, u'\t') + QStringLiteral("Le chien aboie.")},
+            {"25 blancs", QString(25, u' ') + QStringLiteral("Le chien aboie.")},
+            {"40 blancs", QString(40, u' ') + QStringLiteral("Le petit chat gris dort.")},
+            {"second paragraphe en tabulations",
+             QStringLiteral("Le chien et le chat\n") + QString(6, u'\t') + QStringLiteral("Mercredi, le chien aboie fort dans la cour.")},
+            {"mot long après des blancs", QString(25, u' ') + QStringLiteral("Anticonstitutionnellement, dit-il.")},
+            {"mot long après des tabulations", QString(3, u'\t') + QStringLiteral("Anticonstitutionnellement, dit-il.")},
+        };
+        for (const auto &t : textes)
+            for (double points : {12.0, 20.0})
+                QTest::addRow("%s, %g points", t.nom, points) << t.texte << points;
+    }
+    void etiquette_blancs_en_tete()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, points);
+        plateforme::EtiquetteCoupee l(texte);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(points);
+        l.setFont(f);
+        const double haut_de_ligne = poser(QStringLiteral("Oui"), f, &l).haut;
+        double large_max = 0;
+        for (const QString &paragraphe : texte.split(u'\n'))
+            large_max = qMax(large_max, poser(paragraphe, f, &l).large);
+        // Where each paragraph starts, and its first word.
+        QList<std::pair<qsizetype, qsizetype>> premiers_mots;
+        for (qsizetype a = 0; a < texte.size();) {
+            qsizetype d = a;
+            while (d < texte.size() && texte[d].isSpace() && texte[d] != u'\n')
+                ++d;
+            qsizetype e = d;
+            while (e < texte.size() && !texte[e].isSpace())
+                ++e;
+            premiers_mots << std::pair{d, e};
+            const qsizetype n = texte.indexOf(u'\n', a);
+            a = n < 0 ? texte.size() : n + 1;
+        }
+        QStringList fautes;
+        for (int large = 60; large <= int(large_max) + 20; ++large) {
+            l.resize(large, l.heightForWidth(large));
+            // Unwrapped, a label gives its lines without their line feeds.
+            QStringList lignes = l.lignes();
+            if (lignes.join(QString()) != texte && lignes.join(u'\n') == texte)
+                for (int i = 0; i + 1 < lignes.size(); ++i)
+                    lignes[i] += u'\n';
+            const QString a = QStringLiteral("%1 pixels : ").arg(large);
+            if (lignes.join(QString()) != texte)
+                fautes << a + QStringLiteral("les lignes ne font pas le texte : ") + lignes.join(u'|');
+            QList<qsizetype> coupes;
+            qsizetype p = 0;
+            for (const QString &ligne : lignes) {
+                const QString t = ligne.trimmed();
+                if (poser(ligne, f, &l).large > large + 0.5 && t.size() > 1)
+                    fautes << a + QStringLiteral("la ligne « %1 » passe le bord").arg(ligne);
+                if (t.isEmpty() && !blancs_seuls_permis(texte, p, large, f, &l))
+                    fautes << a + QStringLiteral("la ligne « %1 » n'est que de blancs").arg(ligne);
+                p += ligne.size();
+                coupes << p;
+            }
+            for (const auto &[d, e] : premiers_mots) {
+                const QString mot = texte.mid(d, e - d);
+                if (poser(mot, f, &l).large > large - 0.5)
+                    continue;
+                for (qsizetype c : coupes)
+                    if (c > d && c < e)
+                        fautes << a + QStringLiteral("« %1 » coupé : ").arg(mot) + lignes.join(u'|');
+            }
+            // Tall enough for its lines, a line of blanks alone included.
+            if (l.heightForWidth(large) < lignes.size() * haut_de_ligne - 1)
+                fautes << a + QStringLiteral("%1 lignes hautes de %2 pixels").arg(lignes.size()).arg(l.heightForWidth(large));
         }
         QVERIFY2(fautes.isEmpty(),
                  qPrintable(fautes.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 fautes)").arg(fautes.size())));

@@ -383,6 +383,14 @@ private slots:
              nom + QStringLiteral(" Le renard et la cigogne Un matin, le renard invite la cigogne à dîner."), "cigogne"},
             {"ligne finie par des points", {classe, "Nous avons mangé une pomme."},
              classe + QStringLiteral(" Nous avons mangé une pomme."), "classe"},
+            // A title centred with tabs, wider than the sentence's label:
+            // they take a line of their own, the title's first letter in
+            // sight on the next.
+            {"titre centré en tabulations",
+             {QString(12, u'\t') + QStringLiteral("Le lièvre et la tortue"),
+              "Rien ne sert de courir, il faut partir à point."},
+             QString(12, u'\t') + QStringLiteral("Le lièvre et la tortue Rien ne sert de courir, il faut partir à point."),
+             "tortue"},
         };
         for (const auto &t : textes)
             for (auto [fin, nom_fin] : {std::pair{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}})
@@ -424,9 +432,15 @@ private slots:
                 juste = i;
         }
         QVERIFY(juste >= 0);
+        // The sentence whole within its label, its first letter in sight.
+        auto dans_son_cadre = [&w] {
+            return QRectF(w.question->contentsRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.question->rectangle_texte());
+        };
+        QVERIFY2(dans_son_cadre(), qPrintable(w.question->lignes().join(u'|')));
         QTest::mouseClick(w.rep[juste], Qt::LeftButton);
         QVERIFY(w.just->isVisible());
         QCOMPARE(w.question->text(), phrase);
+        QVERIFY2(dans_son_cadre(), qPrintable(w.question->lignes().join(u'|')));
     }
 
     void incomplete_texte_incompatible()
