@@ -26,7 +26,8 @@
 //                             reading text at 100 to 700 pixels, against a
 //                             plain word-wrapped label on the same pieces: in
 //                             all (etiquettes), and the piece and width where
-//                             the ratio is highest (etiquettes_pire)
+//                             the ratio is highest (etiquettes_pire); both in
+//                             the thread's processor time
 //
 // Each figure is the median of several runs, in microseconds, on one line:
 //   <nom> <mesure_us> <plancher_us>
@@ -63,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -77,18 +79,34 @@ double mediane(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// What a run is timed by: the wall clock, for work that waits on files
+// and the disk as a user waits on it; or the thread's own processor time,
+// for work that only computes, which then counts the same on a machine busy
+// with something else.
+enum class Horloge { murale, processeur };
+
+int64_t nanosecondes_processeur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // Runs `travail` `fois` times and gives the median time of one run in
 // microseconds; `repetitions` runs are timed together when one is too short
 // for the clock.
-double chronometrer(const std::function<void()> &travail, int fois, int repetitions = 1)
+double chronometrer(const std::function<void()> &travail, int fois, int repetitions = 1,
+                    Horloge horloge = Horloge::murale)
 {
     std::vector<double> durees;
     for (int i = 0; i < fois; ++i) {
         QElapsedTimer t;
         t.start();
+        const int64_t debut = nanosecondes_processeur();
         for (int k = 0; k < repetitions; ++k)
             travail();
-        durees.push_back(double(t.nsecsElapsed()) / 1000.0 / repetitions);
+        const int64_t ns = horloge == Horloge::processeur ? nanosecondes_processeur() - debut : t.nsecsElapsed();
+        durees.push_back(double(ns) / 1000.0 / repetitions);
     }
     return mediane(durees);
 }
@@ -500,7 +518,7 @@ int etiquettes(const QString &chemin)
                     l.setFont(police);
                     haut = haut + l.heightForWidth(largeur);
                 },
-                fois);
+                fois, 1, Horloge::processeur);
             const double q = chronometrer(
                 [&] {
                     QLabel l(morceau());
@@ -508,7 +526,7 @@ int etiquettes(const QString &chemin)
                     l.setWordWrap(true);
                     haut = haut + l.heightForWidth(largeur);
                 },
-                fois);
+                fois, 1, Horloge::processeur);
             etiquette += e;
             simple += q;
             if (e / q > pire) {

@@ -7,7 +7,8 @@
 #   - the text pipeline on the 1700-byte test text, against a copy of the
 #     text with a count of its word characters;
 #   - the first layouts of new wrapped labels on pieces of a reading text,
-#     against a plain word-wrapped Qt label on the same pieces;
+#     against a plain word-wrapped Qt label on the same pieces, in the
+#     thread's processor time;
 #   - the roster import, the three pupil lists and the export with 30 000
 #     pupils, against plain reads and writes of the same bytes; each list
 #     opened first in a program just started (one process a figure) and
@@ -170,7 +171,8 @@ ligne "Export .xls, $eleves élèves" "$(valeur export 2)" "$(valeur export 3)" 
 echo
 echo "Planchers : une fenêtre Qt nue (une ligne de texte) ; une copie du texte avec le compte de ses"
 echo "caractères de mot ; une QLabel à retour à la ligne sur les mêmes morceaux de 100 à 3000 caractères,"
-echo "de 100 à 700 pixels de large (étiquettes, la première hauteur pour une largeur d'une étiquette neuve) ;"
+echo "de 100 à 700 pixels de large (étiquettes, la première hauteur pour une largeur d'une étiquette neuve,"
+echo "en temps de processeur du fil, que la charge de la machine ne change pas) ;"
 echo "la lecture du fichier du groupe (listes), la lecture de la liste et l'écriture"
 echo "du fichier du groupe (import), la lecture du groupe et l'écriture de l'export mise sur le disque (export)."
 echo "Listes : première ouverture dans un programme qui vient de démarrer (sa fenêtre principale montrée,"
