@@ -60,7 +60,11 @@ int JeuMemory::cartes_sur_table() const
 
 bool JeuMemory::candidat_refuse(const QString &c, int longueur_min, const QString &choisis)
 {
-    return largeur_carte_twips(c) > LARGEUR_MAX_TWIPS || c.size() < longueur_min || choisis.contains(c);
+    // A dash standing alone in the text (" - Oui") is a word of two blanks:
+    // a pair of cards with nothing on them. It is drawn again, as a word
+    // too short is.
+    return largeur_carte_twips(c) > LARGEUR_MAX_TWIPS || c.size() < longueur_min || choisis.contains(c)
+           || QStringView(c).mid(1).trimmed().isEmpty();
 }
 
 void JeuMemory::distribuer_mots(const QStringList &candidats, int mots_differents)

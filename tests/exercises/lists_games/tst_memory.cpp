@@ -2,10 +2,13 @@
 // pupil's moves and marks alone, Robby's choices on built tables, and whole
 // games against Robby, all on scripted draws.
 #include "dialogues_factices.h"
+#include "textes_a_la_ligne.h"
 #include "tirages_jeux.h"
 
 #include "core/etat.h"
 #include "core/hasard.h"
+#include "core/segmentation.h"
+#include "exercises/cadre/decoupage.h"
 #include "exercises/lists_games/memory.h"
 #include "exercises/lists_games/robby.h"
 
@@ -99,6 +102,8 @@ private slots:
         QTest::newRow("deja choisi") << " CHAT " << 12 << "/ CHIEN / CHAT " << true;
         QTest::newRow("prefixe d'un choisi") << " CHAT " << 12 << "/ CHATS " << false;
         QTest::newRow("trop large") << " ANTICONSTITUTIONNELLEMENT " << 12 << "" << true;
+        // A dash alone in the text: a card with nothing on it.
+        QTest::newRow("tiret seul, texte pauvre") << "  " << 12 << "" << true;
     }
     void refus()
     {
@@ -126,6 +131,25 @@ private slots:
         jeu.distribuer_mots(cands, 40);
         QCOMPARE(jeu.essais_distribution(), 1);
         QCOMPARE(jeu.listcouple().mid(0, 10), dix_mots());
+    }
+
+    // A dialogue whose replies open with " - ", of fewer than 40 different
+    // words: each lone dash is a word of two blanks, never dealt, whatever
+    // the draws.
+    void donne_sans_carte_vide()
+    {
+        core::Etat &e = core::etat();
+        const QString texte = core::preparer_texte(a_la_ligne::dialogue_court());
+        QVERIFY(e.mots_differents >= 10 && e.mots_differents < 40);
+        const QStringList cands = cadre::lister_mots(texte, cadre::VarianteMots::memory);
+        QVERIFY(cands.contains(QStringLiteral("  ")));
+        for (uint32_t graine = 1; graine <= 100; ++graine) {
+            HasardGraine h(graine);
+            JeuMemory jeu(JeuMemory::Genre::mots, 1, 1);
+            jeu.distribuer_mots(cands, e.mots_differents);
+            for (int i = 0; i < 20; ++i)
+                QVERIFY2(!jeu.carte(i).face.trimmed().isEmpty(), qPrintable(QStringLiteral("tirage %1").arg(graine)));
+        }
     }
 
     // Past 500 tries every refused candidate gives way to one fresh draw,
