@@ -286,6 +286,15 @@ public:
         return m_m.x[d] - m_m.x[s] + m_m.seule(m_t, d, e);
     }
 
+    // The same piece laid out alone, as it is drawn on a line that starts
+    // with it: a tab goes on to its stop.
+    double largeur_sur_sa_ligne(qsizetype s, qsizetype e) const
+    {
+        while (e > s && blanc(m_t[e - 1]))
+            --e;
+        return sur_une_ligne(m_t.mid(s, e - s), m_m.police, m_m.appareil)->lineAt(0).naturalTextWidth();
+    }
+
 private:
     // Where the line from s ends, the paragraph ending at z: z when the line
     // holds the rest of it. A line that holds a tab is laid out to know its
@@ -297,10 +306,7 @@ private:
             const qsizetype tab = m_t.indexOf(u'\t', s);
             if (tab < 0 || tab >= e)
                 return e;
-            qsizetype f = e;
-            while (f > s && (blanc(m_t[f - 1]) || m_t[f - 1] == QChar::LineSeparator))
-                --f;
-            if (sur_une_ligne(m_t.mid(s, f - s), m_m.police, m_m.appareil)->lineAt(0).naturalTextWidth() <= m_largeur)
+            if (largeur_sur_sa_ligne(s, e) <= m_largeur)
                 return e;
             const qsizetype plus_court = fin_de_ligne(s, z, largeur(s, e) - 0.5);
             if (plus_court >= e)
@@ -370,14 +376,14 @@ private:
     }
 
     // Pixels the piece [s, e) takes on a line of its own that starts with
-    // it, its tabs gone on to their stops.
+    // it, its tabs gone on to their stops: laid out, where it holds a tab.
     double largeur_posee(qsizetype s, qsizetype e) const
     {
         while (e > s && blanc(m_t[e - 1]))
             --e;
         if (!m_c.tabulations || !QStringView(m_t).mid(s, e - s).contains(u'\t'))
             return largeur(s, e);
-        return sur_une_ligne(m_t.mid(s, e - s), m_m.police, m_m.appareil)->lineAt(0).naturalTextWidth();
+        return largeur_sur_sa_ligne(s, e);
     }
 
     // The blanks [s, premier) that open a paragraph take a line of their

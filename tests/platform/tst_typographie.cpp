@@ -336,12 +336,7 @@ private slots:
         l.setFont(f);
         const QFontMetricsF fm(f, &l);
         const int depuis = etroit.isEmpty() ? 100 : int(std::ceil(fm.horizontalAdvance(etroit)));
-        QTextLayout une(QStringLiteral("Oui"), f, &l);
-        une.beginLayout();
-        QTextLine premiere = une.createLine();
-        premiere.setLineWidth(1000);
-        const double haut_de_ligne = premiere.height();
-        une.endLayout();
+        const double haut_de_ligne = poser(QStringLiteral("Oui"), f, &l).haut;
         auto marque = [](QChar c) { return !c.isSpace() && !c.isLetterOrNumber(); };
         // The text as shown: a blank that keeps a mark or a reply's dash
         // with its word is a no-break space there.
