@@ -1,7 +1,11 @@
 #include "ecran_x11.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
 
 namespace ecran_x11 {
@@ -81,6 +85,31 @@ QStringList actions_permises(const QWidget *fenetre)
         if (!a.trimmed().isEmpty())
             actions << a.trimmed();
     return actions;
+}
+
+// A move that waits for the pointer to get there waits for good when the
+// pointer stands there already (the same place clicked just before): it
+// goes a pixel aside first.
+bool cliquer(const QPoint &ecran)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ecran.x() + 1),
+                                        QString::number(ecran.y()), QStringLiteral("mousemove"),
+                                        QStringLiteral("--sync"), QString::number(ecran.x()),
+                                        QString::number(ecran.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+int encre(const QRect &ecran)
+{
+    const QRect dedans = ecran.adjusted(2, 2, -2, -2);
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, dedans.x(), dedans.y(), dedans.width(), dedans.height()).toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
 }
 
 } // namespace ecran_x11

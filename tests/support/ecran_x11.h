@@ -3,6 +3,7 @@
 // sous_x11.sh): which case runs, and what the X server itself says of a
 // window (its place on the screen, the window it stands over, what the
 // window manager lets the user do with it), not what Qt believes.
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -30,5 +31,13 @@ unsigned long transitoire_pour(const QWidget *fenetre);
 // What the window manager lets the user do with the window
 // (_NET_WM_ALLOWED_ACTIONS: "_NET_WM_ACTION_MINIMIZE", ...).
 QStringList actions_permises(const QWidget *fenetre);
+
+// A click of the X server's own mouse at a point of the screen, as the
+// user clicks; false when xdotool could not make it.
+bool cliquer(const QPoint &ecran);
+
+// The dark pixels (ink) the X server shows within `ecran`, a rectangle of
+// the screen, two pixels in from its edges (a box's border left out).
+int encre(const QRect &ecran);
 
 } // namespace ecran_x11

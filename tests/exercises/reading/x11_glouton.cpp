@@ -7,7 +7,8 @@
 // pastes) the text as written, without the word joiners that keep a
 // reply's dash with its words on the screen. The incomplete sentence of a
 // text headed by a title line, its lines ended by LF alone or by CR LF,
-// played through the X server to its right answer.
+// played through the X server to its right answer; and a fable with
+// " - " replies, each of its proposals holding a word on the screen.
 #include "dialogues_factices.h"
 #include "fichiers_essai.h"
 #include "hasard_fixe.h"
@@ -34,6 +35,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -52,19 +54,6 @@ core::Etat &poser_texte(const QString &texte)
     e.texte_courant = core::preparer_texte(texte);
     e.facteur_echelle = core::calculer_facteur_echelle(QGuiApplication::primaryScreen()->size() * 15);
     return e;
-}
-
-// The X server's own mouse. A move that waits for the pointer to get
-// there waits for good when the pointer stands there already (the same
-// place clicked in the row before): it goes a pixel aside first.
-bool cliquer_ecran(const QPoint &ecran)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(ecran.x() + 1),
-                                        QString::number(ecran.y()), QStringLiteral("mousemove"),
-                                        QStringLiteral("--sync"), QString::number(ecran.x()),
-                                        QString::number(ecran.y()), QStringLiteral("click"), QStringLiteral("1")});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // A drag of the X server's own mouse with its left button, from one point
@@ -118,6 +107,10 @@ private slots:
         // ten words to find, played to the end.
         QTest::newRow("dialogue court, tirage 1000") << a_la_ligne::dialogue_court() << 0 << 1000u;
         QTest::newRow("fable sous 10 tirets, tirage 99991") << a_la_ligne::fable_a_remplir(10) << 1 << 99991u;
+        // Palindromes ("elle", "non") and the "l" of "l’": each wrong word
+        // differs from its word.
+        QTest::newRow("kayak, anagrammes") << a_la_ligne::kayak_de_lena() << 1 << 1u;
+        QTest::newRow("kayak, lettres erronées") << a_la_ligne::decale(a_la_ligne::kayak_de_lena(), 2) << 0 << 1u;
     }
     void clics_aux_places_dessinees()
     {
@@ -149,7 +142,8 @@ private slots:
                                    + QPointF(fm.horizontalAdvance(r.legende(k)) / 2, fm.height() / 2);
             const QPoint ecran_k = w->surface->mapToGlobal(milieu.toPoint());
             const QString mot = r.etiquette(k);
-            QVERIFY(cliquer_ecran(ecran_k));
+            QVERIFY2(w->Etiquette1[k]->text() != mot, qPrintable(QStringLiteral("« %1 » montré tel quel").arg(mot)));
+            QVERIFY(ecran_x11::cliquer(ecran_k));
             // Every click counts a try: once it is counted, the click is in.
             QTRY_VERIFY_WITH_TIMEOUT(r.nombre_essais() == k + 1, attente_ms);
             QVERIFY2(r.etat(k) == lecture::TexteErreurs::Etat::trouve,
@@ -225,6 +219,50 @@ private slots:
         QCOMPARE(presse->text(QClipboard::Selection), attendu);
     }
 
+    // A fable with " - " replies, a header of dots and numbers to go on
+    // with, played through the X server: on the screen, every proposal
+    // box of every question holds a word; the pupil clicks the right one
+    // where it is drawn, then "Suivante".
+    void phrase_incomplete_sans_boite_vide()
+    {
+        core::Etat &e = poser_texte(a_la_ligne::fable_corbeau());
+        e.fiche_eleve.notes[6] = 9; // the tutor stays off: eight proposals
+        const QSize ecran = QGuiApplication::primaryScreen()->size();
+        HasardGraine hasard(11);
+        DialoguesFactices d;
+        auto *w = new lecture::Wph_incompl;
+        QPointer<lecture::Wph_incompl> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        auto sur_l_ecran = [](QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+        for (int q = 0; q < 6; ++q) {
+            // The question as it stands now, on the screen.
+            w->repaint();
+            QCoreApplication::processEvents();
+            QVERIFY(ecran_x11::encre(sur_l_ecran(w->question)) > 0);
+            int juste = -1, montres = 0;
+            for (int i = 0; i < w->rep.size(); ++i) {
+                if (!w->rep[i]->isVisible())
+                    continue;
+                ++montres;
+                QVERIFY2(ecran_x11::encre(sur_l_ecran(w->rep[i])) > 0,
+                         qPrintable(QStringLiteral("question %1 : la proposition %2 est vide").arg(q + 1).arg(i)));
+                if (w->rep[i]->text().trimmed() == w->regles().mot_juste())
+                    juste = i;
+            }
+            QCOMPARE(montres, 8);
+            QVERIFY(juste >= 0);
+            QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->rep[juste]).center()));
+            QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
+            QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->suivante).center()));
+            QTRY_VERIFY_WITH_TIMEOUT(!w->just->isVisible(), attente_ms);
+        }
+        w->fermer();
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        core::remplacer_hasard(nullptr);
+    }
+
     // A title line without an end mark before the text: the question reads
     // the title and the first line apart, the hole on the title's last
     // word; the pupil clicks that word among the proposals where it is
@@ -264,7 +302,7 @@ private slots:
             if (w->rep[i]->isVisible() && w->rep[i]->text().trimmed() == QStringLiteral("vacances"))
                 juste = i;
         QVERIFY(juste >= 0);
-        QVERIFY(cliquer_ecran(w->rep[juste]->mapToGlobal(w->rep[juste]->rect().center())));
+        QVERIFY(ecran_x11::cliquer(w->rep[juste]->mapToGlobal(w->rep[juste]->rect().center())));
         QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
         QCOMPARE(w->question->text(), phrase);
         w->fermer();

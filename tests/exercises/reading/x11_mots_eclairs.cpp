@@ -3,9 +3,11 @@
 // the window stands where the server puts it, every picture it shows (the
 // hand, the runner and the tortoise at the opening, the hand pointing up
 // after a flash, the robot after an answer) is drawn whole on the screen,
-// within the window and the part of it that holds the picture.
+// within the window and the part of it that holds the picture; and on a
+// fable with " - " replies every proposal shows a word, played to the end.
 #include "ecran_x11.h"
 #include "outils_lecture.h"
+#include "textes_a_la_ligne.h"
 
 #include "core/demarrage.h"
 #include "exercises/reading/wflash.h"
@@ -67,6 +69,44 @@ private slots:
                                 .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
                                 .arg(dispo.x()).arg(dispo.y()).arg(dispo.width()).arg(dispo.height())
                             + fautes.join(u'\n')));
+        w->fermer();
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+    }
+
+    // A fable with " - " replies: on the screen, each of the ten proposals
+    // holds a word. Played to its end through the X server: a click on the
+    // stars flashes the first word not yet found, a click where its
+    // proposal is drawn finds it.
+    void propositions_ecrites_jusqu_a_la_fin()
+    {
+        QScreen *s = QGuiApplication::primaryScreen();
+        core::Etat &e = core::etat();
+        e.facteur_echelle = core::calculer_facteur_echelle(s->size() * 15);
+        e.texte_courant = core::preparer_texte(a_la_ligne::fable_corbeau());
+        HasardFixe h({0.0}); // from the first word; the first word left flashed every time
+        lecture::remplacer_attente_flash([](double) {});
+        auto *w = new lecture::Wflash;
+        QPointer<lecture::Wflash> garde(w);
+        cadre::montrer_exercice(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->size() == s->availableGeometry().size(),
+                                 attente_ms);
+        auto sur_l_ecran = [](QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+        w->repaint();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(ecran_x11::encre(sur_l_ecran(w->Etiquette1[i])) > 0,
+                     qPrintable(QStringLiteral("la proposition %1 est vide").arg(i)));
+        lecture::MotsEclairs &r = w->regles();
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->flash).center()));
+            QTRY_VERIFY_WITH_TIMEOUT(r.attente_reponse(), attente_ms);
+            QCOMPARE(r.mot_flashe(), r.propositions().at(i));
+            QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->Etiquette1[i]).center()));
+            QTRY_VERIFY_WITH_TIMEOUT(r.nombre_justes() == i + 1, attente_ms);
+        }
+        QVERIFY(r.tout_trouve());
+        QCOMPARE(r.nombre_essais(), 10);
         w->fermer();
         QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
     }
