@@ -81,7 +81,7 @@ private slots:
 
         auteur::MDIForm1 cadre;
         cadre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cadre));
+        QVERIFY(QTest::qWaitForWindowExposed(&cadre, ecran_x11::attente_ms));
         QToolButton *bouton = cadre.intro()->findChild<QToolButton *>(QStringLiteral("VisualButtonEx5"));
         QVERIFY(bouton);
 

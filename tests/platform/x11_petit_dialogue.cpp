@@ -63,7 +63,7 @@ private slots:
         ouvrant.setGeometry(place_ouvrant.isNull() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                    : place_ouvrant);
         ouvrant.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ouvrant));
+        QVERIFY(QTest::qWaitForWindowExposed(&ouvrant, ecran_x11::attente_ms));
         const QRect ecran_ouvrant = ecran_x11::place(&ouvrant);
         QVERIFY(!ecran_ouvrant.isEmpty());
 

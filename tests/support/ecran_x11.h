@@ -12,6 +12,11 @@ class QWidget;
 
 namespace ecran_x11 {
 
+// How long a test waits for the server's events to come back (a window
+// shown, a click handled): no measure of time, on a machine as loaded as it
+// may be, only a limit that keeps a lost event from hanging the run.
+constexpr int attente_ms = 60000;
+
 // "sans_wm" or "openbox" (empty outside sous_x11.sh).
 QString cas();
 bool sous_openbox();

@@ -69,10 +69,6 @@ bool glisser_ecran(const QPoint &depart, const QPoint &arrivee)
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Waiting for the server's events to come back is no measure of time: the
-// limit only keeps a lost event from hanging the run.
-constexpr int attente_ms = 60000;
-
 // A dialogue as a class types it, its replies opened by " - ".
 const QString repliques_au_tiret = QStringLiteral(
     "Le renard lève la tête. - Que fais-tu là-haut ? - Je mange mon fromage. - Il a l'air bon, dis-moi. "
@@ -126,8 +122,8 @@ private slots:
         auto *w = new lecture::glouton;
         QPointer<lecture::glouton> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), ecran_x11::attente_ms);
         lecture::TexteErreurs &r = w->regles();
         const int n = r.nombre_etiquettes();
         QCOMPARE(n, 10);
@@ -145,7 +141,7 @@ private slots:
             QVERIFY2(w->Etiquette1[k]->text() != mot, qPrintable(QStringLiteral("« %1 » montré tel quel").arg(mot)));
             QVERIFY(ecran_x11::cliquer(ecran_k));
             // Every click counts a try: once it is counted, the click is in.
-            QTRY_VERIFY_WITH_TIMEOUT(r.nombre_essais() == k + 1, attente_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(r.nombre_essais() == k + 1, ecran_x11::attente_ms);
             QVERIFY2(r.etat(k) == lecture::TexteErreurs::Etat::trouve,
                      qPrintable(QStringLiteral("« %1 » (%2) en (%3, %4) n'est pas trouvé")
                                     .arg(r.legende(k), mot).arg(ecran_k.x()).arg(ecran_k.y())));
@@ -157,7 +153,7 @@ private slots:
         QCOMPARE(r.trouvees(), n);
         QCOMPARE(r.note(), 10);
         w->fermer();
-        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), ecran_x11::attente_ms);
         core::remplacer_hasard(nullptr);
     }
 
@@ -188,8 +184,8 @@ private slots:
         // Gone after the row, failed or not: the next window is modal too.
         const std::unique_ptr<cadre::FenetreExercice> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), ecran_x11::attente_ms);
         const QString montre = boite->toPlainText();
         QVERIFY(montre.contains(plateforme::liant));
 
@@ -208,14 +204,14 @@ private slots:
         QVERIFY(presse->supportsSelection());
         presse->clear(QClipboard::Selection);
         QVERIFY(glisser_ecran(point(debut), point(fin)));
-        QTRY_VERIFY_WITH_TIMEOUT(boite->textCursor().selectionEnd() == fin, attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(boite->textCursor().selectionEnd() == fin, ecran_x11::attente_ms);
         QCOMPARE(boite->textCursor().selectionStart(), int(debut));
 
         const qsizetype de = plateforme::place_sans_liants(montre, debut);
         const QString attendu = core::etat().texte_courant.mid(de, plateforme::place_sans_liants(montre, fin) - de);
         QVERIFY(attendu.contains(QStringLiteral(" - ")));
         // The selection is the X server's once the button is up.
-        QTRY_VERIFY_WITH_TIMEOUT(!presse->text(QClipboard::Selection).isEmpty(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!presse->text(QClipboard::Selection).isEmpty(), ecran_x11::attente_ms);
         QCOMPARE(presse->text(QClipboard::Selection), attendu);
     }
 
@@ -233,8 +229,8 @@ private slots:
         auto *w = new lecture::Wph_incompl;
         QPointer<lecture::Wph_incompl> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), ecran_x11::attente_ms);
         auto sur_l_ecran = [](QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         for (int q = 0; q < 6; ++q) {
             // The question as it stands now, on the screen.
@@ -254,12 +250,12 @@ private slots:
             QCOMPARE(montres, 8);
             QVERIFY(juste >= 0);
             QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->rep[juste]).center()));
-            QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), ecran_x11::attente_ms);
             QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->suivante).center()));
-            QTRY_VERIFY_WITH_TIMEOUT(!w->just->isVisible(), attente_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->just->isVisible(), ecran_x11::attente_ms);
         }
         w->fermer();
-        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), ecran_x11::attente_ms);
         core::remplacer_hasard(nullptr);
     }
 
@@ -294,8 +290,8 @@ private slots:
         auto *w = new lecture::Wph_incompl;
         QPointer<lecture::Wph_incompl> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), attente_ms);
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->width() == ecran.width(), ecran_x11::attente_ms);
         QCOMPARE(w->question->text(), lecture::phrase_trouee(phrase, rang));
         int juste = -1;
         for (int i = 0; i < w->rep.size(); ++i)
@@ -303,10 +299,10 @@ private slots:
                 juste = i;
         QVERIFY(juste >= 0);
         QVERIFY(ecran_x11::cliquer(w->rep[juste]->mapToGlobal(w->rep[juste]->rect().center())));
-        QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(w->just->isVisible(), ecran_x11::attente_ms);
         QCOMPARE(w->question->text(), phrase);
         w->fermer();
-        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), ecran_x11::attente_ms);
         core::remplacer_hasard(nullptr);
     }
 };

@@ -17,13 +17,6 @@
 #include <QTest>
 #include <QWindow>
 
-namespace {
-
-// Waiting for the server's events to come back is no measure of time: the
-// limit only keeps a lost event from hanging the run.
-constexpr int attente_ms = 60000;
-
-} // namespace
 
 class X11MotsEclairs : public QObject
 {
@@ -49,11 +42,11 @@ private slots:
         auto *w = new lecture::Wflash;
         QPointer<lecture::Wflash> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
         const QRect dispo = s->availableGeometry();
-        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->size() == dispo.size(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->size() == dispo.size(), ecran_x11::attente_ms);
         QRect place;
-        QTRY_VERIFY_WITH_TIMEOUT((place = ecran_x11::place(w)).size() == w->size(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT((place = ecran_x11::place(w)).size() == w->size(), ecran_x11::attente_ms);
 
         QStringList fautes;
         auto regarder = [&](const QString &etape) { regarder_images_flash(fautes, etape, w, place.topLeft(), dispo); };
@@ -70,7 +63,7 @@ private slots:
                                 .arg(dispo.x()).arg(dispo.y()).arg(dispo.width()).arg(dispo.height())
                             + fautes.join(u'\n')));
         w->fermer();
-        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), ecran_x11::attente_ms);
     }
 
     // A fable with " - " replies: on the screen, each of the ten proposals
@@ -88,9 +81,9 @@ private slots:
         auto *w = new lecture::Wflash;
         QPointer<lecture::Wflash> garde(w);
         cadre::montrer_exercice(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, ecran_x11::attente_ms));
         QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->isExposed() && w->size() == s->availableGeometry().size(),
-                                 attente_ms);
+                                 ecran_x11::attente_ms);
         auto sur_l_ecran = [](QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         w->repaint();
         QCoreApplication::processEvents();
@@ -100,15 +93,15 @@ private slots:
         lecture::MotsEclairs &r = w->regles();
         for (int i = 0; i < 10; ++i) {
             QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->flash).center()));
-            QTRY_VERIFY_WITH_TIMEOUT(r.attente_reponse(), attente_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(r.attente_reponse(), ecran_x11::attente_ms);
             QCOMPARE(r.mot_flashe(), r.propositions().at(i));
             QVERIFY(ecran_x11::cliquer(sur_l_ecran(w->Etiquette1[i]).center()));
-            QTRY_VERIFY_WITH_TIMEOUT(r.nombre_justes() == i + 1, attente_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(r.nombre_justes() == i + 1, ecran_x11::attente_ms);
         }
         QVERIFY(r.tout_trouve());
         QCOMPARE(r.nombre_essais(), 10);
         w->fermer();
-        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), attente_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), ecran_x11::attente_ms);
     }
 };
 
